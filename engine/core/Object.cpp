@@ -1,0 +1,56 @@
+#include "engine/core/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The table is only touched from the main thread.
+struct Table {
+  std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 reserved
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+Table& GetTable() {
+  static Table table;
+  return table;
+}
+}  // namespace
+
+Object::Object() {
+  Table& t = GetTable();
+  uint32_t index;
+  if (!t.free.empty()) {
+    index = t.free.back();
+    t.free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(t.slots.size());
+    t.slots.emplace_back();
+  }
+  t.slots[index].object = this;
+  id_ = {index, t.slots[index].generation};
+  ++t.live;
+}
+
+Object::~Object() {
+  Table& t = GetTable();
+  Slot& s = t.slots[id_.index];
+  s.object = nullptr;
+  ++s.generation;
+  t.free.push_back(id_.index);
+  --t.live;
+}
+
+Object* Object::Resolve(ObjectId id) {
+  Table& t = GetTable();
+  if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
+  const Slot& s = t.slots[id.index];
+  return s.generation == id.generation ? s.object : nullptr;
+}
+
+size_t Object::LiveCount() { return GetTable().live; }
+
+}  // namespace engine

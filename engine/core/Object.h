@@ -1,0 +1,57 @@
+#pragma once
+// Every engine object (game objects, components, assets) has an ObjectId: a slot index plus a
+// generation. A stale id resolves to nothing, so anything outside the owner holds ids, not pointers.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;       // 0 is never a live slot
+  uint32_t generation = 0;
+  constexpr explicit operator bool() const { return index != 0; }
+  constexpr bool operator==(const ObjectId&) const = default;
+  uint64_t Packed() const { return (uint64_t(generation) << 32) | index; }
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId Id() const { return id_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  /// The live object for `id`, or nullptr when it has been destroyed.
+  static Object* Resolve(ObjectId id);
+  /// How many objects are alive (for leak checks in tests).
+  static size_t LiveCount();
+
+ protected:
+  std::string name_;
+
+ private:
+  ObjectId id_;
+};
+
+/// A weak, typed reference by id. Get() is nullptr once the target is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* obj) : id_(obj ? obj->Id() : ObjectId{}) {}  // NOLINT: implicit on purpose
+  T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  ObjectId Id() const { return id_; }
+  void Reset() { id_ = {}; }
+  bool operator==(const Ref&) const = default;
+
+ private:
+  ObjectId id_;
+};
+
+}  // namespace engine

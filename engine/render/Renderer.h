@@ -1,0 +1,51 @@
+#pragma once
+// The renderer interface. Coordinates are logical screen pixels of the reference resolution
+// (1080x1920 portrait), origin at the top-left, y down. Backends letterbox to their real output.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// A GPU or software texture owned by the renderer that created it.
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  int width = 0, height = 0;
+};
+
+/// One textured quad: `dest` is the unrotated box, rotated by `rotationDeg` (clockwise on screen,
+/// as SDL draws) around `pivot` (a point inside dest, in pixels from dest's top-left).
+struct QuadDraw {
+  const Texture* texture = nullptr;  // nullptr: a solid colour quad
+  Rect src{};                        // texel rectangle; w == 0 means the whole texture
+  Rect dest{};                       // x, y = top-left on screen
+  float rotationDeg = 0;
+  Vec2 pivot{};
+  Color tint = Color::White();
+  bool flipX = false, flipY = false;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  /// Logical size every draw call is expressed in.
+  virtual Vec2 LogicalSize() const = 0;
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void EndFrame() = 0;
+  virtual void DrawQuad(const QuadDraw& q) = 0;
+  /// Nine-slice: `border` holds the left, bottom, right and top insets in texels of `src`.
+  virtual void DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint);
+  /// Restricts drawing to `clip` intersected with the current clip; PopClip restores it.
+  virtual void PushClip(const Rect& clip) = 0;
+  virtual void PopClip() = 0;
+  /// RGBA8 pixels, row-major, `width * height * 4` bytes.
+  virtual std::unique_ptr<Texture> CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+  /// Saves the last finished frame as a PNG. False (logged) on failure or when nothing is kept.
+  virtual bool SavePNG(const std::string& path) = 0;
+  /// Number of quads drawn since BeginFrame.
+  int quadCount = 0;
+};
+
+}  // namespace engine
