@@ -30,6 +30,9 @@ class Component : public Object {
   /// True when enabled and its object is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
+  /// True once destroyed (it is freed at the end of the frame).
+  bool IsDestroyed() const { return destroyed_; }
+
   /// The registered type of this component (set by AddComponent or by the loader).
   const TypeInfo* Type() const { return type_; }
 

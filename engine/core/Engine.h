@@ -6,6 +6,7 @@
 //   destruction, then render when a renderer is attached and the frame is wanted.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -21,11 +22,13 @@ class RenderSystem;
 class Audio;
 class Input;
 class UISystem;
+class AssetDatabase;
 
 struct EngineConfig {
   float fixedDeltaTime = 0.02f;       // physics at 50 Hz
   float maximumDeltaTime = 1.0f / 3;  // at most this much scaled time per frame
   bool headless = true;
+  std::string contentRoot;            // empty: the content/ folder of the source tree
 };
 
 class Engine {
@@ -44,6 +47,8 @@ class Engine {
   Input& input() { return *input_; }
   UISystem& ui() { return *ui_; }
   RenderSystem& renderSystem() { return *renderSystem_; }
+  AssetDatabase& assets() { return *assets_; }
+  const EngineConfig& config() const { return config_; }
 
   /// Attaches a renderer (not owned). Without one, frames are simulated only.
   void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -63,6 +68,7 @@ class Engine {
   EngineConfig config_;
   TimeState time_;
   double accumulator_ = 0;
+  std::unique_ptr<AssetDatabase> assets_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<RoutineScheduler> routines_;

@@ -167,6 +167,16 @@ GameObject* GameObject::CreateChild(std::string name) {
   return raw;
 }
 
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
+  GameObject* raw = child.get();
+  raw->parent_ = this;
+  raw->AttachTo(scene_);
+  children_.push_back(std::move(child));
+  World* w = World::Current();
+  if (w && World::IsLive(raw) && raw->activeInHierarchy()) w->ActivateTree(raw);
+  return raw;
+}
+
 void GameObject::AttachTo(Scene* scene) {
   scene_ = scene;
   for (auto& ch : children_) ch->AttachTo(scene);

@@ -104,6 +104,8 @@ class GameObject : public Object {
   void SetParent(GameObject* newParent);
   /// Adds a new child object.
   GameObject* CreateChild(std::string name);
+  /// Takes a built object tree (a prefab instance) as the last child.
+  GameObject* AddChild(std::unique_ptr<GameObject> child);
 
   bool IsDestroyed() const { return destroyed_; }
 

@@ -12,6 +12,13 @@ GameObject* Scene::CreateObject(std::string name) {
   return raw;
 }
 
+GameObject* Scene::AddRoot(std::unique_ptr<GameObject> root) {
+  GameObject* raw = root.get();
+  Adopt(std::move(root));
+  if (World* w = World::Current(); w && activated_ && !unloading_ && raw->activeSelf()) w->ActivateTree(raw);
+  return raw;
+}
+
 GameObject* Scene::Find(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);

@@ -19,6 +19,8 @@ class Scene {
 
   /// Creates a root object in this scene.
   GameObject* CreateObject(std::string name);
+  /// Takes a built object tree (a prefab instance) as a root; it starts its lifecycle if live.
+  GameObject* AddRoot(std::unique_ptr<GameObject> root);
   /// Root object by name, or a '/'-separated path from a root.
   GameObject* Find(std::string_view path) const;
   /// Source file the scene came from (empty for scenes built in code).

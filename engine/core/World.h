@@ -53,6 +53,7 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Scene;
   friend void Destroy(GameObject*);
   friend void Destroy(Component*);
 

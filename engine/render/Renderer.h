@@ -27,6 +27,16 @@ struct QuadDraw {
   bool flipX = false, flipY = false;
 };
 
+/// How a run of text looks. Fonts are DejaVu faces by name ("DejaVuSans", "DejaVuSans-Bold").
+struct TextStyle {
+  std::string font = "DejaVuSans";
+  int size = 32;            // pixel height in logical pixels
+  Color color = Color::White();
+  Color outlineColor = Color::Black();
+  int outline = 0;          // outline width in pixels, 0 for none
+  bool operator==(const TextStyle&) const = default;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -42,6 +52,10 @@ class Renderer {
   virtual void PopClip() = 0;
   /// RGBA8 pixels, row-major, `width * height * 4` bytes.
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+  /// Size of one line of text in logical pixels.
+  virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
+  /// Draws one line of text with its top-left at `topLeft`, tinted by `tint` (alpha fades it).
+  virtual void DrawText(const std::string& utf8, const TextStyle& style, Vec2 topLeft, Color tint = Color::White()) = 0;
   /// Saves the last finished frame as a PNG. False (logged) on failure or when nothing is kept.
   virtual bool SavePNG(const std::string& path) = 0;
   /// Number of quads drawn since BeginFrame.

@@ -1,0 +1,304 @@
+#pragma once
+// How each kind of field value reads from and writes to JSON. A field may hold a plain value, an
+// enum (by name), a list, a reference to an asset by key (AssetRef), a reference to an object of the
+// same scene or prefab by path (ObjectRef), or a list of scene-wired calls (CallList).
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Asset;
+class Scene;
+struct TypeInfo;
+
+/// Collects errors while a file loads, and the object references to wire once all objects exist.
+class LoadContext {
+ public:
+  explicit LoadContext(std::string file) : file_(std::move(file)) {}
+  const std::string& file() const { return file_; }
+
+  /// Records "file: path: message".
+  void Error(const std::string& path, const std::string& message);
+  void Expected(const std::string& path, const char* what, const nlohmann::json& got);
+  bool ok() const { return errors_.empty(); }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+  /// Where object paths resolve: the scene's roots, or below a prefab's root.
+  Scene* scene = nullptr;
+  GameObject* prefabRoot = nullptr;
+  GameObject* ResolvePath(const std::string& path) const;
+
+  /// Queues a reference to set once the whole file is instantiated.
+  void Defer(std::function<void(LoadContext&)> wire) { deferred_.push_back(std::move(wire)); }
+  void RunDeferred();
+
+ private:
+  std::string file_;
+  std::vector<std::string> errors_;
+  std::vector<std::function<void(LoadContext&)>> deferred_;
+};
+
+/// Turns object pointers into paths while a scene or prefab is written.
+class SaveContext {
+ public:
+  GameObject* prefabRoot = nullptr;
+  std::string PathOf(const GameObject* obj) const;
+};
+
+/// Human-readable JSON type for error messages.
+std::string JsonKind(const nlohmann::json& j);
+
+/// A reference to a shared asset, written in data as its key ("variables/coins").
+template <class T>
+class AssetRef {
+ public:
+  AssetRef() = default;
+  AssetRef(T* asset) : asset_(asset) {}  // NOLINT: implicit on purpose
+  T* Get() const { return asset_; }
+  T* operator->() const { return asset_; }
+  explicit operator bool() const { return asset_ != nullptr; }
+  bool operator==(const AssetRef&) const = default;
+
+ private:
+  T* asset_ = nullptr;  // assets live as long as the asset database
+};
+
+/// A reference to an object (or one of its components) of the same scene, written as its path.
+template <class T>
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(T* obj) : ref_(obj) {}  // NOLINT: implicit on purpose
+  T* Get() const { return ref_.Get(); }
+  T* operator->() const { return ref_.Get(); }
+  explicit operator bool() const { return ref_.Get() != nullptr; }
+  void Set(T* obj) { ref_ = Ref<T>(obj); }
+
+ private:
+  Ref<T> ref_;
+};
+
+/// One scene-wired call: an operation of a component on a target object, with an optional argument.
+struct Call {
+  ObjectRef<GameObject> target;
+  std::string component;
+  std::string operation;
+  nlohmann::json argument;  // null: no argument
+};
+
+/// The calls a button or listener makes, in order. Each failure is logged and the rest still run.
+class CallList {
+ public:
+  std::vector<Call> calls;
+  void Invoke() const;
+  /// Invokes with `argument` in place of each call's own (events that carry a value).
+  void Invoke(const nlohmann::json& argument) const;
+  bool empty() const { return calls.empty(); }
+};
+
+// ---- enum names ----
+
+template <class E>
+struct EnumTable {
+  static inline std::vector<std::pair<std::string, E>> names;
+};
+
+template <class E>
+const char* EnumName(E value) {
+  for (auto& [n, v] : EnumTable<E>::names)
+    if (v == value) return n.c_str();
+  return "";
+}
+
+// ---- codecs ----
+
+template <class T, class = void>
+struct Codec;
+
+Asset* LoadAssetForField(const std::string& key, const TypeInfo* expected, LoadContext& ctx, const std::string& path);
+const TypeInfo* TypeOfAsset(const std::type_info& t);
+std::string KeyOfAsset(const Asset* a);
+
+template <>
+struct Codec<bool> {
+  static void Read(bool& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_boolean()) v = j.get<bool>(); else ctx.Expected(path, "a boolean", j);
+  }
+  static nlohmann::json Write(const bool& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(T& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_number_integer()) {
+      auto x = j.get<int64_t>();
+      if (x < int64_t(std::numeric_limits<T>::min()) || (x > 0 && uint64_t(x) > uint64_t(std::numeric_limits<T>::max())))
+        ctx.Error(path, "integer out of range");
+      else
+        v = static_cast<T>(x);
+    } else {
+      ctx.Expected(path, "an integer", j);
+    }
+  }
+  static nlohmann::json Write(const T& v, SaveContext&) { return v; }
+};
+
+template <class T>
+struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(T& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_number()) v = j.get<T>(); else ctx.Expected(path, "a number", j);
+  }
+  static nlohmann::json Write(const T& v, SaveContext&) { return v; }
+};
+
+template <>
+struct Codec<std::string> {
+  static void Read(std::string& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_string()) v = j.get<std::string>(); else ctx.Expected(path, "a string", j);
+  }
+  static nlohmann::json Write(const std::string& v, SaveContext&) { return v; }
+};
+
+template <>
+struct Codec<nlohmann::json> {
+  static void Read(nlohmann::json& v, const nlohmann::json& j, LoadContext&, const std::string&) { v = j; }
+  static nlohmann::json Write(const nlohmann::json& v, SaveContext&) { return v; }
+};
+
+template <>
+struct Codec<Vec2> {
+  static void Read(Vec2& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) v = {j[0].get<float>(), j[1].get<float>()};
+    else ctx.Expected(path, "[x, y]", j);
+  }
+  static nlohmann::json Write(const Vec2& v, SaveContext&) { return nlohmann::json::array({v.x, v.y}); }
+};
+
+template <>
+struct Codec<Rect> {
+  static void Read(Rect& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+  static nlohmann::json Write(const Rect& v, SaveContext&) { return nlohmann::json::array({v.x, v.y, v.w, v.h}); }
+};
+
+/// Colours are "#RRGGBB" or "#RRGGBBAA".
+template <>
+struct Codec<Color> {
+  static void Read(Color& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+  static nlohmann::json Write(const Color& v, SaveContext&);
+};
+
+template <class E>
+struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(E& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_string()) {
+      for (auto& [n, e] : EnumTable<E>::names)
+        if (n == j.get_ref<const std::string&>()) {
+          v = e;
+          return;
+        }
+      std::string all;
+      for (auto& [n, e] : EnumTable<E>::names) all += (all.empty() ? "" : ", ") + n;
+      ctx.Error(path, "unknown name \"" + j.get<std::string>() + "\" (expected one of: " + all + ")");
+    } else if (j.is_number_integer()) {
+      v = static_cast<E>(j.get<int64_t>());
+    } else {
+      ctx.Expected(path, "an enum name", j);
+    }
+  }
+  static nlohmann::json Write(const E& v, SaveContext&) {
+    const char* n = EnumName(v);
+    if (*n) return n;
+    return static_cast<int64_t>(v);
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(std::vector<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (!j.is_array()) return ctx.Expected(path, "a list", j);
+    v.clear();
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) Codec<T>::Read(v[i], j[i], ctx, path + "[" + std::to_string(i) + "]");
+  }
+  static nlohmann::json Write(const std::vector<T>& v, SaveContext& ctx) {
+    auto out = nlohmann::json::array();
+    for (auto& x : v) out.push_back(Codec<T>::Write(x, ctx));
+    return out;
+  }
+};
+
+template <class T>
+struct Codec<std::map<std::string, T>> {
+  static void Read(std::map<std::string, T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) return ctx.Expected(path, "an object", j);
+    v.clear();
+    for (auto it = j.begin(); it != j.end(); ++it) Codec<T>::Read(v[it.key()], it.value(), ctx, path + "." + it.key());
+  }
+  static nlohmann::json Write(const std::map<std::string, T>& v, SaveContext& ctx) {
+    auto out = nlohmann::json::object();
+    for (auto& [k, x] : v) out[k] = Codec<T>::Write(x, ctx);
+    return out;
+  }
+};
+
+template <class T>
+struct Codec<AssetRef<T>> {
+  static void Read(AssetRef<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_null()) {
+      v = AssetRef<T>();
+    } else if (!j.is_string()) {
+      ctx.Expected(path, "an asset key", j);
+    } else {
+      Asset* a = LoadAssetForField(j.get<std::string>(), TypeOfAsset(typeid(T)), ctx, path);
+      v = AssetRef<T>(a ? dynamic_cast<T*>(a) : nullptr);
+    }
+  }
+  static nlohmann::json Write(const AssetRef<T>& v, SaveContext&) {
+    if (!v) return nullptr;
+    return KeyOfAsset(v.Get());
+  }
+};
+
+template <class T>
+struct Codec<ObjectRef<T>> {
+  static void Read(ObjectRef<T>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_null()) return v.Set(nullptr);
+    if (!j.is_string()) return ctx.Expected(path, "an object path", j);
+    std::string target = j.get<std::string>();
+    ObjectRef<T>* slot = &v;
+    ctx.Defer([slot, target, path](LoadContext& c) {
+      GameObject* obj = c.ResolvePath(target);
+      if (!obj) return c.Error(path, "no object at path \"" + target + "\"");
+      if constexpr (std::is_same_v<T, GameObject>) {
+        slot->Set(obj);
+      } else {
+        T* comp = obj->GetComponent<T>();
+        if (!comp) return c.Error(path, "object \"" + target + "\" has no component of the expected type");
+        slot->Set(comp);
+      }
+    });
+  }
+  static nlohmann::json Write(const ObjectRef<T>& v, SaveContext& ctx) {
+    T* t = v.Get();
+    if (!t) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) return ctx.PathOf(t);
+    else return ctx.PathOf(t->gameObject());
+  }
+};
+
+template <>
+struct Codec<CallList> {
+  static void Read(CallList& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+  static nlohmann::json Write(const CallList& v, SaveContext& ctx);
+};
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#include "engine/routine/Routine.h"
+namespace engine {
+void RoutineScheduler::Tick() {}
+}  // namespace engine
