@@ -35,6 +35,8 @@ set(OLD_GLOB
   "/work/main/engine/core/Scene.cpp"
   "/work/main/engine/core/Time.cpp"
   "/work/main/engine/core/World.cpp"
+  "/work/main/engine/io/Files.cpp"
+  "/work/main/engine/io/Preferences.cpp"
   "/work/main/engine/physics/Physics2D.cpp"
   "/work/main/engine/physics/PhysicsTypes.cpp"
   "/work/main/engine/reflect/Codec.cpp"
@@ -44,9 +46,23 @@ set(OLD_GLOB
   "/work/main/engine/render/RenderTypes.cpp"
   "/work/main/engine/render/Renderer.cpp"
   "/work/main/engine/routine/Routine.cpp"
+  "/work/main/engine/scene/SceneLoader.cpp"
   "/work/main/engine/tween/Tween.cpp"
   "/work/main/engine/ui/UISystem.cpp"
   "/work/main/engine/ui/UITypes.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build/CMakeFiles/cmake.verify_globs")
+endif()
+
+# sources at tests/CMakeLists.txt:7 (file)
+file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/main/tests/engine/*.cpp")
+set(OLD_GLOB
+  "/work/main/tests/engine/FilesTest.cpp"
+  "/work/main/tests/engine/LifecycleTest.cpp"
+  "/work/main/tests/engine/PlayerLoopTest.cpp"
+  "/work/main/tests/engine/SceneDataTest.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

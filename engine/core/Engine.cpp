@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 Engine* gEngine = nullptr;
-// Never run more fixed steps than this in one frame, however far behind the clock is.
-constexpr int kMaxFixedStepsPerFrame = 8;
+// maximumDeltaTime already bounds catch-up; this only guards against a misconfigured tiny step.
+constexpr int kMaxFixedStepsPerFrame = 64;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(gEngine) {

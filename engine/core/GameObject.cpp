@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/reflect/Registry.h"
 
 namespace engine {
 
@@ -87,7 +88,8 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> c, const TypeInfo* type, uint8_t hooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
-  if (type) raw->type_ = type;
+  // Components added in code find their registered type, so scene-wired calls can reach them.
+  raw->type_ = type ? type : Registry::Get().Of(typeid(*raw));
   raw->hooks_ = hooks;
   components_.push_back(std::move(c));
   World* w = World::Current();

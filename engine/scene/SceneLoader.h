@@ -1,0 +1,53 @@
+#pragma once
+// Scenes and prefabs from JSON. A scene file content/scenes/<name>.json is {"objects": [<object>...]};
+// a prefab file content/<key>.json is one <object>. An object is
+//   {"name": "Box", "active": true, "layer": 0, "tag": "", "keepAcrossScenes": false,
+//    "transform": {"position": [x, y], "rotation": deg, "scale": [sx, sy]},
+//    "components": [{"type": "SpriteRenderer", "enabled": true, <fields>...}],
+//    "children": [<object>...]}
+// or a prefab instance {"prefab": "prefabs/box", "name": ..., "active": ..., "transform": {...}}.
+// Loading is: parse, build every object, wire object references by path, then (when activated) run
+// the lifecycle. A file with any error builds nothing and reports every error with the file and the
+// JSON path of the field.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class SaveContext;
+
+struct LoadResult {
+  Scene* scene = nullptr;
+  std::vector<std::string> errors;
+  explicit operator bool() const { return scene != nullptr; }
+};
+
+class SceneLoader {
+ public:
+  /// Loads the scene named `name` from content/scenes/<name>.json. Single mode unloads every other
+  /// scene (but the keep-across-scenes one) once the new one is built; `activate` false preloads it.
+  static LoadResult Load(World& world, const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, bool activate = true);
+  /// Builds a scene from an already parsed document; `file` names it in errors.
+  static LoadResult LoadJson(World& world, const std::string& name, const nlohmann::json& doc, const std::string& file,
+                             LoadSceneMode mode = LoadSceneMode::Single, bool activate = true);
+
+  /// Builds a detached object tree from the prefab `key` (nullptr, errors logged, when bad).
+  static std::unique_ptr<GameObject> BuildPrefab(const std::string& key, std::vector<std::string>* errors = nullptr);
+  /// Instantiates the prefab `key` under `parent` (or as a root of `scene`); it starts its
+  /// lifecycle at once when the scene is live. nullptr when the prefab is bad.
+  static GameObject* Instantiate(const std::string& key, Scene* scene, GameObject* parent = nullptr);
+  /// Copies a live object tree (through its data), placed beside the original.
+  static GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
+
+  /// The scene as a document LoadJson reads back to the same scene.
+  static nlohmann::json Save(const Scene& scene);
+  /// One object tree as a document (paths relative to it when `asPrefab`).
+  static nlohmann::json SaveObject(const GameObject& obj, bool asPrefab);
+};
+
+}  // namespace engine
