@@ -175,7 +175,7 @@ Rect Sprite::TextureRect() const {
     Vec2 s = size();
     return {0, 0, s.x, s.y};
   }
-  float texH = image.empty() ? float(art.width) : float(pixels().height);
+  float texH = image.empty() ? float(art.height) : float(pixels().height);
   return {rect.x, texH - rect.y - rect.h, rect.w, rect.h};
 }
 
