@@ -28,6 +28,9 @@ SdlRenderer::SdlRenderer(const std::string& title, int width, int height) : SdlR
     return;
   }
   Attach(r);
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(r, &ow, &oh) == 0 && ow > 0 && oh > 0)
+    SetRasterScale(std::min(ow / kLogicalWidth, oh / kLogicalHeight));
 }
 
 SdlRenderer::~SdlRenderer() {
