@@ -134,16 +134,48 @@ void SdlRendererBase::DrawQuad(const QuadDraw& q) {
     }
   }
   if (!tex) return;
+  if (q.rotationDeg != 0) {
+    DrawRotated(tex, srcPtr, q, tint);
+    ++quadCount;
+    return;
+  }
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(tex, tint.a);
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (q.rotationDeg == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, tex, srcPtr, &dest);
-  } else {
-    SDL_FPoint pivot{q.pivot.x, q.pivot.y};
-    SDL_RenderCopyExF(renderer_, tex, srcPtr, &dest, q.rotationDeg, &pivot, SDL_RendererFlip(flip));
-  }
+  if (flip == 0) SDL_RenderCopyF(renderer_, tex, srcPtr, &dest);
+  else SDL_RenderCopyExF(renderer_, tex, srcPtr, &dest, 0, nullptr, SDL_RendererFlip(flip));
   ++quadCount;
+}
+
+void SdlRendererBase::DrawRotated(SDL_Texture* tex, const SDL_Rect* src, const QuadDraw& q, SDL_Color tint) {
+  // Two textured triangles: the software renderer maps them directly, where a rotated copy
+  // would build a rotated surface on every call.
+  int tw = 1, th = 1;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (src) {
+    u0 = src->x / float(tw), v0 = src->y / float(th);
+    u1 = (src->x + src->w) / float(tw), v1 = (src->y + src->h) / float(th);
+  }
+  if (q.flipX) std::swap(u0, u1);
+  if (q.flipY) std::swap(v0, v1);
+  const float rad = q.rotationDeg * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+  const float px = q.dest.x + q.pivot.x, py = q.dest.y + q.pivot.y;
+  const float xs[4] = {q.dest.x, q.dest.x + q.dest.w, q.dest.x + q.dest.w, q.dest.x};
+  const float ys[4] = {q.dest.y, q.dest.y, q.dest.y + q.dest.h, q.dest.y + q.dest.h};
+  const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    // Clockwise on screen (y down), as SDL_RenderCopyEx turns.
+    float dx = xs[i] - px, dy = ys[i] - py;
+    v[i].position = {px + dx * cs - dy * sn, py + dx * sn + dy * cs};
+    v[i].color = tint;
+    v[i].tex_coord = {us[i], vs[i]};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  SDL_RenderGeometry(renderer_, tex, v, 4, kIndices, 6);
 }
 
 void SdlRendererBase::PushClip(const Rect& clip) {

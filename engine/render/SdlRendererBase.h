@@ -12,6 +12,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Color;
 struct _TTF_Font;
 
 namespace engine {
@@ -63,6 +65,7 @@ class SdlRendererBase : public Renderer {
   };
   _TTF_Font* Font(const std::string& name, int pixelSize);
   CachedLine* Line(const std::string& utf8, const TextStyle& style);
+  void DrawRotated(SDL_Texture* tex, const SDL_Rect* src, const QuadDraw& q, SDL_Color tint);
   void ApplyClip();
   void DropTextCache();
 

@@ -103,7 +103,8 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   // A close-up at three output pixels per texel, to judge edges, outlines and gradients.
   r.BeginFrame(Color::Hex(0xfff4dc));
   const char* all[] = {"box", "ball", "star", "heart", "gem", "egg", "pill", "button"};
-  for (int i = 0; i < 8; ++i) DrawSprite(r, sprite(all[i]), {float(200 + (i % 2) * 560), float(240 + (i / 2) * 460)}, 3);
+  for (int i = 0; i < 8; ++i)
+    DrawSprite(r, sprite(all[i]), {float(200 + (i % 2) * 560), float(240 + (i / 2) * 460)}, 3, Color::White(), i % 2 ? 10.0f : 0.0f);
   r.EndFrame();
   ASSERT_TRUE(r.SavePNG((std::filesystem::temp_directory_path() / "render_sample_detail.png").string()));
 }
