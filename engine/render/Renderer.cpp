@@ -2,6 +2,11 @@
 
 namespace engine {
 
+uint64_t Renderer::NextSerial() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
 void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint) {
   if (!tex) {
     QuadDraw q;

@@ -8,11 +8,15 @@
 
 namespace engine {
 
+class Renderer;
+
 /// A GPU or software texture owned by the renderer that created it.
 class Texture {
  public:
   virtual ~Texture() = default;
   int width = 0, height = 0;
+  /// The renderer that made it; a renderer draws only its own textures.
+  const Renderer* owner = nullptr;
 };
 
 /// One textured quad: `dest` is the unrotated box, rotated by `rotationDeg` (clockwise on screen,
@@ -60,6 +64,12 @@ class Renderer {
   virtual bool SavePNG(const std::string& path) = 0;
   /// Number of quads drawn since BeginFrame.
   int quadCount = 0;
+  /// Unique for the life of the process, unlike the address: caches keyed by renderer use it.
+  uint64_t serial() const { return serial_; }
+
+ private:
+  static uint64_t NextSerial();
+  uint64_t serial_ = NextSerial();
 };
 
 }  // namespace engine
