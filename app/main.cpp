@@ -1,1 +1,137 @@
-int main() { return 0; }
+#define SDL_MAIN_HANDLED
+// The game program: parses the flags, builds the engine and runs the first scene in a window, or
+// headless on a virtual clock.
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/WindowInput.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Report.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/GameTypes.h"
+#include "platform/core/Dispatch.h"
+
+namespace {
+
+struct AppConfig {
+  std::string title = "Brick Puzzle";
+  std::string firstScene = "title";
+};
+
+AppConfig ReadAppConfig(const engine::AssetDatabase& assets) {
+  AppConfig c;
+  auto text = engine::ReadFileText(assets.PathOf("app.json"));
+  if (!text) {
+    spdlog::warn("[App] content/app.json is missing; starting \"{}\"", c.firstScene);
+    return c;
+  }
+  auto j = nlohmann::json::parse(*text, nullptr, false);
+  if (!j.is_object()) {
+    spdlog::warn("[App] content/app.json is not a JSON object; starting \"{}\"", c.firstScene);
+    return c;
+  }
+  if (j.contains("title") && j["title"].is_string()) c.title = j["title"].get<std::string>();
+  if (j.contains("firstScene") && j["firstScene"].is_string()) c.firstScene = j["firstScene"].get<std::string>();
+  return c;
+}
+
+// One simulated frame of the headless clock.
+constexpr float kHeadlessStep = 1.0f / 60.0f;
+
+int Run(const app::Options& opt) {
+  if (opt.seed) engine::Random::Seed(*opt.seed);
+  if (!opt.dataDir.empty()) engine::DataFolder::SetOverride(opt.dataDir);
+  engine::Report::Enable(opt.headless);
+
+  engine::EngineConfig config;
+  config.headless = opt.headless;
+  engine::Engine engine(config);
+  game::RegisterGameTypes();
+  AppConfig app = ReadAppConfig(engine.assets());
+
+  std::unique_ptr<engine::Renderer> renderer;
+  engine::SdlRenderer* window = nullptr;
+  if (opt.headless) {
+    renderer = std::make_unique<engine::SurfaceRenderer>(540, 960);
+    engine.drawFrames = false;  // headless runs draw only the frame they keep
+  } else {
+    auto w = std::make_unique<engine::SdlRenderer>(app.title, 540, 960);
+    if (!w->ok()) {
+      std::fprintf(stderr, "cannot open a window (%s); try --headless\n", SDL_GetError());
+      return 1;
+    }
+    window = w.get();
+    if (!opt.screenshot.empty()) window->keepFrames = true;
+    renderer = std::move(w);
+  }
+  engine.SetRenderer(renderer.get());
+
+  engine.world().onSceneActivated = [](engine::Scene& s) { engine::Report::Line("scene", s.name()); };
+  if (!engine::SceneLoader::Load(engine.world(), app.firstScene)) {
+    std::fprintf(stderr, "the first scene \"%s\" could not be loaded (see the log)\n", app.firstScene.c_str());
+    return 1;
+  }
+
+  const double limit = opt.seconds > 0 ? opt.seconds : -1;
+  if (opt.headless) {
+    while (limit < 0 || engine.time().unscaledTime + 1e-9 < limit) {
+      platform::Dispatch::Tick(kHeadlessStep);
+      engine.Frame(kHeadlessStep);
+    }
+  } else {
+    app::WindowInput input(engine.input());
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running && (limit < 0 || engine.time().unscaledTime < limit)) {
+      running = input.Pump();
+      uint64_t now = SDL_GetPerformanceCounter();
+      float dt = float(double(now - last) / freq);
+      last = now;
+      platform::Dispatch::Tick(dt);
+      engine.Frame(std::min(dt, 0.25f));
+    }
+  }
+
+  int rc = 0;
+  if (!opt.screenshot.empty()) {
+    engine.Render();
+    if (!renderer->SavePNG(opt.screenshot)) {
+      std::fprintf(stderr, "could not save %s\n", opt.screenshot.c_str());
+      rc = 1;
+    }
+  }
+  engine::Preferences::Save();
+  if (opt.headless)
+    std::printf("ran %.2f s of game time in %lld frames\n", engine.time().unscaledTime,
+                static_cast<long long>(engine.time().frameCount));
+  return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options opt;
+  std::string error;
+  if (!app::ParseOptions(argc, argv, opt, error)) {
+    std::fprintf(stderr, "%s\n\n%s", error.c_str(), app::Usage());
+    return 2;
+  }
+  if (opt.help) {
+    std::printf("%s", app::Usage());
+    return 0;
+  }
+  return Run(opt);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Command-line flags of the game program.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  double seconds = 0;  // 0: run until closed
+  std::string screenshot;
+  std::string dataDir;
+  std::optional<uint64_t> seed;
+  bool help = false;
+};
+
+/// Parses argv; false with `error` set on an unknown flag or a bad value.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* Usage();
+
+}  // namespace app
