@@ -1,8 +1,9 @@
 #pragma once
 // Colliders: one Box2D fixture each. A collider attaches to the nearest enabled Rigidbody2D on its
 // object or a parent; without one it gets a static body of its own at its object's transform.
-// Shapes are given in the object's local pixels and follow its scale. After changing a shape or
-// material field on a live collider, call Rebuild().
+// Shapes are given in the object's local pixels and follow its scale. A collider on a child keeps
+// the place relative to the body it had when it attached. After changing a shape or material field,
+// the object's scale, or a child's local placement on a live collider, call Rebuild().
 #include <vector>
 
 #include "engine/core/Component.h"

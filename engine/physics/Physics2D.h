@@ -44,7 +44,9 @@ class Physics2D {
   /// Pushes moved transforms to their bodies, advances the simulation by `dt` seconds and writes
   /// the moving bodies back to their transforms.
   void Step(float dt);
-  /// Sends the contact and trigger callbacks collected since the last dispatch.
+  /// Sends the contact and trigger callbacks collected since the last dispatch to every component
+  /// of both objects, skipping objects already destroyed. A partner destroyed before its exit
+  /// event went out is passed as nullptr. Handlers may create, disable and destroy bodies.
   void DispatchContacts();
 
   // ---- settings ----
