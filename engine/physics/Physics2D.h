@@ -8,6 +8,7 @@
 // Rigidbody2D are in kg·px/s² and kg·px/s; masses in kg.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
