@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace {
 
@@ -104,11 +110,25 @@ engine::Scene* BuildPyramidScene(engine::Engine& engine, const std::function<voi
 
 namespace {
 
+// Every box wears the crate sprite, drawn 100 px square like its collider.
+void AddCrateSprite(engine::GameObject& box) {
+  auto* sr = box.AddComponent<engine::SpriteRenderer>();
+  sr->sprite = engine::AssetDatabase::Current()->Load<engine::Sprite>("sprites/box");
+  sr->size = {100, 100};
+}
+
+// A camera that frames the whole pyramid (about 4500 x 5000 px).
+void AddPyramidCamera(engine::Scene& scene) {
+  engine::GameObject* cam = scene.CreateObject("Camera");
+  cam->transform().SetLocalPosition({1500, 2400});
+  cam->AddComponent<engine::Camera>()->orthographicSize = 2700;
+}
+
 void BM_PyramidEngine(benchmark::State& state) {
   engine::EngineConfig config;
   config.fixedDeltaTime = kStep;
   engine::Engine engine(config);
-  BuildPyramidScene(engine);
+  BuildPyramidScene(engine, AddCrateSprite);
   for (int i = 0; i < kWarmUpSteps; ++i) engine.Frame(kStep);
   if (engine.lastFixedSteps != 1) {
     state.SkipWithError("expected exactly one fixed step per frame");
@@ -119,5 +139,21 @@ void BM_PyramidEngine(benchmark::State& state) {
   state.counters["contacts"] = engine.physics().box2d().GetContactCount();
 }
 BENCHMARK(BM_PyramidEngine)->Unit(benchmark::kMillisecond);
+
+// The same frame, drawn into the offscreen 540x960 surface.
+void BM_PyramidDraw(benchmark::State& state) {
+  engine::EngineConfig config;
+  config.fixedDeltaTime = kStep;
+  engine::Engine engine(config);
+  engine::Scene* scene = BuildPyramidScene(engine, AddCrateSprite);
+  AddPyramidCamera(*scene);
+  engine::SurfaceRenderer surface(540, 960);
+  engine.SetRenderer(&surface);
+  for (int i = 0; i < kWarmUpSteps; ++i) engine.Frame(kStep);
+  for (auto _ : state) engine.Frame(kStep);
+  state.counters["quads"] = surface.quadCount;
+  if (const char* path = std::getenv("PYRAMID_PNG")) surface.SavePNG(path);
+}
+BENCHMARK(BM_PyramidDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

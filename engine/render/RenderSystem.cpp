@@ -131,8 +131,11 @@ void RenderSystem::DrawWorld(Renderer& renderer, World&) {
     const Rect dest{at.x - pivot.x, at.y - pivot.y, w, h};
     const bool sliced = sr.size.x > 0 && sr.size.y > 0 &&
                         (sprite.border[0] > 0 || sprite.border[1] > 0 || sprite.border[2] > 0 || sprite.border[3] > 0);
-    if (sliced && std::fabs(rotation) < 0.01f && !flipX && !flipY) {
-      renderer.DrawNineSlice(tex, sprite.TextureRect(), sprite.border, dest, sr.color);
+    if (sliced && !flipX && !flipY) {
+      // Borders keep the sprite's own texel size in the world, whatever size the box is drawn.
+      const float ppu = sprite.pixelsPerUnit > 0 ? sprite.pixelsPerUnit : 100.0f;
+      const float borderScale = (100.0f / ppu) * std::min(sx, std::fabs(sy)) * view.scale;
+      renderer.DrawNineSlice(tex, sprite.TextureRect(), sprite.border, dest, sr.color, borderScale, -rotation, pivot);
     } else {
       QuadDraw q;
       q.texture = tex;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 uint64_t Renderer::NextSerial() {
@@ -7,11 +9,14 @@ uint64_t Renderer::NextSerial() {
   return ++next;
 }
 
-void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint) {
+void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint, float borderScale,
+                             float rotationDeg, Vec2 pivot) {
   if (!tex) {
     QuadDraw q;
     q.dest = dest;
     q.tint = tint;
+    q.rotationDeg = rotationDeg;
+    q.pivot = pivot;
     DrawQuad(q);
     return;
   }
@@ -19,8 +24,10 @@ void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4]
   // Insets in texels: left, bottom, right, top. Screen space is y-down, so "top" is the first row.
   float l = border[0], b = border[1], r = border[2], t = border[3];
   // Shrink the corners when the destination is smaller than the borders.
-  float sx = (l + r) > dest.w && l + r > 0 ? dest.w / (l + r) : 1.0f;
-  float sy = (t + b) > dest.h && t + b > 0 ? dest.h / (t + b) : 1.0f;
+  float bs = borderScale > 0 ? borderScale : 1.0f;
+  float sx = (l + r) * bs > dest.w && l + r > 0 ? dest.w / (l + r) : bs;
+  float sy = (t + b) * bs > dest.h && t + b > 0 ? dest.h / (t + b) : bs;
+  sx = sy = std::min(sx, sy);  // corners keep their shape when one side is squeezed
   float dl = l * sx, dr = r * sx, dt = t * sy, db = b * sy;
   const float sxs[4] = {src.x, src.x + l, src.x + src.w - r, src.x + src.w};
   const float sys[4] = {src.y, src.y + t, src.y + src.h - b, src.y + src.h};
@@ -33,6 +40,9 @@ void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4]
       q.src = {sxs[ix], sys[iy], sxs[ix + 1] - sxs[ix], sys[iy + 1] - sys[iy]};
       q.dest = {dxs[ix], dys[iy], dxs[ix + 1] - dxs[ix], dys[iy + 1] - dys[iy]};
       q.tint = tint;
+      // Every piece turns around the box's pivot, so the pieces stay joined.
+      q.rotationDeg = rotationDeg;
+      q.pivot = {dest.x + pivot.x - q.dest.x, dest.y + pivot.y - q.dest.y};
       if (q.src.w > 0 && q.src.h > 0 && q.dest.w > 0 && q.dest.h > 0) DrawQuad(q);
     }
 }

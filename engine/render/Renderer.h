@@ -49,8 +49,11 @@ class Renderer {
   virtual void BeginFrame(Color clear) = 0;
   virtual void EndFrame() = 0;
   virtual void DrawQuad(const QuadDraw& q) = 0;
-  /// Nine-slice: `border` holds the left, bottom, right and top insets in texels of `src`.
-  virtual void DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint);
+  /// Nine-slice: `border` holds the left, bottom, right and top insets in texels of `src`; on
+  /// screen they measure `borderScale` pixels per texel. The whole box turns by `rotationDeg`
+  /// (clockwise) around `pivot` (pixels from dest's top-left), as one quad would.
+  virtual void DrawNineSlice(const Texture* tex, Rect src, const float border[4], Rect dest, Color tint,
+                             float borderScale = 1, float rotationDeg = 0, Vec2 pivot = {});
   /// Restricts drawing to `clip` intersected with the current clip; PopClip restores it.
   virtual void PushClip(const Rect& clip) = 0;
   virtual void PopClip() = 0;
