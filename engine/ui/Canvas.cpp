@@ -11,7 +11,7 @@ namespace engine {
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
   t.Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
       .Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
 }
@@ -32,8 +32,14 @@ void Canvas::SetSafeAreaInsets(const SafeAreaInsets& insets) {
   UISystem::MarkLayoutDirty();
 }
 
+void Canvas::SetOverrideSorting(bool value) {
+  if (value == overrideSorting_) return;
+  overrideSorting_ = value;
+  UISystem::MarkLayoutDirty();
+}
+
 bool Canvas::IsDrawRoot() const {
-  if (overrideSorting) return true;
+  if (overrideSorting_) return true;
   for (GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
     if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
   return true;

@@ -23,7 +23,9 @@ class Canvas : public Component {
   static void Reflect(TypeBuilder<Canvas>& t);
 
   int sortingOrder = 0;
-  bool overrideSorting = false;
+  /// A nested canvas drawn on its own by sortingOrder instead of inside its parent's tree.
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool value);
   /// The resolution the UI was authored for; the canvas scales so it fits the screen.
   Vec2 referenceResolution{1080, 1920};
   /// 0: scale by the width ratio, 1: by the height ratio, in between: blended (logarithmically).
@@ -47,6 +49,7 @@ class Canvas : public Component {
 
  private:
   SafeAreaInsets safeArea_;
+  bool overrideSorting_ = false;
 };
 
 /// Fades and gates a whole subtree: alpha multiplies down the tree, interactable gates buttons,

@@ -148,7 +148,7 @@ void UISystem::Build(GameObject* obj, int parent, Canvas* rootCanvas) {
   RectTransform* rt = obj->GetComponent<RectTransform>();
   if (!rt || !rt->enabled()) return;
   if (parent >= 0)
-    if (Canvas* c = obj->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;  // draws on its own
+    if (Canvas* c = obj->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;  // draws on its own
   int idx = int(nodes_.size());
   nodes_.emplace_back();
   Node n;
@@ -508,7 +508,7 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
       }
       // A flick can pass the threshold with no move event in between.
       beginDragIfFar();
-      if (dragging_) Send<IDragHandler>(dragTarget_.Get(), [&](auto* h) { h->OnDrag(data_); });
+      if (dragging_ && data_.delta.SqrLength() > 0) Send<IDragHandler>(dragTarget_.Get(), [&](auto* h) { h->OnDrag(data_); });
       if (GameObject* p = pressTarget_.Get()) Send<IPointerUpHandler>(p, [&](auto* h) { h->OnPointerUp(data_); });
       GameObject* clickOwner = nullptr;
       FindHandler<IPointerClickHandler>(hit, &clickOwner);
