@@ -77,7 +77,7 @@ class UISystem {
   GameObject* Raycast(Vec2 screen);
   /// The UI object under the pointer after the last pointer event.
   GameObject* ObjectUnderPointer() const { return hovered_.Get(); }
-  /// True while a press that started on the UI is held.
+  /// True when the pointer is over a UI object that takes it.
   bool IsPointerOverUI() const { return hovered_.Get() != nullptr; }
 
   /// Blocks all pointer input while the count is above zero (transitions, popups opening).
