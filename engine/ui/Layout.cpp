@@ -70,11 +70,14 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
   child->SetInsetAndSize(axis, pos, size);
 }
 
-void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, float pos) {
+void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, float pos) const {
   child->SetInsetAndSize(axis, pos, ChildSize(child, axis));
 }
 
-float LayoutGroup::ChildSize(RectTransform* child, int axis) { return axis == 0 ? child->rect().w : child->rect().h; }
+float LayoutGroup::ChildSize(RectTransform* child, int axis) const {
+  float span = axis == 0 ? child->anchorMax().x - child->anchorMin().x : child->anchorMax().y - child->anchorMin().y;
+  return (axis == 0 ? child->sizeDelta().x : child->sizeDelta().y) + RectSize(axis) * span;
+}
 
 // ---- Horizontal / Vertical ----
 

@@ -104,8 +104,10 @@ class LayoutGroup : public Component, public ILayoutElement {
   float RectSize(int axis) const;
   static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
   /// Keeps the child's own size and only moves it.
-  static void SetChildPositionAlongAxis(RectTransform* child, int axis, float pos);
-  static float ChildSize(RectTransform* child, int axis);
+  void SetChildPositionAlongAxis(RectTransform* child, int axis, float pos) const;
+  /// The child's own size from its anchors and sizeDelta in this group's current rectangle (its
+  /// rect from the last layout may be stale while the pass runs top-down).
+  float ChildSize(RectTransform* child, int axis) const;
   LayoutSizes totals_[2];
 };
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
+
 #include "engine/reflect/Registry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -143,21 +145,22 @@ void Text::Draw(Renderer& renderer, float alpha) {
   if (!rt || text_.empty()) return;
   const Rect& r = rt->rect();
   UpdateLines(&renderer, r.w, r.h);
+  // Lines are wrapped in canvas units; the canvas scale (and any of the object's) maps them to screen.
+  float k = transform().lossyScale().y;
   Vec2 topLeft = rt->LocalToScreen({r.x, r.y + r.h});
   float ax = AlignmentOnAxis(alignment, 0), ay = AlignmentOnAxis(alignment, 1);
   float total = lines_.size() * lineHeight_;
-  float y = topLeft.y + (r.h - total) * ay;
-  TextStyle style;
-  style.font = font;
-  style.size = appliedSize_;
-  style.color = FinalColor(1);
-  style.outline = outline;
-  style.outlineColor = outlineColor;
+  float y = (r.h - total) * ay;
+  style_.font = font;
+  style_.size = std::max(1, int(std::lround(appliedSize_ * k)));
+  style_.color = FinalColor(1);
+  style_.outline = outline;
+  style_.outlineColor = outlineColor;
   Color fade{1, 1, 1, alpha};
   for (size_t i = 0; i < lines_.size(); ++i, y += lineHeight_) {
     if (lines_[i].empty()) continue;
-    float x = topLeft.x + (r.w - lineWidths_[i]) * ax;
-    renderer.DrawText(lines_[i], style, {x, y}, fade);
+    float x = (r.w - lineWidths_[i]) * ax;
+    renderer.DrawText(lines_[i], style_, {topLeft.x + x * k, topLeft.y + y * k}, fade);
   }
 }
 

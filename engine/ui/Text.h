@@ -55,6 +55,7 @@ class Text : public Graphic, public ILayoutElement {
   std::vector<std::string> lines_;
   std::vector<float> lineWidths_;
   std::string scratch_;
+  TextStyle style_;  // reused so drawing a label does not build strings per frame
   float preferred_[2] = {0, 0};
   // Inputs of the cached wrap.
   std::string cachedText_;

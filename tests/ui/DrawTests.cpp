@@ -85,6 +85,20 @@ TEST_F(DrawTest, MaskClipsChildrenAndRestoresAfterwards) {
   EXPECT_EQ(renderer.Of("quad").size(), 2u);
 }
 
+TEST_F(DrawTest, TextScalesWithTheCanvas) {
+  ui().SetScreenSize({540, 960});
+  GameObject* o = Add("Label", nullptr, {0, 1}, {0, 1}, {0, 1}, {100, -200}, {400, 100});
+  auto* text = o->AddComponent<Text>();
+  text->fontSize = 40;
+  text->alignment = TextAnchor::UpperCenter;
+  text->SetText("abcd");  // 80 wide at 40 px in canvas units
+  Frame();
+  auto texts = renderer.Of("text");
+  ASSERT_EQ(texts.size(), 1u);
+  // Half-size screen: 20 px type, centred in the 200 px wide box that starts at x = 50.
+  ExpectRectNear(texts[0]->rect, {50 + (200 - 40) / 2.0f, 100, 40, 20});
+}
+
 TEST_F(DrawTest, FilledImageCutsFromItsOrigin) {
   GameObject* bar = ImageBox("Bar", nullptr, {0, 0}, {200, 100});
   auto* img = bar->GetComponent<Image>();

@@ -66,6 +66,21 @@ TEST_F(LayoutTest, VerticalAlignsUnexpandedChildrenAndSkipsIgnoredOnes) {
   EXPECT_NEAR(ScreenRect(loose).h, 10, 0.01f);
 }
 
+TEST_F(LayoutTest, UncontrolledChildrenKeepTheirOwnSizeAsItChanges) {
+  GameObject* g = Box("Row", nullptr, {0, 0}, {400, 100});
+  auto* h = g->AddComponent<HorizontalLayoutGroup>();
+  h->childControlWidth = h->childControlHeight = false;
+  h->childForceExpandWidth = h->childForceExpandHeight = false;
+  h->spacing = 10;
+  GameObject* a = Box("A", g, {0, 0}, {50, 20});
+  GameObject* b = Box("B", g, {0, 0}, {80, 30});
+  ExpectRectNear(InGroup(g, a), {0, 0, 50, 20});
+  ExpectRectNear(InGroup(g, b), {60, 0, 80, 30});
+  // Resizing a child moves its neighbour in the same layout, not one layout later.
+  a->GetComponent<RectTransform>()->SetSizeDelta({70, 20});
+  ExpectRectNear(InGroup(g, b), {80, 0, 80, 30});
+}
+
 struct GridCase {
   const char* name;
   GridConstraint constraint;
