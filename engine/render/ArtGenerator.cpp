@@ -138,7 +138,7 @@ uint8_t ToByte(float v) { return uint8_t(std::lround(Clamp01(v) * 255.0f)); }
 
 }  // namespace
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height || rgba.size() < size_t(width) * height * 4) return Color::Clear();
   const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
@@ -150,8 +150,8 @@ float ShapeInset(const ShapeDesc& d) {
   return inset;
 }
 
-Image Generate(const ShapeDesc& d) {
-  Image img;
+Bitmap Generate(const ShapeDesc& d) {
+  Bitmap img;
   if (d.shape == ArtShape::None || d.width <= 0 || d.height <= 0 || d.width > 4096 || d.height > 4096) return img;
   img.width = d.width;
   img.height = d.height;

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// RGBA8 pixels, row-major from the top row, straight (not premultiplied) alpha.
-struct Image {
+struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
   bool empty() const { return width <= 0 || height <= 0; }
@@ -41,7 +41,7 @@ struct ShapeDesc {
 };
 
 /// Draws `desc` into a new image of desc.width x desc.height (empty for a bad size or no shape).
-Image Generate(const ShapeDesc& desc);
+Bitmap Generate(const ShapeDesc& desc);
 
 /// Margin the shape keeps from the image edge for its shadow and padding, in pixels.
 float ShapeInset(const ShapeDesc& desc);

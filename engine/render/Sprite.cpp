@@ -50,8 +50,8 @@ bool InsideRoot(const std::string& root, const std::string& relative, std::strin
   return true;
 }
 
-Image LoadImageFile(const std::string& key, const std::string& relative) {
-  Image img;
+Bitmap LoadImageFile(const std::string& key, const std::string& relative) {
+  Bitmap img;
   AssetDatabase* db = AssetDatabase::Current();
   std::string root = db ? db->contentRoot() : std::string(GAME_CONTENT_DIR);
   std::string full;
@@ -119,7 +119,7 @@ void Sprite::Reflect(TypeBuilder<Sprite>& t) {
 void Sprite::OnLoaded() { Rebuild(); }
 
 void Sprite::Rebuild() {
-  pixels_ = Image{};
+  pixels_ = Bitmap{};
   built_ = false;
   textures_.clear();
   AutoBorder();
@@ -142,7 +142,7 @@ void Sprite::AutoBorder() {
   autoBorder_ = true;
 }
 
-const Image& Sprite::pixels() const {
+const Bitmap& Sprite::pixels() const {
   if (!built_) {
     built_ = true;
     if (!image.empty()) pixels_ = LoadImageFile(key(), image);
@@ -155,7 +155,7 @@ const Image& Sprite::pixels() const {
 const Texture* Sprite::GetTexture(Renderer& renderer) {
   for (auto& [serial, tex] : textures_)
     if (serial == renderer.serial()) return tex.get();
-  const Image& img = pixels();
+  const Bitmap& img = pixels();
   std::unique_ptr<Texture> tex;
   if (!img.empty()) tex = renderer.CreateTexture(img.width, img.height, img.rgba.data());
   // Failures are kept too, so a bad sprite is not retried every frame.
@@ -166,7 +166,7 @@ const Texture* Sprite::GetTexture(Renderer& renderer) {
 Vec2 Sprite::size() const {
   if (rect.w > 0 && rect.h > 0) return {rect.w, rect.h};
   if (image.empty() && art.shape != ArtShape::None) return {float(std::max(0, art.width)), float(std::max(0, art.height))};
-  const Image& img = pixels();
+  const Bitmap& img = pixels();
   return {float(img.width), float(img.height)};
 }
 

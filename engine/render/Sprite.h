@@ -40,7 +40,7 @@ class Sprite : public Asset {
   /// The sprite's texel rectangle in the texture, from its top-left (what QuadDraw::src takes).
   Rect TextureRect() const;
   /// The CPU pixels (loaded or generated on first use; empty when unavailable).
-  const Image& pixels() const;
+  const Bitmap& pixels() const;
   /// Drops pixels and textures so they are made again from the current fields (for sprites
   /// built or changed in code), and sets automatic nine-slice borders.
   void Rebuild();
@@ -55,7 +55,7 @@ class Sprite : public Asset {
 
  private:
   void AutoBorder();
-  mutable Image pixels_;
+  mutable Bitmap pixels_;
   mutable bool built_ = false;
   bool autoBorder_ = false;
   std::vector<std::pair<uint64_t, std::unique_ptr<Texture>>> textures_;  // by renderer serial
