@@ -129,7 +129,7 @@ void RenderSystem::DrawWorld(Renderer& renderer, World&) {
     if (!tex) continue;
 
     const Rect dest{at.x - pivot.x, at.y - pivot.y, w, h};
-    const bool sliced = sr.size.x > 0 && sr.size.y > 0 &&
+    const bool sliced = sr.drawMode == SpriteDrawMode::Sliced && sr.size.x > 0 && sr.size.y > 0 &&
                         (sprite.border[0] > 0 || sprite.border[1] > 0 || sprite.border[2] > 0 || sprite.border[3] > 0);
     if (sliced && !flipX && !flipY) {
       // Borders keep the sprite's own texel size in the world, whatever size the box is drawn.

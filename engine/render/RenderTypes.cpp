@@ -16,6 +16,7 @@ void RegisterRenderTypes(Registry& r) {
                     {"star", ArtShape::Star},
                     {"heart", ArtShape::Heart},
                     {"diamond", ArtShape::Diamond}});
+  r.Enum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
   r.Enum<ArtFill>({{"none", ArtFill::Solid}, {"vertical", ArtFill::Vertical}, {"radial", ArtFill::Radial}});
   r.Asset<Sprite>("Sprite");
   r.Component<SpriteRenderer>("SpriteRenderer");

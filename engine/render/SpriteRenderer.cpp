@@ -15,7 +15,8 @@ void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY)
       .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-      .Field("size", &SpriteRenderer::size);
+      .Field("size", &SpriteRenderer::size)
+      .Field("drawMode", &SpriteRenderer::drawMode);
 }
 
 void SpriteRenderer::OnEnable() {

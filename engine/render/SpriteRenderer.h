@@ -1,7 +1,8 @@
 #pragma once
 // Draws a sprite at its object's world position, rotation and scale, around the sprite's pivot.
 // One texel is one world pixel at the sprite's default 100 pixels per unit; `size` overrides the
-// world size (nine-sliced when the sprite has borders and the object is not rotated).
+// world size: the whole sprite scaled to it (Simple) or nine-sliced so its borders keep their size
+// (Sliced, for panels and floors).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Codec.h"
@@ -12,6 +13,8 @@ namespace engine {
 class RenderSystem;
 template <class T>
 class TypeBuilder;
+
+enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Component {
  public:
@@ -28,6 +31,7 @@ class SpriteRenderer : public Component {
   bool flipX = false, flipY = false;
   int sortingOrder = 0;
   Vec2 size{};  // world pixels; (0, 0): the sprite's own size
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 
  private:
   friend class RenderSystem;

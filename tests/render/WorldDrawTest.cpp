@@ -198,6 +198,7 @@ TEST_F(WorldDraw, CameraBackgroundAndSizeOverrideNineSlices) {
   ASSERT_GT(panel->border[0], 20);
   SpriteRenderer* sr = Place(panel, {0, 0}, Color::White());
   sr->size = {600, 300};
+  sr->drawMode = SpriteDrawMode::Sliced;
   EXPECT_TRUE(ColorNear(At(540 - 300 + 2, 960 - 150 + 2), cam->backgroundColor)) << "corner is not rounded";
   EXPECT_TRUE(ColorNear(renderer.PixelAt(540 - 300 + 20, 960 - 150 + 20), Color::White()));
   EXPECT_TRUE(ColorNear(renderer.PixelAt(540 + 296, 960), Color::White()));
