@@ -7,11 +7,30 @@
 namespace app {
 
 bool WindowInput::Pump() {
+  // The renderer's logical size makes SDL report mouse positions in logical 1080x1920 pixels
+  // (touches arrive as mouse events too).
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
-    (void)input_;
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) input_.PointerDown({float(e.button.x), float(e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) input_.PointerUp({float(e.button.x), float(e.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        input_.PointerMove({float(e.motion.x), float(e.motion.y)});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE) open = false;
+        break;
+      default:
+        break;
+    }
   }
   return open;
 }

@@ -30,7 +30,7 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
       .Property("fixedRotation", &Rigidbody2D::fixedRotation, &Rigidbody2D::SetFixedRotation)
       .Property("bullet", &Rigidbody2D::bullet, &Rigidbody2D::SetBullet)
       .Property("mass", &Rigidbody2D::massOverride, &Rigidbody2D::SetMassOverride);
-  t.Method("WakeUp", &Rigidbody2D::WakeUp);
+  t.Method("WakeUp", &Rigidbody2D::WakeUp).Method("AddImpulse", &Rigidbody2D::AddImpulse).Method("SetVelocity", &Rigidbody2D::SetVelocity);
 }
 
 Rigidbody2D::~Rigidbody2D() {
