@@ -228,7 +228,9 @@ void ApplyLeaf(TweenNode& n, float local) {
   float inc = n.loopType == LoopType::Incremental ? float(k) : 0.0f;
 
   float v[4];
-  for (int i = 0; i < 4; ++i) v[i] = n.from[i] + (n.to[i] - n.from[i]) * (e + inc);
+  // At the very end write the target itself: from + (to - from) may miss it by a rounding step.
+  const bool atEnd = e == 1 && inc == 0;
+  for (int i = 0; i < 4; ++i) v[i] = atEnd ? n.to[i] : n.from[i] + (n.to[i] - n.from[i]) * (e + inc);
   switch (n.kind) {
     case kJump: {
       float f = e * float(n.count);
@@ -638,7 +640,8 @@ struct Player {
 void TweenManager::Advance(TweenNode* n, float dt) {
   Player p{nodes_};
   float t = n->elapsed + std::max(0.0f, dt);
-  if (n->loops >= 0) t = std::min(t, Span(*n));
+  // Frame times are floats: a 1 s tween at 60 Hz must end on frame 60, not one frame later.
+  if (n->loops >= 0 && t >= Span(*n) - 1e-5f) t = Span(*n);
   if (n->kind == kSequence) {
     p.SeqTo(*n, t);
   } else {
