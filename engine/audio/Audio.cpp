@@ -31,6 +31,7 @@ Audio::Audio(bool headless) : headless_(headless) {
   }
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);
+  spdlog::info("[Audio] device open ({})", SDL_GetCurrentAudioDriver());
 }
 
 Audio::~Audio() {
