@@ -1,5 +1,7 @@
 #include "engine/routine/Routine.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Component.h"
@@ -17,6 +19,16 @@ bool OwnerGone(ObjectId id) {
   if (auto* go = dynamic_cast<GameObject*>(o)) return go->IsDestroyed();
   if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyed();
   return false;
+}
+
+// Schedulers alive now: a handle kept past its scheduler (engine shutdown) is inert.
+std::vector<const RoutineScheduler*>& LiveSchedulers() {
+  static std::vector<const RoutineScheduler*> live;
+  return live;
+}
+bool IsLive(const RoutineScheduler* s) {
+  auto& live = LiveSchedulers();
+  return std::find(live.begin(), live.end(), s) != live.end();
 }
 
 }  // namespace
@@ -56,19 +68,23 @@ bool WaitFrames::Ready() const { return Time::frameCount() >= frame; }
 // ---- handle ----
 
 void RoutineHandle::Stop() const {
-  if (s_) s_->Stop(slot_, gen_);
+  if (s_ && IsLive(s_)) s_->Stop(slot_, gen_);
 }
-bool RoutineHandle::IsRunning() const { return s_ && s_->IsRunning(slot_, gen_); }
+bool RoutineHandle::IsRunning() const { return s_ && IsLive(s_) && s_->IsRunning(slot_, gen_); }
 
 // ---- scheduler ----
 
 RoutineScheduler::RoutineScheduler() {
+  LiveSchedulers().push_back(this);
   slots_.reserve(64);
   order_.reserve(64);
   free_.reserve(64);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+  std::erase(LiveSchedulers(), this);
+}
 
 RoutineScheduler* RoutineScheduler::Current() {
   Engine* e = Engine::Current();

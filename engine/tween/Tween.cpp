@@ -280,14 +280,27 @@ namespace detail {
 void LogNoManager() { spdlog::warn("[Tween] no running engine; the tween is not created"); }
 }  // namespace detail
 
+namespace {
+// Managers alive now: a handle kept past its manager (engine shutdown) resolves to nothing.
+std::vector<const TweenManager*>& LiveManagers() {
+  static std::vector<const TweenManager*> live;
+  return live;
+}
+bool IsLive(const TweenManager* m) {
+  auto& live = LiveManagers();
+  return std::find(live.begin(), live.end(), m) != live.end();
+}
+}  // namespace
+
 TweenManager::TweenManager() {
+  LiveManagers().push_back(this);
   nodes_.reserve(128);
   free_.reserve(128);
   active_.reserve(128);
   release_.reserve(32);
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager() { std::erase(LiveManagers(), this); }
 
 TweenManager* TweenManager::Current() {
   Engine* e = Engine::Current();
@@ -759,7 +772,7 @@ size_t TweenManager::ActiveCount() const {
 
 // ---- handles ----
 
-TweenNode* TweenHandle::Node() const { return m_ ? m_->Resolve(index_, gen_) : nullptr; }
+TweenNode* TweenHandle::Node() const { return m_ && IsLive(m_) ? m_->Resolve(index_, gen_) : nullptr; }
 
 namespace {
 TweenNode* Configurable(TweenNode* n, const char* what) {

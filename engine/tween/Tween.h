@@ -10,7 +10,9 @@
 // progress in [0, 1] each tick. Tweens live in the manager's pool; a handle is a slot plus a
 // generation, so the handle of a finished or killed tween is inert. A tween is killed when its
 // target transform's object or its owner is destroyed (both checked by id). Set a tween's options
-// before adding it to a sequence: the sequence reads its length when it is added.
+// before adding it to a sequence: the sequence reads its length when it is added. A sequence plays
+// its timeline linearly (its own ease is not used); yoyo loops play it backward without callbacks.
+// Rotations are numeric: 0 to 360 turns once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,7 +51,7 @@ class TweenHandle {
   TweenHandle OnStart(std::function<void()> fn) const;
   TweenHandle OnUpdate(std::function<void()> fn) const;
   TweenHandle OnComplete(std::function<void()> fn) const;
-  /// Runs when the tween leaves the pool for any reason (complete, Kill, target gone).
+  /// Runs when the tween leaves the pool (complete, Kill, target gone); not once its owner is gone.
   TweenHandle OnKill(std::function<void()> fn) const;
 
   /// Stops the tween; with `complete` it first jumps to its end (OnComplete runs).

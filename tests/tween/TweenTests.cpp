@@ -382,3 +382,29 @@ TEST_F(TweenTest, MisuseReturnsInertHandles) {
   EXPECT_TRUE(started.IsActive());
   EXPECT_FALSE(TweenHandle{}.IsActive());
 }
+
+TEST(TweenShutdown, RoutineLocalsMayTouchTweensWhileTheEngineGoesDown) {
+  // The engine frees tweens before routines; a routine's guard that kills its tween on the way
+  // out must find an inert handle, not a freed manager.
+  bool guardRan = false;
+  struct KillOnExit {
+    TweenHandle h;
+    bool* ran;
+    ~KillOnExit() {
+      h.Kill();
+      *ran = !h.IsActive();
+    }
+  };
+  {
+    Engine engine;
+    GameObject* go = engine.world().CreateScene("s")->CreateObject("o");
+    TweenHandle h = Tween::Move(go->transform(), {1, 0}, 10);
+    auto body = [](TweenHandle t, bool* ran) -> Routine {
+      KillOnExit guard{t, ran};
+      co_await WaitForSeconds(100);
+    };
+    StartRoutine(nullptr, body(h, &guardRan));
+    engine.Frame(kDt);
+  }
+  EXPECT_TRUE(guardRan);
+}
