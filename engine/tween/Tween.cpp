@@ -74,6 +74,9 @@ struct TweenNode {
 
 namespace {
 
+constexpr size_t kReservedPoints = 32;
+constexpr size_t kReservedChildren = 8;
+
 bool Gone(ObjectId id) {
   Object* o = Object::Resolve(id);
   if (!o) return true;
@@ -326,6 +329,10 @@ TweenNode* TweenManager::Allocate(int kind) {
     nodes_.push_back(std::make_unique<TweenNode>());
     n = nodes_.back().get();
     n->index = uint32_t(nodes_.size() - 1);
+    // Any slot may next hold a shake, path or sequence: room for the usual sizes up front.
+    n->points.reserve(kReservedPoints);
+    n->lengths.reserve(kReservedPoints);
+    n->children.reserve(kReservedChildren);
   }
   // Reset every setting but keep the vectors' capacity.
   n->inUse = true;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/Routine.h"
+#include "AllocationCounter.h"
 
 using namespace engine;
 
@@ -274,4 +275,21 @@ TEST_F(RoutineTest, OwnerlessRoutineRunsToTheEndAndMisuseIsHarmless) {
   EXPECT_FALSE(h.IsRunning());
   EXPECT_FALSE(StartRoutine(owner, Routine{}).IsRunning());
   EXPECT_FALSE(RoutineHandle{}.IsRunning());
+}
+
+TEST_F(RoutineTest, TicksAllocateNothingBeyondCoroutineFrames) {
+  bool flag = false;
+  auto body = [&](int i) -> Routine {
+    for (;;) {
+      co_await WaitFrames(1 + i % 3);
+      co_await WaitUntil([&] { return !flag; });
+      co_await WaitForSeconds(0.05f);
+    }
+  };
+  for (int i = 0; i < 30; ++i) StartRoutine(owner, body(i));
+  Frames(10);
+  test_alloc::Scope scope;
+  Frames(60);
+  EXPECT_EQ(scope.made(), 0);
+  EXPECT_EQ(engine.routines().RunningCount(), 30u);
 }

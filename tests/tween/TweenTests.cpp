@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "AllocationCounter.h"
 
 using namespace engine;
 
@@ -407,4 +408,23 @@ TEST(TweenShutdown, RoutineLocalsMayTouchTweensWhileTheEngineGoesDown) {
     engine.Frame(kDt);
   }
   EXPECT_TRUE(guardRan);
+}
+
+TEST_F(TweenTest, FramesAllocateNothingOnceThePoolIsWarm) {
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 40; ++i) boxes.push_back(scene->CreateObject("b"));
+  auto wave = [&] {
+    for (GameObject* b : boxes) {
+      Tween::Move(b->transform(), {1, 2}, 0.2f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
+      Tween::ShakeRotation(b->transform(), 0.3f);
+    }
+    Sequence s = Tween::Sequence();
+    s.Append(Tween::Scale(boxes[0]->transform(), 2, 0.1f)).AppendInterval(0.1f).Append(Tween::Scale(boxes[0]->transform(), 1, 0.1f));
+    Frames(30);
+  };
+  wave();  // warm-up: the pool and its lists grow here
+  test_alloc::Scope scope;
+  wave();
+  EXPECT_EQ(scope.made(), 0);
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
 }
