@@ -195,7 +195,11 @@ Vec2 PathAt(const TweenNode& n, float e) {
 
 void Capture(TweenNode& n) {
   if (n.kind == kCustom) {
-    if (n.get) n.get(n.from);
+    try {
+      if (n.get) n.get(n.from);
+    } catch (const std::exception& ex) {
+      spdlog::error("[Tween] getter threw: {}", ex.what());
+    }
   } else if (Transform* t = TargetOf(n)) {
     ReadValue(n, *t, n.from);
   }
