@@ -73,7 +73,7 @@ TEST_F(StaticFrameTest, RegisteredTypesReadTheirFieldsFromData) {
   o->AddComponent(std::move(rt), rtType, rtType->hooks);
   const TypeInfo* imgType = Registry::Get().Find("Image");
   auto img = imgType->createComponent();
-  read(img.get(), imgType, {{"color", "#ff000080"}, {"type", "Filled"}, {"fillMethod", "Vertical"}, {"raycastTarget", false}});
+  read(img.get(), imgType, {{"color", "#ff000080"}, {"imageType", "Filled"}, {"fillMethod", "Vertical"}, {"raycastTarget", false}});
   o->AddComponent(std::move(img), imgType, imgType->hooks);
 
   ExpectRectNear(ScreenRect(o), {10, 1920 - 60, 30, 40});
