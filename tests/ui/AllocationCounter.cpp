@@ -1,19 +1,6 @@
-#include "AllocationCounter.h"
+// The ui_tests binary's allocation counter: the shared replacement of the global operator new.
+#include "ui/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "../AllocationCounter.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-long AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+long AllocationCount() { return test_alloc::count.load(); }
