@@ -22,7 +22,8 @@ class EntityAsset : public engine::Asset, public IEntity {
   bool lateTick = false;
   bool fixedTick = false;
 
-  const std::string& Id() const { return id; }
+  /// The entity's id text (Object::Id() stays the engine handle, which Ref and ObjectRef use).
+  const std::string& GetId() const { return id; }
   bool IsEnabled() const { return enabled_; }
 
   void OnLoaded() override;

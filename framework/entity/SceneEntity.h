@@ -25,7 +25,8 @@ class SceneEntity : public engine::Component, public IEntity {
   bool initOnStart = true;
   bool isDontDestroyOnLoad = false;
 
-  const std::string& Id() const { return id; }
+  /// The entity's id text (Object::Id() stays the engine handle, which Ref and ObjectRef use).
+  const std::string& GetId() const { return id; }
 
   void Awake() override;
   void OnEnable() override;
