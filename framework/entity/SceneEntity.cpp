@@ -51,12 +51,13 @@ void SceneEntity::OnDisable() {
   DoDisable();
   StopListenEvents();
   UnbindVariable();
-  if (ticksSubscribed_) {
+  // At shutdown the runner may already be gone, and with it every list.
+  if (ticksSubscribed_ && App::HasRunner()) {
     if (tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
     if (lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
     if (fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
-    ticksSubscribed_ = false;
   }
+  ticksSubscribed_ = false;
 }
 
 void SceneEntity::OnDestroy() { CleanUp(); }
