@@ -5,9 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
 #include "engine/io/Files.h"
+#include "framework/GameTypes.h"
+#include "framework/runner/App.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
@@ -43,6 +48,38 @@ class DataFolderTest : public ::testing::Test {
 
   fs::path dir_;
   game::LocalStorageSettings settings_;
+};
+
+/// A headless engine with the game's types and the global runner over a fresh data folder; frames
+/// advance a virtual clock. Assets are written as JSON into a temporary content folder.
+class DataEngineTest : public DataFolderTest {
+ protected:
+  void SetUp() override {
+    DataFolderTest::SetUp();
+    content_ = dir_ / "content";
+    fs::create_directories(content_);
+    game::RegisterGameTypes();
+    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.contentRoot = content_.string()});
+    runner_ = game::App::Create(engine_->world());
+  }
+  void TearDown() override {
+    engine_.reset();
+    DataFolderTest::TearDown();
+  }
+  void Frames(int n = 1) {
+    for (int i = 0; i < n; ++i) engine_->Frame(0.02f);
+  }
+  /// Writes content/<key>.json.
+  void WriteAsset(const std::string& key, const nlohmann::json& j) {
+    fs::path p = content_ / (key + ".json");
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << j.dump();
+  }
+  engine::AssetDatabase& assets() { return engine_->assets(); }
+
+  fs::path content_;
+  std::unique_ptr<engine::Engine> engine_;
+  game::GlobalRunner* runner_ = nullptr;
 };
 
 }  // namespace datatest
