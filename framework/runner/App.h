@@ -1,7 +1,9 @@
 #pragma once
 // App: static access to the one GlobalRunner. App::Create makes the runner's object in the
 // keep-across-scenes scene before the first scene loads; every other call forwards to it. Without a
-// runner a call logs once with "[App]" and returns a default.
+// runner a call logs once with "[App]" and returns a default. Only ExecuteOnMainThread and the
+// callbacks of WrapToMainThread may be called from other threads, and those threads must be done
+// before the runner is destroyed (at engine shutdown).
 #include <functional>
 #include <utility>
 

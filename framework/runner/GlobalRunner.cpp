@@ -88,9 +88,9 @@ void GlobalRunner::RunDelays() {
   for (size_t i = 0, n = activeDelays.size(); i < n; ++i) {
     DelayHandle& h = activeDelays[i];
     if (h.Count(scaled, unscaled)) {
-      // Copy the callback: it may cancel everything, including its own handle.
-      std::function<void()> fn = h.s_->onFinished;
-      RunGuarded(fn, "delay callback");
+      // Hold the state: the callback may cancel everything, including its own handle.
+      std::shared_ptr<DelayHandle::State> state = h.s_;
+      RunGuarded(state->onFinished, "delay callback");
     }
   }
   walkingDelays = false;
