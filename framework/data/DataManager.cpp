@@ -17,7 +17,7 @@ void DataManager::Awake() {
   if (instance_ && instance_ != this) {
     spdlog::error("[GameDataService] a second store manager ('{}') was created; it is ignored so the installed "
                   "store keeps its unsaved changes",
-                  Name());
+                  gameObject() ? gameObject()->Name() : std::string());
     return;
   }
   instance_ = this;

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <vector>
@@ -118,21 +120,125 @@ void FileDataService::Remove(std::string_view key) {
 
 bool FileDataService::Contains(std::string_view key) const { return _data.find(key) != _data.end(); }
 
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = byte(i);
+  size_t n = c < 0xC2 ? 0 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  if (n == 3 && ((c == 0xE0 && byte(i + 1) < 0xA0) || (c == 0xED && byte(i + 1) > 0x9F))) return 0;  // overlong, surrogate
+  if (n == 4 && ((c == 0xF0 && byte(i + 1) < 0x90) || (c == 0xF4 && byte(i + 1) > 0x8F))) return 0;
+  return n;
+}
+
+// A JSON string; bytes that are not UTF-8 become U+FFFD so that the file always parses back.
+void AppendJsonString(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  size_t run = 0;  // start of the pending run of bytes copied as they are
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      if (size_t n = Utf8SequenceLength(s, i)) {
+        i += n;
+        continue;
+      }
+    }
+    out.append(s.data() + run, i - run);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 15]);
+        } else {
+          out += "\xEF\xBF\xBD";
+        }
+    }
+    run = ++i;
+  }
+  out.append(s.data() + run, s.size() - run);
+  out.push_back('"');
+}
+
+template <class N>
+void AppendNumber(std::string& out, N n) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+  out.append(buf, ec == std::errc() ? end : buf);
+}
+
+void AppendValue(std::string& out, const DataValue& v) {
+  switch (v.index()) {
+    case 1: out += std::get<bool>(v) ? "true" : "false"; break;
+    case 2: AppendNumber(out, std::get<int64_t>(v)); break;
+    case 3: AppendNumber(out, std::get<uint64_t>(v)); break;
+    case 4: {
+      double d = std::get<double>(v);
+      if (!std::isfinite(d)) {
+        out += "null";  // JSON has no infinities or NaN
+        break;
+      }
+      size_t start = out.size();
+      AppendNumber(out, d);
+      // A whole number keeps a ".0" so that it reads back as a float.
+      if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
+      break;
+    }
+    case 5: AppendJsonString(out, std::get<std::string>(v)); break;
+    case 6: {
+      std::string iso = std::get<DateTime>(v).ToIsoString();
+      if (iso.empty()) out += "null"; else AppendJsonString(out, iso);
+      break;
+    }
+    case 7: {
+      out.push_back('[');
+      bool first = true;
+      for (const auto& item : std::get<StringList>(v)) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendJsonString(out, item);
+      }
+      out.push_back(']');
+      break;
+    }
+    case 8: out += std::get<nlohmann::json>(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); break;
+    default: out += "null";
+  }
+}
+
+}  // namespace
+
 std::string FileDataService::Serialize(const Map& data) {
   std::vector<const Map::value_type*> entries;
   entries.reserve(data.size());
   for (const auto& e : data) entries.push_back(&e);
   std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
   std::string out;
-  out.reserve(16 + data.size() * 32);
+  out.reserve(16 + data.size() * 40);
   out += "{\"data\":{";
   bool first = true;
   for (const auto* e : entries) {
-    if (!first) out += ',';
+    if (!first) out.push_back(',');
     first = false;
-    out += nlohmann::json(e->first).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    out += ':';
-    out += dataconv::ToJson(e->second).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    AppendJsonString(out, e->first);
+    out.push_back(':');
+    AppendValue(out, e->second);
   }
   out += "}}";
   return out;

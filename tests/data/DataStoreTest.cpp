@@ -140,6 +140,7 @@ TEST_F(StoreTest, ExportAndUpdateRoundTripEveryKindIncludingTextLists) {
   Data::Set("end", when);
   Data::Set("codes", StringList{"GIFT1", "GIFT2"});
   Data::Set("big", int64_t{1} << 40);
+  Data::Set("raw_bytes", std::string("tab\t\x01 cut\xE2\x82 end\xFF"));  // control characters, broken UTF-8
   std::string exported = Data::Get();
   EXPECT_NE(exported.find("\"ratio\":2.0"), std::string::npos) << "a whole float keeps its .0: " << exported;
   EXPECT_NE(exported.find("\"end\":\"2026-12-24T18:00:00.123Z\""), std::string::npos) << exported;
@@ -154,6 +155,8 @@ TEST_F(StoreTest, ExportAndUpdateRoundTripEveryKindIncludingTextLists) {
   EXPECT_EQ(Data::Get("end", DateTime{}), when);
   EXPECT_EQ(Data::Get("codes", StringList{}), (StringList{"GIFT1", "GIFT2"}));
   EXPECT_EQ(Data::Get<int64_t>("big", 0), int64_t{1} << 40);
+  EXPECT_EQ(Data::Get<std::string>("raw_bytes", ""), "tab\t\x01 cut\xEF\xBF\xBD\xEF\xBF\xBD end\xEF\xBF\xBD")
+      << "bytes that are not UTF-8 are replaced, so the file always parses back";
   EXPECT_EQ(Data::Get(), exported);
 }
 
