@@ -25,7 +25,13 @@ void DataManager::Awake() {
     saveGameEvent->AddListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
     subscribedSave_ = true;
   }
-  if (App::HasRunner()) focus_ = App::OnFocusEvent([this](bool focused) { OnFocus(focused); });
+  if (App::HasRunner()) {
+    focus_ = App::OnFocusEvent([this](bool focused) { OnFocus(focused); });
+    // Auto-saves wait for the end of the frame; quitting mid-frame must not drop them.
+    quit_ = App::OnQuitEvent([] {
+      if (Data::IsInitialized()) Data::FlushPendingSave();
+    });
+  }
   if (settings) {
     Data::Initialize(std::make_shared<FileDataService>(*settings.Get()));
   } else {
@@ -70,6 +76,7 @@ void DataManager::CleanUp() {
     saveGameEvent->RemoveListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
   subscribedSave_ = false;
   focus_.Reset();
+  quit_.Reset();
 }
 
 void DataManager::Reflect(engine::TypeBuilder<DataManager>& t) {

@@ -34,6 +34,7 @@ class DataManager : public SceneEntity {
  private:
   void OnFocus(bool focused);
   Subscription focus_;
+  Subscription quit_;
   bool subscribedSave_ = false;
   static inline DataManager* instance_ = nullptr;
 };

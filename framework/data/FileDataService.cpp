@@ -72,6 +72,7 @@ void FileDataService::Load() {
   std::string error;
   if (!Parse(plain, data, isNull, error)) return KeepUnreadableFile("is not a valid store (" + error + ")");
   _data = std::move(data);
+  _orderDirty = true;
 }
 
 void FileDataService::KeepUnreadableFile(const std::string& reason) {
@@ -103,9 +104,10 @@ const DataValue* FileDataService::Find(std::string_view key) const {
 
 void FileDataService::Put(std::string_view key, DataValue value) {
   auto it = _data.find(key);
-  if (it == _data.end())
+  if (it == _data.end()) {
     _data.emplace(std::string(key), std::move(value));
-  else
+    _orderDirty = true;
+  } else
     it->second = std::move(value);
   if (_autoSave) {
     _savePending = true;
@@ -115,7 +117,9 @@ void FileDataService::Put(std::string_view key, DataValue value) {
 
 void FileDataService::Remove(std::string_view key) {
   auto it = _data.find(key);
-  if (it != _data.end()) _data.erase(it);
+  if (it == _data.end()) return;
+  _data.erase(it);
+  _orderDirty = true;
 }
 
 bool FileDataService::Contains(std::string_view key) const { return _data.find(key) != _data.end(); }
@@ -226,11 +230,29 @@ void AppendValue(std::string& out, const DataValue& v) {
 
 std::string FileDataService::Serialize(const Map& data) {
   std::vector<const Map::value_type*> entries;
+  SortedEntries(data, entries);
+  return Serialize(entries);
+}
+
+void FileDataService::SortedEntries(const Map& data, std::vector<const Map::value_type*>& entries) {
+  entries.clear();
   entries.reserve(data.size());
   for (const auto& e : data) entries.push_back(&e);
   std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
+}
+
+std::string FileDataService::SerializeStore() const {
+  // The key order only changes when keys come or go; overwriting a value keeps it.
+  if (_orderDirty) {
+    SortedEntries(_data, _order);
+    _orderDirty = false;
+  }
+  return Serialize(_order);
+}
+
+std::string FileDataService::Serialize(const std::vector<const Map::value_type*>& entries) {
   std::string out;
-  out.reserve(16 + data.size() * 40);
+  out.reserve(16 + entries.size() * 40);
   out += "{\"data\":{";
   bool first = true;
   for (const auto* e : entries) {
@@ -276,7 +298,7 @@ bool FileDataService::Save() {
     spdlog::error("[GameDataService] save refused: {}", _saveRefusedReason);
     return false;
   }
-  std::string text = Serialize(_data);
+  std::string text = SerializeStore();
   if (_encrypt) {
     auto cipher = _encryptor.Encrypt(text);
     if (!cipher) {
@@ -300,7 +322,7 @@ bool FileDataService::FlushPendingSave() {
   return false;
 }
 
-std::string FileDataService::Export() const { return Serialize(_data); }
+std::string FileDataService::Export() const { return SerializeStore(); }
 
 bool FileDataService::Update(std::string_view json) {
   if (json.empty()) return false;
@@ -309,6 +331,7 @@ bool FileDataService::Update(std::string_view json) {
   std::string error;
   if (!Parse(StripBom(json), data, isNull, error) || isNull) return false;
   _data = std::move(data);
+  _orderDirty = true;
   return true;
 }
 

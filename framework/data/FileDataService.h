@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/Data.h"
@@ -54,11 +55,14 @@ class FileDataService : public IDataService {
   };
   using Map = std::unordered_map<std::string, DataValue, StringHash, std::equal_to<>>;
   static std::string Serialize(const Map& data);
+  static std::string Serialize(const std::vector<const Map::value_type*>& sortedEntries);
+  static void SortedEntries(const Map& data, std::vector<const Map::value_type*>& out);
   /// Parses the plain form; false on malformed text. A document that is null gives `isNull`.
   static bool Parse(std::string_view text, Map& out, bool& isNull, std::string& error);
 
  private:
   void Load();
+  std::string SerializeStore() const;
   void KeepUnreadableFile(const std::string& reason);
 
   std::string _path;
@@ -66,6 +70,9 @@ class FileDataService : public IDataService {
   AESStringEncryptor _encryptor;
   bool _autoSave = false;
   Map _data;
+  // Entries in key order, kept while no key is added or removed (nodes of the map do not move).
+  mutable std::vector<const Map::value_type*> _order;
+  mutable bool _orderDirty = true;
   bool _savePending = false;
   bool _autoSaveFailed = false;
   std::string _backupPath;

@@ -135,10 +135,13 @@ TEST_F(DataManagerTest, AutoSaveWritesOnceAtTheEndOfAFrame) {
   EXPECT_EQ(*writes, 1);
   Frames(3);
   EXPECT_EQ(*writes, 1);
+  Data::Set("score", 999);
+  App::NotifyApplicationQuit();
+  EXPECT_EQ(*writes, 2) << "quitting writes what the frame has not written yet";
   Data::Set("score", 1000);
   engine::Destroy(manager->gameObject());
   Frames(1);
-  EXPECT_EQ(*writes, 2) << "a write still pending when the manager goes is written";
+  EXPECT_EQ(*writes, 3) << "a write still pending when the manager goes is written";
   Data::Initialize(nullptr);
   Start();
   EXPECT_EQ(Data::Get("score", 0), 1000);

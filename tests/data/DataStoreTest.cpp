@@ -121,6 +121,19 @@ TEST_F(StoreTest, MissingKeysAreNeverCreatedAndRemoveIsQuiet) {
   EXPECT_EQ(Data::Get("coins", -1), -1);
 }
 
+TEST_F(StoreTest, TheExportFollowsKeysAddedAndRemovedInKeyOrder) {
+  Start();
+  Data::Set("b", 2);
+  Data::Set("a", 1);
+  EXPECT_EQ(Data::Get(), R"({"data":{"a":1,"b":2}})");
+  Data::Remove("a");
+  Data::Set("c", 3);
+  Data::Set("b", 20);
+  EXPECT_EQ(Data::Get(), R"({"data":{"b":20,"c":3}})");
+  ASSERT_TRUE(Data::Update(R"({"data":{"z":1}})"));
+  EXPECT_EQ(Data::Get(), R"({"data":{"z":1}})");
+}
+
 TEST_F(StoreTest, ValuesAreStoredByCopy) {
   auto service = Start();
   StringList names{"ann", "bob"};
