@@ -41,6 +41,11 @@ void RegisterFrameworkDataTypes(engine::Registry& r) {
   r.Asset<StringVariable>("StringVariable").Base<EntityAsset>();
   r.Asset<StringCollection>("StringCollection").Base<EntityAsset>();
   r.Asset<DateTimeVariable>("DateTimeVariable").Base<EntityAsset>();
+  r.Asset<Vector2Variable>("Vector2Variable").Base<EntityAsset>();
+  r.Asset<Vector2Collection>("Vector2Collection").Base<EntityAsset>();
+  r.Asset<ColorVariable>("ColorVariable").Base<EntityAsset>();
+  r.Asset<ColorCollection>("ColorCollection").Base<EntityAsset>();
+  r.Asset<SceneVariable>("SceneVariable").Base<EntityAsset>();
 }
 
 }  // namespace game

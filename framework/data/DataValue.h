@@ -47,6 +47,12 @@ DataValue FromJson(const nlohmann::json& j);
 template <class T>
 inline constexpr bool kIsStoreInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
+/// Whether the store converts values of T both ways.
+template <class T>
+inline constexpr bool kStorable = std::is_enum_v<T> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                                  std::is_same_v<T, DateTime> || std::is_same_v<T, StringList> ||
+                                  std::is_same_v<T, nlohmann::json>;
+
 }  // namespace dataconv
 
 /// The stored value converted to T, or nothing when the table has no conversion.

@@ -83,8 +83,10 @@ class BaseVariable : public BaseVariable<void> {
   void SetBaseValue(const std::any& value) override { SetValue(std::any_cast<const T&>(value)); }
   bool UseDefaultValue() const override { return _useDefaultValue; }
 
-  /// Whether the value lives in the store (the flag and a non-empty key).
-  bool IsPersistent() const { return _persistWithGameData && !_dataKey.empty(); }
+  /// Whether the store can hold values of T; variables of other types never persist.
+  static constexpr bool kStorable = dataconv::kStorable<T>;
+  /// Whether the value lives in the store (a storable type, the flag and a non-empty key).
+  bool IsPersistent() const { return kStorable && _persistWithGameData && !_dataKey.empty(); }
 
   /// The value, read from the store first when persistent.
   virtual T GetValue() {
@@ -110,7 +112,9 @@ class BaseVariable : public BaseVariable<void> {
     }
     T v = (kClampable && _isClamped) ? ClampValue(value) : value;
     _value = v;
-    if (IsPersistent()) Data::Set(_dataKey, _value);
+    if constexpr (kStorable) {
+      if (IsPersistent()) Data::Set(_dataKey, _value);
+    }
     if (!AreValuesEqual(v, _oldValue)) Raise();
     _oldValue = _value;
     return v;
@@ -157,6 +161,8 @@ class BaseVariable : public BaseVariable<void> {
   size_t ValueListenerCount() const { return _event.Count(); }
 
   void DoEnable() override {
+    if (!kStorable && _persistWithGameData)
+      spdlog::warn("[BaseVariable] {} cannot persist: the store does not hold its type", key());
     _isLoaded = false;
     _oldValue = _value;
     if (_useDefaultValue) _value = _defaultValue;
@@ -180,12 +186,14 @@ class BaseVariable : public BaseVariable<void> {
  protected:
   /// Reads the store into the value when persistent; a missing store keeps the value in memory.
   void Refresh() {
-    if (IsPersistent()) {
-      try {
-        _value = Data::Get<T>(_dataKey, _defaultValue);
-        if (!_isLoaded) _oldValue = _value;
-      } catch (const std::exception&) {
-        // No store yet: the value in memory stands.
+    if constexpr (kStorable) {
+      if (IsPersistent()) {
+        try {
+          _value = Data::Get<T>(_dataKey, _defaultValue);
+          if (!_isLoaded) _oldValue = _value;
+        } catch (const std::exception&) {
+          // No store yet: the value in memory stands.
+        }
       }
     }
     _isLoaded = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "framework/data/DateTime.h"
 #include "framework/variables/BaseVariable.h"
 #include "framework/variables/Collection.h"
@@ -182,4 +183,73 @@ class DateTimeVariable : public BaseVariable<DateTime> {
   static void Reflect(engine::TypeBuilder<DateTimeVariable>& t) { ReflectFields(t); }
 };
 
+class Vector2Variable;
+using Vector2Reference = BaseReference<engine::Vec2, Vector2Variable>;
+class Vector2Variable : public BaseVariable<engine::Vec2> {
+ public:
+  const std::type_info& ReferenceType() const override { return typeid(Vector2Reference); }
+  static void Reflect(engine::TypeBuilder<Vector2Variable>& t) { ReflectFields(t); }
+};
+class Vector2Collection : public Collection<engine::Vec2> {
+ public:
+  static void Reflect(engine::TypeBuilder<Vector2Collection>& t) { ReflectFields(t); }
+};
+
+class ColorVariable;
+using ColorReference = BaseReference<engine::Color, ColorVariable>;
+class ColorVariable : public BaseVariable<engine::Color> {
+ public:
+  const std::type_info& ReferenceType() const override { return typeid(ColorReference); }
+  static void Reflect(engine::TypeBuilder<ColorVariable>& t) { ReflectFields(t); }
+};
+class ColorCollection : public Collection<engine::Color> {
+ public:
+  static void Reflect(engine::TypeBuilder<ColorCollection>& t) { ReflectFields(t); }
+};
+
+/// A scene description; IsSceneInBuildSettings when it has a build index.
+struct SceneInfo {
+  std::string _sceneName;
+  int32_t _sceneIndex = -1;
+  bool _isSceneEnabled = false;
+  bool IsSceneInBuildSettings() const { return _sceneIndex != -1; }
+  bool operator==(const SceneInfo&) const = default;
+};
+
 }  // namespace game
+
+namespace engine {
+template <>
+struct Codec<game::SceneInfo> {
+  static void Read(game::SceneInfo& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (!j.is_object()) return ctx.Expected(path, "a scene description", j);
+    if (auto it = j.find("_sceneName"); it != j.end()) Codec<std::string>::Read(v._sceneName, *it, ctx, path + "._sceneName");
+    if (auto it = j.find("_sceneIndex"); it != j.end()) Codec<int32_t>::Read(v._sceneIndex, *it, ctx, path + "._sceneIndex");
+    if (auto it = j.find("_isSceneEnabled"); it != j.end())
+      Codec<bool>::Read(v._isSceneEnabled, *it, ctx, path + "._isSceneEnabled");
+  }
+  static nlohmann::json Write(const game::SceneInfo& v, SaveContext&) {
+    return {{"_sceneName", v._sceneName}, {"_sceneIndex", v._sceneIndex}, {"_isSceneEnabled", v._isSceneEnabled}};
+  }
+};
+}  // namespace engine
+
+namespace game {
+
+/// Always read-only; its value is the asset's field, never a store read.
+class SceneVariable;
+using SceneReference = BaseReference<SceneInfo, SceneVariable>;
+class SceneVariable : public BaseVariable<SceneInfo> {
+ public:
+  bool ReadOnly() const override { return true; }
+  SceneInfo SetValue(const SceneInfo&) override {
+    if (_raiseWarning) spdlog::warn("Tried to set value on {}, but value is readonly!", Name().empty() ? key() : Name());
+    return _value;
+  }
+  using BaseVariable<SceneInfo>::SetValue;
+  const std::type_info& ReferenceType() const override { return typeid(SceneReference); }
+  static void Reflect(engine::TypeBuilder<SceneVariable>& t) { ReflectFields(t); }
+};
+
+}  // namespace game
+

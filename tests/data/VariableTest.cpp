@@ -224,3 +224,25 @@ TEST_F(VariableTest, AssetFilesAndReferencesWireVariablesByKey) {
   EXPECT_EQ(loaded.Variable(), energy);
   EXPECT_EQ(int(loaded), 2);
 }
+
+TEST_F(VariableTest, TypesTheStoreCannotHoldStayInMemoryAndScenesStayReadOnly) {
+  Start();
+  WriteAsset("variables/spawn_point", {{"type", "Vector2Variable"},
+                                       {"_persistWithGameData", true},
+                                       {"_dataKey", "spawn_point"},
+                                       {"_value", {{"x", 1}, {"y", 2}}}});
+  WriteAsset("variables/menu_scene", {{"type", "SceneVariable"},
+                                      {"_value", {{"_sceneName", "menu"}, {"_sceneIndex", 3}}}});
+  auto* point = assets().Load<Vector2Variable>("variables/spawn_point");
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->SetValue(engine::Vec2{3, 4}), (engine::Vec2{3, 4}));
+  EXPECT_EQ(point->Value(), (engine::Vec2{3, 4}));
+  EXPECT_FALSE(Data::Contains("spawn_point"));
+
+  auto* scene = assets().Load<SceneVariable>("variables/menu_scene");
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->ReadOnly());
+  scene->SetValue(SceneInfo{"other", 1, true});
+  EXPECT_EQ(scene->Value()._sceneName, "menu");
+  EXPECT_TRUE(scene->Value().IsSceneInBuildSettings());
+}
