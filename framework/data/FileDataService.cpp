@@ -266,8 +266,36 @@ std::string FileDataService::Serialize(const std::vector<const Map::value_type*>
   return out;
 }
 
+namespace {
+// Deeper documents are refused before parsing: copying or writing a JSON tree recurses once per level.
+constexpr int kMaxNesting = 256;
+
+bool NestingWithin(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 bool FileDataService::Parse(std::string_view text, Map& out, bool& isNull, std::string& error) {
   isNull = false;
+  if (!NestingWithin(text, kMaxNesting)) {
+    error = "nested too deeply";
+    return false;
+  }
   nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) {
     error = "malformed JSON";

@@ -118,6 +118,7 @@ TEST_P(ProgressFileTest, UnreadableFilesAreKeptAsideBeforeTheStoreStartsEmpty) {
       {"empty file", ""},
       {"a document that is not a store", valid},
       {"\"data\" is not an object", R"({"data":[1,2]})"},
+      {"nested a million levels deep", "{\"data\":{\"x\":" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}}"},
   };
   if (GetParam()) {
     cases.push_back({"plain text while encryption is on", R"({"data":{"a":1}})"});
