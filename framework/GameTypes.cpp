@@ -2,12 +2,19 @@
 
 namespace game {
 
+// Each framework folder lists its own types.
+void RegisterFrameworkCoreTypes(engine::Registry& r);
+void RegisterFrameworkDataTypes(engine::Registry& r);
+
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
   static bool done = false;
   if (done) return;
   done = true;
   engine::RegisterEngineTypes();
+  engine::Registry& r = engine::Registry::Get();
+  RegisterFrameworkCoreTypes(r);
+  RegisterFrameworkDataTypes(r);
 }
 
 }  // namespace game

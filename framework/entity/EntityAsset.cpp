@@ -1,0 +1,51 @@
+#include "framework/entity/EntityAsset.h"
+
+#include "framework/runner/App.h"
+
+namespace game {
+namespace {
+using Cb = Delegate<void()>;
+}
+
+EntityAsset::~EntityAsset() {
+  // Subclass steps cannot run from here; only make sure the runner keeps no callback to this asset.
+  if (enabled_) UnsubscribeTicks();
+}
+
+void EntityAsset::OnLoaded() { Enable(); }
+
+void EntityAsset::Enable() {
+  if (enabled_) return;
+  enabled_ = true;
+  if (tick) App::SubTick(Cb::Bind<&IEntity::Tick>(this));
+  if (lateTick) App::SubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+  if (fixedTick) App::SubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+  BindVariable();
+  ListenEvents();
+  DoEnable();
+}
+
+void EntityAsset::Disable() {
+  if (!enabled_) return;
+  DoDisable();
+  StopListenEvents();
+  UnbindVariable();
+  UnsubscribeTicks();
+  enabled_ = false;
+}
+
+void EntityAsset::UnsubscribeTicks() {
+  if (!App::HasRunner()) return;
+  if (tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
+  if (lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+  if (fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+}
+
+void EntityAsset::Reflect(engine::TypeBuilder<EntityAsset>& t) {
+  t.Field("id", &EntityAsset::id)
+      .Field("tick", &EntityAsset::tick)
+      .Field("lateTick", &EntityAsset::lateTick)
+      .Field("fixedTick", &EntityAsset::fixedTick);
+}
+
+}  // namespace game

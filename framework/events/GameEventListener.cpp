@@ -1,0 +1,48 @@
+#include "framework/events/GameEventListener.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void DebuggableGameEventListener::Reflect(engine::TypeBuilder<DebuggableGameEventListener>& t) {
+  t.Base<SceneEntity>()
+      .Field("_showDebugFields", &DebuggableGameEventListener::_showDebugFields)
+      .Field("_enableGizmoDebugging", &DebuggableGameEventListener::_enableGizmoDebugging)
+      .Field("_debugColor", &DebuggableGameEventListener::_debugColor);
+}
+
+void GameEventListener::OnEventRaised() {
+  if (!_response.empty()) _response.Invoke();
+  responses_.ForEach(true, [this](const char* what) {
+    spdlog::error("[GameEventListener] response of '{}' threw: {}", gameObject() ? gameObject()->Name() : "?", what);
+  });
+}
+
+void GameEventListener::Register() {
+  if (!_event) return;
+  if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<>*>(this));
+  _event->AddListener(static_cast<IGameEventListener<>*>(this));
+  _previouslyRegisteredEvent = _event.Get();
+}
+
+void GameEventListener::OnEnable() {
+  SceneEntity::OnEnable();
+  Register();
+}
+
+void GameEventListener::OnDisable() {
+  SceneEntity::OnDisable();
+  // Leave the joined event even when `_event` was changed meanwhile, so a disabled component
+  // receives nothing.
+  if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<>*>(this));
+  if (_event) _event->RemoveListener(static_cast<IGameEventListener<>*>(this));
+  _previouslyRegisteredEvent = nullptr;
+}
+
+void GameEventListener::Reflect(engine::TypeBuilder<GameEventListener>& t) {
+  t.Base<DebuggableGameEventListener>()
+      .Field("_event", &GameEventListener::_event)
+      .Field("_response", &GameEventListener::_response);
+}
+
+}  // namespace game
