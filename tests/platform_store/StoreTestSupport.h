@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "platform/core/Dispatch.h"
 
 namespace store_test {
@@ -23,6 +24,7 @@ class StoreTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     engine::DataFolder::SetOverride(dir_.string());
+    engine::Preferences::Reload();
     platform::Dispatch::Reset();
   }
   void TearDown() override {
