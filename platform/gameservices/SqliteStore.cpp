@@ -104,11 +104,28 @@ bool SqliteStore::OpenFile() {
   return true;
 }
 
-bool SqliteStore::Healthy() {
-  SqlStatement check = Prepare("PRAGMA quick_check");
-  if (!check.valid() || !check.Step()) return false;
-  if (check.ColumnText(0) != "ok") return false;
-  return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL");
+SqliteStore::Health SqliteStore::Check() {
+  auto judge = [this](int rc) {
+    int code = rc & 0xff;
+    spdlog::error("[GameServices] {}: {}", path_, sqlite3_errstr(rc));
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? Health::Damaged : Health::Failed;
+  };
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return judge(rc);
+  rc = sqlite3_step(stmt);
+  std::string verdict;
+  if (rc == SQLITE_ROW) {
+    const unsigned char* t = sqlite3_column_text(stmt, 0);
+    verdict = t ? reinterpret_cast<const char*>(t) : "";
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return judge(rc);
+  if (verdict != "ok") {
+    spdlog::error("[GameServices] {}: integrity check says {}", path_, verdict.substr(0, 200));
+    return Health::Damaged;
+  }
+  return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") ? Health::Ok : Health::Failed;
 }
 
 bool SqliteStore::Open(const std::string& path) {
@@ -117,9 +134,13 @@ bool SqliteStore::Open(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  if (OpenFile() && Healthy()) return true;
+  if (!OpenFile()) return false;
+  Health health = Check();
+  if (health == Health::Ok) return true;
   Close();
-  if (!std::filesystem::exists(path, ec)) return false;
+  // Only a file that is not a database (or fails its integrity check) is set aside; a busy or
+  // unwritable store is left alone for the next attempt.
+  if (health != Health::Damaged) return false;
   // Keep the damaged file (and its journal) for a person to look at; start a fresh one.
   std::string aside = path + ".bad";
   for (int i = 1; std::filesystem::exists(aside, ec) && i < 100; ++i) aside = path + ".bad" + std::to_string(i);
@@ -130,7 +151,7 @@ bool SqliteStore::Open(const std::string& path) {
   }
   for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
   spdlog::error("[GameServices] {} was not a sound store; kept it as {} and started a new one", path, aside);
-  if (OpenFile() && Healthy()) return true;
+  if (OpenFile() && Check() == Health::Ok) return true;
   Close();
   return false;
 }

@@ -86,8 +86,9 @@ class SqliteStore {
   };
 
  private:
+  enum class Health { Ok, Damaged, Failed };
   bool OpenFile();
-  bool Healthy();
+  Health Check();
   sqlite3* db_ = nullptr;
   std::string path_;
 };
