@@ -53,8 +53,16 @@ struct PurchaseResult {
   std::string reason;     ///< a billing_reason name for Failed and Cancelled
 };
 
+struct ConfirmResult {
+  bool ok = false;
+  std::string orderId;
+  std::string productId;  ///< empty when the order is unknown
+  std::string reason;     ///< a billing_reason name when not ok
+};
+
 /// What the store holds for this player, as reported at start.
 struct PurchaseSet {
+  bool ok = false;  ///< false (and empty lists) when the store is not connected
   std::vector<Order> unconfirmed;  ///< paid, not yet confirmed: grant (once) and confirm
   std::vector<Order> deferred;     ///< waiting for payment
   std::vector<Order> owned;        ///< confirmed non-consumables and subscriptions
@@ -64,7 +72,7 @@ class IBilling {
  public:
   using ConnectCallback = std::function<void(bool ok, const std::string& error)>;
   using PurchaseCallback = std::function<void(const PurchaseResult&)>;
-  using ConfirmCallback = std::function<void(bool ok, const std::string& reason)>;
+  using ConfirmCallback = std::function<void(const ConfirmResult&)>;
   using PurchasesCallback = std::function<void(const PurchaseSet&)>;
   using RestoreCallback = std::function<void(bool ok, const std::string& reason, const std::vector<Order>& owned)>;
   using OrderListener = std::function<void(const Order&)>;
@@ -78,7 +86,8 @@ class IBilling {
   virtual const std::vector<StoreProduct>& Products() const = 0;
   /// A product by exact id, or nullptr.
   virtual const StoreProduct* FindProduct(const std::string& productId) const = 0;
-  /// Reports the orders the store holds: unconfirmed, deferred and owned.
+  /// Reports the orders the store holds: unconfirmed, deferred and owned (ok false when not
+  /// connected).
   virtual void FetchPurchases(PurchasesCallback done) = 0;
   /// Starts a purchase. Returns false, and still answers `done` (on the next tick) with Failed,
   /// when it cannot start: not connected, an id not in the catalogue, another purchase in

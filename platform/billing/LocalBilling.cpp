@@ -130,6 +130,7 @@ const StoreProduct* LocalBilling::FindProduct(const std::string& productId) cons
 void LocalBilling::FetchPurchases(PurchasesCallback done) {
   Later([this, done = std::move(done)] {
     PurchaseSet set;
+    set.ok = connected_;
     if (connected_) {
       for (const auto& o : orders_) {
         if (!catalogue_.Find(o.productId)) continue;  // kept on file, but nothing the game sells
@@ -240,12 +241,18 @@ Order* LocalBilling::FindOrder(const std::string& orderId) {
 
 void LocalBilling::Confirm(const std::string& orderId, ConfirmCallback done) {
   Later([this, orderId, done = std::move(done)] {
+    ConfirmResult r;
+    r.orderId = orderId;
     auto answer = [&](bool ok, const std::string& reason) {
-      if (done) done(ok, reason);
+      r.ok = ok;
+      r.reason = reason;
+      if (!ok) spdlog::warn("[Billing] confirming order {} failed: {}", orderId, reason);
+      if (done) done(r);
     };
     if (!connected_) return answer(false, billing_reason::kNotConnected);
     Order* o = FindOrder(orderId);
     if (!o || !catalogue_.Find(o->productId)) return answer(false, billing_reason::kUnknownOrder);
+    r.productId = o->productId;
     if (o->state == OrderState::Owned) return answer(true, "");  // already acknowledged
     if (o->state != OrderState::Paid) return answer(false, billing_reason::kNotPaid);
     auto before = orders_;

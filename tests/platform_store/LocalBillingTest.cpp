@@ -55,12 +55,13 @@ class LocalBillingTest : public store_test::StoreTest {
     Run(1);
     return set;
   }
-  std::pair<bool, std::string> Confirm(const std::string& orderId) {
-    std::optional<std::pair<bool, std::string>> out;
-    store_->Confirm(orderId, [&](bool ok, const std::string& reason) { out.emplace(ok, reason); });
+  ConfirmResult Confirm(const std::string& orderId) {
+    std::optional<ConfirmResult> out;
+    store_->Confirm(orderId, [&](const ConfirmResult& r) { out = r; });
     Run(1);
     EXPECT_TRUE(out.has_value());
-    return out.value_or(std::make_pair(false, std::string("no answer")));
+    EXPECT_EQ(out.value_or(ConfirmResult{}).orderId, orderId);
+    return out.value_or(ConfirmResult{false, orderId, "", "no answer"});
   }
   std::unique_ptr<LocalBilling> store_;
 };
@@ -166,17 +167,22 @@ TEST_F(LocalBillingTest, APaidOrderIsRedeliveredAcrossRestartsUntilConfirmedThen
   for (int run = 0; run < 2; ++run) {
     Restart();
     PurchaseSet set = Fetch();
+    EXPECT_TRUE(set.ok);
     ASSERT_EQ(set.unconfirmed.size(), 1u);
     EXPECT_EQ(set.unconfirmed[0].orderId, orderId);
     EXPECT_EQ(set.unconfirmed[0].productId, "gems");
   }
   // Until it is confirmed, the same consumable cannot be bought again.
   EXPECT_EQ(Buy("gems").reason, billing_reason::kExistingPurchasePending);
-  EXPECT_TRUE(Confirm(orderId).first);
+  ConfirmResult confirmed = Confirm(orderId);
+  EXPECT_TRUE(confirmed.ok);
+  EXPECT_EQ(confirmed.productId, "gems");
   Restart();
   EXPECT_TRUE(Fetch().unconfirmed.empty());
-  EXPECT_EQ(Confirm(orderId), std::make_pair(false, std::string(billing_reason::kUnknownOrder)));
-  EXPECT_EQ(Confirm("LB.forged.1").second, billing_reason::kUnknownOrder);
+  ConfirmResult again = Confirm(orderId);
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.reason, billing_reason::kUnknownOrder);
+  EXPECT_EQ(Confirm("LB.forged.1").reason, billing_reason::kUnknownOrder);
 }
 
 TEST_F(LocalBillingTest, AStoreDestroyedMidFlowAnswersNothingAndKeepsItsBooks) {
@@ -193,7 +199,7 @@ TEST_F(LocalBillingTest, ConfirmedNonConsumablesAreOwnedRestoredAfterRestartAndN
   const std::string noAds = Buy("no_ads").orderId;
   const std::string vip = Buy("vip").orderId;
   const std::string gems = Buy("gems").orderId;
-  for (const auto& id : {noAds, vip, gems}) EXPECT_TRUE(Confirm(id).first);
+  for (const auto& id : {noAds, vip, gems}) EXPECT_TRUE(Confirm(id).ok);
   Restart();
   std::vector<Order> owned;
   bool ok = false;
@@ -215,7 +221,7 @@ TEST_F(LocalBillingTest, OrderIdsStayUniqueAcrossRestartsEvenWhenTheFileIsLost) 
   for (int i = 0; i < 6; ++i) {
     const std::string id = Buy("gems").orderId;
     EXPECT_TRUE(ids.insert(id).second) << id;
-    EXPECT_TRUE(Confirm(id).first);
+    EXPECT_TRUE(Confirm(id).ok);
     if (i == 3) std::filesystem::remove(store_->ordersPath());
     Restart();
   }
@@ -243,7 +249,7 @@ TEST_F(LocalBillingTest, ADamagedOrdersFileIsSetAsideAndGoodEntriesSurvive) {
   EXPECT_EQ(set.unconfirmed[0].orderId, "LB.a.1");
   EXPECT_EQ(set.unconfirmed[0].productId, "gems");
   // An order for a product the catalogue dropped is not reported but not thrown away either.
-  EXPECT_TRUE(Confirm("LB.a.1").first);
+  EXPECT_TRUE(Confirm("LB.a.1").ok);
   auto text = engine::ReadFileText(path);
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("retired_pack"), std::string::npos);
@@ -288,12 +294,12 @@ TEST_F(LocalBillingTest, ADeferredPaymentSettlesThroughTheOrderListener) {
   store_->Script().Queue(PurchaseOutcome::Pending);
   store_->Script().Queue(PurchaseOutcome::Pending);
   const std::string paid = Buy("gems").orderId;
-  EXPECT_EQ(Confirm(paid).second, billing_reason::kNotPaid);
+  EXPECT_EQ(Confirm(paid).reason, billing_reason::kNotPaid);
   EXPECT_TRUE(store_->SettleDeferred(paid, true));
   Run(1);
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].state, OrderState::Paid);
-  EXPECT_TRUE(Confirm(paid).first);
+  EXPECT_TRUE(Confirm(paid).ok);
 
   const std::string declined = Buy("no_ads").orderId;
   EXPECT_TRUE(store_->SettleDeferred(declined, false));
@@ -315,5 +321,6 @@ TEST_F(LocalBillingTest, AFailedConnectionLeavesTheStoreUnusable) {
   EXPECT_FALSE(connect->first);
   EXPECT_EQ(connect->second, "BillingUnavailable");
   EXPECT_TRUE(store_->Products().empty());
+  EXPECT_FALSE(Fetch().ok);
   EXPECT_EQ(Buy("gems").reason, billing_reason::kNotConnected);
 }
