@@ -8,6 +8,7 @@
 #include <random>
 #include <unordered_set>
 
+#include "engine/core/Report.h"
 #include "engine/io/Files.h"
 #include "platform/core/Dispatch.h"
 
@@ -230,6 +231,7 @@ void LocalBilling::Finish(const std::string& productId, const ScriptedPurchase& 
       spdlog::warn("[Billing] purchase of {} failed: {}", productId, r.reason);
       break;
   }
+  engine::Report::Line("purchase", productId + " " + PurchaseOutcomeName(r.outcome));
   if (done) done(r);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Report.h"
 #include "engine/io/Preferences.h"
 #include "platform/core/Dispatch.h"
 #include "platform/signin/IdentityToken.h"
@@ -112,6 +113,7 @@ void LocalAccountPicker::Login(const std::vector<std::string>& permissions, Logi
       r.outcome = LoginOutcome::Failed;
       r.error = error.empty() ? login_error::kProviderError : error;
       spdlog::warn("[SignIn] {} login failed: {}", provider_, r.error);
+      engine::Report::Line("login", provider_ + " Failed");
       auto done = std::move(done_);
       if (done) done(r);
     });
@@ -146,6 +148,7 @@ void LocalAccountPicker::Answer(int choice) {
     r.credentials = MakeCredentials(*logged_);
     spdlog::info("[SignIn] {} login as {}", provider_, logged_->userId);  // the token stays out of the log
   }
+  engine::Report::Line("login", provider_ + " " + LoginOutcomeName(r.outcome));
   auto done = std::move(done_);
   done_ = nullptr;
   if (done) done(r);
