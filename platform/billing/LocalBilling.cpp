@@ -166,14 +166,19 @@ bool LocalBilling::HasOrder(const std::string& productId, OrderState state) cons
 }
 
 bool LocalBilling::Purchase(const std::string& productId, PurchaseCallback done) {
-  if (!connected_) return FailSoon(productId, billing_reason::kNotConnected, std::move(done)), false;
   const StoreProduct* product = catalogue_.Find(productId);
-  if (!product) return FailSoon(productId, billing_reason::kUnknownProduct, std::move(done)), false;
-  if (inFlight_) return FailSoon(productId, billing_reason::kPurchaseInFlight, std::move(done)), false;
-  if (HasOrder(productId, OrderState::Paid) || HasOrder(productId, OrderState::Deferred))
-    return FailSoon(productId, billing_reason::kExistingPurchasePending, std::move(done)), false;
-  if (product->type != ProductType::Consumable && HasOrder(productId, OrderState::Owned))
-    return FailSoon(productId, billing_reason::kAlreadyOwned, std::move(done)), false;
+  const char* refusal = nullptr;
+  if (!connected_) refusal = billing_reason::kNotConnected;
+  else if (!product) refusal = billing_reason::kUnknownProduct;
+  else if (inFlight_) refusal = billing_reason::kPurchaseInFlight;
+  else if (HasOrder(productId, OrderState::Paid) || HasOrder(productId, OrderState::Deferred))
+    refusal = billing_reason::kExistingPurchasePending;
+  else if (product->type != ProductType::Consumable && HasOrder(productId, OrderState::Owned))
+    refusal = billing_reason::kAlreadyOwned;
+  if (refusal) {
+    FailSoon(productId, refusal, std::move(done));
+    return false;
+  }
 
   inFlight_ = true;
   if (presenter_) {
