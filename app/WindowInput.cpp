@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/Input.h"
+#include "framework/runner/App.h"
 
 namespace app {
 
@@ -24,6 +25,12 @@ bool WindowInput::Pump() {
         break;
       case SDL_MOUSEMOTION:
         input_.PointerMove({float(e.motion.x), float(e.motion.y)});
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game::App::NotifyApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game::App::NotifyApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) game::App::NotifyApplicationPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) game::App::NotifyApplicationPause(false);
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE) open = false;

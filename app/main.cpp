@@ -21,6 +21,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
 
 namespace {
@@ -78,6 +79,11 @@ int Run(const app::Options& opt) {
   }
   engine.SetRenderer(renderer.get());
 
+  // The global runner exists before the first scene and lives across scenes; platform answers
+  // arrive through its main-thread queue.
+  game::App::Create(engine.world());
+  platform::Dispatch::SetPoster([](platform::Dispatch::Task t) { game::App::ExecuteOnMainThread(std::move(t)); });
+
   engine.world().onSceneActivated = [](engine::Scene& s) { engine::Report::Line("scene", s.name()); };
   if (!engine::SceneLoader::Load(engine.world(), app.firstScene)) {
     std::fprintf(stderr, "the first scene \"%s\" could not be loaded (see the log)\n", app.firstScene.c_str());
@@ -105,6 +111,7 @@ int Run(const app::Options& opt) {
     }
   }
 
+  game::App::NotifyApplicationQuit();
   int rc = 0;
   if (!opt.screenshot.empty()) {
     engine.Render();
@@ -114,6 +121,7 @@ int Run(const app::Options& opt) {
     }
   }
   engine::Preferences::Save();
+  platform::Dispatch::SetPoster(nullptr);
   if (opt.headless)
     std::printf("ran %.2f s of game time in %lld frames\n", engine.time().unscaledTime,
                 static_cast<long long>(engine.time().frameCount));
