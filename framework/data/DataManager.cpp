@@ -1,5 +1,8 @@
 #include "framework/data/DataManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -97,6 +100,8 @@ void Game::OnLoadScene(const std::string&) {
 }
 
 void Game::OnDestroy() {
+  // Game lives as long as the services scene: when it goes, no tween may outlive it.
+  if (auto* engine = engine::Engine::Current()) engine->tweens().KillAll();
   if (subscribed_ && onLoadSceneEvent)
     onLoadSceneEvent->RemoveListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
   subscribed_ = false;

@@ -76,6 +76,34 @@ DelayHandle App::Delay(int32_t frameCount, std::function<void()> onFinished) {
   auto* r = Runner();
   return r ? r->Delay(frameCount, std::move(onFinished)) : DelayHandle{};
 }
+engine::Routine App::DelayAsync(float seconds, std::function<void()> onFinished, bool ignoreTimeScale) {
+  engine::CompletionSource<void> done;
+  Delay(seconds, [done]() mutable { done.SetResult(); }, ignoreTimeScale);
+  co_await done;
+  if (onFinished) onFinished();
+}
+
+engine::Routine App::DelayAsync(int32_t frameCount, std::function<void()> onFinished) {
+  engine::CompletionSource<void> done;
+  Delay(frameCount, [done]() mutable { done.SetResult(); });
+  co_await done;
+  if (onFinished) onFinished();
+}
+
+engine::RoutineHandle App::StartRoutine(engine::Routine routine) {
+  auto* r = Runner();
+  if (!r || !routine.valid()) return {};
+  return engine::StartRoutine(r, std::move(routine));
+}
+
+void App::StopRoutine(const engine::RoutineHandle& handle) {
+  if (Runner()) handle.Stop();
+}
+
+void App::StopAllRoutines() {
+  if (auto* r = Runner()) engine::StopAllRoutines(r);
+}
+
 void App::RegisterDelay(DelayHandle handle) {
   if (auto* r = Runner()) r->RegisterDelay(std::move(handle));
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/routine/Routine.h"
+
 #include "framework/runner/GlobalRunner.h"
 
 namespace engine {
@@ -38,6 +40,16 @@ class App {
   static DelayHandle Delay(float seconds, std::function<void()> onFinished, bool ignoreTimeScale = false);
   static DelayHandle Delay(int32_t frameCount, std::function<void()> onFinished);
   static DelayHandle Delay(double, std::function<void()>) = delete;
+  /// Awaitable form of Delay: co_await it inside a routine; it waits, then calls `onFinished`.
+  /// Its delay cannot be cancelled on its own; CancelAllDelays leaves the awaiting routine waiting.
+  static engine::Routine DelayAsync(float seconds, std::function<void()> onFinished = {}, bool ignoreTimeScale = false);
+  static engine::Routine DelayAsync(int32_t frameCount, std::function<void()> onFinished = {});
+  /// Starts a routine owned by the runner object (nothing for an empty routine).
+  static engine::RoutineHandle StartRoutine(engine::Routine routine);
+  /// Stops one routine started on the runner; ignores empty or stale handles.
+  static void StopRoutine(const engine::RoutineHandle& handle);
+  /// Stops every routine of the runner object.
+  static void StopAllRoutines();
   static void RegisterDelay(DelayHandle handle);
   static void CancelAllDelays();
   static void PauseAllDelays();
