@@ -158,16 +158,7 @@ void GameObject::SetParent(GameObject* newParent) {
   if (!nowActive && wasActive) w->DeactivateTree(this);
 }
 
-GameObject* GameObject::CreateChild(std::string name) {
-  auto child = std::make_unique<GameObject>(std::move(name));
-  GameObject* raw = child.get();
-  raw->parent_ = this;
-  raw->AttachTo(scene_);
-  children_.push_back(std::move(child));
-  World* w = World::Current();
-  if (w && World::IsLive(raw) && raw->activeInHierarchy()) w->ActivateTree(raw);
-  return raw;
-}
+GameObject* GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
 
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();

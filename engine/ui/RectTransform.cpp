@@ -79,6 +79,10 @@ void RectTransform::ApplyAxis(int axis, float parentMin, float parentSize) {
     Axis(local, axis) += ref - Axis(anchorRef_, axis);  // keep anchoredPosition across the move
     transform().SetLocalPosition(local);
   }
+  SetAxisRect(axis, ref, pv, size);
+}
+
+void RectTransform::SetAxisRect(int axis, float ref, float pv, float size) {
   Axis(anchorRef_, axis) = ref;
   if (axis == 0) {
     rect_.x = -pv * size;
@@ -106,14 +110,7 @@ void RectTransform::SetInsetAndSize(int axis, float inset, float size) {
     Axis(local, axis) = ref + anchored;
     transform().SetLocalPosition(local);
   }
-  Axis(anchorRef_, axis) = ref;
-  if (axis == 0) {
-    rect_.x = -pv * size;
-    rect_.w = size;
-  } else {
-    rect_.y = -pv * size;
-    rect_.h = size;
-  }
+  SetAxisRect(axis, ref, pv, size);
 }
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {

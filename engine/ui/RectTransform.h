@@ -72,6 +72,8 @@ class RectTransform : public Component {
   /// Sets anchors, size and position on one axis so the rect spans [inset, inset + size] from the
   /// parent's left edge (axis 0) or top edge (axis 1). Used by layout groups; no dirty marking.
   void SetInsetAndSize(int axis, float inset, float size);
+  /// Stores the anchor reference and the local rectangle of one axis.
+  void SetAxisRect(int axis, float ref, float pv, float size);
 
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};

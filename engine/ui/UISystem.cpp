@@ -205,15 +205,20 @@ void UISystem::Layout() {
   inLayout_ = false;
 }
 
+void UISystem::CollectLayoutChildren(int i) {
+  // Direct children only: each child's subtree ends where the next sibling starts.
+  children_.clear();
+  for (int j = i + 1; j < nodes_[i].end; j = nodes_[j].end) {
+    const Node& c = nodes_[j];
+    if (c.element && c.element->ignoreLayout) continue;
+    children_.push_back({c.rect, {c.sizes[0], c.sizes[1]}});
+  }
+}
+
 void UISystem::CalculateNode(int i, int axis) {
   Node& n = nodes_[i];
   if (n.layoutGroup) {
-    children_.clear();
-    for (int j = i + 1; j < n.end; j = nodes_[j].end) {
-      const Node& c = nodes_[j];
-      if (c.element && c.element->ignoreLayout) continue;
-      children_.push_back({c.rect, {c.sizes[0], c.sizes[1]}});
-    }
+    CollectLayoutChildren(i);
     n.layoutGroup->CalculateFromChildren(axis, children_);
   }
   float mn = -1, pref = -1, flex = -1;
@@ -289,12 +294,7 @@ void UISystem::SetNode(int i, int axis, const Root& root) {
     rt->ApplyAxis(axis, pMin, pSize);
   }
   if (n.layoutGroup) {
-    children_.clear();
-    for (int j = i + 1; j < n.end; j = nodes_[j].end) {
-      const Node& c = nodes_[j];
-      if (c.element && c.element->ignoreLayout) continue;
-      children_.push_back({c.rect, {c.sizes[0], c.sizes[1]}});
-    }
+    CollectLayoutChildren(i);
     n.layoutGroup->SetChildren(axis, children_);
   }
 }

@@ -125,6 +125,7 @@ class UISystem {
   void Rebuild();
   void Build(GameObject* obj, int parent, Canvas* rootCanvas);
   void SortRoots();
+  void CollectLayoutChildren(int i);
   void CalculateNode(int i, int axis);
   void SetNode(int i, int axis, const Root& root);
   void DrawNode(Renderer& r, int i, float alpha);
