@@ -12,6 +12,7 @@
 
 #include "ServiceTestSupport.h"
 #include "platform/ingest/HttpIngestClient.h"
+#include "platform/ingest/RecordingIngestClient.h"
 
 using namespace platform;
 
@@ -263,4 +264,23 @@ TEST_F(IngestTest, SettingsComeFromTheDataFolderFileThenTheEnvironment) {
     EXPECT_DOUBLE_EQ(b.timeoutSeconds, 10) << bad;
     EXPECT_EQ(b.queueCapacity, 64u) << bad;
   }
+}
+
+TEST_F(IngestTest, TheRecordingIngestKeepsDocumentsAndAnswersWithTheScriptedResult) {
+  RecordingIngestClient rec;
+  std::vector<IngestResult> results;
+  auto keep = [&](const IngestResult& r) { results.push_back(r); };
+  EXPECT_TRUE(rec.Post("a", "{\"x\":1}", keep));
+  rec.SetResult({false, 503, "HTTP 503", ""});
+  EXPECT_TRUE(rec.Post("b", "{}", keep));
+  rec.SetEnabled(false);
+  EXPECT_FALSE(rec.Post("c", "{}", keep));
+  EXPECT_TRUE(results.empty()) << "answers come later";
+  Dispatch::Tick(0);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[0].ok);
+  EXPECT_EQ(results[1].status, 503);
+  EXPECT_EQ(results[2].error, "disabled");
+  ASSERT_EQ(rec.posted().size(), 2u);
+  EXPECT_EQ(rec.posted()[0].body, "{\"x\":1}");
 }
