@@ -25,7 +25,7 @@ struct AttributionEvent {
 };
 
 struct AdRevenueRecord {
-  std::string source;  // the mediation that paid, e.g. "applovin_max_sdk" or "admob_sdk"
+  std::string source;  // identifies the mediation that paid; chosen by the game
   double revenue = 0;
   std::string currency = "USD";
   std::string network;

@@ -31,8 +31,8 @@ TEST_F(AttributionTest, RecordsWellFormedReportsAfterStartAndDropsTheRest) {
   a.TrackEvent({"lvl005", std::nullopt, ""});
   a.TrackEvent({"", 1.0, "USD"});
   a.TrackEvent({"nan001", std::numeric_limits<double>::quiet_NaN(), "USD"});
-  a.TrackAdRevenue({"applovin_max_sdk", 0.025, "USD", "LocalNetwork", "reward_1", "REWARDED"});
-  a.TrackAdRevenue({"admob_sdk", -0.1, "USD", "n", "u", "p"});
+  a.TrackAdRevenue({"local_mediation", 0.025, "USD", "LocalNetwork", "reward_1", "REWARDED"});
+  a.TrackAdRevenue({"local_mediation", -0.1, "USD", "n", "u", "p"});
   a.TrackAdRevenue({"", 0.1, "USD", "n", "u", "p"});
 
   ASSERT_EQ(a.events().size(), 2u);
