@@ -6,6 +6,7 @@
 // then hidden. In the overlay presentation the countdown runs on the stand-in clock; the reward
 // comes when it ends, and hidden when the player closes the overlay.
 // Tests choose outcomes per format or per unit: Ready, NoFill, DisplayFailure, Timeout, Offline.
+// Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <map>
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 //    "name": "...", "params": {...}}
 // so that a person can read what would have been uploaded. The start-up answer and its delay can
 // be scripted.
+// Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <map>
 #include <memory>
 #include <string>

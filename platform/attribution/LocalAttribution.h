@@ -3,6 +3,7 @@
 // attribution queries after a short delay. Reports sent before Start, or malformed ones (no
 // token, revenue that is negative or not finite), are dropped with a warning, as the service
 // would reject them.
+// Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <memory>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // ("platform_consent_set", "platform_consent_granted"), so it survives restarts. Tests choose
 // the form's outcome, whether a consent platform exists, whether consent is required and whether
 // the information request works.
+// Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <memory>
 
 #include "platform/consent/Consent.h"

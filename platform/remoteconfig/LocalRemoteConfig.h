@@ -6,6 +6,7 @@
 // empty; a key repeated inside one file keeps its first value (warned). A missing, truncated or
 // hostile file is logged and contributes nothing. Files are read at each fetch, so an override
 // written before a fetch is seen by it.
+// Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <map>
 #include <memory>
 #include <string>
