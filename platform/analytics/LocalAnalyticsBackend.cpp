@@ -76,6 +76,7 @@ void LocalAnalyticsBackend::LogEvent(const std::string& name, const std::vector<
     warnedNotReady_ = true;
     return;
   }
+  if (script_.failCalls) throw AnalyticsError("event rejected by the backend");
   if (name.empty()) {
     spdlog::warn("[Analytics] event without a name dropped");
     return;
@@ -85,6 +86,7 @@ void LocalAnalyticsBackend::LogEvent(const std::string& name, const std::vector<
 }
 
 void LocalAnalyticsBackend::SetUserProperty(const std::string& name, const std::string& value) {
+  if (script_.failCalls) throw AnalyticsError("user property rejected by the backend");
   if (name.empty()) {
     spdlog::warn("[Analytics] user property without a name ignored");
     return;

@@ -8,6 +8,7 @@
 // Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,17 @@
 
 namespace platform {
 
+/// Thrown by a backend that rejects a call; callers catch it, log it and go on.
+struct AnalyticsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class LocalAnalyticsBackend : public IAnalyticsBackend {
  public:
   struct Script {
     DependencyStatus status = DependencyStatus::Available;
     double delaySeconds = 0.2;  // how long the check takes on the stand-in clock
+    bool failCalls = false;     // LogEvent and SetUserProperty throw AnalyticsError, as a broken backend would
   };
   struct Event {
     std::string name;

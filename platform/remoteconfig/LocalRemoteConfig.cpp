@@ -142,9 +142,11 @@ std::map<std::string, std::string> LocalRemoteConfig::ReadValuesFile(const std::
 
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, std::string>& defaults,
                                     std::function<void(bool ok, const std::string& error)> done) {
-  defaults_ = defaults;
-  Dispatch::After(0, [life = std::weak_ptr<int>(life_), done = std::move(done)] {
-    if (!life.expired() && done) done(true, "");
+  bool ok = !script_.rejectDefaults;
+  if (ok) defaults_ = defaults;
+  else spdlog::warn("[RemoteConfig] defaults rejected");
+  Dispatch::After(0, [life = std::weak_ptr<int>(life_), ok, done = std::move(done)] {
+    if (!life.expired() && done) done(ok, ok ? "" : "defaults rejected");
   });
 }
 

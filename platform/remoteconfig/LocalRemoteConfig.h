@@ -22,6 +22,7 @@ class LocalRemoteConfig : public IRemoteConfig {
     double fetchDelaySeconds = 0.5;
     double offlineDelaySeconds = 0.05;  // an offline device fails fast
     double timeoutSeconds = 10;         // a timed-out fetch answers after this long
+    bool rejectDefaults = false;        // SetDefaults answers false and keeps the old defaults
   };
 
   /// Empty paths: the shipped file under the content root and the data folder's override.

@@ -120,3 +120,16 @@ TEST_F(AnalyticsBackendTest, AnAnswerForADestroyedBackendIsDropped) {
   Advance(5);
   EXPECT_FALSE(called);
 }
+
+TEST_F(AnalyticsBackendTest, ABrokenBackendThrowsItsOwnErrorAndRecordsNothing) {
+  LocalAnalyticsBackend backend("");
+  backend.CheckAndFixDependencies(nullptr);
+  Advance(1);
+  LocalAnalyticsBackend::Script broken;
+  broken.failCalls = true;
+  backend.SetScript(broken);
+  EXPECT_THROW(backend.LogEvent("e", {}), AnalyticsError);
+  EXPECT_THROW(backend.SetUserProperty("p", "v"), AnalyticsError);
+  EXPECT_TRUE(backend.events().empty());
+  EXPECT_TRUE(backend.userProperties().empty());
+}

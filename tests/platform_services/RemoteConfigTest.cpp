@@ -178,3 +178,22 @@ TEST_F(RemoteConfigTest, TypedReadsAreInvariantAndConsumeTheWholeText) {
   }
   std::setlocale(LC_ALL, saved.c_str());
 }
+
+TEST_F(RemoteConfigTest, RejectedDefaultsAnswerFalseAndKeepTheOldOnes) {
+  LocalRemoteConfig rc(dir_ + "/none.json", dir_ + "/none2.json");
+  rc.SetDefaults({{"k", "old"}}, nullptr);
+  LocalRemoteConfig::Script script;
+  script.rejectDefaults = true;
+  rc.SetScript(script);
+  std::optional<bool> ok;
+  std::string error;
+  rc.SetDefaults({{"k", "new"}}, [&](bool o, const std::string& e) {
+    ok = o;
+    error = e;
+  });
+  Advance(0);
+  ASSERT_TRUE(ok);
+  EXPECT_FALSE(*ok);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(rc.GetValue("k").text, "old");
+}
