@@ -91,6 +91,7 @@ void SkeletonAnimation::Update() {
 }
 
 bool SkeletonAnimation::DrawWorld(Renderer& renderer, const CameraView& view) {
+  if (!initialized_ && skeletonData) Initialize(false);  // drawn before its first Start
   if (!core_.valid() || color.a <= 0) return false;
   const Vec2 o = view.WorldToScreen({0, 0}), ex = view.WorldToScreen({1, 0}) - o, ey = view.WorldToScreen({0, 1}) - o;
   const Affine2 worldToScreen{ex.x, ex.y, ey.x, ey.y, o.x, o.y};

@@ -101,6 +101,7 @@ void SkeletonGraphic::Update() {
 }
 
 void SkeletonGraphic::Draw(Renderer& renderer, float alpha) {
+  if (!initialized_ && skeletonData) Initialize(false);  // drawn before its first Start
   RectTransform* rt = rectTransform();
   if (!rt || !core_.valid() || fitBounds_.w <= 0 || fitBounds_.h <= 0) return;
   const Rect r = rt->rect();
