@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -172,6 +173,36 @@ TEST_F(Components, UiSkeletonFitsInsideItsRectAndRunsOnUnscaledTime) {
   EXPECT_LE(y1, box.y + box.h + 0.5f);
   // Fitted, not just small: the figure fills the box along one axis.
   EXPECT_TRUE(std::fabs((x1 - x0) - box.w) < 1 || std::fabs((y1 - y0) - box.h) < 1);
+}
+
+}  // namespace
+}  // namespace animtest
+
+namespace animtest {
+namespace {
+
+TEST_F(Components, SceneFilesSetTheFieldsBeforeTheSkeletonIsBuilt) {
+  const json doc = json::parse(R"({"objects": [
+    {"name": "King", "components": [{"type": "SkeletonAnimation", "skeletonData": "skeletons/king",
+      "startingAnimation": "cheer", "startingLoop": false, "initialFlipX": true, "sortingOrder": 3, "unscaledTime": true}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Face", "components": [{"type": "RectTransform"},
+        {"type": "SkeletonGraphic", "skeletonData": "skeletons/emoji", "initialSkin": "blue", "startingAnimation": "happy"}]}]}
+  ]})");
+  LoadResult loaded = SceneLoader::LoadJson(engine.world(), "skeleton scene", doc, "skeleton_scene.json");
+  ASSERT_TRUE(loaded);
+  auto* king = loaded.scene->Find("King")->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(king->skeleton(), nullptr);
+  EXPECT_TRUE(king->skeleton()->flipX);
+  EXPECT_EQ(king->state()->GetCurrent(0)->animation().name, "cheer");
+  EXPECT_FALSE(king->state()->GetCurrent(0)->loop());
+  auto* face = loaded.scene->Find("Canvas/Face")->GetComponent<SkeletonGraphic>();
+  ASSERT_NE(face->skeleton(), nullptr);
+  EXPECT_EQ(face->skeleton()->skin().name(), "blue");
+  engine.time().timeScale = 0;
+  engine.Frame(0.1f);  // both on unscaled time
+  EXPECT_NEAR(king->state()->GetCurrent(0)->trackTime(), 0.1, 1e-5);
+  EXPECT_NEAR(face->state()->GetCurrent(0)->trackTime(), 0.1, 1e-5);
 }
 
 }  // namespace
