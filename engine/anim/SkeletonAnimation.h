@@ -1,7 +1,8 @@
 #pragma once
 // SkeletonAnimation: a skeleton drawn in the world like a sprite, at its object's position,
 // rotation and scale (skeleton space is world pixels at scale 1), sorted with sprites by
-// sortingOrder. It animates in Update by scaled time (or unscaled with `unscaledTime`).
+// sortingOrder. It animates in Update by scaled time (or unscaled with `unscaledTime`), posing
+// from set-up each frame, so a look that should stay is set through skins.
 // SkeletonGraphic is the UI variant with the same operations.
 #include <string>
 #include <vector>

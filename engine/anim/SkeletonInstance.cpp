@@ -54,11 +54,9 @@ void SkeletonInstance::Clear() {
 void SkeletonInstance::Update(float dt) {
   if (!skeleton_) return;
   state_->Update(dt);
-  // Bones start from set-up each frame so a bone keyed by the last animation but not by this
-  // one returns home; slots keep what was last keyed (attachments are switches).
-  skeleton_->SetBonesToSetupPose();
-  state_->Apply(*skeleton_);
-  skeleton_->UpdateWorldTransform();
+  // Every frame poses from set-up, so what the last animation keyed and this one does not (a
+  // bone, a tint, an open mouth) goes back to how the skeleton was built.
+  ApplyNow();
 }
 
 void SkeletonInstance::ApplyNow() {

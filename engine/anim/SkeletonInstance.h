@@ -33,7 +33,8 @@ class SkeletonInstance {
   Skeleton* skeleton() const { return skeleton_.get(); }
   AnimationState* state() const { return state_.get(); }
 
-  /// Advances the state by `dt` and poses the skeleton from set-up with it.
+  /// Advances the state by `dt` and poses the skeleton from set-up with it: bones and slots no
+  /// track keys show their set-up values (change the look that stays through skins).
   void Update(float dt);
   /// Set-up pose, then the state applied, so what was just set shows without waiting a frame.
   void ApplyNow();

@@ -86,6 +86,21 @@ TEST_F(Components, SetAnimationThenApplyNowShowsTheFirstFrameAtOnce) {
   EXPECT_NEAR(renderer.quads[2].dest.w, 40, 1e-3);  // "raise" switches the hand to the wide sprite at 0
 }
 
+TEST_F(Components, BonesAndSlotsTheNewAnimationDoesNotKeyReturnToSetUp) {
+  SkeletonAnimation* sa = Place({0, 0});
+  sa->SetAnimation(0, "raise", true);
+  sa->skeleton()->FindSlot("back")->color = kBlue;
+  engine.Frame(0.25f);
+  EXPECT_FLOAT_EQ(sa->skeleton()->FindBone("arm")->rotation, 90 + 37.5f);
+  EXPECT_EQ(sa->skeleton()->FindSlot("front")->attachmentName, "b");
+  sa->SetAnimation(0, "beat", true);
+  engine.Frame(0.25f);
+  EXPECT_FLOAT_EQ(sa->skeleton()->FindBone("arm")->rotation, 90);
+  EXPECT_EQ(sa->skeleton()->FindSlot("front")->attachmentName, "a");
+  EXPECT_EQ(sa->skeleton()->FindSlot("back")->color, kRed);
+  EXPECT_NEAR(sa->skeleton()->FindBone("hand")->x, 50 + 2.5f, 1e-4);
+}
+
 TEST_F(Components, StartingSwitchesAndReinitialise) {
   GameObject* o = scene->CreateObject("figure");
   auto* sa = o->AddComponent<SkeletonAnimation>();
