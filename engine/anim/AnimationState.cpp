@@ -49,6 +49,7 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation*
   e->track_ = track;
   e->loop_ = loop;
   e->id_ = gNextEntryId++;
+  e->mixDuration = defaultMix > 0 ? defaultMix : 0;
   return e;
 }
 
@@ -71,9 +72,17 @@ TrackEntryHandle AnimationState::SetAnimation(int track, std::string_view name, 
   std::vector<std::shared_ptr<TrackEntry>> dropped = std::move(tracks_[track].queue);
   tracks_[track].queue.clear();
   tracks_[track].current = e;
+  if (old) MixFrom(e, old);
   if (old) End(old);
   for (auto& q : dropped) End(q);
   return TrackEntryHandle(e);
+}
+
+void AnimationState::MixFrom(const std::shared_ptr<TrackEntry>& to, const std::shared_ptr<TrackEntry>& from) {
+  // Only a pose that was shown can be faded from; one level deep, so chains cannot grow.
+  if (!(to->mixDuration > 0) || from->trackTime_ < 0) return;
+  from->mixingFrom_.reset();
+  to->mixingFrom_ = from;
 }
 
 TrackEntryHandle AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
@@ -153,6 +162,7 @@ void AnimationState::UpdateTrack(int track, double delta) {
     t.queue.erase(t.queue.begin());
     t.current = next;
     next->trackTime_ = 0;
+    MixFrom(next, e);
     End(e);
     if (!Still(track, next)) return;
     remaining = to - at;
@@ -161,6 +171,11 @@ void AnimationState::UpdateTrack(int track, double delta) {
 
 bool AnimationState::Advance(int track, const std::shared_ptr<TrackEntry>& e, double lo, double hi) {
   e->trackTime_ = hi;
+  if (e->mixingFrom_) {
+    // The faded-out entry keeps moving (silently) until the fade is over.
+    if (hi >= e->mixDuration) e->mixingFrom_.reset();
+    else e->mixingFrom_->trackTime_ += hi - lo;
+  }
   if (hi < 0) return true;  // the start delay is still running
   lo = std::max(lo, 0.0);
   const Animation& a = *e->animation_;
@@ -220,37 +235,77 @@ void AnimationState::Apply(Skeleton& skeleton) const {
   for (const Track& t : tracks_) {
     const TrackEntry* e = t.current.get();
     if (!e || e->trackTime_ < 0) continue;
-    ApplyAnimation(*e->animation_, e->AnimationTime(), skeleton);
+    const TrackEntry* from = e->mixingFrom_.get();
+    if (from && e->trackTime_ < e->mixDuration) {
+      const float alpha = float(e->trackTime_ / e->mixDuration);
+      ApplyAnimation(*from->animation_, from->AnimationTime(), skeleton, 1 - alpha, e->animation_);
+      ApplyAnimation(*e->animation_, e->AnimationTime(), skeleton, alpha);
+    } else {
+      ApplyAnimation(*e->animation_, e->AnimationTime(), skeleton);
+    }
   }
 }
 
-void ApplyAnimation(const Animation& animation, float time, Skeleton& skeleton) {
+namespace {
+enum class Channel { Rotate, Translate, Scale, Attachment, Color };
+
+bool KeysBone(const Animation* a, int bone, Channel c) {
+  if (!a) return false;
+  for (const BoneTimeline& t : a->bones)
+    if (t.bone == bone)
+      return c == Channel::Rotate ? !t.rotate.empty() : c == Channel::Translate ? !t.translate.empty() : !t.scale.empty();
+  return false;
+}
+
+bool KeysSlot(const Animation* a, int slot, Channel c) {
+  if (!a) return false;
+  for (const SlotTimeline& t : a->slots)
+    if (t.slot == slot) return c == Channel::Attachment ? !t.attachment.empty() : !t.color.empty();
+  return false;
+}
+
+// Full weight lands exactly on the keyed value.
+float Mix(float from, float to, float w) { return w >= 1 ? to : Lerp(from, to, w); }
+Color Mix(Color from, Color to, float w) { return w >= 1 ? to : Color::Lerp(from, to, w); }
+}  // namespace
+
+void ApplyAnimation(const Animation& animation, float time, Skeleton& skeleton, float alpha, const Animation* fadingInto) {
+  alpha = Clamp01(alpha);
+  auto weight = [&](bool keyedByNext) { return keyedByNext ? 1.0f : alpha; };
   auto& bones = skeleton.bones();
   for (const BoneTimeline& tl : animation.bones) {
     if (tl.bone < 0 || size_t(tl.bone) >= bones.size()) continue;
     Bone& b = bones[tl.bone];
     const BoneData& d = *b.data;
     // Keys are offsets from the set-up pose, so one animation fits every skin and proportion.
-    if (!tl.rotate.empty()) b.rotation = d.rotation + Sample(tl.rotate, time);
+    if (!tl.rotate.empty()) {
+      const float w = weight(KeysBone(fadingInto, tl.bone, Channel::Rotate));
+      b.rotation = Mix(b.rotation, d.rotation + Sample(tl.rotate, time), w);
+    }
     if (!tl.translate.empty()) {
-      Vec2 v = Sample(tl.translate, time);
-      b.x = d.x + v.x;
-      b.y = d.y + v.y;
+      const float w = weight(KeysBone(fadingInto, tl.bone, Channel::Translate));
+      const Vec2 v = Sample(tl.translate, time);
+      b.x = Mix(b.x, d.x + v.x, w);
+      b.y = Mix(b.y, d.y + v.y, w);
     }
     if (!tl.scale.empty()) {
-      Vec2 v = Sample(tl.scale, time);
-      b.scaleX = d.scaleX * v.x;
-      b.scaleY = d.scaleY * v.y;
+      const float w = weight(KeysBone(fadingInto, tl.bone, Channel::Scale));
+      const Vec2 v = Sample(tl.scale, time);
+      b.scaleX = Mix(b.scaleX, d.scaleX * v.x, w);
+      b.scaleY = Mix(b.scaleY, d.scaleY * v.y, w);
     }
   }
   auto& slots = skeleton.slots();
   for (const SlotTimeline& tl : animation.slots) {
     if (tl.slot < 0 || size_t(tl.slot) >= slots.size()) continue;
-    if (!tl.attachment.empty()) {
-      int i = KeyIndex(tl.attachment, time);
+    if (!tl.attachment.empty() && weight(KeysSlot(fadingInto, tl.slot, Channel::Attachment)) >= 0.5f) {
+      const int i = KeyIndex(tl.attachment, time);
       if (i >= 0) skeleton.SetSlotAttachment(tl.slot, tl.attachment[i].name);
     }
-    if (!tl.color.empty()) slots[tl.slot].color = Sample(tl.color, time);
+    if (!tl.color.empty()) {
+      const float w = weight(KeysSlot(fadingInto, tl.slot, Channel::Color));
+      slots[tl.slot].color = Mix(slots[tl.slot].color, Sample(tl.color, time), w);
+    }
   }
 }
 

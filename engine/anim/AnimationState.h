@@ -1,8 +1,8 @@
 #pragma once
 // Plays animations of one skeleton model on numbered tracks. Each track shows one entry at a
 // time and keeps a queue of entries to play after it; higher tracks are applied after lower
-// ones, so they override the bones and slots they key. Entries do not blend: a new entry takes
-// over at once.
+// ones, so they override the bones and slots they key. A new entry takes over at once, or
+// crossfades from the one it replaces over its mixDuration (defaultMix unless changed).
 //
 // Callbacks (entry's onComplete / onEvent / onEnd, the state's onEvent) run inside Update or the
 // call that ends an entry; they may set, add or clear animations on any track.
@@ -33,6 +33,9 @@ class TrackEntry {
   uint64_t id() const { return id_; }
   bool ended() const { return ended_; }
 
+  /// Seconds over which this entry fades in over the entry it replaced (0: at once).
+  float mixDuration = 0;
+
   /// At the end of every loop of a looping entry, once at the end of a non-looping one.
   std::function<void(TrackEntry&)> onComplete;
   /// When the entry leaves its track: replaced, cleared, or followed by the next queued entry.
@@ -50,6 +53,7 @@ class TrackEntry {
   int completions_ = 0;
   double trackTime_ = 0;
   double startAt_ = 0;  // queued: the previous entry's trackTime at which this one takes over
+  std::shared_ptr<TrackEntry> mixingFrom_;  // the replaced entry, posed under this one while it fades in
   uint64_t id_ = 0;
 };
 
@@ -81,6 +85,8 @@ class AnimationState {
 
   /// Multiplies the time of every track.
   float timeScale = 1;
+  /// Crossfade given to new entries, in seconds (0: they take over at once).
+  float defaultMix = 0;
   /// Every keyed event of every track, after the entry's own onEvent.
   std::function<void(TrackEntry&, const EventKey&)> onEvent;
 
@@ -114,13 +120,17 @@ class AnimationState {
   // Moves `e` to `hi`, firing what lies in [lo, hi). False when a callback took `e` off its track.
   bool Advance(int track, const std::shared_ptr<TrackEntry>& e, double lo, double hi);
   bool Still(int track, const std::shared_ptr<TrackEntry>& e) const;
+  static void MixFrom(const std::shared_ptr<TrackEntry>& to, const std::shared_ptr<TrackEntry>& from);
   void End(const std::shared_ptr<TrackEntry>& e);
 
   std::shared_ptr<const SkeletonModel> model_;
   std::vector<Track> tracks_;
 };
 
-/// Poses `skeleton` with `animation` at `time` (seconds within the animation).
-void ApplyAnimation(const Animation& animation, float time, Skeleton& skeleton);
+/// Poses `skeleton` with `animation` at `time` (seconds within the animation), blended by
+/// `alpha` over the current pose (attachments switch from alpha 0.5). With `fadingInto`, what
+/// that animation also keys is posed fully (it blends over it) and the rest by `alpha`.
+void ApplyAnimation(const Animation& animation, float time, Skeleton& skeleton, float alpha = 1,
+                    const Animation* fadingInto = nullptr);
 
 }  // namespace engine

@@ -17,6 +17,7 @@ void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
       .Field("initialFlipX", &SkeletonAnimation::initialFlipX)
       .Field("initialFlipY", &SkeletonAnimation::initialFlipY)
       .Field("initialSkin", &SkeletonAnimation::initialSkin)
+      .Field("defaultMix", &SkeletonAnimation::defaultMix)
       .Field("timeScale", &SkeletonAnimation::timeScale)
       .Field("sortingOrder", &SkeletonAnimation::sortingOrder)
       .Field("color", &SkeletonAnimation::color)
@@ -25,7 +26,7 @@ void SkeletonAnimation::Reflect(TypeBuilder<SkeletonAnimation>& t) {
 }
 
 SkeletonSetup SkeletonAnimation::Setup() const {
-  return {startingAnimation, startingLoop, initialFlipX, initialFlipY, initialSkin};
+  return {startingAnimation, startingLoop, initialFlipX, initialFlipY, initialSkin, defaultMix};
 }
 
 void SkeletonAnimation::Initialize(bool reload) {

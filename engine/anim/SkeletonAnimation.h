@@ -28,6 +28,8 @@ class SkeletonAnimation : public Component, public WorldDrawable {
   bool startingLoop = true;
   bool initialFlipX = false, initialFlipY = false;
   std::string initialSkin;
+  /// Crossfade, in seconds, when one animation replaces another (0: at once).
+  float defaultMix = 0;
   /// Speed of this object's animation, on top of state()->timeScale.
   float timeScale = 1;
   int sortingOrder = 0;

@@ -19,13 +19,14 @@ void SkeletonGraphic::Reflect(TypeBuilder<SkeletonGraphic>& t) {
       .Field("initialFlipX", &SkeletonGraphic::initialFlipX)
       .Field("initialFlipY", &SkeletonGraphic::initialFlipY)
       .Field("initialSkin", &SkeletonGraphic::initialSkin)
+      .Field("defaultMix", &SkeletonGraphic::defaultMix)
       .Field("timeScale", &SkeletonGraphic::timeScale)
       .Field("unscaledTime", &SkeletonGraphic::unscaledTime);
   t.Method("Initialize", &SkeletonGraphic::Initialize).Method("ApplyNow", &SkeletonGraphic::ApplyNow);
 }
 
 SkeletonSetup SkeletonGraphic::Setup() const {
-  return {startingAnimation, startingLoop, initialFlipX, initialFlipY, initialSkin};
+  return {startingAnimation, startingLoop, initialFlipX, initialFlipY, initialSkin, defaultMix};
 }
 
 void SkeletonGraphic::Initialize(bool reload) {

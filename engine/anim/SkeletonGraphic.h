@@ -25,6 +25,8 @@ class SkeletonGraphic : public Graphic {
   bool startingLoop = true;
   bool initialFlipX = false, initialFlipY = false;
   std::string initialSkin;
+  /// Crossfade, in seconds, when one animation replaces another (0: at once).
+  float defaultMix = 0;
   float timeScale = 1;
   bool unscaledTime = true;
 

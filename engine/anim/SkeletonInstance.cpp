@@ -38,6 +38,7 @@ bool SkeletonInstance::Initialize(SkeletonData* data, const SkeletonSetup& setup
   }
   skeleton_ = std::make_unique<Skeleton>(model);
   state_ = std::make_unique<AnimationState>(model);
+  state_->defaultMix = setup.defaultMix;
   skeleton_->flipX = setup.initialFlipX;
   skeleton_->flipY = setup.initialFlipY;
   if (!setup.initialSkin.empty() && setup.initialSkin != "default") skeleton_->SetSkin(setup.initialSkin);

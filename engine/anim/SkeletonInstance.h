@@ -21,6 +21,7 @@ struct SkeletonSetup {
   bool startingLoop = true;
   bool initialFlipX = false, initialFlipY = false;
   std::string initialSkin;        // empty: the default skin
+  float defaultMix = 0;           // crossfade of new entries, seconds
 };
 
 class SkeletonInstance {

@@ -118,6 +118,45 @@ TEST_F(State, EventsFireOnceEachAcrossLoopWrapsAndLargeSteps) {
   }
 }
 
+TEST_F(State, NewEntriesCrossfadeFromTheOneTheyReplace) {
+  struct Case {
+    const char* next;
+    bool queued;
+    float halfway, after;  // arm rotation over set-up, halfway through the fade and after it
+  } cases[] = {
+      {"two", false, (10 + 2.5f) / 2, 5},  // both key the arm: from the old pose to the new
+      {"events", false, 5, 0},              // only the old one does: back to set-up
+      {"two", true, (10 + 2.5f) / 2, 5},    // a queued entry fades in over the one it follows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    Skeleton s(model);
+    AnimationState st(model);
+    st.defaultMix = 0.5f;
+    st.SetAnimation(0, "one", false);
+    if (c.queued) st.AddAnimation(0, c.next, false);
+    st.Update(1.0f);  // "one" holds at 10
+    if (!c.queued) st.SetAnimation(0, c.next, false);
+    auto rotation = [&] {
+      s.SetToSetupPose();
+      st.Apply(s);
+      return s.FindBone("arm")->rotation - 90;
+    };
+    st.Update(0.25f);
+    EXPECT_NEAR(rotation(), c.halfway, 1e-3);
+    st.Update(0.25f);
+    EXPECT_NEAR(rotation(), c.after, 1e-3);
+  }
+  // Without a mix the new entry shows at once.
+  AnimationState st(model);
+  Skeleton s(model);
+  st.SetAnimation(0, "one", false);
+  st.Update(1.0f);
+  st.SetAnimation(0, "events", false);
+  st.Apply(s);
+  EXPECT_FLOAT_EQ(s.FindBone("arm")->rotation, 90);
+}
+
 TEST_F(State, TimeScaleScalesEveryTrack) {
   state.timeScale = 2;
   state.SetAnimation(0, "one", false);
