@@ -90,10 +90,12 @@ int SkeletonInstance::Draw(Renderer& renderer, const Affine2& toScreen, Color ti
       const float reach = 0.5f * std::sqrt(w * w + h * h);
       if (m.tx + reach < 0 || m.ty + reach < 0 || m.tx - reach > screen.x || m.ty - reach > screen.y) continue;
     }
+    // No pixels (a broken image): skip rather than draw a solid box in its place.
     const Texture* tex = att->sprite->GetTexture(renderer);
+    if (!tex) continue;
     QuadDraw q;
     q.texture = tex;
-    q.src = tex ? att->sprite->TextureRect() : Rect{};
+    q.src = att->sprite->TextureRect();
     q.dest = {m.tx - w * 0.5f, m.ty - h * 0.5f, w, h};
     q.rotationDeg = std::atan2(b, a) * kRad2Deg;
     q.pivot = {w * 0.5f, h * 0.5f};
