@@ -3,6 +3,10 @@
 #include <filesystem>
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -69,6 +73,9 @@ TEST_F(Content, KingHasItsAnimationsStepsWhenWalkingAndDraws) {
   Pose(push, "push", 0.3f);
   Pose(cheer, "cheer", 0.25f);
   Pose(sad, "sad", 0.6f);
+  SkeletonAnimation* walk = Figure("skeletons/king", {0, -820}, 1.2f);
+  walk->skeleton()->flipX = true;
+  Pose(walk, "walk", 0.2f);
   Save("anim_king.png");
   EXPECT_TRUE(Drawn({-270, 300 + 100 * 1.4f}));  // the body
   EXPECT_TRUE(Drawn({270, -450 + 100 * 1.4f}));
@@ -94,7 +101,24 @@ TEST_F(Content, EmojiHasItsFacesAndSkins) {
     ASSERT_TRUE(f->SetSkin(c.skin));
     Pose(f, c.animation, c.t);
   }
+  // A UI portrait: fitted into its rectangle, drawn over the world.
+  GameObject* canvas = scene->CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* portrait = canvas->CreateChild("portrait");
+  auto* rt = portrait->AddComponent<RectTransform>();
+  rt->SetSizeDelta({420, 300});
+  rt->SetAnchoredPosition({0, -700});
+  auto* sg = portrait->AddComponent<SkeletonGraphic>();
+  sg->skeletonData = engine.assets().Load<SkeletonData>("skeletons/emoji");
+  ASSERT_TRUE(sg->MixSkins({"red", "blue"}));
+  ASSERT_TRUE(sg->SetAnimation(0, "surprised", false));
+  sg->state()->Update(0.5f);
+  sg->ApplyNow();
+  engine.ui().Layout();
   Save("anim_emoji.png");
+  Rect box = rt->ScreenRect();
+  Color mid = out.PixelAt(int((box.x + box.w * 0.3f) / 2), int((box.y + box.h * 0.75f) / 2));
+  EXPECT_GT(mid.b, mid.r + 0.2f);  // blue mixed over red
   // The red skin's face is red at the happy face's cheek height.
   Vec2 s = engine.renderSystem().View().WorldToScreen({270 - 80, 450 + 150});
   Color c = out.PixelAt(int(s.x / 2), int(s.y / 2));
