@@ -7,6 +7,7 @@ void RegisterPhysicsTypes(Registry& r);
 void RegisterRenderTypes(Registry& r);
 void RegisterUITypes(Registry& r);
 void RegisterAudioTypes(Registry& r);
+void RegisterAnimTypes(Registry& r);
 
 void RegisterEngineTypes() {
   static bool done = false;
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes(r);
   RegisterUITypes(r);
   RegisterAudioTypes(r);
+  RegisterAnimTypes(r);
 }
 
 }  // namespace engine

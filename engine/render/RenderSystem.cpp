@@ -15,9 +15,16 @@ namespace {
 RenderSystem* gCurrent = nullptr;
 }
 
+WorldDrawable::~WorldDrawable() { Unregister(); }
+
+void WorldDrawable::Unregister() {
+  if (system_) system_->Remove(this);
+}
+
 RenderSystem::RenderSystem() : previous_(gCurrent) {
   gCurrent = this;
   sprites_.reserve(1024);
+  drawables_.reserve(64);
   drawList_.reserve(1024);
 }
 
@@ -25,6 +32,7 @@ RenderSystem::~RenderSystem() {
   for (SpriteRenderer* s : sprites_)
     if (s) s->system_ = nullptr, s->slot_ = -1;
   for (Camera* c : cameras_) c->system_ = nullptr;
+  for (WorldDrawable* d : drawables_) d->system_ = nullptr;
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -63,6 +71,19 @@ void RenderSystem::Remove(Camera* c) {
   c->system_ = nullptr;
 }
 
+void RenderSystem::Add(WorldDrawable* d) {
+  if (!d || d->system_) return;
+  d->system_ = this;
+  d->sequence_ = nextSequence_++;
+  drawables_.push_back(d);
+}
+
+void RenderSystem::Remove(WorldDrawable* d) {
+  if (!d || d->system_ != this) return;
+  drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), d), drawables_.end());
+  d->system_ = nullptr;
+}
+
 void RenderSystem::Compact() {
   size_t out = 0;
   for (size_t i = 0; i < sprites_.size(); ++i) {
@@ -94,12 +115,17 @@ void RenderSystem::DrawWorld(Renderer& renderer, World&) {
 
   drawList_.clear();
   for (SpriteRenderer* s : sprites_)
-    if (s->sprite && s->color.a > 0) drawList_.push_back({s->sortingOrder, s->sequence_, s});
+    if (s->sprite && s->color.a > 0) drawList_.push_back({s->sortingOrder, s->sequence_, s, nullptr});
+  for (WorldDrawable* d : drawables_) drawList_.push_back({d->WorldSortingOrder(), d->sequence_, nullptr, d});
   std::sort(drawList_.begin(), drawList_.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
 
   for (const DrawItem& item : drawList_) {
+    if (item.drawable) {
+      item.drawable->DrawWorld(renderer, view) ? ++lastDrawn : ++lastCulled;
+      continue;
+    }
     SpriteRenderer& sr = *item.sprite;
     Sprite& sprite = *sr.sprite.Get();
     const Affine2 m = sr.transform().LocalToWorld();
