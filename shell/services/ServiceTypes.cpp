@@ -1,6 +1,10 @@
 // Registers the shell's small services (sound, time, countdown, notifications, localised text,
 // device services, world pointer input) with the registry.
 #include "engine/reflect/Registry.h"
+#include "shell/device/DeviceServices.h"
+#include "shell/input/InputPointerManager.h"
+#include "shell/localization/Localization.h"
+#include "shell/notifications/Notifications.h"
 #include "shell/sound/AudioService.h"
 #include "shell/time/TimeChecker.h"
 #include "shell/time/TimeManager.h"
@@ -23,6 +27,28 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Enum<ETimerType>({{"Two", ETimerType::Two}, {"Three", ETimerType::Three}, {"Four", ETimerType::Four}});
   r.Component<TimerUI>("TimerUI").Base<SceneEntity>();
+
+  r.Asset<NotificationChannel>("NotificationChannel").Base<EntityAsset>();
+  r.Component<NotificationPrepare>("NotificationPrepare").Base<SceneEntity>();
+  r.Component<NotificationManager>("NotificationManager").Base<SceneEntity>();
+
+  r.Enum<LanguageType>({{"English", LanguageType::English}, {"Spanish", LanguageType::Spanish},
+                        {"Portuguese", LanguageType::Portuguese}, {"German", LanguageType::German},
+                        {"French", LanguageType::French}, {"Russian", LanguageType::Russian},
+                        {"Japanese", LanguageType::Japanese}, {"Korean", LanguageType::Korean},
+                        {"Vietnamese", LanguageType::Vietnamese}, {"Thai", LanguageType::Thai},
+                        {"Indonesian", LanguageType::Indonesian}, {"SimplifiedChinese", LanguageType::SimplifiedChinese}});
+  r.Asset<FontDataAsset>("FontDataAsset").Base<EntityAsset>();
+  r.Component<LocalizedText>("LocalizedText");
+  r.Component<LocalizationService>("LocalizationService").Base<SceneEntity>();
+
+  r.Component<VibrationManager>("VibrationManager").Base<SceneEntity>();
+  r.Asset<InAppReview>("InAppReview").Base<EntityAsset>();
+  r.Component<InAppReviewManager>("InAppReviewManager").Base<SceneEntity>();
+  r.Component<VersionUpdateManager>("VersionUpdateManager").Base<SceneEntity>();
+  r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<SceneEntity>();
+
+  r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
 }
 
 }  // namespace game
