@@ -215,6 +215,7 @@ void TimeManager::OnAnswer(uint64_t id, HttpDateResult r) {
   if (id != requestId_) return;  // stale: timed out, cancelled or superseded
   timeout_.Stop();
   timeout_ = {};
+  if (cancelled_) cancelled_->store(true);  // a timed-out worker may stop now
   cancelled_.reset();
   requestId_ = 0;
   if (!r.error.empty()) {
