@@ -34,18 +34,22 @@ class LocalizationTest : public uikittest::ServicesTest {
     std::ofstream(dir_ / "content/localization" / (lang + ".json")) << text;
   }
   LocalizationService* Service() {
-    auto* s = scene->CreateObject("Localization")->AddComponent<LocalizationService>();
+    // Wired while inactive, as the scene loader does before the object wakes.
+    auto* o = scene->CreateObject("Localization");
+    o->SetActive(false);
+    auto* s = o->AddComponent<LocalizationService>();
     s->currentLanguage = language;
     s->onLanguageChange = change;
-    // Fields are set after AddComponent woke it; wire it as the scene loader would.
-    s->OnDestroy();
-    s->Awake();
+    o->SetActive(true);
     return s;
   }
   LocalizedText* Label(const std::string& editorText) {
     auto* o = scene->CreateObject("Label");
+    o->SetActive(false);
     o->AddComponent<engine::Text>()->SetText(editorText);
     auto* l = o->AddComponent<LocalizedText>();
+    l->currentLanguage = language;
+    o->SetActive(true);
     return l;
   }
   IntVariable* language = nullptr;
@@ -67,9 +71,6 @@ TEST_F(LocalizationTest, MissingKeysFallBackToEnglishPerKeyAndBrokenTablesToEngl
 TEST_F(LocalizationTest, LabelFollowsTheLanguageWithItsArgumentsAndIgnoresBadIndices) {
   LocalizationService* s = Service();
   LocalizedText* label = Label("<b>pl</b>ay");
-  label->currentLanguage = language;
-  label->isInit = false;
-  label->Awake();
   EXPECT_EQ(label->Text()->text(), "Play");
 
   label->SetText("pair", {"3", "5"});
@@ -112,7 +113,6 @@ TEST_F(LocalizationTest, HostileTranslationsNeverReadPastTheArguments) {
   // The same through a table whose translation is hostile.
   Service()->ChangeLanguage(int(LanguageType::Russian));
   LocalizedText* label = Label("play");
-  label->currentLanguage = language;
   label->SetText("level", {"4"});
   EXPECT_EQ(label->Text()->text(), "Уровень %s%s%n {5} 4");
 }
