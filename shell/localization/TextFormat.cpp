@@ -1,0 +1,43 @@
+#include "shell/localization/TextFormat.h"
+
+#include <cctype>
+
+namespace game {
+
+std::string FormatText(const std::string& f, const std::vector<std::string>& args) {
+  std::string out;
+  out.reserve(f.size());
+  for (size_t i = 0; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c == '{' && i + 1 < f.size() && f[i + 1] == '{') {
+      out += '{';
+      ++i;
+      continue;
+    }
+    if (c == '}' && i + 1 < f.size() && f[i + 1] == '}') {
+      out += '}';
+      ++i;
+      continue;
+    }
+    if (c == '{') {
+      size_t j = i + 1;
+      size_t index = 0;
+      bool digits = false, tooLong = false;
+      while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) {
+        if (j - i > 6) tooLong = true;
+        index = index * 10 + size_t(f[j] - '0');
+        digits = true;
+        ++j;
+      }
+      if (digits && !tooLong && j < f.size() && f[j] == '}' && index < args.size()) {
+        out += args[index];
+        i = j;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace game

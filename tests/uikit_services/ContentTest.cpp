@@ -1,0 +1,48 @@
+// The shipped sounds, language tables and font table load and hang together.
+#include <filesystem>
+
+#include "ServicesFixture.h"
+#include "shell/localization/Localization.h"
+#include "shell/sound/SoundData.h"
+
+using namespace game;
+
+namespace {
+class ContentTest : public uikittest::ServicesTest {};
+}  // namespace
+
+TEST_F(ContentTest, EverySoundHasGeneratedClips) {
+  int sounds = 0;
+  const auto root = std::filesystem::path(engine().assets().contentRoot()) / "sounds";
+  for (const auto& e : std::filesystem::directory_iterator(root)) {
+    if (e.path().extension() != ".json") continue;
+    const std::string key = "sounds/" + e.path().stem().string();
+    auto* s = engine().assets().Load<SoundData>(key);
+    ASSERT_NE(s, nullptr) << key;
+    ASSERT_FALSE(s->audioClips.empty()) << key;
+    for (auto& c : s->audioClips) {
+      ASSERT_TRUE(c) << key;
+      EXPECT_GT(c->length(), 0) << key;
+    }
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 0);
+  EXPECT_TRUE(engine().assets().Load<SoundData>("sounds/music_menu")->loop);
+}
+
+TEST_F(ContentTest, AllTwelveLanguagesLoadAndFallBackToEnglish) {
+  LocalizationTables::Reset();
+  EXPECT_EQ(LocalizationTables::EnabledLanguages().size(), size_t(kLanguageCount));
+  for (int i = 0; i < kLanguageCount; ++i) {
+    // Every language answers every English key: its own text or the English one.
+    for (const char* key : {"Play", "level_label", "notification_hearts_full_message", "Brick Puzzle"})
+      EXPECT_TRUE(LocalizationTables::Translate(key, LanguageType(i))) << LanguageName(i) << " " << key;
+  }
+  EXPECT_EQ(*LocalizationTables::Translate("Play", LanguageType::German), "Spielen");
+  EXPECT_EQ(*LocalizationTables::Translate("notification_hearts_full_title", LanguageType::Thai),
+            *LocalizationTables::Translate("notification_hearts_full_title", LanguageType::English));
+  auto* fonts = engine().assets().Load<FontDataAsset>("fonts/font_data");
+  ASSERT_NE(fonts, nullptr);
+  EXPECT_EQ(fonts->fontDatas.size(), size_t(kLanguageCount));
+  LocalizationTables::Reset();
+}
