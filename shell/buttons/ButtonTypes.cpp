@@ -1,0 +1,7 @@
+#include "engine/reflect/Registry.h"
+
+namespace game {
+
+void RegisterShellButtonTypes(engine::Registry&) {}
+
+}  // namespace game
