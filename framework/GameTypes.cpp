@@ -6,6 +6,7 @@ namespace game {
 void RegisterFrameworkCoreTypes(engine::Registry& r);
 void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterShellPopupTypes(engine::Registry& r);
+void RegisterShellStartupTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   RegisterFrameworkCoreTypes(r);
   RegisterFrameworkDataTypes(r);
   RegisterShellPopupTypes(r);
+  RegisterShellStartupTypes(r);
 }
 
 }  // namespace game
