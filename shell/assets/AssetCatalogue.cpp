@@ -175,10 +175,11 @@ void AssetCatalogue::Post(std::function<void()> work) {
 }
 
 template <class T>
-CatalogueOp<T> AssetCatalogue::Track(const char* kind) {
+CatalogueOp<T> AssetCatalogue::Track(const char* kind, const std::string& key) {
   State& s = Fresh();
   ++s.held;
   ++s.started[kind];
+  if (!key.empty()) ++s.started[std::string(kind) + ":" + key];
   return std::make_shared<AsyncOperation<T>>();
 }
 
@@ -207,7 +208,7 @@ bool AssetCatalogue::Resolve(const std::string& key, Entry& out) {
 }
 
 CatalogueOp<CatalogueLocator> AssetCatalogue::Initialize() {
-  auto op = Track<CatalogueLocator>("initialize");
+  auto op = Track<CatalogueLocator>("initialize", {});
   Post([op] {
     State& s = S();
     if (!ReadTable(s)) {
@@ -221,7 +222,7 @@ CatalogueOp<CatalogueLocator> AssetCatalogue::Initialize() {
 }
 
 CatalogueOp<std::vector<std::string>> AssetCatalogue::LoadResourceLocations(const std::string& key, const std::string& type) {
-  auto op = Track<std::vector<std::string>>("locations");
+  auto op = Track<std::vector<std::string>>("locations", key);
   Post([op, key, type] {
     Entry e;
     if (!Resolve(key, e)) {
@@ -236,7 +237,7 @@ CatalogueOp<std::vector<std::string>> AssetCatalogue::LoadResourceLocations(cons
 }
 
 CatalogueOp<engine::Asset*> AssetCatalogue::LoadAsset(const std::string& key) {
-  auto op = Track<engine::Asset*>("asset");
+  auto op = Track<engine::Asset*>("asset", key);
   Post([op, key] {
     Entry e;
     auto* db = engine::AssetDatabase::Current();
@@ -270,7 +271,7 @@ CatalogueOp<engine::Asset*> AssetCatalogue::LoadAsset(const std::string& key) {
 }
 
 CatalogueOp<SceneInstance> AssetCatalogue::LoadScene(const std::string& key, engine::LoadSceneMode mode, bool activateOnLoad, int) {
-  auto op = Track<SceneInstance>("scene");
+  auto op = Track<SceneInstance>("scene", key);
   Post([op, key, mode, activateOnLoad] {
     Entry e;
     auto* world = CurrentWorld();
@@ -290,7 +291,7 @@ CatalogueOp<SceneInstance> AssetCatalogue::LoadScene(const std::string& key, eng
 }
 
 CatalogueOp<SceneInstance> AssetCatalogue::ActivateScene(const SceneInstance& scene, int) {
-  auto op = Track<SceneInstance>("activate");
+  auto op = Track<SceneInstance>("activate", scene.name);
   Post([op, scene] {
     auto* world = CurrentWorld();
     engine::Scene* sc = scene.Scene();
@@ -306,7 +307,7 @@ CatalogueOp<SceneInstance> AssetCatalogue::ActivateScene(const SceneInstance& sc
 }
 
 CatalogueOp<SceneInstance> AssetCatalogue::UnloadScene(const CatalogueOp<SceneInstance>& load, bool autoReleaseHandle) {
-  auto op = Track<SceneInstance>("unload");
+  auto op = Track<SceneInstance>("unload", load ? load->Result().name : std::string());
   SceneInstance scene = load ? load->Result() : SceneInstance{};
   Post([op, scene, load, autoReleaseHandle] {
     auto* world = CurrentWorld();
@@ -324,7 +325,7 @@ CatalogueOp<SceneInstance> AssetCatalogue::UnloadScene(const CatalogueOp<SceneIn
 }
 
 CatalogueOp<engine::GameObject*> AssetCatalogue::Instantiate(const std::string& key, engine::GameObject* parent, bool) {
-  auto op = Track<engine::GameObject*>("instantiate");
+  auto op = Track<engine::GameObject*>("instantiate", key);
   engine::Ref<engine::GameObject> parentRef(parent);
   const bool hadParent = parent != nullptr;
   Post([op, key, parentRef, hadParent] {

@@ -120,7 +120,8 @@ class AssetCatalogue {
   static bool Resolve(const std::string& key, Entry& out);
   /// Handles not yet released.
   static size_t HeldHandles();
-  /// Operations started so far, by kind ("scene", "asset", ...), for tests and tools.
+  /// Operations started so far, by kind ("scene", "asset", "activate", "unload", ...) and by kind and
+  /// key ("scene:menu"), for tests and tools.
   static size_t StartedCount(const std::string& kind);
   /// Drops the table and the counters (a new engine in tests).
   static void Reset();
@@ -128,7 +129,7 @@ class AssetCatalogue {
  private:
   static void Post(std::function<void()> work);
   template <class T>
-  static CatalogueOp<T> Track(const char* kind);
+  static CatalogueOp<T> Track(const char* kind, const std::string& key);
 };
 
 }  // namespace game
