@@ -208,7 +208,11 @@ bool AssetCatalogue::Resolve(const std::string& key, Entry& out) {
 }
 
 CatalogueOp<CatalogueLocator> AssetCatalogue::Initialize() {
-  auto op = Track<CatalogueLocator>("initialize", {});
+  // Not through Track: that would read the table once more only to read it again below.
+  State& st = S();
+  ++st.held;
+  ++st.started["initialize"];
+  auto op = std::make_shared<AsyncOperation<CatalogueLocator>>();
   Post([op] {
     State& s = S();
     if (!ReadTable(s)) {
