@@ -1,8 +1,11 @@
 #include "engine/reflect/Registry.h"
+#include "engine/scene/SceneLoader.h"
+#include "shell/assets/AssetPackManager.h"
 #include "shell/assets/AssetCatalogue.h"
 #include "shell/loading/LoadingAnalytics.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/loading/LoadingUI.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/scenes/SceneRequest.h"
 #include "shell/scenes/SceneService.h"
 #include "shell/startup/AppStart.h"
@@ -25,6 +28,13 @@ void RegisterShellStartupTypes(engine::Registry& r) {
   r.Component<LoadingManagerBase>("LoadingManagerBase");
   r.Component<LoadingManager>("LoadingManager");
   r.Component<LoadingUI>("LoadingUI");
+
+  // Popup managers in AssetPack mode take their templates from the catalogue, by the popup's type name.
+  PopupManagerBase::SetAssetPackLoader([](const std::string& key, PopupManagerBase::TemplateDelivery deliver) {
+    AssetPackManager::LoadAssetAsync<PrefabTemplate>(
+        key, [deliver](PrefabTemplate* t) { deliver(engine::SceneLoader::BuildPrefab(t->prefabKey)); },
+        [deliver](const std::string&) { deliver(nullptr); });
+  });
 }
 
 }  // namespace game

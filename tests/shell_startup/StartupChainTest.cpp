@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/variables/Variables.h"
 #include "shell/loading/LoadingAnalytics.h"
+#include "shell/popups/PopupManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
 
@@ -97,6 +98,13 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
   ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
   RunUntil(5.5);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
+  auto layers = [] {
+    std::string out;
+    for (const char* name : {"Menu", "GamePlay", "Overlay"})
+      if (game::PopupManagerRegister::Has(name)) out += std::string(out.empty() ? "" : " ") + name;
+    return out;
+  };
+  EXPECT_EQ(layers(), "Menu Overlay");
 
   auto press = [&](const char* path) {
     auto* obj = world().Find(path);
@@ -109,6 +117,7 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
   RunUntil(6);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
   EXPECT_EQ(assets().Load<game::StringVariable>("variables/scene_current_name")->GetValue(), "gameplay");
+  EXPECT_EQ(layers(), "GamePlay Overlay");
   press("Canvas/HomeButton");
   RunUntil(6.5);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
