@@ -23,6 +23,7 @@
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
+#include "shell/startup/GameSettings.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int Run(const app::Options& opt) {
 
   const double limit = opt.seconds > 0 ? opt.seconds : -1;
   if (opt.headless) {
-    while (limit < 0 || engine.time().unscaledTime + 1e-9 < limit) {
+    while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
       platform::Dispatch::Tick(kHeadlessStep);
       engine.Frame(kHeadlessStep);
     }
@@ -101,18 +102,28 @@ int Run(const app::Options& opt) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     bool running = true;
-    while (running && (limit < 0 || engine.time().unscaledTime < limit)) {
+    while (running && !game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime < limit)) {
       running = input.Pump();
       uint64_t now = SDL_GetPerformanceCounter();
       float dt = float(double(now - last) / freq);
       last = now;
       platform::Dispatch::Tick(dt);
       engine.Frame(std::min(dt, 0.25f));
+      // Pace the window to the game's target frame rate (set by the loading screen).
+      if (const int fps = game::FrameRate::Target(); fps > 0) {
+        const double budget = 1.0 / fps;
+        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+      }
     }
   }
 
   game::App::NotifyApplicationQuit();
   int rc = 0;
+  if (game::AppExit::Requested()) {
+    std::fprintf(stderr, "%s\n", game::AppExit::Message().c_str());
+    rc = game::AppExit::Code() != 0 ? game::AppExit::Code() : 1;
+  }
   if (!opt.screenshot.empty()) {
     engine.Render();
     if (!renderer->SavePNG(opt.screenshot)) {

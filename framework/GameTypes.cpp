@@ -5,6 +5,8 @@ namespace game {
 // Each framework folder lists its own types.
 void RegisterFrameworkCoreTypes(engine::Registry& r);
 void RegisterFrameworkDataTypes(engine::Registry& r);
+void RegisterShellPopupTypes(engine::Registry& r);
+void RegisterShellStartupTypes(engine::Registry& r);
 void RegisterUiKitServiceTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
@@ -16,6 +18,8 @@ void RegisterGameTypes() {
   engine::Registry& r = engine::Registry::Get();
   RegisterFrameworkCoreTypes(r);
   RegisterFrameworkDataTypes(r);
+  RegisterShellPopupTypes(r);
+  RegisterShellStartupTypes(r);
   RegisterUiKitServiceTypes(r);
 }
 

@@ -1,0 +1,193 @@
+#include "shell/popups/PopupBase.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Report.h"
+#include "engine/ui/Canvas.h"
+#include "shell/popups/AssetClone.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/popups/PopupTypes.h"
+
+namespace game {
+
+PopupManagerBase* PopupBase::Controller() const { return controller_.Get(); }
+
+void PopupBase::SetUp() {
+  engine::GameObject* obj = gameObject();
+  if (!obj) return;
+  if (!_canvas.Get()) _canvas = engine::Ref<engine::Canvas>(obj->GetComponent<engine::Canvas>());
+  if (!_canvasGroup.Get()) {
+    engine::CanvasGroup* g = obj->GetComponent<engine::CanvasGroup>();
+    if (!g) g = obj->AddComponent<engine::CanvasGroup>();
+    g->alpha = 0;
+    g->interactable = false;
+    g->blocksRaycasts = false;
+    _canvasGroup = engine::Ref<engine::CanvasGroup>(g);
+  }
+  if (animationAsset && !_runtimeAnimation) {
+    _runtimeAnimation = CloneAsset<PopupAnimationBase>(*animationAsset.Get(), "PopupBase");
+    if (_runtimeAnimation) _runtimeAnimation->SetTarget(animationTarget.Get());
+  }
+}
+
+void PopupBase::Awake() {
+  SceneEntity::Awake();
+  SetUp();
+}
+
+void PopupBase::OnDestroy() {
+  SceneEntity::OnDestroy();
+  if (_runtimeAnimation) {
+    _runtimeAnimation->Clear();
+    _runtimeAnimation.reset();
+  }
+}
+
+void PopupBase::Initialize(PopupManagerBase* controller) {
+  SetUp();
+  controller_ = engine::Ref<PopupManagerBase>(controller);
+  if (gameObject()) gameObject()->SetActive(false);
+}
+
+void PopupBase::Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete) {
+  _isAnimatedShow = isAnimatedShow;
+  _isAnimatedHide = isAnimatedHide;
+  // A hide still running ends first, so its completion (and the closed listeners) are not lost.
+  if (_runtimeAnimation) _runtimeAnimation->FinishRunning();
+  gameObject()->SetActive(true);
+  SetUp();
+  engine::Report::Line("popup", SimpleTypeName(this));
+  BeforeShow(data);
+  const bool instant = !isAnimatedShow || !_runtimeAnimation;
+  engine::CanvasGroup* g = _canvasGroup.Get();
+  if (g) {
+    g->blocksRaycasts = true;
+    g->interactable = false;
+    g->alpha = 1;
+  }
+  engine::Ref<PopupBase> self(this);
+  auto finish = [self, onComplete = std::move(onComplete)] {
+    PopupBase* p = self.Get();
+    if (!p) return;
+    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
+    p->AfterShow();
+    if (onComplete) onComplete();
+  };
+  if (instant)
+    finish();
+  else
+    _runtimeAnimation->Show(std::move(finish));
+}
+
+void PopupBase::FinishHide(const Callback& onComplete, bool closed) {
+  if (engine::CanvasGroup* g = _canvasGroup.Get()) g->alpha = 0;
+  if (gameObject()) gameObject()->SetActive(false);
+  if (closed) {
+    AfterDismissed();
+    OnClosed.Invoke();
+  }
+  if (onComplete) onComplete();
+}
+
+void PopupBase::Dismiss(Callback onComplete) {
+  BeforeDismiss();
+  const bool instant = !_isAnimatedHide || !_runtimeAnimation;
+  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+    g->interactable = false;
+    g->blocksRaycasts = false;
+  }
+  if (instant) {
+    FinishHide(onComplete, true);
+    return;
+  }
+  engine::Ref<PopupBase> self(this);
+  _runtimeAnimation->Hide([self, onComplete = std::move(onComplete)] {
+    if (PopupBase* p = self.Get()) p->FinishHide(onComplete, true);
+  });
+}
+
+void PopupBase::Pause(Callback onComplete) {
+  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+    g->interactable = false;
+    g->blocksRaycasts = false;
+  }
+  if (!_isAnimatedHide || !_runtimeAnimation) {
+    FinishHide(onComplete, false);
+    return;
+  }
+  engine::Ref<PopupBase> self(this);
+  _runtimeAnimation->Hide([self, onComplete = std::move(onComplete)] {
+    if (PopupBase* p = self.Get()) p->FinishHide(onComplete, false);
+  });
+}
+
+void PopupBase::Resume(Callback onComplete) {
+  if (_runtimeAnimation) _runtimeAnimation->FinishRunning();
+  gameObject()->SetActive(true);
+  engine::CanvasGroup* g = _canvasGroup.Get();
+  if (g) {
+    g->blocksRaycasts = true;
+    g->interactable = false;
+    g->alpha = 1;
+  }
+  engine::Ref<PopupBase> self(this);
+  auto finish = [self, onComplete = std::move(onComplete)] {
+    PopupBase* p = self.Get();
+    if (!p) return;
+    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
+    if (onComplete) onComplete();
+  };
+  if (_isAnimatedShow && _runtimeAnimation)
+    _runtimeAnimation->Show(std::move(finish));
+  else
+    finish();
+}
+
+void PopupBase::Close() {
+  engine::Ref<PopupBase> self(this);
+  Dismiss([self] {
+    if (PopupBase* p = self.Get()) p->ClearEvent();
+  });
+}
+
+void PopupBase::SetOrder(int sortingOrder) {
+  engine::Canvas* c = _canvas.Get();
+  if (!c && gameObject()) {
+    c = gameObject()->GetComponent<engine::Canvas>();
+    if (!c) c = gameObject()->AddComponent<engine::Canvas>();
+    _canvas = engine::Ref<engine::Canvas>(c);
+  }
+  if (!c) return;
+  c->SetOverrideSorting(true);
+  c->sortingOrder = sortingOrder;
+}
+
+void PopupBase::Reflect(engine::TypeBuilder<PopupBase>& t) {
+  t.Base<SceneEntity>();
+  t.Field("animationAsset", &PopupBase::animationAsset).Field("animationTarget", &PopupBase::animationTarget);
+  t.Method("Close", &PopupBase::Close);
+}
+
+// ---- PopupUI ----
+
+void PopupUI::Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete) {
+  PopupBase::Show(isAnimatedShow, isAnimatedHide, data, std::move(onComplete));
+  if (CanPlaySound()) playSoundEvent->Raise(soundOpen.Get());
+}
+
+void PopupUI::Close() {
+  PopupBase::Close();
+  if (CanPlaySound() && pauseSoundEvent) pauseSoundEvent->Raise(soundOpen.Get());
+}
+
+void PopupUI::Reflect(engine::TypeBuilder<PopupUI>& t) {
+  t.Base<PopupBase>();
+  t.Field("isPlaySoundWhenOpen", &PopupUI::isPlaySoundWhenOpen)
+      .Field("playSoundEvent", &PopupUI::playSoundEvent)
+      .Field("pauseSoundEvent", &PopupUI::pauseSoundEvent)
+      .Field("soundOpen", &PopupUI::soundOpen)
+      .Field("placement", &PopupUI::placement);
+  t.Method("Close", &PopupUI::Close);
+}
+
+}  // namespace game

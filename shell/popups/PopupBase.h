@@ -1,0 +1,101 @@
+#pragma once
+// PopupBase: the popup object. It is made visible and invisible through the canvas group of its own
+// object, runs the optional show and hide animation of its private animation copy, and calls the
+// overridable steps around showing and hiding. On a dismissal the order is fixed: AfterDismissed,
+// then the OnClosed listeners, then the dismissal's own completion.
+// PopupUI is the base of the game's popups: an opening sound and the popup's analytics placement.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/reflect/Codec.h"
+#include "engine/ui/Canvas.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "shell/popups/PopupAnimation.h"
+#include "shell/popups/PopupEvent.h"
+
+namespace game {
+
+class PopupManagerBase;
+
+class PopupBase : public SceneEntity {
+ public:
+  using Callback = std::function<void()>;
+
+  engine::AssetRef<PopupAnimationBase> animationAsset;
+  engine::ObjectRef<engine::GameObject> animationTarget;
+
+  /// Raised when the popup is fully shown.
+  PopupEvent OnShow;
+  /// Raised when the popup has been dismissed (not when paused).
+  PopupEvent OnClosed;
+
+  PopupManagerBase* Controller() const;
+  bool IsAnimatedShow() const { return _isAnimatedShow; }
+  bool IsAnimatedHide() const { return _isAnimatedHide; }
+  engine::CanvasGroup* canvasGroup() const { return _canvasGroup.Get(); }
+  PopupAnimationBase* runtimeAnimation() const { return _runtimeAnimation.get(); }
+
+  virtual void Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete);
+  virtual void Dismiss(Callback onComplete);
+  virtual void Pause(Callback onComplete);
+  virtual void Resume(Callback onComplete);
+  /// Dismisses and then removes every OnClosed listener.
+  virtual void Close();
+
+  using SceneEntity::Initialize;
+  /// Records the manager that created the popup and hides the popup until its first show.
+  void Initialize(PopupManagerBase* controller);
+  void ClearEvent() { OnClosed.Clear(); }
+  /// Draws the popup on its own at `sortingOrder`.
+  void SetOrder(int sortingOrder);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  static void Reflect(engine::TypeBuilder<PopupBase>& t);
+
+ protected:
+  /// The show request's data (a reward list, a placement text ...); empty by default.
+  virtual void BeforeShow(const std::any& data) { (void)data; }
+  /// Raises OnShow.
+  virtual void AfterShow() { OnShow.Invoke(); }
+  virtual void BeforeDismiss() {}
+  virtual void AfterDismissed() {}
+
+ private:
+  void SetUp();
+  void FinishHide(const Callback& onComplete, bool closed);
+  engine::Ref<engine::Canvas> _canvas;
+  engine::Ref<engine::CanvasGroup> _canvasGroup;
+  std::unique_ptr<PopupAnimationBase> _runtimeAnimation;
+  bool _isAnimatedShow = false;
+  bool _isAnimatedHide = false;
+  engine::Ref<PopupManagerBase> controller_;
+};
+
+class PopupUI : public PopupBase {
+ public:
+  bool isPlaySoundWhenOpen = false;
+  /// Sound requests: the sound is raised as the event's payload for the sound service to play.
+  engine::AssetRef<ObjectGameEvent> playSoundEvent;
+  engine::AssetRef<ObjectGameEvent> pauseSoundEvent;
+  engine::AssetRef<engine::AudioClip> soundOpen;
+  /// Analytics placement of the popup ("win_popup" ...), reported by the popups' records and ads.
+  std::string placement;
+
+  const std::string& Placement() const { return placement; }
+
+  void Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete) override;
+  void Close() override;
+
+  static void Reflect(engine::TypeBuilder<PopupUI>& t);
+
+ private:
+  bool CanPlaySound() const { return isPlaySoundWhenOpen && soundOpen && playSoundEvent; }
+};
+
+}  // namespace game
