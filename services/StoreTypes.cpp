@@ -1,0 +1,20 @@
+// Registers the purchase, sign-in and cloud-copy types with the registry.
+#include "engine/reflect/Registry.h"
+#include "framework/entity/EntityAsset.h"
+#include "services/iap/IAPManager.h"
+
+namespace game {
+
+void RegisterServicesStoreTypes(engine::Registry& r) {
+  r.Enum<platform::ProductType>({{"Consumable", platform::ProductType::Consumable},
+                                 {"NonConsumable", platform::ProductType::NonConsumable},
+                                 {"Subscription", platform::ProductType::Subscription},
+                                 {"Unclassified", platform::ProductType::Unclassified}});
+  r.Asset<IAPProduct>("IAPProduct");
+  r.Asset<IAPProductCatalog>("IAPProductCatalog");
+  r.Asset<BuyIAPProductEvent>("BuyIAPProductEvent").Base<EntityAsset>();
+  r.Asset<IAPRevenueEvent>("IAPRevenueEvent").Base<EntityAsset>();
+  r.Component<IAPManager>("IAPManager");
+}
+
+}  // namespace game
