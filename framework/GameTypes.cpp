@@ -5,6 +5,7 @@ namespace game {
 // Each framework folder lists its own types.
 void RegisterFrameworkCoreTypes(engine::Registry& r);
 void RegisterFrameworkDataTypes(engine::Registry& r);
+void RegisterServicesAnalyticsTypes(engine::Registry& r);
 void RegisterServicesAdsTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   engine::Registry& r = engine::Registry::Get();
   RegisterFrameworkCoreTypes(r);
   RegisterFrameworkDataTypes(r);
+  RegisterServicesAnalyticsTypes(r);
   RegisterServicesAdsTypes(r);
 }
 
