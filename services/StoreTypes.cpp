@@ -1,6 +1,7 @@
 // Registers the purchase, sign-in and cloud-copy types with the registry.
 #include "engine/reflect/Registry.h"
 #include "framework/entity/EntityAsset.h"
+#include "services/cloud/SaveGameProgress.h"
 #include "services/iap/IAPManager.h"
 
 namespace game {
@@ -15,6 +16,12 @@ void RegisterServicesStoreTypes(engine::Registry& r) {
   r.Asset<BuyIAPProductEvent>("BuyIAPProductEvent").Base<EntityAsset>();
   r.Asset<IAPRevenueEvent>("IAPRevenueEvent").Base<EntityAsset>();
   r.Component<IAPManager>("IAPManager");
+  r.Asset<GameStatusEvent>("GameStatusEvent").Base<EntityAsset>();
+  r.Asset<SaveKeyProgressEvent>("SaveKeyProgressEvent").Base<EntityAsset>();
+  r.Asset<LoadKeyProgressEvent>("LoadKeyProgressEvent").Base<EntityAsset>();
+  r.Asset<FindKeyProgressEvent>("FindKeyProgressEvent").Base<EntityAsset>();
+  r.Component<SaveGameProgressHandle>("SaveGameProgressHandle");
+  r.Component<SaveGameProgressManager>("SaveGameProgressManager");
 }
 
 }  // namespace game
