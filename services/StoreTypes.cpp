@@ -1,7 +1,9 @@
 // Registers the purchase, sign-in and cloud-copy types with the registry.
 #include "engine/reflect/Registry.h"
 #include "framework/entity/EntityAsset.h"
+#include "services/auth/AccountPickerScreen.h"
 #include "services/cloud/SaveGameProgress.h"
+#include "services/iap/PurchaseConfirmationScreen.h"
 #include "services/iap/IAPManager.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void RegisterServicesStoreTypes(engine::Registry& r) {
   r.Asset<FindKeyProgressEvent>("FindKeyProgressEvent").Base<EntityAsset>();
   r.Component<SaveGameProgressHandle>("SaveGameProgressHandle");
   r.Component<SaveGameProgressManager>("SaveGameProgressManager");
+  r.Component<PurchaseConfirmationScreen>("PurchaseConfirmationScreen");
+  r.Component<AccountPickerScreen>("AccountPickerScreen");
 }
 
 }  // namespace game
