@@ -7,6 +7,7 @@ void RegisterFrameworkCoreTypes(engine::Registry& r);
 void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterServicesAnalyticsTypes(engine::Registry& r);
 void RegisterServicesAdsTypes(engine::Registry& r);
+void RegisterServicesStoreTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
   RegisterFrameworkDataTypes(r);
   RegisterServicesAnalyticsTypes(r);
   RegisterServicesAdsTypes(r);
+  RegisterServicesStoreTypes(r);
 }
 
 }  // namespace game
