@@ -1,6 +1,10 @@
 // Registers the analytics and remote-configuration types with the registry.
 #include "engine/reflect/Registry.h"
+#include "services/analytics/FeatureManager.h"
+#include "services/analytics/FireBase.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
+#include "services/analytics/TrackingSystem.h"
+#include "services/remoteconfig/FireBaseRemoteConfig.h"
 
 namespace game {
 namespace {
@@ -66,6 +70,26 @@ void RegisterServicesAnalyticsTypes(engine::Registry& r) {
   RegisterTracking<TrackingLoadingFinishAnalytics>(r, "TrackingLoadingFinishAnalytics");
   RegisterTracking<TrackingLevelStartAnalytics>(r, "TrackingLevelStartAnalytics");
   RegisterTracking<TrackingLevelEndAnalytics>(r, "TrackingLevelEndAnalytics");
+  r.Asset<LevelDataHelper>("LevelDataHelper");
+  r.Asset<FeatureOpenEvent>("FeatureOpenEvent").Base<EntityAsset>();
+  r.Asset<FeatureCloseEvent>("FeatureCloseEvent").Base<EntityAsset>();
+  r.Component<FeatureManager>("FeatureManager").Base<SceneEntity>();
+  r.Component<TrackingSystem>("TrackingSystem");
+
+  r.Component<FireBaseAnalytics>("FireBaseAnalytics");
+  r.Component<FireBaseApp>("FireBaseApp");
+  r.Component<FireBaseService>("FireBaseService").Base<SceneEntity>();
+  r.Component<FireBaseRemoteConfig>("FireBaseRemoteConfig");
+  r.Asset<FireBaseRemoteConfigVariableBase>("FireBaseRemoteConfigVariableBase").Base<EntityAsset>();
+  r.Asset<FireBaseRemoteConfigVariable>("FireBaseRemoteConfigVariable").Base<FireBaseRemoteConfigVariableBase>();
+  r.Asset<FireBaseRemoteConfigStringVariable>("FireBaseRemoteConfigStringVariable")
+      .Base<FireBaseRemoteConfigVariableBase>();
+  r.Asset<FireBaseRemoteConfigBoolVariable>("FireBaseRemoteConfigBoolVariable").Base<FireBaseRemoteConfigVariableBase>();
+  r.Asset<FireBaseRemoteConfigIntVariable>("FireBaseRemoteConfigIntVariable").Base<FireBaseRemoteConfigVariableBase>();
+  r.Asset<FireBaseRemoteConfigDoubleVariable>("FireBaseRemoteConfigDoubleVariable")
+      .Base<FireBaseRemoteConfigVariableBase>();
+  r.Asset<FireBaseRemoteConfigDateTimeVariable>("FireBaseRemoteConfigDateTimeVariable")
+      .Base<FireBaseRemoteConfigVariableBase>();
 }
 
 }  // namespace game
