@@ -2,11 +2,16 @@
 #include "platform/ads/AdMediation.h"
 #include "services/ads/Ad.h"
 #include "services/ads/AdNetwork.h"
+#include "services/ads/AdPlacements.h"
+#include "services/ads/AdService.h"
 #include "services/ads/MaxAdFormats.h"
+#include "services/attribution/AdjustManager.h"
+#include "services/consent/AttPermissionRequest.h"
 
 namespace game {
 
-// The ad units, the placement cores and the network, with the enums their data names.
+// The ad units, cores, placements and network, attribution and the consent request, with the enums
+// their data names.
 void RegisterServicesAdsTypes(engine::Registry& r) {
   using P = platform::AdViewPosition;
   r.Enum<P>({{"TopLeft", P::TopLeft},
@@ -38,8 +43,24 @@ void RegisterServicesAdsTypes(engine::Registry& r) {
   r.Asset<RewardAdCore>("RewardAdCore");
   r.Asset<AppOpenAd>("AppOpenAd");
 
+  r.Asset<BannerAd>("BannerAd");
+  r.Asset<InterAd>("InterAd");
+  r.Asset<RewardAd>("RewardAd");
+
   r.Component<AdNetwork>("AdNetwork");
   r.Component<MaxNetwork>("MaxNetwork");
+  r.Component<AdService>("AdService");
+  r.Component<GamePlayAds>("GamePlayAds");
+
+  using Env = platform::AttributionEnvironment;
+  r.Enum<Env>({{"sandbox", Env::Sandbox}, {"production", Env::Production}});
+  using Level = platform::AttributionLogLevel;
+  r.Enum<Level>({{"Verbose", Level::Verbose}, {"Debug", Level::Debug}, {"Info", Level::Info}, {"Warn", Level::Warn},
+                 {"Error", Level::Error}, {"Assert", Level::Assert}, {"Suppress", Level::Suppress}});
+  r.Asset<AdjustSettings>("AdjustSettings");
+  r.Component<AttributionHost>("AttributionHost");
+  r.Component<AdjustManager>("AdjustManager");
+  r.Component<AttPermissionRequest>("AttPermissionRequest");
 }
 
 }  // namespace game
