@@ -123,8 +123,9 @@ void FaceBookProvider::LoginAsync(CancellationToken cancel, LoginDone done) {
   if (_isInitialized) return StartLogin(std::move(cancel), finish);
   Initialize();
   if (_isInitialized) return StartLogin(std::move(cancel), finish);
-  uint64_t timer = platform::Dispatch::After(kInitTimeout, [finish] {
+  uint64_t timer = platform::Dispatch::After(kInitTimeout, [this, life = std::weak_ptr<int>(life_), finish] {
     spdlog::error("[Facebook] Init did not finish in time");
+    if (!life.expired()) initStarted_ = false;  // the next login starts the provider again
     finish(nullptr);
   });
   initWaiters_.push_back([this, cancel, finish, timer, once](bool ok) {

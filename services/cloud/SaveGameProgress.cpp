@@ -105,6 +105,11 @@ bool SaveGameProgressHandle::ApplyDocument(const std::string& text) {
     spdlog::error("[SaveGameProgress] no progress store to load into");
     return false;
   }
+  // Whatever the copy holds, the player's own progress is kept first.
+  if (!BackUpLocalProgress()) {
+    spdlog::error("[SaveGameProgress] the local progress could not be backed up; the cloud copy is not applied");
+    return false;
+  }
   if (text.size() > kMaxDocumentBytes) {
     spdlog::error("[SaveGameProgress] the cloud copy is {} bytes, more than {}; refused", text.size(), kMaxDocumentBytes);
     return false;
@@ -123,10 +128,6 @@ bool SaveGameProgressHandle::ApplyDocument(const std::string& text) {
   auto store = nlohmann::json::parse(fileData, nullptr, false);
   if (store.is_discarded() || !store.is_object()) {
     spdlog::error("[SaveGameProgress] the progress in the cloud copy is not a JSON object; refused");
-    return false;
-  }
-  if (!BackUpLocalProgress()) {
-    spdlog::error("[SaveGameProgress] the local progress could not be backed up; the cloud copy is not applied");
     return false;
   }
   if (!Data::Update(fileData)) {
