@@ -22,7 +22,7 @@ platform::IAdMediation& Ads() { return AdsPlatform::Mediation(); }
 // ---- banner and medium rectangle ----
 
 void MaxAdViewFormat::Reflect(engine::TypeBuilder<MaxAdViewFormat>& t) {
-  t.Base<AdFormat>();
+  t.Base<MaxBannerAdAdaptiveFormat>();
   t.Field("isAdaptive", &MaxAdViewFormat::isAdaptive);
   t.Field("adPosition", &MaxAdViewFormat::adPosition);
   t.Field("adBackGroundColor", &MaxAdViewFormat::adBackGroundColor);
