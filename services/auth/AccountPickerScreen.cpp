@@ -69,7 +69,7 @@ void AccountPickerScreen::Show(std::shared_ptr<platform::AccountChoice> model) {
     button->targetGraphic = bg;
     button->AddClickListener([this, i] { Choose(i); });
     engine::GameObject* avatar = Box(row, "Avatar", {0, 0.5f}, {90, 0}, {110, 110});
-    Panel(avatar, "sprites/ball", Color::Hex(0x6d8fe0));
+    Panel(avatar, "sprites/button_plain", Color::Hex(0x5b7fd6));
     std::string initial = a.displayName.empty() ? "?" : a.displayName.substr(0, 1);
     Label(Fill(avatar, "Initial"), initial, 54, Color::White(), true, TextAnchor::MiddleCenter, 3, Color::Hex(0x2a3f7a));
     Label(Box(row, "Name", {0, 0.5f}, {440, 22}, {540, 60}), a.displayName, 42, Color::Hex(0x2b2340), true,

@@ -47,7 +47,7 @@ void PurchaseConfirmationScreen::Show(std::shared_ptr<platform::PurchaseConfirma
   Label(Box(sheet, "Product", {0.5f, 1}, {0, -290}, {800, 100}), p.title, 60, Color::Hex(0x2b2340), true);
   Label(Box(sheet, "Description", {0.5f, 1}, {0, -390}, {780, 90}), p.description, 38, Color::Hex(0x6b6480), false);
   engine::GameObject* priceTag = Box(sheet, "PriceTag", {0.5f, 1}, {0, -540}, {420, 140});
-  Panel(priceTag, "sprites/pill", Color::Hex(0xffe08a));
+  Panel(priceTag, "sprites/button_plain", Color::Hex(0xffc940));
   Label(Fill(priceTag, "Price"), model_->priceText(), 72, Color::Hex(0x7a4a00), true);
   Label(Box(sheet, "Note", {0.5f, 1}, {0, -660}, {780, 60}), "One-time charge to your store account", 30,
         Color::Hex(0x8a8499), false);
