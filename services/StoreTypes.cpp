@@ -16,7 +16,6 @@ void RegisterServicesStoreTypes(engine::Registry& r) {
   r.Asset<IAPProduct>("IAPProduct");
   r.Asset<IAPProductCatalog>("IAPProductCatalog");
   r.Asset<BuyIAPProductEvent>("BuyIAPProductEvent").Base<EntityAsset>();
-  r.Asset<IAPRevenueEvent>("IAPRevenueEvent").Base<EntityAsset>();
   r.Component<IAPManager>("IAPManager");
   r.Asset<GameStatusEvent>("GameStatusEvent").Base<EntityAsset>();
   r.Asset<SaveKeyProgressEvent>("SaveKeyProgressEvent").Base<EntityAsset>();

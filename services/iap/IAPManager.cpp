@@ -103,7 +103,7 @@ void IAPManager::OnPurchaseSucceededHandle(const std::string& productId, const p
   }
   if (catalog->GetPurchaseCount() == 0) {
     if (firstIapPurchaseAnalytics)
-      firstIapPurchaseAnalytics->Raise(IAPRevenueInfo{productId, product->Price, product->CurrencyCode});
+      firstIapPurchaseAnalytics->TrackEvent(product->Price, product->CurrencyCode);
     if (iapTotalRevenue) iapTotalRevenue->SetValue(iapTotalRevenue->GetValue() + product->priceConfig);
   }
   catalog->AddPurchaseCount(1);

@@ -16,6 +16,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/iap/IAPProduct.h"
 #include "services/iap/IAPService.h"
 
@@ -29,15 +30,6 @@ struct BuyIAPProductInfo {
 };
 
 class BuyIAPProductEvent : public GameEventBase<BuyIAPProductInfo> {};
-
-/// The first purchase on a device: the store's price and currency of what was bought.
-struct IAPRevenueInfo {
-  std::string productId;
-  double revenue = 0;
-  std::string currency;
-};
-
-class IAPRevenueEvent : public GameEventBase<IAPRevenueInfo> {};
 
 /// Code listeners without arguments; the handle removes one.
 class IAPListenerList {
@@ -59,7 +51,7 @@ class IAPManager : public SceneEntity {
   std::unique_ptr<IAPService> service;
   engine::AssetRef<BuyIAPProductEvent> onBuyProductEvent;
   engine::AssetRef<GameEvent> onRestoreEvent;
-  engine::AssetRef<IAPRevenueEvent> firstIapPurchaseAnalytics;
+  engine::AssetRef<TrackingAdjustAnalytics> firstIapPurchaseAnalytics;
   /// Scene-wired lists. Products ready gets no argument; the others get {"productId", "orderId"}
   /// and, for failures, "reason".
   engine::CallList OnProductsReady;

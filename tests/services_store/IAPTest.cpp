@@ -24,10 +24,13 @@ class IAPTest : public StoreServicesTest {
   IAPManager* Start(Device& d) {
     d.Boot(SharedStore());
     auto* m = d.Find<IAPManager>();
-    watch_.sub = d.Asset<game::IAPRevenueEvent>("iap/first_purchase")->Listen([this](const game::IAPRevenueInfo& i) {
+    watch_.sub = d.Asset<game::TrackingEvent>("analytics/tracking_event")->Listen([this](const game::TrackingData& r) {
+      if (r.eventName != "first_iap_purchase") return;
       ++watch_.milestones;
-      watch_.milestoneRevenue = i.revenue;
-      watch_.milestoneCurrency = i.currency;
+      for (const auto& p : r.parameters) {
+        if (p.Name() == "total_revenue") watch_.milestoneRevenue = std::get<double>(p.Value());
+        if (p.Name() == "currency") watch_.milestoneCurrency = std::get<std::string>(p.Value());
+      }
     });
     d.Run();
     return m;
