@@ -2,6 +2,7 @@
 #include "platform/ads/AdMediation.h"
 #include "services/ads/Ad.h"
 #include "services/ads/AdNetwork.h"
+#include "services/ads/AdOverlayScreen.h"
 #include "services/ads/AdPlacements.h"
 #include "services/ads/AdService.h"
 #include "services/ads/MaxAdFormats.h"
@@ -51,6 +52,7 @@ void RegisterServicesAdsTypes(engine::Registry& r) {
   r.Component<MaxNetwork>("MaxNetwork");
   r.Component<AdService>("AdService");
   r.Component<GamePlayAds>("GamePlayAds");
+  r.Component<AdOverlayScreen>("AdOverlayScreen");
 
   using Env = platform::AttributionEnvironment;
   r.Enum<Env>({{"sandbox", Env::Sandbox}, {"production", Env::Production}});
