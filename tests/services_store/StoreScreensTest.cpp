@@ -19,7 +19,9 @@
 #include "framework/GameTypes.h"
 #include "platform/core/Dispatch.h"
 #include "services/auth/AccountPickerScreen.h"
+#include "services/iap/IAPManager.h"
 #include "services/iap/PurchaseConfirmationScreen.h"
+#include "tests/services_store/StoreServicesSupport.h"
 
 namespace storetest {
 namespace {
@@ -91,6 +93,31 @@ TEST_F(StoreScreensTest, AccountPickerListsTheAccountsAndCancels) {
   cancel->Press();
   EXPECT_EQ(choice, platform::AccountChoice::kCancel);
   EXPECT_FALSE(screen->IsShowing());
+}
+
+class StoreWindowTest : public StoreServicesTest {};
+
+TEST_F(StoreWindowTest, InTheWindowAPurchaseShowsTheStoresConfirmationAndGrants) {
+  a.Boot(SharedStore(), true, true);
+  engine::SurfaceRenderer screen(1080, 1920);
+  a.engine->SetRenderer(&screen);
+  a.Run();
+  ASSERT_TRUE(a.Find<game::IAPManager>()->IsReady());
+  int grants = 0;
+  a.Asset<game::BuyIAPProductEvent>("iap/buy_product")->Raise(game::BuyIAPProductInfo{"remove_ads", [&] { ++grants; }, nullptr});
+  a.Run(1);
+  auto* view = a.Find<game::PurchaseConfirmationScreen>();
+  ASSERT_TRUE(view && view->IsShowing());  // the store waits for the player, not for a script
+  EXPECT_EQ(grants, 0);
+  a.engine->Render();
+  EXPECT_TRUE(screen.SavePNG((fs::temp_directory_path() / "store_window_purchase.png").string()));
+  engine::GameObject* buy = a.root->Find("StoreScreens/PurchaseConfirmation/Sheet/Buy");
+  ASSERT_NE(buy, nullptr);
+  buy->GetComponent<engine::Button>()->Press();
+  a.Run();
+  EXPECT_FALSE(view->IsShowing());
+  EXPECT_EQ(grants, 1);
+  EXPECT_TRUE(a.Find<game::IAPManager>()->GetProduct("remove_ads")->Purchased);
 }
 
 }  // namespace

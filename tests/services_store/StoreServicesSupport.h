@@ -43,7 +43,7 @@ struct Device {
   engine::GameObject* root = nullptr;
 
   /// Starts the game on this device: the progress file is read again, the stand-ins are new.
-  void Boot(const fs::path& sharedStore, bool withPrefab = true) {
+  void Boot(const fs::path& sharedStore, bool withPrefab = true, bool windowed = false) {
     engine::DataFolder::SetOverride(dir.string());
     engine::Preferences::Reload();
     settings.aesKey = "store_test_key";
@@ -58,7 +58,9 @@ struct Device {
     game::StoreBackends::SetBilling(billing);
     game::StoreBackends::SetGameServices(services);
     game::StoreBackends::SetIdentity(platform::provider_id::kFaceBook, facebook);
-    engine = std::make_unique<engine::Engine>();
+    engine::EngineConfig engineConfig;
+    engineConfig.headless = !windowed;
+    engine = std::make_unique<engine::Engine>(engineConfig);
     game::App::Create(engine->world());
     if (!withPrefab) return;
     root = engine::SceneLoader::Instantiate("prefabs/services/store", engine->world().CreateScene("services"));
