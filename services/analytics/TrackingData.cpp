@@ -28,7 +28,7 @@ std::optional<std::string> TrackingVariable::Value() const {
 
 void TrackingVariable::Reflect(engine::TypeBuilder<TrackingVariable>& t) {
   t.Field("key", &TrackingVariable::key)
-      .Field("type", &TrackingVariable::type)
+      .Field("parameterType", &TrackingVariable::type)  // "type" names the asset type in data
       .Field("stringValue", &TrackingVariable::stringValue)
       .Field("integerValue", &TrackingVariable::integerValue)
       .Field("booleanValue", &TrackingVariable::booleanValue);
