@@ -58,32 +58,32 @@ const std::vector<std::string>& FaceBookProvider::ReadPermissions() {
   return permissions;
 }
 
-FaceBookProvider::FaceBookProvider(platform::IIdentityProvider& sdk) : sdk_(sdk) {}
+FaceBookProvider::FaceBookProvider(std::shared_ptr<platform::IIdentityProvider> sdk) : sdk_(std::move(sdk)) {}
 
 FaceBookProvider::~FaceBookProvider() {
-  sdk_.SetGameShownListener(nullptr);
+  sdk_->SetGameShownListener(nullptr);
   if (hidden_) engine::Time::SetTimeScale(scaleBeforeHide_);
 }
 
 void FaceBookProvider::Initialize() {
   if (_isInitialized) return;
-  sdk_.SetGameShownListener([life = std::weak_ptr<int>(life_), this](bool shown) {
+  sdk_->SetGameShownListener([life = std::weak_ptr<int>(life_), this](bool shown) {
     if (!life.expired()) OnHideGame(shown);
   });
-  if (sdk_.IsInitialized()) {
+  if (sdk_->IsInitialized()) {
     _isInitialized = true;
     return;
   }
   if (initStarted_) return;
   initStarted_ = true;
-  sdk_.Initialize([life = std::weak_ptr<int>(life_), this](bool ok) {
+  sdk_->Initialize([life = std::weak_ptr<int>(life_), this](bool ok) {
     if (!life.expired()) OnInitComplete(ok);
   });
 }
 
 void FaceBookProvider::OnInitComplete(bool ok) {
   initStarted_ = false;
-  if (ok && sdk_.IsInitialized()) {
+  if (ok && sdk_->IsInitialized()) {
     _isInitialized = true;
     spdlog::info("[Facebook] Initialized");
   } else {
@@ -106,7 +106,7 @@ void FaceBookProvider::OnHideGame(bool isGameShown) {
 }
 
 LoginMetadataPtr FaceBookProvider::GetMetadata() const {
-  auto credentials = sdk_.CurrentCredentials();
+  auto credentials = sdk_->CurrentCredentials();
   return std::make_shared<FaceBookMetadata>(credentials ? credentials->token : std::string());
 }
 
@@ -146,19 +146,19 @@ void FaceBookProvider::StartLogin(CancellationToken cancel, LoginDone finish) {
   state->first = platform::Dispatch::After(kLoginTimeout, [this, life = std::weak_ptr<int>(life_), settle] {
     if (life.expired()) return;
     spdlog::warn("[Facebook] Login timed out");
-    sdk_.CancelLogin();
+    sdk_->CancelLogin();
     settle(nullptr);
   });
   if (cancel)
     state->second = cancel->OnCancel([this, life = std::weak_ptr<int>(life_)] {
-      if (!life.expired()) sdk_.CancelLogin();  // the provider then answers Cancelled
+      if (!life.expired()) sdk_->CancelLogin();  // the provider then answers Cancelled
     });
-  sdk_.Login(ReadPermissions(), [this, life = std::weak_ptr<int>(life_), settle](const platform::LoginResult& r) {
+  sdk_->Login(ReadPermissions(), [this, life = std::weak_ptr<int>(life_), settle](const platform::LoginResult& r) {
     if (life.expired()) return;
     if (r.outcome == platform::LoginOutcome::Failed) {
       spdlog::error("[Facebook] Login error: {}", r.error.empty() ? platform::login_error::kProviderError : r.error);
       settle(nullptr);
-    } else if (r.outcome == platform::LoginOutcome::Success && sdk_.IsLoggedIn()) {
+    } else if (r.outcome == platform::LoginOutcome::Success && sdk_->IsLoggedIn()) {
       spdlog::info("[Facebook] Login success");
       settle(std::make_shared<FaceBookMetadata>(r.credentials.token));
     } else {
@@ -279,7 +279,7 @@ void AuthenticationServiceSinginByAppleGameCenter::LinkWithAppleGameCenterAsync(
 void AuthenticationServiceSingin::Initialize() {
   if (_isInitialized) return;
   _isInitialized = true;
-  _iLoginProvider = std::make_unique<FaceBookProvider>(StoreBackends::Identity(platform::provider_id::kFaceBook));
+  _iLoginProvider = std::make_unique<FaceBookProvider>(StoreBackends::SharedIdentity(platform::provider_id::kFaceBook));
   _iSinginProvider = std::make_unique<AuthenticationServiceSinginByFacebook>(StoreBackends::GameServices());
   _iLoginProvider->Initialize();
 }

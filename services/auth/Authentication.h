@@ -98,10 +98,10 @@ class FaceBookProvider final : public ILoginProvider {
   static constexpr double kLoginTimeout = 180;
   static const std::vector<std::string>& ReadPermissions();
 
-  explicit FaceBookProvider(platform::IIdentityProvider& sdk);
+  explicit FaceBookProvider(std::shared_ptr<platform::IIdentityProvider> sdk);
   ~FaceBookProvider() override;
   bool IsInitialized() const override { return _isInitialized; }
-  bool IsLoggedIn() const override { return sdk_.IsLoggedIn(); }
+  bool IsLoggedIn() const override { return sdk_->IsLoggedIn(); }
   void Initialize() override;
   void LoginAsync(CancellationToken cancel, LoginDone done) override;
   void OnUpdate() override {}
@@ -113,7 +113,7 @@ class FaceBookProvider final : public ILoginProvider {
 
  private:
   void StartLogin(CancellationToken cancel, LoginDone done);
-  platform::IIdentityProvider& sdk_;
+  std::shared_ptr<platform::IIdentityProvider> sdk_;
   bool _isInitialized = false;
   bool initStarted_ = false;
   bool hidden_ = false;

@@ -16,10 +16,12 @@ platform::IGameServices& StoreBackends::GameServices() {
   return *gameServices_;
 }
 
-platform::IIdentityProvider& StoreBackends::Identity(const std::string& providerId) {
+platform::IIdentityProvider& StoreBackends::Identity(const std::string& providerId) { return *SharedIdentity(providerId); }
+
+std::shared_ptr<platform::IIdentityProvider> StoreBackends::SharedIdentity(const std::string& providerId) {
   auto& slot = identities_[providerId];
   if (!slot) slot = std::make_shared<platform::LocalAccountPicker>(providerId);
-  return *slot;
+  return slot;
 }
 
 void StoreBackends::SetBilling(std::shared_ptr<platform::IBilling> billing) { billing_ = std::move(billing); }

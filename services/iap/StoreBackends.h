@@ -18,6 +18,8 @@ class StoreBackends {
   static platform::IGameServices& GameServices();
   /// The identity provider with this id (see platform::provider_id).
   static platform::IIdentityProvider& Identity(const std::string& providerId);
+  /// The same provider, shared with a holder that may outlive the installed set.
+  static std::shared_ptr<platform::IIdentityProvider> SharedIdentity(const std::string& providerId);
 
   static void SetBilling(std::shared_ptr<platform::IBilling> billing);
   static void SetGameServices(std::shared_ptr<platform::IGameServices> services);
