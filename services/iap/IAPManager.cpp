@@ -84,7 +84,7 @@ IAPProduct* IAPManager::GetProduct(const std::string& productId) const {
 }
 
 std::optional<BuyIAPProductInfo> IAPManager::TakeRequest(const std::string& productId) {
-  if (!request_ || request_->productId != productId) return std::nullopt;
+  if (!request_ || request_->productId != productId || !service || !service->ReportingPurchase()) return std::nullopt;
   auto taken = std::move(request_);
   request_.reset();
   return taken;

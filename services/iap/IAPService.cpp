@@ -133,6 +133,11 @@ void IAPService::HandlePurchaseResult(const platform::PurchaseResult& r) {
   }
   inFlight_ = false;
   inFlightProduct_.clear();
+  reportingPurchase_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{reportingPurchase_};
   switch (r.outcome) {
     case platform::PurchaseOutcome::Success: {
       platform::Order order{r.orderId, r.productId, GetProduct(r.productId)->productType, platform::OrderState::Paid};

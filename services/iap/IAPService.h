@@ -54,6 +54,10 @@ class IAPService {
   /// as granted now, then saved and confirmed on the next tick (after the shop's grant).
   void OnRestorePending(const std::string& productId);
 
+  /// True while a report being delivered answers the open purchase (not a restore or a deferred
+  /// payment settling later), so only such reports may answer a request.
+  bool ReportingPurchase() const { return reportingPurchase_; }
+
   /// Whether an order id is in the ledger of granted orders.
   static bool IsGranted(const std::string& orderId);
 
@@ -79,6 +83,7 @@ class IAPService {
   std::vector<std::pair<IAPProduct*, int>> restoreSubscriptions_;
   bool connecting_ = false;
   bool inFlight_ = false;
+  bool reportingPurchase_ = false;
   std::string inFlightProduct_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
