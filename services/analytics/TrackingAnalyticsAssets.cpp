@@ -26,7 +26,9 @@ std::pair<int32_t, int32_t> CurrentModeLevel(const std::string& key) {
   auto* source = db && !key.empty() ? dynamic_cast<ITrackingModeSource*>(db->Find(key)) : nullptr;
   if (!source && db && !key.empty()) source = dynamic_cast<ITrackingModeSource*>(db->Load(key));
   if (!source) {
-    spdlog::warn("[TrackingLevelAnalytics] no game mode at '{}'; level 1 is reported", key);
+    static bool warned = false;
+    if (!warned) spdlog::warn("[TrackingLevelAnalytics] no game mode at '{}'; level 1 is reported", key);
+    warned = true;
     return {1, 1};
   }
   return {source->LevelShowedCurrent(), source->LevelLoopByCurrent()};
