@@ -8,6 +8,9 @@ void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterShellPopupTypes(engine::Registry& r);
 void RegisterShellStartupTypes(engine::Registry& r);
 void RegisterUiKitServiceTypes(engine::Registry& r);
+void RegisterServicesAnalyticsTypes(engine::Registry& r);
+void RegisterServicesAdsTypes(engine::Registry& r);
+void RegisterServicesStoreTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -21,6 +24,9 @@ void RegisterGameTypes() {
   RegisterShellPopupTypes(r);
   RegisterShellStartupTypes(r);
   RegisterUiKitServiceTypes(r);
+  RegisterServicesAnalyticsTypes(r);
+  RegisterServicesAdsTypes(r);
+  RegisterServicesStoreTypes(r);
 }
 
 }  // namespace game

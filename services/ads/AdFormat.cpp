@@ -1,0 +1,109 @@
+#include "services/ads/AdFormat.h"
+
+#include <spdlog/spdlog.h>
+
+#include <utility>
+
+namespace game {
+
+namespace {
+// Takes a callback out of its slot before running it, so it runs once even when it starts a new show.
+void RunOnce(AdCallback& slot) {
+  AdCallback cb = std::move(slot);
+  slot = nullptr;
+  if (cb) cb();
+}
+}  // namespace
+
+void AdFormat::OnAdNotReady() { Load(); }
+
+void AdFormat::Reflect(engine::TypeBuilder<AdFormat>& t) {
+  t.Base<EntityAsset>();
+  t.Field("adUnitId", &AdFormat::adUnitId);
+}
+
+void BannerAdFormat::ShowAd() { Show(); }
+
+void InterAdFormat::DropCallbacks() {
+  _onAdDisplayFailed = nullptr;
+  _onAdHidden = nullptr;
+}
+
+void InterAdFormat::AdDisplayFailed() {
+  AdCallback cb = std::move(_onAdDisplayFailed);
+  DropCallbacks();
+  if (cb) cb();
+}
+
+void InterAdFormat::AdHidden() {
+  AdCallback cb = std::move(_onAdHidden);
+  DropCallbacks();
+  if (cb) cb();
+}
+
+void InterAdFormat::ShowAd(AdCallback adDisplayFailed, AdCallback adHidden) {
+  if (!IsReady()) {
+    spdlog::info("[Max] Interstitial ad is not ready to be shown for ad unit ID: {}", adUnitId);
+    OnAdNotReady();
+  }
+  _onAdDisplayFailed = std::move(adDisplayFailed);
+  _onAdHidden = std::move(adHidden);
+  Show();
+}
+
+void RewardAdFormat::AdLoadFailed() { RunOnce(_onAdLoadFailed); }
+void RewardAdFormat::AdDisplayed() { RunOnce(_onAdDisplayed); }
+void RewardAdFormat::AdReceivedReward() { RunOnce(_onAdReceived); }
+
+void RewardAdFormat::AdHidden() {
+  AdCallback cb = std::move(_onAdHidden);
+  _onAdHidden = nullptr;
+  _onAdDisplayed = nullptr;
+  _onAdReceived = nullptr;
+  if (cb) cb();
+}
+
+void RewardAdFormat::ShowAd(AdCallback adDisplayed, AdCallback adReceivedReward, AdCallback adHidden) {
+  if (!IsReady()) {
+    spdlog::info("[Max] Reward ad is not ready to be shown for ad unit ID: {}", adUnitId);
+    OnAdNotReady();
+    return;
+  }
+  _onAdDisplayed = std::move(adDisplayed);
+  _onAdReceived = std::move(adReceivedReward);
+  _onAdHidden = std::move(adHidden);
+  Show();
+}
+
+void RewardAdFormat::Reflect(engine::TypeBuilder<RewardAdFormat>& t) {
+  t.Base<AdFormat>();
+  t.Field("isLoadAdWhenFailed", &RewardAdFormat::isLoadAdWhenFailed);
+  t.Field("isLoadAdWhenHidden", &RewardAdFormat::isLoadAdWhenHidden);
+}
+
+void AppOpenFormat::AdDisplayFailed() {
+  AdCallback cb = std::move(_onAdDisplayFailed);
+  _onAdDisplayFailed = nullptr;
+  _onAdHidden = nullptr;
+  if (cb) cb();
+}
+
+void AppOpenFormat::AdHidden() {
+  AdCallback cb = std::move(_onAdHidden);
+  _onAdDisplayFailed = nullptr;
+  _onAdHidden = nullptr;
+  if (cb) cb();
+}
+
+void AppOpenFormat::ShowAd(AdCallback adDisplayFailed, AdCallback adHidden) {
+  if (!IsReady()) {
+    spdlog::info("[Max] App Open ad is not ready for ad unit ID: {}", adUnitId);
+    OnAdNotReady();
+    return;
+  }
+  _onAdDisplayFailed = std::move(adDisplayFailed);
+  _onAdHidden = std::move(adHidden);
+  Show();
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "services/ads/AdOverlayScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/ads/LocalAdMediation.h"
+#include "services/ads/AdsPlatform.h"
+
+namespace game {
+
+namespace {
+engine::Sprite* SpriteOf(const char* key) {
+  engine::AssetDatabase* db = engine::AssetDatabase::Current();
+  return db ? db->Load<engine::Sprite>(key) : nullptr;
+}
+
+engine::RectTransform* Rect(engine::GameObject* o, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
+                            engine::Vec2 position) {
+  auto* rt = o->AddComponent<engine::RectTransform>();
+  rt->SetAnchors(anchorMin, anchorMax);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(position);
+  return rt;
+}
+
+engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vec2 position, engine::Vec2 size, int fontSize,
+                    engine::Color color, bool bold) {
+  engine::GameObject* o = parent->CreateChild(name);
+  Rect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
+  auto* t = o->AddComponent<engine::Text>();
+  t->font = bold ? "DejaVuSans-Bold" : "DejaVuSans";
+  t->fontSize = fontSize;
+  t->color = color;
+  t->alignment = engine::TextAnchor::MiddleCenter;
+  t->raycastTarget = false;
+  return t;
+}
+
+const char* FormatText(platform::AdFormat f) {
+  switch (f) {
+    case platform::AdFormat::Rewarded: return "Rewarded ad";
+    case platform::AdFormat::AppOpen: return "App-open ad";
+    default: return "Ad";
+  }
+}
+}  // namespace
+
+void AdOverlayScreen::Reflect(engine::TypeBuilder<AdOverlayScreen>& t) {
+  t.Field("sortingOrder", &AdOverlayScreen::sortingOrder);
+  t.Method("OnClose", &AdOverlayScreen::OnClose);
+}
+
+void AdOverlayScreen::Awake() {
+  engine::Engine* e = engine::Engine::Current();
+  if (e && !e->config().headless)
+    if (platform::LocalAdMediation* local = AdsPlatform::Local()) local->SetPresentation(platform::AdPresentation::Overlay);
+  Build();
+}
+
+void AdOverlayScreen::Build() {
+  root_ = gameObject()->CreateChild("AdOverlay");
+  Rect(root_, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* canvas = root_->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  canvas->SetOverrideSorting(true);
+
+  // The dim layer takes every touch, so nothing under the ad reacts.
+  engine::GameObject* dim = root_->CreateChild("Dim");
+  Rect(dim, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* dimImage = dim->AddComponent<engine::Image>();
+  dimImage->sprite = SpriteOf("sprites/white_square");
+  dimImage->color = {0.02f, 0.03f, 0.08f, 0.82f};
+
+  engine::GameObject* card = root_->CreateChild("Card");
+  Rect(card, {0.5f, 0.5f}, {0.5f, 0.5f}, {860, 1180}, {0, 40});
+  auto* cardImage = card->AddComponent<engine::Image>();
+  cardImage->sprite = SpriteOf("sprites/panel");
+  cardImage->type = engine::ImageType::Sliced;
+  cardImage->color = {1.0f, 0.97f, 0.9f, 1};
+  auto* tap = card->AddComponent<engine::Button>();
+  tap->targetGraphic = cardImage;
+  tap->AddClickListener([this] { OnAdTapped(); });
+
+  engine::GameObject* badge = card->CreateChild("Badge");
+  Rect(badge, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 130}, {0, 420});
+  auto* badgeImage = badge->AddComponent<engine::Image>();
+  badgeImage->sprite = SpriteOf("sprites/button_plain");
+  badgeImage->type = engine::ImageType::Sliced;
+  badgeImage->color = {1.0f, 0.72f, 0.2f, 1};
+  badgeImage->raycastTarget = false;
+  Label(badge, "Title", {0, 4}, {300, 130}, 84, {1, 1, 1, 1}, true)->SetText("Ad");
+
+  info_ = Label(card, "Info", {0, 150}, {760, 200}, 44, {0.25f, 0.22f, 0.3f, 1}, false);
+  countdown_ = Label(card, "Countdown", {0, -120}, {760, 200}, 60, {0.12f, 0.1f, 0.2f, 1}, true);
+  Label(card, "Hint", {0, -420}, {760, 100}, 36, {0.45f, 0.42f, 0.5f, 1}, false)->SetText("Tap the ad to learn more");
+
+  close_ = card->CreateChild("Close");
+  Rect(close_, {1, 1}, {1, 1}, {130, 130}, {-86, -86});
+  auto* closeImage = close_->AddComponent<engine::Image>();
+  closeImage->sprite = SpriteOf("sprites/button_plain");
+  closeImage->type = engine::ImageType::Sliced;
+  closeImage->color = {0.3f, 0.3f, 0.36f, 1};
+  auto* closeButton = close_->AddComponent<engine::Button>();
+  closeButton->targetGraphic = closeImage;
+  closeButton->AddClickListener([this] { OnClose(); });
+  Label(close_, "X", {0, 4}, {130, 130}, 64, {1, 1, 1, 1}, true)->SetText("\xE2\x9C\x95");
+
+  close_->SetActive(false);
+  root_->SetActive(false);
+}
+
+bool AdOverlayScreen::IsShowing() const { return shown_; }
+
+void AdOverlayScreen::Update() {
+  const platform::AdOverlay overlay = AdsPlatform::Mediation().Overlay();
+  if (overlay.visible != shown_) {
+    shown_ = overlay.visible;
+    root_->SetActive(shown_);
+    lastSeconds_ = -1;
+    if (shown_) info_->SetText(std::string(FormatText(overlay.format)) + " by " + overlay.networkName);
+  }
+  if (!shown_) return;
+  const int seconds = static_cast<int>(std::ceil(overlay.secondsLeft));
+  if (seconds != lastSeconds_ || overlay.canClose != lastCanClose_) {
+    lastSeconds_ = seconds;
+    lastCanClose_ = overlay.canClose;
+    const bool rewarded = overlay.format == platform::AdFormat::Rewarded;
+    if (overlay.canClose)
+      countdown_->SetText(rewarded ? "Reward earned!" : "You can close the ad");
+    else
+      countdown_->SetText((rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s");
+    close_->SetActive(overlay.canClose);
+  }
+}
+
+void AdOverlayScreen::OnClose() { AdsPlatform::Mediation().CloseOverlay(); }
+
+void AdOverlayScreen::OnAdTapped() {
+  if (shown_) AdsPlatform::Mediation().ClickOverlay();
+}
+
+}  // namespace game

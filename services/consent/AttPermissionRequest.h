@@ -1,0 +1,26 @@
+#pragma once
+// Shows the consent form to a player who has not answered it, once the game says it may
+// (`isShowAttPermission`): at start when already true, else on each change to true.
+#include "engine/reflect/Codec.h"
+#include "engine/reflect/Registry.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/variables/Variables.h"
+
+namespace game {
+
+class AttPermissionRequest : public SceneEntity {
+ public:
+  engine::AssetRef<BoolVariable> isShowAttPermission;
+
+  void Initialize() override;
+  void CleanUp() override;
+  void OnAttPermissionValueChanged(const bool& value);
+  void RequestTrackingAuthorization();
+
+  static void Reflect(engine::TypeBuilder<AttPermissionRequest>& t);
+
+ private:
+  bool listening_ = false;
+};
+
+}  // namespace game

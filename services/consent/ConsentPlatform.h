@@ -1,0 +1,15 @@
+#pragma once
+// The consent platform of the ad mediation: the local one by default (created on first use);
+// tests may install another one (not owned).
+#include "platform/consent/Consent.h"
+
+namespace game {
+
+class ConsentPlatform {
+ public:
+  static platform::IConsent& Service();
+  /// Installs `service` (nullptr: back to the local one). The caller keeps it alive while installed.
+  static void SetService(platform::IConsent* service);
+};
+
+}  // namespace game
