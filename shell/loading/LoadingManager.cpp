@@ -105,7 +105,7 @@ void LoadingManager::ReportFinish(int success) {
   finishReported_ = true;
   _delayHandleTimeCheckLoadFail.Cancel();
   const int64_t ms = static_cast<int64_t>(std::floor((engine::Time::unscaledTime() - _timeLoadStart) * 1000.0 + 1e-6));
-  if (trackingLoadingFinishAnalytics) trackingLoadingFinishAnalytics->TrackEvent(placement, success, ms);
+  if (trackingLoadingFinishAnalytics) trackingLoadingFinishAnalytics->TrackEvent(placement, success, static_cast<int32_t>(ms));
 }
 
 void LoadingManager::OnLoadFail() {

@@ -15,7 +15,7 @@
 #include "framework/runner/DelayHandle.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
-#include "shell/loading/LoadingAnalytics.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
 
 namespace game {
 

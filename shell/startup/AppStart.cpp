@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "services/analytics/AnalyticsPlatform.h"
 #include "shell/assets/AssetPackManager.h"
 #include "shell/startup/Constants.h"
 #include "shell/startup/GameSettings.h"
@@ -31,6 +32,8 @@ engine::Routine AppStart::StartGame() {
 }
 
 void ServicesBootstrap::Start() {
+  // The analytics sink reports whether this is a debug build from the game settings.
+  AnalyticsPlatform::SetDebugFlagSource([] { return GameSettingsStatic::IsDebug(); });
   OnlineServices::Get().Initialize([](const platform::ServiceResult& r) {
     if (!r.ok())
       spdlog::warn("[ServicesBootstrap] Online services failed to initialize: {}{}{}", platform::ServiceErrorName(r.error),

@@ -2,7 +2,6 @@
 #include "engine/scene/SceneLoader.h"
 #include "shell/assets/AssetPackManager.h"
 #include "shell/assets/AssetCatalogue.h"
-#include "shell/loading/LoadingAnalytics.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/loading/LoadingUI.h"
 #include "shell/popups/PopupManager.h"
@@ -17,8 +16,6 @@ namespace game {
 void RegisterShellStartupTypes(engine::Registry& r) {
   r.Asset<PrefabTemplate>("PrefabTemplate");
   r.Asset<GameSettings>("GameSettings");
-  r.Asset<TrackingLoadingStartAnalytics>("TrackingLoadingStartAnalytics").Base<EntityAsset>();
-  r.Asset<TrackingLoadingFinishAnalytics>("TrackingLoadingFinishAnalytics").Base<EntityAsset>();
   r.Asset<LoadSceneEvent>("LoadSceneEvent").Base<EntityAsset>();
   r.Enum<SceneLoadMode>({{"BuiltIn", SceneLoadMode::BuiltIn}, {"AssetPack", SceneLoadMode::AssetPack}});
   r.Component<AppStart>("AppStart");

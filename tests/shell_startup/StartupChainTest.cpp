@@ -4,7 +4,7 @@
 #include "StartupTestSupport.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/variables/Variables.h"
-#include "shell/loading/LoadingAnalytics.h"
+#include "services/analytics/TrackingData.h"
 #include "shell/popups/PopupManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
@@ -46,16 +46,29 @@ TEST_P(StartupTimelineTest, ReachesTheNextSceneOnTime) {
   const TimelineCase& c = GetParam();
   UseGameContent();
   StartEngine();
-  auto* ready = assets().Load<game::BoolVariable>("variables/is_firebase_initialized");
-  auto* fetched = assets().Load<game::BoolVariable>("variables/is_fetch_data_complete");
+  auto* ready = assets().Load<game::BoolVariable>("analytics/is_firebase_initialized");
+  auto* fetched = assets().Load<game::BoolVariable>("remoteconfig/is_fetch_data_complete");
   auto* playAtOnce = assets().Load<game::BoolVariable>("variables/is_play_game_when_first_open");
-  auto* finish = assets().Load<game::TrackingLoadingFinishAnalytics>("events/tracking_loading_finish");
-  auto* start = assets().Load<game::TrackingLoadingStartAnalytics>("events/tracking_loading_start");
-  ASSERT_TRUE(ready && fetched && playAtOnce && finish && start);
-  std::vector<game::LoadingFinishRecord> finishes;
+  auto* reports = assets().Load<game::TrackingEvent>("analytics/tracking_event");
+  ASSERT_TRUE(ready && fetched && playAtOnce && reports);
+  // The loading reports reach the analytics sink as records on the shared tracking event.
+  struct Finish {
+    std::string placement;
+    int64_t success = -1, durationMs = -1;
+  };
+  std::vector<Finish> finishes;
   int starts = 0;
-  auto finishSub = finish->Listen([&](const game::LoadingFinishRecord& r) { finishes.push_back(r); });
-  auto startSub = start->Listen([&](const game::LoadingStartRecord&) { ++starts; });
+  auto reportSub = reports->Listen([&](const game::TrackingData& d) {
+    if (d.eventName == "loading_start") ++starts;
+    if (d.eventName != "loading_finish") return;
+    Finish f;
+    for (const auto& p : d.parameters) {
+      if (p.Name() == "placement" && std::holds_alternative<std::string>(p.Value())) f.placement = std::get<std::string>(p.Value());
+      if (p.Name() == "is_load" && std::holds_alternative<int64_t>(p.Value())) f.success = std::get<int64_t>(p.Value());
+      if (p.Name() == "load_time" && std::holds_alternative<int64_t>(p.Value())) f.durationMs = std::get<int64_t>(p.Value());
+    }
+    finishes.push_back(f);
+  });
   playAtOnce->SetValue(c.playOnFirstOpen);
   if (c.configFetchedAt == kBeforeStart) fetched->SetValue(true);
 
@@ -94,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(Timeline, StartupTimelineTest, ::testing::ValuesIn(kTim
 TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
   UseGameContent();
   StartEngine();
-  assets().Load<game::BoolVariable>("variables/is_firebase_initialized")->SetValue(true);
   ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
+  // The analytics start-up clears the flag when the services come up; the backend is ready soon after.
+  RunUntil(0.5);
+  assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")->SetValue(true);
   RunUntil(5.5);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
   auto layers = [] {
