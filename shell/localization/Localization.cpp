@@ -2,7 +2,6 @@
 
 #include <array>
 #include <fstream>
-#include <regex>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -131,8 +130,34 @@ void FontDataAsset::Reflect(engine::TypeBuilder<FontDataAsset>& t) { t.Field("fo
 // ---- LocalizedText ----
 
 std::string LocalizedText::KeyFromEditorText(const std::string& text) {
-  static const std::regex kBreaks("\\s*\\r?\\n\\s*"), kTags("<[^>]*>");
-  return std::regex_replace(std::regex_replace(text, kBreaks, " "), kTags, "");
+  // A run of white space holding a line break becomes one space; then markup tags "<...>" go.
+  auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+  std::string joined;
+  joined.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (!space(text[i])) {
+      joined += text[i++];
+      continue;
+    }
+    size_t end = i;
+    bool lineBreak = false;
+    while (end < text.size() && space(text[end])) lineBreak |= text[end++] == '\n';
+    joined.append(lineBreak ? std::string(" ") : text.substr(i, end - i));
+    i = end;
+  }
+  std::string out;
+  out.reserve(joined.size());
+  for (size_t i = 0; i < joined.size(); ++i) {
+    if (joined[i] == '<') {
+      size_t close = joined.find('>', i + 1);
+      if (close != std::string::npos) {
+        i = close;
+        continue;
+      }
+    }
+    out += joined[i];
+  }
+  return out;
 }
 
 int LocalizedText::LanguageIndex() const {
