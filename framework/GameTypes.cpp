@@ -8,6 +8,8 @@ void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterShellPopupTypes(engine::Registry& r);
 void RegisterShellStartupTypes(engine::Registry& r);
 void RegisterUiKitServiceTypes(engine::Registry& r);
+void RegisterUiKitCharacterTypes(engine::Registry& r);
+void RegisterUiKitTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -21,6 +23,8 @@ void RegisterGameTypes() {
   RegisterShellPopupTypes(r);
   RegisterShellStartupTypes(r);
   RegisterUiKitServiceTypes(r);
+  RegisterUiKitCharacterTypes(r);
+  RegisterUiKitTypes(r);
 }
 
 }  // namespace game
