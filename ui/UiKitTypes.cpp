@@ -1,5 +1,6 @@
 // The UI kit's views, carousel, layout and placement types.
 #include "engine/reflect/Registry.h"
+#include "ui/carousel/PageLayout.h"
 #include "ui/layout/LayoutGroups.h"
 #include "ui/views/SwapLayout.h"
 
@@ -15,6 +16,10 @@ void RegisterUiKitTypes(engine::Registry& r) {
   r.Component<TapButton>("TapButton");
   r.Component<TapView>("TapView");
   r.Component<TapLayout>("TapLayout");
+  r.Component<PageView>("PageView");
+  r.Component<PageButton>("PageButton");
+  r.Component<PageLayout>("PageLayout");
+  r.Component<PageIndicator>("PageIndicator");
 }
 
 }  // namespace game
