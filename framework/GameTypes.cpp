@@ -9,7 +9,6 @@ void RegisterShellPopupTypes(engine::Registry& r);
 void RegisterShellStartupTypes(engine::Registry& r);
 void RegisterUiKitServiceTypes(engine::Registry& r);
 void RegisterUiKitCharacterTypes(engine::Registry& r);
-void RegisterUiKitCharacterTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
@@ -24,7 +23,6 @@ void RegisterGameTypes() {
   RegisterShellPopupTypes(r);
   RegisterShellStartupTypes(r);
   RegisterUiKitServiceTypes(r);
-  RegisterUiKitCharacterTypes(r);
   RegisterUiKitCharacterTypes(r);
   RegisterUiKitTypes(r);
 }
