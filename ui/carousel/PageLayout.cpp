@@ -165,6 +165,8 @@ void PageLayout::Rebuild() {
     rebuildAgain_ = true;  // a page's variable changed while the pages were set up
     return;
   }
+  // The viewport's size comes from the last layout pass, which has not run before the first frame.
+  if (engine::UISystem* ui = engine::UISystem::Current()) ui->Layout();
   rebuilding_ = true;
   do {
     rebuildAgain_ = false;
@@ -319,7 +321,7 @@ void PageLayout::OnBeginDrag(const engine::PointerEventData& e) {
   if (!isAllowSwipe || _views.size() < 2 || !c) return;
   _isTransitioning = false;
   _isDragging = true;
-  _dragStartPos = e.position;
+  _dragStartPos = e.pressPosition;  // the drag begins once the pointer has moved a little
   _contentStartPos = c->anchoredPosition();
   _autoTimer = 0;
 }
