@@ -330,7 +330,7 @@ void TapButton::SetActive(bool isActive) {
   if (ButtonActiveUI* b = buttonActiveUI.Get()) b->UpdateUI(isActive);
 }
 
-void TapView::Reflect(engine::TypeBuilder<TapView>&) {}
+void TapView::Reflect(engine::TypeBuilder<TapView>& t) { t.Method("SetActive", &TapView::SetActive); }
 
 void TapView::SetActive(bool active) { gameObject()->SetActive(active); }
 
