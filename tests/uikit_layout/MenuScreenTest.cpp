@@ -5,16 +5,20 @@
 
 #include <string>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/startup/GameSettings.h"
 #include "ui/carousel/PageLayout.h"
 #include "ui/views/SwapLayout.h"
 
@@ -28,11 +32,15 @@ class MenuScreen : public ::testing::Test {
     PopupManagerRegister::Clear();
     e.SetRenderer(&renderer);
     App::Create(e.world());
+    GameSettingsStatic::Reset();
+    if (DebugBuild()) e.assets().Load<GameSettings>(GameSettingsStatic::kAssetKey)->isDebug = true;
     auto result = engine::SceneLoader::Load(e.world(), "menu");
     ASSERT_TRUE(result.scene) << "the menu scene loads";
     scene = result.scene;
     Run(1);
   }
+  void TearDown() override { GameSettingsStatic::Reset(); }
+  virtual bool DebugBuild() const { return false; }
   void Run(float seconds) {
     for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e.Frame(1.0f / 60);
   }
@@ -63,6 +71,11 @@ class MenuScreen : public ::testing::Test {
   engine::SurfaceRenderer renderer;
   engine::Scene* scene = nullptr;
 };
+
+class DebugMenuScreen : public MenuScreen {
+ protected:
+  bool DebugBuild() const override { return true; }
+};
 }  // namespace
 
 TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
@@ -77,7 +90,9 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_FALSE(guide->activeInHierarchy());
   EXPECT_NE(Find("Canvas/Views/Panel/HomeView/CharacterSpot"), nullptr);
-  EXPECT_NE(Find("Canvas/DebugButtonSpot"), nullptr);
+  ASSERT_NE(Find("Canvas/DebugButtonSpot/DebugButton/Button"), nullptr);
+  EXPECT_FALSE(Find("Canvas/DebugButtonSpot/DebugButton/Button")->activeInHierarchy()) << "no developer button in release";
+  EXPECT_TRUE(Find("Canvas/Views/Panel/HomeView/CharacterSpot/MenuCharacter")->activeInHierarchy());
   // Texts come from the English table by key.
   EXPECT_EQ(TextAt("Canvas/Views/Panel/HomeView/Panel/Heading"), "Next Level");
   EXPECT_EQ(TextAt("Canvas/TabBar/TabGuide/Unselected/Label"), "Guide");
@@ -113,4 +128,16 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_TRUE(Find("Canvas/PlayButton")->activeSelf());
   EXPECT_FALSE(guide->activeInHierarchy());
+}
+
+TEST_F(DebugMenuScreen, ShowsTheDeveloperButtonAtTheTopRight) {
+  engine::GameObject* button = Find("Canvas/DebugButtonSpot/DebugButton/Button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->activeInHierarchy());
+  e.ui().Layout();
+  const engine::Rect r = button->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_GT(r.x, 1080 * 0.75f);
+  EXPECT_LT(r.y, 1920 * 0.2f);
+  e.Render();
+  ASSERT_TRUE(renderer.SavePNG("menu_home_debug.png"));
 }
