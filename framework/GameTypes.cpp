@@ -11,6 +11,8 @@ void RegisterUiKitServiceTypes(engine::Registry& r);
 void RegisterServicesAnalyticsTypes(engine::Registry& r);
 void RegisterServicesAdsTypes(engine::Registry& r);
 void RegisterServicesStoreTypes(engine::Registry& r);
+void RegisterUiKitCharacterTypes(engine::Registry& r);
+void RegisterUiKitTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -27,6 +29,8 @@ void RegisterGameTypes() {
   RegisterServicesAnalyticsTypes(r);
   RegisterServicesAdsTypes(r);
   RegisterServicesStoreTypes(r);
+  RegisterUiKitCharacterTypes(r);
+  RegisterUiKitTypes(r);
 }
 
 }  // namespace game

@@ -1,0 +1,161 @@
+#include "ui/characters/AnimatorComponent.h"
+
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/anim/SkeletonModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/reflect/Registry.h"
+
+namespace game {
+
+void AnimatorComponent::Init() {
+  if (!animationState) return;
+  // Assigning replaces any earlier handler, so the events are never delivered twice.
+  animationState->onEvent = [self = engine::Ref<AnimatorComponent>(this)](engine::TrackEntry&, const engine::EventKey& e) {
+    if (AnimatorComponent* a = self.Get()) a->OnEvent(e);
+  };
+}
+
+void AnimatorComponent::OnEvent(const engine::EventKey& e) {
+  if (!e.name) return;
+  auto it = cacheEvent.find(*e.name);
+  if (it == cacheEvent.end() || !it->second) return;
+  Action action = it->second;  // the callback may unregister itself
+  action();
+}
+
+engine::TrackEntryHandle AnimatorComponent::PlayAnimation(int trackIndex, const std::string& name, bool loop, float speed,
+                                                          Action actionComplete, bool isCheckLoopComplete) {
+  animationName = name;
+  if (!animationState || !skeleton) {
+    spdlog::warn("[AnimatorComponent] '{}' has no skeleton to play '{}' on",
+                 gameObject() ? gameObject()->Name() : std::string(), name);
+    return {};
+  }
+  animationState->ClearTrack(trackIndex);
+  animationState->timeScale = speed;
+  engine::TrackEntryHandle handle = animationState->SetAnimation(trackIndex, name, loop);
+  if (engine::TrackEntry* entry = handle.Get(); entry && actionComplete) {
+    auto pending = std::make_shared<Action>(std::move(actionComplete));
+    entry->onComplete = [pending, isCheckLoopComplete](engine::TrackEntry&) {
+      if (!*pending) return;
+      Action run = *pending;  // the callback may replace this entry, and with it this handler
+      if (!isCheckLoopComplete) *pending = nullptr;
+      run();
+    };
+  }
+  skeleton->SetToSetupPose();
+  animationState->Apply(*skeleton);
+  skeleton->UpdateWorldTransform();
+  return handle;
+}
+
+engine::TrackEntryHandle AnimatorComponent::AddAnimation(int trackIndex, const std::string& name, bool loop,
+                                                         float timeDelay) {
+  if (!animationState) return {};
+  return animationState->AddAnimation(trackIndex, name, loop, timeDelay);
+}
+
+void AnimatorComponent::RegisterEvent(const std::string& eventName, Action actionEvent) {
+  cacheEvent[eventName] = std::move(actionEvent);
+}
+
+void AnimatorComponent::UnRegisterEvent(const std::string& eventName) {
+  if (auto it = cacheEvent.find(eventName); it != cacheEvent.end()) cacheEvent.erase(it);
+}
+
+void AnimatorComponent::StopAnimation() {
+  if (animationState) animationState->timeScale = 0;
+}
+
+void AnimatorComponent::Stop() {
+  if (animationState) animationState->ClearTracks();
+}
+
+void AnimatorComponent::Reflect(engine::TypeBuilder<AnimatorComponent>& t) {
+  t.Method("StopAnimation", &AnimatorComponent::StopAnimation).Method("Stop", &AnimatorComponent::Stop);
+}
+
+// ---- world skeleton ----
+
+engine::SkeletonAnimation* AnimatorSkeleton::Target() const {
+  if (engine::SkeletonAnimation* s = skeletonAnimation.Get()) return s;
+  return GetComponent<engine::SkeletonAnimation>();
+}
+
+void AnimatorSkeleton::Init() {
+  engine::SkeletonAnimation* target = Target();
+  skeleton = target ? target->skeleton() : nullptr;
+  animationState = target ? target->state() : nullptr;
+  AnimatorComponent::Init();
+}
+
+void AnimatorSkeleton::Initialize(bool reload) {
+  if (engine::SkeletonAnimation* target = Target()) target->Initialize(reload);
+  Init();  // the old skeleton and state are gone
+}
+
+void AnimatorSkeleton::ChangeAnimationName(const std::string& name) {
+  engine::SkeletonAnimation* target = Target();
+  if (!target) return;
+  target->startingAnimation = name;
+  animationName = name;
+  if (!name.empty() && target->state()) target->SetAnimation(0, name, target->startingLoop);
+}
+
+void AnimatorSkeleton::FlipX(bool isFlipX) {
+  if (engine::SkeletonAnimation* target = Target()) target->initialFlipX = isFlipX;
+}
+void AnimatorSkeleton::FlipY(bool isFlipY) {
+  if (engine::SkeletonAnimation* target = Target()) target->initialFlipY = isFlipY;
+}
+
+void AnimatorSkeleton::Reflect(engine::TypeBuilder<AnimatorSkeleton>& t) {
+  t.Base<AnimatorComponent>();
+  t.Field("skeletonAnimation", &AnimatorSkeleton::skeletonAnimation);
+  t.Method("Initialize", &AnimatorSkeleton::Initialize)
+      .Method("FlipX", &AnimatorSkeleton::FlipX)
+      .Method("FlipY", &AnimatorSkeleton::FlipY);
+}
+
+// ---- UI skeleton ----
+
+engine::SkeletonGraphic* AnimatorSkeletonUI::Target() const {
+  if (engine::SkeletonGraphic* s = skeletonGraphic.Get()) return s;
+  return GetComponent<engine::SkeletonGraphic>();
+}
+
+void AnimatorSkeletonUI::Init() {
+  engine::SkeletonGraphic* target = Target();
+  skeleton = target ? target->skeleton() : nullptr;
+  animationState = target ? target->state() : nullptr;
+  AnimatorComponent::Init();
+}
+
+void AnimatorSkeletonUI::Initialize(bool reload) {
+  if (engine::SkeletonGraphic* target = Target()) target->Initialize(reload);
+  Init();
+}
+
+void AnimatorSkeletonUI::ChangeAnimationName(const std::string& name) {
+  if (engine::SkeletonGraphic* target = Target()) target->startingAnimation = name;
+}
+
+void AnimatorSkeletonUI::FlipX(bool isFlipX) {
+  if (engine::SkeletonGraphic* target = Target()) target->initialFlipX = isFlipX;
+}
+void AnimatorSkeletonUI::FlipY(bool isFlipY) {
+  if (engine::SkeletonGraphic* target = Target()) target->initialFlipY = isFlipY;
+}
+
+void AnimatorSkeletonUI::Reflect(engine::TypeBuilder<AnimatorSkeletonUI>& t) {
+  t.Base<AnimatorComponent>();
+  t.Field("skeletonGraphic", &AnimatorSkeletonUI::skeletonGraphic);
+  t.Method("Initialize", &AnimatorSkeletonUI::Initialize)
+      .Method("FlipX", &AnimatorSkeletonUI::FlipX)
+      .Method("FlipY", &AnimatorSkeletonUI::FlipY);
+}
+
+}  // namespace game

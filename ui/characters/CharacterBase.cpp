@@ -1,0 +1,94 @@
+#include "ui/characters/CharacterBase.h"
+
+#include <algorithm>
+
+#include "engine/reflect/Registry.h"
+
+namespace game {
+
+void CharacterBase::Awake() {
+  SceneEntity::Awake();
+  if (AnimatorComponent* a = animator.Get()) a->Init();
+  _playAnimationCount = 0;
+  _listSoundDataCache.clear();
+}
+
+void CharacterBase::PlaySound(SoundData* sound) {
+  if (!playSoundEvent || !sound) return;
+  playSoundEvent->Raise(sound);
+  const bool known = std::any_of(_listSoundDataCache.begin(), _listSoundDataCache.end(),
+                                 [sound](const engine::Ref<SoundData>& s) { return s.Get() == sound; });
+  if (!known) _listSoundDataCache.emplace_back(sound);
+}
+
+void CharacterBase::PlayAnimation(const AnimationData& animation, int trackIndex, Action actionComplete,
+                                  bool isCheckLoopComplete) {
+  PlaySound(animation.Sound());
+  AnimatorComponent* a = animator.Get();
+  if (!a) return;
+  a->PlayAnimation(trackIndex, animation.AnimationName(), animation.IsLoop(), 1,
+                   [done = std::move(actionComplete)] {
+                     if (done) done();
+                   },
+                   isCheckLoopComplete);
+}
+
+void CharacterBase::PlayAnimation(const std::vector<AnimationData>& animationBases, int trackIndex,
+                                  Action actionStepComplete, Action actionComplete, bool isCheckLoopComplete) {
+  const uint64_t run = ++listRun_;
+  if (animationBases.empty()) {
+    if (actionComplete) actionComplete();
+    return;
+  }
+  list_ = animationBases;
+  listStep_ = std::move(actionStepComplete);
+  listDone_ = std::move(actionComplete);
+  _playAnimationCount = 0;
+  PlayListItem(trackIndex, isCheckLoopComplete, run);
+}
+
+void CharacterBase::PlayListItem(int trackIndex, bool isCheckLoopComplete, uint64_t run) {
+  const AnimationData& item = list_[static_cast<size_t>(_playAnimationCount)];
+  PlayAnimation(item, trackIndex, [self = engine::Ref<CharacterBase>(this), trackIndex, isCheckLoopComplete, run] {
+    CharacterBase* c = self.Get();
+    if (!c || c->listRun_ != run) return;  // gone, or replaced by a newer list
+    ++c->_playAnimationCount;
+    if (static_cast<size_t>(c->_playAnimationCount) < c->list_.size()) {
+      if (c->listStep_) {
+        Action step = c->listStep_;
+        step();
+        if (c->listRun_ != run) return;  // the step started another list
+      }
+      c->PlayListItem(trackIndex, isCheckLoopComplete, run);
+    } else {
+      Action done = std::move(c->listDone_);
+      c->listDone_ = nullptr;
+      if (done) done();
+    }
+  }, isCheckLoopComplete);
+}
+
+void CharacterBase::OnDisable() {
+  SceneEntity::OnDisable();
+  if (stopSoundEvent)
+    for (const engine::Ref<SoundData>& s : _listSoundDataCache)
+      if (SoundData* sound = s.Get()) stopSoundEvent->Raise(sound);
+  _listSoundDataCache.clear();
+  ++listRun_;  // completions of a list cleared below are not waited for
+  if (AnimatorComponent* a = animator.Get()) a->Stop();
+}
+
+void CharacterBase::SetAnimator(AnimatorComponent* value) {
+  if (animator.Get() == value) return;
+  animator.Set(value);
+  if (value) value->Init();
+}
+
+void CharacterBase::Reflect(engine::TypeBuilder<CharacterBase>& t) {
+  t.Base<SceneEntity>();
+  t.Field("animator", &CharacterBase::animator)
+      .Field("playSoundEvent", &CharacterBase::playSoundEvent)
+      .Field("stopSoundEvent", &CharacterBase::stopSoundEvent);
+}
+
+}  // namespace game

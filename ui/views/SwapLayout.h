@@ -1,0 +1,194 @@
+#pragma once
+// The home screen's view switcher. SwapLayout keeps full-screen views side by side on a panel one
+// screen width apart and slides the panel to the chosen view, widening that view's bar button and
+// narrowing the others; the layout activates the chosen view and deactivates the ones it had shown.
+// Swipes across the panel move to the neighbouring view. TapLayout is the plain tab switcher
+// without sliding.
+#include <functional>
+#include <vector>
+
+#include "engine/reflect/Codec.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+class ButtonUI;
+class ButtonActiveUI;
+
+/// A full-screen view of the switcher, with show, hide and one-time set-up hooks.
+class SwapView : public SceneEntity {
+ public:
+  engine::CallList onShowEvent;
+  engine::CallList onHideEvent;
+  bool isSetup = false;
+
+  virtual void OnShow() {}
+  virtual void OnHide() {}
+  virtual void OnSetup() {}
+  virtual void OnSetupComplete() {}
+
+  /// Once only: activates the view's object, marks it set up and runs OnSetup.
+  void Setup();
+  void SetupComplete() { OnSetupComplete(); }
+  void Show();
+  void Hide();
+
+  static void Reflect(engine::TypeBuilder<SwapView>& t);
+};
+
+/// A bottom-bar button: a selected and an unselected look and an animated width.
+class SwapButton : public engine::Component {
+ public:
+  engine::ObjectRef<ButtonUI> button;
+  engine::ObjectRef<engine::Image> backgroundImage;
+  engine::ObjectRef<engine::GameObject> select;
+  engine::ObjectRef<engine::GameObject> unSelect;
+
+  void Init(std::function<void()> onClick, float width, engine::Sprite* bgSprite, bool isCurrent);
+  void SetVisual(bool isClick, float targetWidth, engine::Sprite* bgSprite, float duration);
+  void SetVisualClick(float width, engine::Sprite* bgSprite, float duration) { SetVisual(true, width, bgSprite, duration); }
+  void SetVisualUnclick(float width, engine::Sprite* bgSprite, float duration) { SetVisual(false, width, bgSprite, duration); }
+  void EnableButton(bool value);
+  bool IsAnimating() const { return _widthAnimation.running; }
+
+  void Update() override;
+  static void Reflect(engine::TypeBuilder<SwapButton>& t);
+
+ private:
+  struct WidthAnimation {
+    bool running = false;
+    float start = 0, target = 0, duration = 0, t = 0;
+  };
+  WidthAnimation _widthAnimation;
+  engine::Ref<engine::RectTransform> _rt;
+  int clickId_ = 0;
+};
+
+class SwapLayout : public engine::Component,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
+ public:
+  int pageDefault = 1;
+  engine::ObjectRef<engine::RectTransform> swapView;
+  std::vector<engine::ObjectRef<SwapView>> listMenuSwapView;
+  std::vector<engine::ObjectRef<SwapButton>> listButtonSwapView;
+  float timeSwap = 0.3f;
+  float percentThreshold = 0.2f;
+  float easing = 0.2f;
+  engine::AssetRef<engine::Sprite> buttonUnclickBackground;
+  engine::AssetRef<engine::Sprite> buttonClickBackground;
+  engine::AssetRef<IntGameEvent> onChangeViewEvent;
+  engine::AssetRef<IntGameEvent> onChangeViewSuccess;
+
+  /// The button-driven change to view `index`.
+  void ChangeView(int index);
+
+  int CurrentPage() const { return _currentPage; }
+  int PreviousPage() const { return _previousPage; }
+  int TotalPages() const { return _totalPages; }
+  float ButtonUnitWidth() const { return _buttonUnitWidth; }
+  float ButtonActiveWidth() const { return _buttonActiveWithSize; }
+  bool IsSliding() const { return !slides_.empty(); }
+  bool IsDraggable() const { return _isDraggable; }
+  void SetDraggable(bool value) { _isDraggable = value; }
+  /// Whether view `i` is currently activated by the layout.
+  bool IsPageActive(int i) const { return i >= 0 && i < int(_listPageActive.size()) && _listPageActive[size_t(i)]; }
+
+  void OnBeginDrag(const engine::PointerEventData& e) override;
+  void OnDrag(const engine::PointerEventData& e) override;
+  void OnEndDrag(const engine::PointerEventData& e) override;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  static void Reflect(engine::TypeBuilder<SwapLayout>& t);
+
+ private:
+  struct Slide {
+    engine::Vec2 from, to;
+    float duration = 0, t = 0;
+  };
+  void LayOut();
+  void ChangeTo(int index);
+  void UpdateButtons(float duration);
+  void ActivateViews(int index);
+  void BeginSlide(engine::Vec2 to, float duration);
+  void OnSlideEnd();
+  float CanvasScale() const;
+  SwapView* View(int i) const;
+  SwapButton* ButtonAt(int i) const;
+
+  engine::Ref<engine::Canvas> _canvasUI;
+  int _currentPage = 0;
+  int _previousPage = 0;
+  float _canvasWidth = 0;
+  float _buttonUnitWidth = 0;
+  engine::Vec2 _panelLocation{};
+  int _totalPages = 0;
+  std::vector<bool> _listPageActive;
+  std::vector<bool> _listPageSetupWhenComplete;
+  float _maxViewWidth = 0;
+  bool _isDrag = false;
+  bool _isClickButton = false;
+  bool _isDraggable = true;
+  float _buttonActiveWithSize = 200;
+  bool started_ = false;
+  std::vector<Slide> slides_;
+  Subscription changeSub_;
+};
+
+class TapLayout;
+
+/// A tab: its active look follows whether its index is the layout's current tab.
+class TapButton : public engine::Component {
+ public:
+  engine::ObjectRef<ButtonActiveUI> buttonActiveUI;
+
+  void OnClick();
+  void Init(TapLayout* layout, int index);
+  void SetActive(bool isActive);
+  int Index() const { return _index; }
+
+  static void Reflect(engine::TypeBuilder<TapButton>& t);
+
+ private:
+  engine::Ref<TapLayout> _layout;
+  int _index = 0;
+};
+
+/// A tab's page.
+class TapView : public engine::Component {
+ public:
+  void SetActive(bool active);
+  static void Reflect(engine::TypeBuilder<TapView>& t);
+};
+
+class TapLayout : public engine::Component {
+ public:
+  std::vector<engine::ObjectRef<TapButton>> tapButtons;
+  std::vector<engine::ObjectRef<TapView>> tapViews;
+  int defaultIndex = 0;
+
+  void SetTab(int index);
+  int CurrentTab() const { return current_; }
+
+  void Awake() override;
+  void Start() override;
+  static void Reflect(engine::TypeBuilder<TapLayout>& t);
+
+ private:
+  int current_ = 0;
+};
+
+}  // namespace game
