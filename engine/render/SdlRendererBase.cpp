@@ -112,7 +112,13 @@ void SdlRendererBase::DrawQuad(const QuadDraw& q) {
   if (!renderer_ || q.dest.w <= 0 || q.dest.h <= 0 || q.tint.a <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   SDL_Color tint = ToSdl(q.tint);
-  SDL_FRect dest{q.dest.x, q.dest.y, q.dest.w, q.dest.h};
+  // Edges snap to output pixels, so quads that share an edge (the pieces of a nine-slice) meet
+  // without a hairline gap between them.
+  const float s = rasterScale_ > 0 ? rasterScale_ : 1.0f;
+  const float x0 = std::round(q.dest.x * s) / s, y0 = std::round(q.dest.y * s) / s;
+  const float x1 = std::max(x0 + 1 / s, std::round((q.dest.x + q.dest.w) * s) / s);
+  const float y1 = std::max(y0 + 1 / s, std::round((q.dest.y + q.dest.h) * s) / s);
+  SDL_FRect dest{x0, y0, x1 - x0, y1 - y0};
   if (!q.texture && q.rotationDeg == 0) {
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &dest);
