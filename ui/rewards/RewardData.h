@@ -64,31 +64,31 @@ class RewardData : public EntityAsset {
 class RewardCoinData : public RewardData {
  public:
   using RewardData::RewardData;
-  static void Reflect(engine::TypeBuilder<RewardCoinData>&) {}
+  static void Reflect(engine::TypeBuilder<RewardCoinData>& t) { t.Base<RewardData>(); }
 };
 
 class RewardHeartData : public RewardData {
  public:
   using RewardData::RewardData;
-  static void Reflect(engine::TypeBuilder<RewardHeartData>&) {}
+  static void Reflect(engine::TypeBuilder<RewardHeartData>& t) { t.Base<RewardData>(); }
 };
 
 class RewardStarData : public RewardData {
  public:
   using RewardData::RewardData;
-  static void Reflect(engine::TypeBuilder<RewardStarData>&) {}
+  static void Reflect(engine::TypeBuilder<RewardStarData>& t) { t.Base<RewardData>(); }
 };
 
 class RewardPieceData : public RewardData {
  public:
   using RewardData::RewardData;
-  static void Reflect(engine::TypeBuilder<RewardPieceData>&) {}
+  static void Reflect(engine::TypeBuilder<RewardPieceData>& t) { t.Base<RewardData>(); }
 };
 
 class RewardNoelPointData : public RewardData {
  public:
   using RewardData::RewardData;
-  static void Reflect(engine::TypeBuilder<RewardNoelPointData>&) {}
+  static void Reflect(engine::TypeBuilder<RewardNoelPointData>& t) { t.Base<RewardData>(); }
 };
 
 }  // namespace game
