@@ -8,6 +8,7 @@ void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterShellPopupTypes(engine::Registry& r);
 void RegisterShellStartupTypes(engine::Registry& r);
 void RegisterUiKitServiceTypes(engine::Registry& r);
+void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
   RegisterShellPopupTypes(r);
   RegisterShellStartupTypes(r);
   RegisterUiKitServiceTypes(r);
+  RegisterRewardTypes(r);
   RegisterRewardEffectTypes(r);
 }
 
