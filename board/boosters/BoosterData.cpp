@@ -21,7 +21,7 @@ void BoosterData::AddCount(int32_t add, const std::string& reason, const std::st
 
 void BoosterData::Reflect(engine::TypeBuilder<BoosterData>& t) {
   t.Base<EntityAsset>();
-  t.Field("type", &BoosterData::type)
+  t.Field("boosterType", &BoosterData::type)  // "type" names the asset type in asset files
       .Field("countDefault", &BoosterData::countDefault)
       .Field("amount", &BoosterData::amount)
       .Field("resourceName", &BoosterData::resourceName)

@@ -33,7 +33,7 @@ std::string RewardData::CountString() const {
 
 void RewardData::Reflect(engine::TypeBuilder<RewardData>& t) {
   t.Base<EntityAsset>();
-  t.Field("type", &RewardData::type)
+  t.Field("rewardType", &RewardData::type)  // "type" names the asset type in asset files
       .Field("rewardName", &RewardData::rewardName)
       .Field("desc", &RewardData::desc)
       .Field("icon", &RewardData::icon)
