@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
 #include "ui/effects/ObjectPool.h"
@@ -31,7 +32,6 @@ class EffectsTest : public ::testing::Test {
     scene = engine_->world().CreateScene("effects");
     canvas = scene->CreateObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::RectTransform>();
   }
   void TearDown() override {
     game::ObjectPool::Shared().Clear();
@@ -52,11 +52,13 @@ class EffectsTest : public ::testing::Test {
   }
   double Now() const { return engine::Time::unscaledTime(); }
 
-  /// A UI box under `parent` (the canvas when null) at world position `pos`.
+  /// A centred UI box under `parent` (the canvas when null), `pos` from the parent's centre.
   engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vec2 pos, engine::Vec2 size = {80, 80}) {
     engine::GameObject* o = (parent ? parent : canvas)->CreateChild(name);
-    o->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-    o->transform().SetPosition(pos);
+    auto* rt = o->AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    engine_->ui().Layout();
     return o;
   }
   engine::GameObject* ImageBox(const std::string& name, engine::GameObject* parent, engine::Vec2 pos) {
