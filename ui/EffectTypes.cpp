@@ -4,6 +4,7 @@
 #include "ui/effects/GenerationBase.h"
 #include "ui/effects/GenerationData.h"
 #include "ui/effects/RewardCollectManager.h"
+#include "ui/rewardgroups/RewardGroupConfig.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 
 namespace game {
@@ -22,6 +23,8 @@ void RegisterRewardEffectTypes(engine::Registry& r) {
   r.Component<RewardUI>("RewardUI");
   r.Component<RewardGroupUI>("RewardGroupUI");
   r.Component<ChestRewardUI>("ChestRewardUI");
+  r.Asset<RewardGroupConfig>("RewardGroupConfig").Base<EntityAsset>();
+  r.Component<RewardGroupConfigUI>("RewardGroupConfigUI");
 
   r.Component<CollectRewardUIManager>("CollectRewardUIManager");
   r.Component<RewardMoveToUI>("RewardMoveToUI");
