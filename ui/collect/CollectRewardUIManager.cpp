@@ -191,15 +191,16 @@ engine::Routine RewardMoveUpUI::ScaleBounce(float startScale, float peakScale, f
   engine::Vec2 from{startScale, startScale}, to{peakScale, peakScale};
   float half = time / 2;
   if (half > 0) {
+    transform().SetLocalScale(from);
     for (float t = 0; t < half;) {
+      co_await engine::NextFrame();
       t += engine::Time::unscaledDeltaTime();
       transform().SetLocalScale(engine::Vec2::Lerp(from, to, engine::Clamp01(t / half)));
-      co_await engine::NextFrame();
     }
     for (float t = 0; t < half;) {
+      co_await engine::NextFrame();
       t += engine::Time::unscaledDeltaTime();
       transform().SetLocalScale(engine::Vec2::Lerp(to, from, engine::Clamp01(t / half)));
-      co_await engine::NextFrame();
     }
   }
   transform().SetLocalScale(from);
@@ -214,13 +215,14 @@ engine::Routine RewardMoveUpUI::ShowRoutine(float startScale, float timeDelayMov
   engine::Vec2 target = start_ + engine::Vec2{0, 1} * moveUpDistance;
   float fadeStart = duration * fadeDelay;
   float fadeSpan = duration - fadeStart;
+  // Each frame after this one adds its time; the rise ends in the frame its time runs out.
   for (float elapsed = 0; elapsed < duration;) {
+    co_await engine::NextFrame();
     elapsed += engine::Time::unscaledDeltaTime();
     transform().SetLocalPosition(start_ + (target - start_) * engine::Clamp01(elapsed / duration));
     // With no time left to fade in, the copy stays opaque until it ends.
     if (elapsed > fadeStart && fadeSpan > 0)
       if (engine::CanvasGroup* g = group_.Get()) g->alpha = 1 - engine::Clamp01((elapsed - fadeStart) / fadeSpan);
-    co_await engine::NextFrame();
   }
   if (engine::CanvasGroup* g = group_.Get()) g->alpha = 0;
   transform().SetLocalPosition(target);
