@@ -170,10 +170,13 @@ TEST_F(CounterTest, ADisabledCounterStopsListening) {
   c.display->gameObject()->SetActive(false);
   UserData::AddCoin(40);
   EXPECT_EQ(IntOf("hud/gold_stat"), 0);
+  Counter live = AddCoinCounter();
   engine::Destroy(c.display->gameObject());
+  engine::Destroy(live.display->gameObject());  // destroyed while still counting
   Frames();
   UserData::AddCoin(1);  // nothing left subscribed to call
   EXPECT_EQ(UserData::Coin(), 41);
+  EXPECT_EQ(UserData::OnCoinChanged.Count(), 0u);
 }
 
 TEST_F(GrantTest, AMissionCountsOnlyWhileAvailableAndResetsAnyway) {
