@@ -101,7 +101,7 @@ class GenerationBase : public SceneEntity {
 class CoinGeneration : public GenerationBase {
  public:
   /// Radius of the burst around the start, in world pixels.
-  float moveNearRadius = 150;
+  float moveNearRadius = 200;
   float durationNear = 0.3f;
   engine::Ease easeNear = engine::Ease::OutBack;
 
