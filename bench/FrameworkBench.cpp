@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "BenchAllocations.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,8 @@ void* CountedAlloc(std::size_t n) {
   throw std::bad_alloc();
 }
 }  // namespace
+
+uint64_t BenchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) { return CountedAlloc(n); }
 void* operator new[](std::size_t n) { return CountedAlloc(n); }

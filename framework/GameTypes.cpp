@@ -13,6 +13,8 @@ void RegisterServicesAdsTypes(engine::Registry& r);
 void RegisterServicesStoreTypes(engine::Registry& r);
 void RegisterUiKitCharacterTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
+void RegisterRewardTypes(engine::Registry& r);
+void RegisterRewardEffectTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -31,6 +33,8 @@ void RegisterGameTypes() {
   RegisterServicesStoreTypes(r);
   RegisterUiKitCharacterTypes(r);
   RegisterUiKitTypes(r);
+  RegisterRewardTypes(r);
+  RegisterRewardEffectTypes(r);
 }
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include "board/boosters/BoosterData.h"
+#include "engine/reflect/Registry.h"
+#include "events/hunt/DiamondHuntData.h"
+#include "jigsaw/PuzzleData.h"
+#include "level/energy/EnergyData.h"
+#include "shop/pass/BattlePassData.h"
+#include "shop/piggy/PiggyBankData.h"
+#include "shop/skins/SkinData.h"
+#include "ui/missions/MissionVariable.h"
+#include "ui/rewards/ClaimRewardPopup.h"
+#include "ui/rewards/EarnReport.h"
+#include "ui/rewards/RewardConfigData.h"
+#include "ui/rewards/RewardData.h"
+#include "ui/rewards/RewardManager.h"
+#include "ui/wallet/DisplayUIManager.h"
+#include "ui/wallet/TextDisplay.h"
+
+namespace game {
+
+// The reward kinds, the grant and the wallet, and the resources that rewards feed.
+void RegisterRewardTypes(engine::Registry& r) {
+  r.Enum<ERewardType>({{"None", ERewardType::None},
+                       {"Coin", ERewardType::Coin},
+                       {"Heart", ERewardType::Heart},
+                       {"Booster", ERewardType::Booster},
+                       {"Heart_Immortal", ERewardType::Heart_Immortal},
+                       {"Star", ERewardType::Star},
+                       {"Piece", ERewardType::Piece},
+                       {"Key", ERewardType::Key},
+                       {"Bonus_Bank", ERewardType::Bonus_Bank},
+                       {"Piggy_Coin", ERewardType::Piggy_Coin},
+                       {"Skin_Character", ERewardType::Skin_Character},
+                       {"Skin_Brick", ERewardType::Skin_Brick},
+                       {"Noel_Point", ERewardType::Noel_Point},
+                       {"Diamond_Point", ERewardType::Diamond_Point},
+                       {"Hint_Tool", ERewardType::Hint_Tool}});
+  r.Enum<EBoosterType>({{"None", EBoosterType::None},
+                        {"Bomb", EBoosterType::Bomb},
+                        {"Time", EBoosterType::Time},
+                        {"Swap", EBoosterType::Swap}});
+  r.Enum<EChestRewardType>({{"lv1", EChestRewardType::lv1},
+                            {"lv2", EChestRewardType::lv2},
+                            {"lv3", EChestRewardType::lv3},
+                            {"lv4", EChestRewardType::lv4},
+                            {"lv5", EChestRewardType::lv5}});
+#ifndef GAME_HAS_ANALYTICS_ASSETS
+  r.Enum<EResourceType>({{"currency", EResourceType::currency}, {"item", EResourceType::item},
+                         {"booster", EResourceType::booster}});
+  r.Enum<EResourceName>({{"coin", EResourceName::coin},
+                         {"heart", EResourceName::heart},
+                         {"bomb", EResourceName::bomb},
+                         {"time", EResourceName::time},
+                         {"swap", EResourceName::swap},
+                         {"heart_immortal", EResourceName::heart_immortal},
+                         {"star", EResourceName::star},
+                         {"piece", EResourceName::piece},
+                         {"hint_tool", EResourceName::hint_tool},
+                         {"get_puzzle_tool", EResourceName::get_puzzle_tool},
+                         {"show_background_tool", EResourceName::show_background_tool},
+                         {"display_number_tool", EResourceName::display_number_tool},
+                         {"skin_king", EResourceName::skin_king},
+                         {"skin_brick", EResourceName::skin_brick}});
+  r.Enum<EResourceReason>({{"reward", EResourceReason::reward},
+                           {"exchange", EResourceReason::exchange},
+                           {"purchase", EResourceReason::purchase},
+                           {"use", EResourceReason::use},
+                           {"watch_ads", EResourceReason::watch_ads},
+                           {"default_value", EResourceReason::default_value},
+                           {"free", EResourceReason::free}});
+  r.Asset<TrackingResourceEarnAnalytics>("TrackingResourceEarnAnalytics");
+#endif
+
+  // Resource owners.
+  r.Asset<BoosterData>("BoosterData");
+  r.Asset<BoosterSources>("BoosterSources");
+  r.Asset<EnergyData>("EnergyData");
+  r.Asset<PuzzleData>("PuzzleData");
+  r.Asset<BattlePassLevelData>("BattlePassLevelData");
+  r.Asset<BonusBankData>("BonusBankData");
+  r.Asset<BattlePassData>("BattlePassData");
+  r.Asset<PiggyBankData>("PiggyBankData");
+  r.Asset<SkinData>("SkinData");
+  r.Asset<SkinSource>("SkinSource");
+  r.Asset<DiamondHuntData>("DiamondHuntData");
+
+  // Rewards.
+  r.Asset<RewardData>("RewardData");
+  r.Asset<RewardCoinData>("RewardCoinData");
+  r.Asset<RewardHeartData>("RewardHeartData");
+  r.Asset<RewardStarData>("RewardStarData");
+  r.Asset<RewardPieceData>("RewardPieceData");
+  r.Asset<RewardNoelPointData>("RewardNoelPointData");
+  r.Asset<RewardBoosterData>("RewardBoosterData");
+  r.Asset<RewardSkinData>("RewardSkinData");
+  r.Asset<RewardHeartImmortalData>("RewardHeartImmortalData");
+  r.Asset<RewardManagerBase>("RewardManagerBase");
+  r.Asset<RewardManager>("RewardManager");
+  r.Asset<RewardConfigData>("RewardConfigData");
+  r.Asset<ChestRewardConfig>("ChestRewardConfig");
+  r.Asset<MissionVariable>("MissionVariable");
+
+  // Wallet, counters and the claim popup.
+  r.Component<TextDisplay>("TextDisplay");
+  r.Component<CoinDisplay>("CoinDisplay");
+  r.Component<StarDisplay>("StarDisplay");
+  r.Component<DisplayUIManager>("DisplayUIManager");
+  r.Component<ClaimRewardPopup>("ClaimRewardPopup");
+  r.Component<ClaimRewardManager>("ClaimRewardManager");
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#pragma once
+// Reward kinds and the reward records. Every reward the game hands out is one RewardData of one
+// ERewardType; most are assets set up in content/rewards/, code builds the rest with the
+// (type, count) constructors. The grant reads only the kind and the count (and the booster kind or
+// skin id of the two kinds that carry one); the other fields are for display.
+#include <cstdint>
+#include <string>
+
+#include "engine/reflect/Codec.h"
+#include "engine/render/Sprite.h"
+#include "framework/entity/EntityAsset.h"
+
+namespace game {
+
+enum class ERewardType : int32_t {
+  None = 0,
+  Coin = 1,
+  Heart = 2,
+  Booster = 3,
+  Heart_Immortal = 4,
+  Star = 5,
+  Piece = 6,
+  Key = 7,
+  Bonus_Bank = 8,
+  Piggy_Coin = 9,
+  Skin_Character = 10,
+  Skin_Brick = 11,
+  Noel_Point = 12,
+  Diamond_Point = 13,
+  Hint_Tool = 14,
+};
+
+/// `count` formatted with `format` ("{0}" is the count); nothing when the format is malformed
+/// (an unmatched brace, a placeholder other than {0}).
+bool TryFormatCount(const std::string& format, int32_t count, std::string& out);
+
+class RewardData : public EntityAsset {
+ public:
+  RewardData() = default;
+  RewardData(ERewardType type, int32_t count) : type(type), count(count) {}
+
+  ERewardType type = ERewardType::None;
+  std::string rewardName;
+  std::string desc;
+  engine::AssetRef<engine::Sprite> icon;
+  int32_t count = 0;
+  std::string stringFormatValue = "{0}";
+  bool isNotShowText = false;
+
+  ERewardType Type() const { return type; }
+  engine::Sprite* Icon() const { return icon.Get(); }
+  const std::string& RewardName() const { return rewardName; }
+  const std::string& Desc() const { return desc; }
+  int32_t Count() const { return count; }
+  bool IsShowText() const { return !isNotShowText; }
+  void SetIcon(engine::Sprite* sprite) { icon = sprite; }
+
+  /// The shown amount: `count` through `stringFormatValue`, or through "{0}" when that is malformed.
+  virtual std::string CountString() const;
+
+  static void Reflect(engine::TypeBuilder<RewardData>& t);
+};
+
+class RewardCoinData : public RewardData {
+ public:
+  using RewardData::RewardData;
+  static void Reflect(engine::TypeBuilder<RewardCoinData>& t) { t.Base<RewardData>(); }
+};
+
+class RewardHeartData : public RewardData {
+ public:
+  using RewardData::RewardData;
+  static void Reflect(engine::TypeBuilder<RewardHeartData>& t) { t.Base<RewardData>(); }
+};
+
+class RewardStarData : public RewardData {
+ public:
+  using RewardData::RewardData;
+  static void Reflect(engine::TypeBuilder<RewardStarData>& t) { t.Base<RewardData>(); }
+};
+
+class RewardPieceData : public RewardData {
+ public:
+  using RewardData::RewardData;
+  static void Reflect(engine::TypeBuilder<RewardPieceData>& t) { t.Base<RewardData>(); }
+};
+
+class RewardNoelPointData : public RewardData {
+ public:
+  using RewardData::RewardData;
+  static void Reflect(engine::TypeBuilder<RewardNoelPointData>& t) { t.Base<RewardData>(); }
+};
+
+}  // namespace game
+
+// The booster kinds live with the boosters.
+#include "board/boosters/BoosterData.h"
+
+namespace game {
+
+class RewardBoosterData : public RewardData {
+ public:
+  RewardBoosterData() = default;
+  RewardBoosterData(ERewardType type, int32_t count, EBoosterType boosterType)
+      : RewardData(type, count), boosterType(boosterType) {}
+
+  EBoosterType boosterType = EBoosterType::Bomb;
+  EBoosterType BoosterType() const { return boosterType; }
+
+  static void Reflect(engine::TypeBuilder<RewardBoosterData>& t);
+};
+
+class RewardSkinData : public RewardData {
+ public:
+  RewardSkinData() = default;
+  RewardSkinData(ERewardType type, int32_t count, std::string skinId)
+      : RewardData(type, count), skinId(std::move(skinId)) {}
+
+  std::string skinId;
+  const std::string& SkinId() const { return skinId; }
+
+  static void Reflect(engine::TypeBuilder<RewardSkinData>& t);
+};
+
+/// Unlimited hearts: `count` is the length in seconds; the shown amount is `countView`.
+class RewardHeartImmortalData : public RewardData {
+ public:
+  using RewardData::RewardData;
+
+  int32_t countView = 1;
+
+  /// `countView` through `stringFormatValue` (no fall-back format).
+  std::string CountString() const override;
+
+  static void Reflect(engine::TypeBuilder<RewardHeartImmortalData>& t);
+};
+
+}  // namespace game

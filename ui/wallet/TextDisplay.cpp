@@ -1,0 +1,144 @@
+#include "ui/wallet/TextDisplay.h"
+
+#include <cmath>
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/tween/Tween.h"
+#include "ui/missions/MissionVariable.h"
+#include "ui/wallet/SaturatingMath.h"
+#include "ui/wallet/UserData.h"
+
+namespace game {
+
+// ---- TextDisplay ----
+
+void TextDisplay::Show(int32_t value) {
+  if (engine::Text* t = text.Get()) t->SetText(std::to_string(value));
+}
+
+void TextDisplay::Init(int32_t value) {
+  valueCurrent = value;
+  Show(value);
+}
+
+void TextDisplay::ChangeValue(int32_t valueChange) {
+  if (valueChange == valueCurrent) return;
+  // Each count-up runs on its own from the last settled value; a running one is not stopped.
+  auto state = std::make_shared<std::pair<float, int32_t>>(static_cast<float>(valueCurrent), valueCurrent);
+  engine::Ref<TextDisplay> self(this);
+  engine::Tween::To<float>(
+      this, [state] { return state->first; },
+      [state, self](float v) {
+        state->first = v;
+        const auto shown = static_cast<int32_t>(std::trunc(v));
+        if (shown == state->second) return;
+        state->second = shown;
+        if (TextDisplay* d = self.Get()) d->Show(shown);
+      },
+      static_cast<float>(valueChange), timeChangeValue)
+      .SetEase(ease)
+      .SetUpdate(true)
+      .OnComplete([self, valueChange] {
+        TextDisplay* d = self.Get();
+        if (!d) return;
+        d->valueCurrent = valueChange;
+        d->Show(valueChange);
+        if (d->ActionCompleted) d->ActionCompleted();
+      });
+}
+
+void TextDisplay::Reflect(engine::TypeBuilder<TextDisplay>& t) {
+  t.Field("text", &TextDisplay::text)
+      .Field("timeChangeValue", &TextDisplay::timeChangeValue)
+      .Field("ease", &TextDisplay::ease)
+      .Field("valueCurrent", &TextDisplay::valueCurrent);
+}
+
+// ---- CoinDisplay ----
+
+void CoinDisplay::OnEnable() {
+  TextDisplay::OnEnable();
+  const int32_t coin = UserData::Coin();
+  Init(coin);
+  if (amount) amount->SetValue(coin);
+  if (!subscribed_) {
+    UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
+    subscribed_ = true;
+  }
+  Refresh();
+  if (goldObtainedStat && goldObtainedStat->GetValue() < coin) goldObtainedStat->SetValue(coin);
+}
+
+void CoinDisplay::OnDisable() {
+  if (subscribed_) {
+    UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
+    subscribed_ = false;
+  }
+  TextDisplay::OnDisable();
+}
+
+void CoinDisplay::Refresh() {
+  if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
+}
+
+void CoinDisplay::OnCoinChanged() {
+  const int32_t coin = UserData::Coin();
+  ChangeValue(coin);
+  const int32_t last = amount ? amount->GetValue() : valueCurrent;
+  if (coin > last) {
+    const int64_t gain = static_cast<int64_t>(coin) - last;
+    if (goldObtainedStat) goldObtainedStat->SetValue(SaturatingAdd(goldObtainedStat->GetValue(), gain));
+    if (collectCoinMission)
+      collectCoinMission->Add(static_cast<int32_t>(std::min<int64_t>(gain, INT32_MAX)));
+  }
+  if (amount) amount->SetValue(coin);
+}
+
+void CoinDisplay::Reflect(engine::TypeBuilder<CoinDisplay>& t) {
+  t.Base<TextDisplay>();
+  t.Field("amount", &CoinDisplay::amount)
+      .Field("goldObtainedStat", &CoinDisplay::goldObtainedStat)
+      .Field("onSetCoinMoveTo", &CoinDisplay::onSetCoinMoveTo)
+      .Field("icon", &CoinDisplay::icon)
+      .Field("collectCoinMission", &CoinDisplay::collectCoinMission);
+  t.Method("Refresh", &CoinDisplay::Refresh);
+}
+
+// ---- StarDisplay ----
+
+void StarDisplay::OnEnable() {
+  TextDisplay::OnEnable();
+  const int32_t star = UserData::Star();
+  Init(star);
+  if (amount) amount->SetValue(star);
+  if (!subscribed_) {
+    UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
+    subscribed_ = true;
+  }
+  if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
+}
+
+void StarDisplay::OnDisable() {
+  if (subscribed_) {
+    UserData::OnStarChanged.Remove(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
+    subscribed_ = false;
+  }
+  TextDisplay::OnDisable();
+}
+
+void StarDisplay::OnStarChanged() {
+  const int32_t star = UserData::Star();
+  ChangeValue(star);
+  if (amount) amount->SetValue(star);
+}
+
+void StarDisplay::Reflect(engine::TypeBuilder<StarDisplay>& t) {
+  t.Base<TextDisplay>();
+  t.Field("amount", &StarDisplay::amount)
+      .Field("onSetCoinMoveTo", &StarDisplay::onSetCoinMoveTo)
+      .Field("icon", &StarDisplay::icon);
+}
+
+}  // namespace game
