@@ -43,32 +43,6 @@ void RegisterRewardTypes(engine::Registry& r) {
                             {"lv3", EChestRewardType::lv3},
                             {"lv4", EChestRewardType::lv4},
                             {"lv5", EChestRewardType::lv5}});
-#ifndef GAME_HAS_ANALYTICS_ASSETS
-  r.Enum<EResourceType>({{"currency", EResourceType::currency}, {"item", EResourceType::item},
-                         {"booster", EResourceType::booster}});
-  r.Enum<EResourceName>({{"coin", EResourceName::coin},
-                         {"heart", EResourceName::heart},
-                         {"bomb", EResourceName::bomb},
-                         {"time", EResourceName::time},
-                         {"swap", EResourceName::swap},
-                         {"heart_immortal", EResourceName::heart_immortal},
-                         {"star", EResourceName::star},
-                         {"piece", EResourceName::piece},
-                         {"hint_tool", EResourceName::hint_tool},
-                         {"get_puzzle_tool", EResourceName::get_puzzle_tool},
-                         {"show_background_tool", EResourceName::show_background_tool},
-                         {"display_number_tool", EResourceName::display_number_tool},
-                         {"skin_king", EResourceName::skin_king},
-                         {"skin_brick", EResourceName::skin_brick}});
-  r.Enum<EResourceReason>({{"reward", EResourceReason::reward},
-                           {"exchange", EResourceReason::exchange},
-                           {"purchase", EResourceReason::purchase},
-                           {"use", EResourceReason::use},
-                           {"watch_ads", EResourceReason::watch_ads},
-                           {"default_value", EResourceReason::default_value},
-                           {"free", EResourceReason::free}});
-  r.Asset<TrackingResourceEarnAnalytics>("TrackingResourceEarnAnalytics");
-#endif
 
   // Resource owners.
   r.Asset<BoosterData>("BoosterData");

@@ -44,9 +44,23 @@ class GrantTest : public datatest::DataEngineTest {
     manager = assets().Load<game::RewardManager>("rm/reward_manager");
     ASSERT_NE(manager, nullptr);
     earn = assets().Load<game::TrackingResourceEarnAnalytics>("rm/earn");
-    earnSub = earn->OnTracked.Connect(earn->Id(), [this](const game::ResourceEarnReport& r) {
-      reports.push_back({r.resourceType.value_or(""), r.resourceName.value_or(""), r.resourceAmount,
-                         r.reason.value_or(""), r.placement.value_or("")});
+    ASSERT_NE(earn, nullptr);
+    // The earn reports reach the analytics sink as records on their tracking event.
+    auto* tracking = assets().Load<game::TrackingEvent>("rm/tracking_event");
+    ASSERT_NE(tracking, nullptr);
+    earnSub = tracking->Listen([this](const game::TrackingData& d) {
+      if (d.eventName != "resource_earn") return;
+      Report r;
+      for (const auto& p : d.parameters) {
+        const auto* text = std::get_if<std::string>(&p.Value());
+        const auto* number = std::get_if<int64_t>(&p.Value());
+        if (p.Name() == "resource_type" && text) r.type = *text;
+        if (p.Name() == "resource_name" && text) r.name = *text;
+        if (p.Name() == "resource_amount" && number) r.amount = int(*number);
+        if (p.Name() == "reason" && text) r.reason = *text;
+        if (p.Name() == "placement" && text) r.placement = *text;
+      }
+      reports.push_back(r);
     });
   }
   void TearDown() override {
@@ -67,7 +81,8 @@ class GrantTest : public datatest::DataEngineTest {
                           "rm/pass_point_cache", "rm/piggy_coin", "rm/noel_point", "rm/hint_tool", "rm/diamonds"})
       intVar(v);
     WriteAsset("rm/premium", {{"type", "BoolVariable"}});
-    WriteAsset("rm/earn", {{"type", "TrackingResourceEarnAnalytics"}});
+    WriteAsset("rm/tracking_event", {{"type", "TrackingEvent"}});
+    WriteAsset("rm/earn", {{"type", "TrackingResourceEarnAnalytics"}, {"eventName", "resource_earn"}, {"trackingEvent", "rm/tracking_event"}});
     WriteAsset("rm/bomb", {{"type", "BoosterData"},
                            {"id", "booster_bomb"},
                            {"boosterType", "Bomb"},
