@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "level/energy/EnergyData.h"
 #include "shell/popups/PopupManager.h"
+#include "shell/time/TimeUtils.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/rewards/RewardManager.h"
@@ -48,6 +49,9 @@ class ClaimScreenshot : public datatest::DataFolderTest {};
 
 TEST_F(ClaimScreenshot, APackOfThreeRewardsOverTheMenu) {
   Start();
+  // The device clock stands still, so the granted hour of unlimited hearts reads back whole.
+  const DateTime now = DateTime::FromFields(2026, 12, 26, 10, 0, 0, 0, DateTimeKind::Local);
+  TimeUtils::SetClock([now] { return now; });
   RegisterGameTypes();
   PopupManagerRegister::Clear();
   UserData::OnCoinChanged.Clear();
@@ -137,4 +141,5 @@ TEST_F(ClaimScreenshot, APackOfThreeRewardsOverTheMenu) {
   ASSERT_TRUE(renderer.SavePNG("claim_reward_claimed.png"));
   UserData::OnCoinChanged.Clear();
   PopupManagerRegister::Clear();
+  TimeUtils::SetClock(nullptr);
 }
