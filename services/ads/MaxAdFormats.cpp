@@ -17,6 +17,22 @@ struct ListError {
 };
 
 platform::IAdMediation& Ads() { return AdsPlatform::Mediation(); }
+
+/// Passes a report of `unit` to one of its lists.
+template <class Event, class... A>
+void Pass(Event& event, const std::string& unit, const std::string& id, const A&... args) {
+  event.ForEach(false, ListError{&unit}, id, args...);
+}
+
+void LogReport(const char* noun, const char* what, const std::string& id) {
+  spdlog::info("[Max] {} {} for ad unit ID: {}", noun, what, id);
+}
+void LogFailure(const char* verb, const char* noun, const std::string& id, const AdError& e) {
+  spdlog::warn("[Max] Failed to {} {} for ad unit ID: {}. Error: {} (Code: {})", verb, noun, id, e.message, e.code);
+}
+void LogRevenue(const char* noun, const std::string& id, const AdInfo& info) {
+  spdlog::info("[Max] {} revenue paid for ad unit ID: {}. Revenue: {} USD", noun, id, info.revenue);
+}
 }  // namespace
 
 // ---- banner and medium rectangle ----
@@ -62,34 +78,33 @@ void MaxAdViewFormat::StartAutoRefresh() { Ads().StartAutoRefresh(ViewFormat(), 
 
 void MaxAdViewFormat::OnAdLoaded(const std::string& id, const AdInfo& info) {
   if (id != adUnitId) return;
-  spdlog::info("[Max] {} ad loaded for ad unit ID: {}", KindText(), id);
-  onAdLoadedEvent.ForEach(false, ListError{&adUnitId}, id, info);
+  LogReport(LogNames().noun, LogNames().loaded, id);
+  Pass(onAdLoadedEvent, adUnitId, id, info);
 }
 void MaxAdViewFormat::OnAdLoadFailed(const std::string& id, const AdError& e) {
   if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to load {} ad for ad unit ID: {}. Error: {} (Code: {})",
-               ViewFormat() == platform::AdFormat::Banner ? "banner" : "MREC", id, e.message, e.code);
-  onAdLoadFailedEvent.ForEach(false, ListError{&adUnitId}, id, e);
+  LogFailure("load", LogNames().lowerNoun, id, e);
+  Pass(onAdLoadFailedEvent, adUnitId, id, e);
 }
 void MaxAdViewFormat::OnAdClicked(const std::string& id, const AdInfo& info) {
   if (id != adUnitId) return;
-  spdlog::info("[Max] {} ad clicked for ad unit ID: {}", KindText(), id);
-  onAdClickedEvent.ForEach(false, ListError{&adUnitId}, id, info);
+  LogReport(LogNames().noun, "clicked", id);
+  Pass(onAdClickedEvent, adUnitId, id, info);
 }
 void MaxAdViewFormat::OnAdRevenuePaid(const std::string& id, const AdInfo& info) {
   if (id != adUnitId) return;
-  spdlog::info("[Max] {} ad revenue paid for ad unit ID: {}. Revenue: {} USD", KindText(), id, info.revenue);
-  onAdRevenuePaidEvent.ForEach(false, ListError{&adUnitId}, id, info);
+  LogRevenue(LogNames().noun, id, info);
+  Pass(onAdRevenuePaidEvent, adUnitId, id, info);
 }
 void MaxAdViewFormat::OnAdExpanded(const std::string& id, const AdInfo& info) {
   if (id != adUnitId) return;
-  spdlog::info("[Max] {} ad expanded for ad unit ID: {}", KindText(), id);
-  onAdExpandedEvent.ForEach(false, ListError{&adUnitId}, id, info);
+  LogReport(LogNames().noun, "expanded", id);
+  Pass(onAdExpandedEvent, adUnitId, id, info);
 }
 void MaxAdViewFormat::OnAdCollapsed(const std::string& id, const AdInfo& info) {
   if (id != adUnitId) return;
-  spdlog::info("[Max] {} ad collapsed for ad unit ID: {}", KindText(), id);
-  onAdCollapsedEvent.ForEach(false, ListError{&adUnitId}, id, info);
+  LogReport(LogNames().noun, "collapsed", id);
+  Pass(onAdCollapsedEvent, adUnitId, id, info);
 }
 
 void MaxBannerAdFormat::Initialize() {
@@ -97,10 +112,19 @@ void MaxBannerAdFormat::Initialize() {
   Hide();
 }
 
-// ---- interstitial ----
+const MaxLogNames& MaxBannerAdFormat::LogNames() const {
+  static constexpr MaxLogNames kNames{"Banner ad", "banner ad", "loaded", "displayed"};
+  return kNames;
+}
+const MaxLogNames& MaxMRECAdFormat::LogNames() const {
+  static constexpr MaxLogNames kNames{"MREC ad", "MREC ad", "loaded", "displayed"};
+  return kNames;
+}
 
-void MaxInterAdFormat::Initialize() {
-  InterAdFormat::Initialize();
+// ---- interstitial, rewarded and app open ----
+
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::Subscribe() {
   platform::AdListener l;
   l.onLoaded = [this](const std::string& id, const AdInfo& info) { OnAdLoaded(id, info); };
   l.onLoadFailed = [this](const std::string& id, const AdError& e) { OnAdLoadFailed(id, e); };
@@ -109,189 +133,124 @@ void MaxInterAdFormat::Initialize() {
   l.onRevenuePaid = [this](const std::string& id, const AdInfo& info) { OnAdRevenuePaid(id, info); };
   l.onHidden = [this](const std::string& id, const AdInfo& info) { OnAdHidden(id, info); };
   l.onDisplayFailed = [this](const std::string& id, const AdError& e, const AdInfo& info) { OnAdDisplayFailed(id, e, info); };
-  subscription_ = Ads().Subscribe(platform::AdFormat::Interstitial, adUnitId, std::move(l));
+  AddListeners(l);
+  subscription_ = Ads().Subscribe(kFormat, this->adUnitId, std::move(l));
+}
+
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::Initialize() {
+  Core::Initialize();
+  Subscribe();
   Load();
 }
 
-void MaxInterAdFormat::CleanUp() {
-  InterAdFormat::CleanUp();
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::CleanUp() {
+  Core::CleanUp();
   subscription_.Reset();
 }
 
-void MaxInterAdFormat::Load() { Ads().Load(platform::AdFormat::Interstitial, adUnitId); }
-bool MaxInterAdFormat::IsReady() { return Ads().IsReady(platform::AdFormat::Interstitial, adUnitId); }
-void MaxInterAdFormat::Show() { Ads().ShowFullScreen(platform::AdFormat::Interstitial, adUnitId); }
-
-void MaxInterAdFormat::OnAdLoaded(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Interstitial ad loaded successfully for ad unit ID: {}", id);
-  onAdLoadedEvent.ForEach(false, ListError{&adUnitId}, id, info);
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::Load() {
+  Ads().Load(kFormat, this->adUnitId);
 }
-void MaxInterAdFormat::OnAdLoadFailed(const std::string& id, const AdError& e) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to load interstitial ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  onAdLoadFailedEvent.ForEach(false, ListError{&adUnitId}, id, e);
+template <class Core, platform::AdFormat kFormat>
+bool MaxFullScreenAdFormat<Core, kFormat>::IsReady() {
+  return Ads().IsReady(kFormat, this->adUnitId);
 }
-void MaxInterAdFormat::OnAdDisplayed(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Interstitial ad displayed for ad unit ID: {}", id);
-  onAdDisplayedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxInterAdFormat::OnAdDisplayFailed(const std::string& id, const AdError& e, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to display interstitial ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  Load();
-  onAdFailedToDisplayEvent.ForEach(false, ListError{&adUnitId}, id, e, info);
-  AdDisplayFailed();
-}
-void MaxInterAdFormat::OnAdClicked(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Interstitial ad clicked for ad unit ID: {}", id);
-  onAdClickedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxInterAdFormat::OnAdHidden(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Interstitial ad hidden for ad unit ID: {}", id);
-  Load();
-  onAdHiddenEvent.ForEach(false, ListError{&adUnitId}, id, info);
-  AdHidden();
-}
-void MaxInterAdFormat::OnAdRevenuePaid(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Interstitial ad revenue paid for ad unit ID: {}. Revenue: {} USD", id, info.revenue);
-  onAdRevenuePaidEvent.ForEach(false, ListError{&adUnitId}, id, info);
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::Show() {
+  Ads().ShowFullScreen(kFormat, this->adUnitId);
 }
 
-// ---- rewarded ----
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdLoaded(const std::string& id, const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogReport(LogNames().noun, LogNames().loaded, id);
+  Pass(onAdLoadedEvent, this->adUnitId, id, info);
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdLoadFailed(const std::string& id, const AdError& e) {
+  if (id != this->adUnitId) return;
+  LogFailure("load", LogNames().lowerNoun, id, e);
+  Pass(onAdLoadFailedEvent, this->adUnitId, id, e);
+  if constexpr (kRewarded) this->AdLoadFailed();
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdDisplayed(const std::string& id, const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogReport(LogNames().noun, LogNames().displayed, id);
+  Pass(onAdDisplayedEvent, this->adUnitId, id, info);
+  if constexpr (kRewarded) this->AdDisplayed();
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdDisplayFailed(const std::string& id, const AdError& e,
+                                                            const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogFailure("display", LogNames().lowerNoun, id, e);
+  if constexpr (kRewarded) {
+    if (this->isLoadAdWhenFailed) Load();
+  } else {
+    Load();
+  }
+  Pass(DisplayFailedEvent(), this->adUnitId, id, e, info);
+  if constexpr (kRewarded)
+    this->AdHidden();
+  else
+    this->AdDisplayFailed();
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdClicked(const std::string& id, const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogReport(LogNames().noun, "clicked", id);
+  Pass(onAdClickedEvent, this->adUnitId, id, info);
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdHidden(const std::string& id, const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogReport(LogNames().noun, "hidden", id);
+  if constexpr (kRewarded) {
+    if (this->isLoadAdWhenHidden) Load();
+  } else {
+    Load();
+  }
+  Pass(onAdHiddenEvent, this->adUnitId, id, info);
+  this->AdHidden();
+}
+template <class Core, platform::AdFormat kFormat>
+void MaxFullScreenAdFormat<Core, kFormat>::OnAdRevenuePaid(const std::string& id, const AdInfo& info) {
+  if (id != this->adUnitId) return;
+  LogRevenue(LogNames().noun, id, info);
+  Pass(onAdRevenuePaidEvent, this->adUnitId, id, info);
+}
 
-void MaxRewardAdFormat::Initialize() {
-  RewardAdFormat::Initialize();
-  platform::AdListener l;
-  l.onLoaded = [this](const std::string& id, const AdInfo& info) { OnAdLoaded(id, info); };
-  l.onLoadFailed = [this](const std::string& id, const AdError& e) { OnAdLoadFailed(id, e); };
-  l.onDisplayed = [this](const std::string& id, const AdInfo& info) { OnAdDisplayed(id, info); };
-  l.onClicked = [this](const std::string& id, const AdInfo& info) { OnAdClicked(id, info); };
-  l.onRevenuePaid = [this](const std::string& id, const AdInfo& info) { OnAdRevenuePaid(id, info); };
-  l.onHidden = [this](const std::string& id, const AdInfo& info) { OnAdHidden(id, info); };
-  l.onDisplayFailed = [this](const std::string& id, const AdError& e, const AdInfo& info) { OnAdDisplayFailed(id, e, info); };
+template class MaxFullScreenAdFormat<InterAdFormat, platform::AdFormat::Interstitial>;
+template class MaxFullScreenAdFormat<RewardAdFormat, platform::AdFormat::Rewarded>;
+template class MaxFullScreenAdFormat<AppOpenFormat, platform::AdFormat::AppOpen>;
+
+const MaxLogNames& MaxInterAdFormat::LogNames() const {
+  static constexpr MaxLogNames kNames{"Interstitial ad", "interstitial ad", "loaded successfully", "displayed"};
+  return kNames;
+}
+
+const MaxLogNames& MaxRewardAdFormat::LogNames() const {
+  static constexpr MaxLogNames kNames{"Ad", "ad", "loaded successfully", "displayed successfully"};
+  return kNames;
+}
+void MaxRewardAdFormat::AddListeners(platform::AdListener& l) {
   l.onRewardReceived = [this](const std::string& id, const AdReward& r, const AdInfo& info) { OnAdReceivedReward(id, r, info); };
-  subscription_ = Ads().Subscribe(platform::AdFormat::Rewarded, adUnitId, std::move(l));
-  Load();
-}
-
-void MaxRewardAdFormat::CleanUp() {
-  RewardAdFormat::CleanUp();
-  subscription_.Reset();
-}
-
-void MaxRewardAdFormat::Load() { Ads().Load(platform::AdFormat::Rewarded, adUnitId); }
-bool MaxRewardAdFormat::IsReady() { return Ads().IsReady(platform::AdFormat::Rewarded, adUnitId); }
-void MaxRewardAdFormat::Show() { Ads().ShowFullScreen(platform::AdFormat::Rewarded, adUnitId); }
-
-void MaxRewardAdFormat::OnAdLoaded(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad loaded successfully for ad unit ID: {}", id);
-  onAdLoadedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxRewardAdFormat::OnAdLoadFailed(const std::string& id, const AdError& e) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to load ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  onAdLoadFailedEvent.ForEach(false, ListError{&adUnitId}, id, e);
-  AdLoadFailed();
-}
-void MaxRewardAdFormat::OnAdDisplayed(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad displayed successfully for ad unit ID: {}", id);
-  onAdDisplayedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-  AdDisplayed();
-}
-void MaxRewardAdFormat::OnAdDisplayFailed(const std::string& id, const AdError& e, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to display ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  if (isLoadAdWhenFailed) Load();
-  onAdFailedToDisplayEvent.ForEach(false, ListError{&adUnitId}, id, e, info);
-  AdHidden();
-}
-void MaxRewardAdFormat::OnAdClicked(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad clicked for ad unit ID: {}", id);
-  onAdClickedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxRewardAdFormat::OnAdHidden(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad hidden for ad unit ID: {}", id);
-  if (isLoadAdWhenHidden) Load();
-  onAdHiddenEvent.ForEach(false, ListError{&adUnitId}, id, info);
-  AdHidden();
 }
 void MaxRewardAdFormat::OnAdReceivedReward(const std::string& id, const AdReward& r, const AdInfo& info) {
   if (id != adUnitId) return;
   spdlog::info("[Max] Ad received reward: {} ({}) for ad unit ID: {}", r.label, r.amount, id);
-  onAdReceivedRewardEvent.ForEach(false, ListError{&adUnitId}, id, r, info);
+  Pass(onAdReceivedRewardEvent, adUnitId, id, r, info);
   AdReceivedReward();
 }
-void MaxRewardAdFormat::OnAdRevenuePaid(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad revenue paid for ad unit ID: {}. Revenue: {} USD", id, info.revenue);
-  onAdRevenuePaidEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
 
-// ---- app open ----
-
-void MaxAppOpenAdFormat::Initialize() {
-  platform::AdListener l;
-  l.onClicked = [this](const std::string& id, const AdInfo& info) { OnAdClicked(id, info); };
-  l.onDisplayed = [this](const std::string& id, const AdInfo& info) { OnAdDisplayed(id, info); };
-  l.onDisplayFailed = [this](const std::string& id, const AdError& e, const AdInfo& info) { OnAdDisplayFailed(id, e, info); };
-  l.onHidden = [this](const std::string& id, const AdInfo& info) { OnAdHidden(id, info); };
-  l.onLoaded = [this](const std::string& id, const AdInfo& info) { OnAdLoaded(id, info); };
-  l.onLoadFailed = [this](const std::string& id, const AdError& e) { OnAdLoadFailed(id, e); };
-  l.onRevenuePaid = [this](const std::string& id, const AdInfo& info) { OnAdRevenuePaid(id, info); };
-  subscription_ = Ads().Subscribe(platform::AdFormat::AppOpen, adUnitId, std::move(l));
+const MaxLogNames& MaxAppOpenAdFormat::LogNames() const {
+  static constexpr MaxLogNames kNames{"Ad", "ad", "loaded", "displayed"};
+  return kNames;
 }
-
-void MaxAppOpenAdFormat::Load() { Ads().Load(platform::AdFormat::AppOpen, adUnitId); }
-bool MaxAppOpenAdFormat::IsReady() { return Ads().IsReady(platform::AdFormat::AppOpen, adUnitId); }
-void MaxAppOpenAdFormat::Show() { Ads().ShowFullScreen(platform::AdFormat::AppOpen, adUnitId); }
-
-void MaxAppOpenAdFormat::OnAdClicked(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad clicked for ad unit ID: {}", id);
-  onAdClickedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxAppOpenAdFormat::OnAdDisplayed(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad displayed for ad unit ID: {}", id);
-  onAdDisplayedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxAppOpenAdFormat::OnAdDisplayFailed(const std::string& id, const AdError& e, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to display ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  Load();
-  onAdDisplayFailedEvent.ForEach(false, ListError{&adUnitId}, id, e, info);
-  AdDisplayFailed();
-}
-void MaxAppOpenAdFormat::OnAdHidden(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad hidden for ad unit ID: {}", id);
-  Load();
-  onAdHiddenEvent.ForEach(false, ListError{&adUnitId}, id, info);
-  AdHidden();
-}
-void MaxAppOpenAdFormat::OnAdLoaded(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad loaded for ad unit ID: {}", id);
-  onAdLoadedEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
-void MaxAppOpenAdFormat::OnAdLoadFailed(const std::string& id, const AdError& e) {
-  if (id != adUnitId) return;
-  spdlog::warn("[Max] Failed to load ad for ad unit ID: {}. Error: {} (Code: {})", id, e.message, e.code);
-  onAdLoadFailedEvent.ForEach(false, ListError{&adUnitId}, id, e);
-}
-void MaxAppOpenAdFormat::OnAdRevenuePaid(const std::string& id, const AdInfo& info) {
-  if (id != adUnitId) return;
-  spdlog::info("[Max] Ad revenue paid for ad unit ID: {}. Revenue: {} USD", id, info.revenue);
-  onAdRevenuePaidEvent.ForEach(false, ListError{&adUnitId}, id, info);
-}
+void MaxAppOpenAdFormat::Initialize() { Subscribe(); }
 
 }  // namespace game

@@ -18,6 +18,14 @@ using AdErrorEvent = CallbackList<void(const std::string&, const platform::AdErr
 using AdDisplayErrorEvent = CallbackList<void(const std::string&, const platform::AdError&, const platform::AdInfo&)>;
 using AdRewardEvent = CallbackList<void(const std::string&, const platform::AdReward&, const platform::AdInfo&)>;
 
+/// How a unit names itself in its log lines ("[Max] <noun> <loaded> for ad unit ID: ...").
+struct MaxLogNames {
+  const char* noun;       ///< "Interstitial ad", "Banner ad", "Ad"
+  const char* lowerNoun;  ///< in "Failed to load <lowerNoun> ..."
+  const char* loaded;     ///< "loaded" or "loaded successfully"
+  const char* displayed;  ///< "displayed" or "displayed successfully"
+};
+
 /// What banner and medium-rectangle units share: a view created once and shown, hidden, moved.
 class MaxAdViewFormat : public MaxBannerAdAdaptiveFormat {
  public:
@@ -55,8 +63,7 @@ class MaxAdViewFormat : public MaxBannerAdAdaptiveFormat {
 
  protected:
   virtual platform::AdFormat ViewFormat() const = 0;
-  /// "Banner" or "MREC" in the log lines.
-  virtual const char* KindText() const = 0;
+  virtual const MaxLogNames& LogNames() const = 0;
   void Subscribe();
   platform::AdSubscription subscription_;
 };
@@ -68,7 +75,7 @@ class MaxBannerAdFormat : public MaxAdViewFormat {
 
  protected:
   platform::AdFormat ViewFormat() const override { return platform::AdFormat::Banner; }
-  const char* KindText() const override { return "Banner"; }
+  const MaxLogNames& LogNames() const override;
 };
 
 class MaxMRECAdFormat : public MaxAdViewFormat {
@@ -82,10 +89,15 @@ class MaxMRECAdFormat : public MaxAdViewFormat {
 
  protected:
   platform::AdFormat ViewFormat() const override { return platform::AdFormat::MRec; }
-  const char* KindText() const override { return "MREC"; }
+  const MaxLogNames& LogNames() const override;
 };
 
-class MaxInterAdFormat : public InterAdFormat {
+/// What interstitial, rewarded and app-open units share over their core: the subscription, load,
+/// readiness, show, and the reports. After a display failure or a hide the unit reloads (a rewarded
+/// unit only when set to) and ends the show; a display failure ends a rewarded show as hidden, so
+/// its caller's hidden callback runs without a reward and a screen waiting for the ad goes on.
+template <class Core, platform::AdFormat kFormat>
+class MaxFullScreenAdFormat : public Core {
  public:
   AdInfoEvent onAdLoadedEvent;
   AdErrorEvent onAdLoadFailedEvent;
@@ -93,8 +105,8 @@ class MaxInterAdFormat : public InterAdFormat {
   AdInfoEvent onAdClickedEvent;
   AdInfoEvent onAdHiddenEvent;
   AdInfoEvent onAdRevenuePaidEvent;
-  AdDisplayErrorEvent onAdFailedToDisplayEvent;
 
+  /// Subscribes and starts a load.
   void Initialize() override;
   void CleanUp() override;
   void Load() override;
@@ -109,68 +121,54 @@ class MaxInterAdFormat : public InterAdFormat {
   virtual void OnAdHidden(const std::string& id, const platform::AdInfo& info);
   virtual void OnAdRevenuePaid(const std::string& id, const platform::AdInfo& info);
 
- private:
+ protected:
+  static constexpr bool kRewarded = kFormat == platform::AdFormat::Rewarded;
+  virtual const MaxLogNames& LogNames() const = 0;
+  virtual AdDisplayErrorEvent& DisplayFailedEvent() = 0;
+  /// Adds what only this kind of unit listens to.
+  virtual void AddListeners(platform::AdListener&) {}
+  void Subscribe();
   platform::AdSubscription subscription_;
 };
 
-class MaxRewardAdFormat : public RewardAdFormat {
+extern template class MaxFullScreenAdFormat<InterAdFormat, platform::AdFormat::Interstitial>;
+extern template class MaxFullScreenAdFormat<RewardAdFormat, platform::AdFormat::Rewarded>;
+extern template class MaxFullScreenAdFormat<AppOpenFormat, platform::AdFormat::AppOpen>;
+
+class MaxInterAdFormat : public MaxFullScreenAdFormat<InterAdFormat, platform::AdFormat::Interstitial> {
  public:
-  AdInfoEvent onAdLoadedEvent;
-  AdErrorEvent onAdLoadFailedEvent;
-  AdInfoEvent onAdDisplayedEvent;
-  AdInfoEvent onAdClickedEvent;
-  AdInfoEvent onAdHiddenEvent;
+  AdDisplayErrorEvent onAdFailedToDisplayEvent;
+
+ protected:
+  const MaxLogNames& LogNames() const override;
+  AdDisplayErrorEvent& DisplayFailedEvent() override { return onAdFailedToDisplayEvent; }
+};
+
+class MaxRewardAdFormat : public MaxFullScreenAdFormat<RewardAdFormat, platform::AdFormat::Rewarded> {
+ public:
   AdRewardEvent onAdReceivedRewardEvent;
-  AdInfoEvent onAdRevenuePaidEvent;
   AdDisplayErrorEvent onAdFailedToDisplayEvent;
 
-  void Initialize() override;
-  void CleanUp() override;
-  void Load() override;
-  bool IsReady() override;
-  void Show() override;
-
-  virtual void OnAdLoaded(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdLoadFailed(const std::string& id, const platform::AdError& error);
-  virtual void OnAdDisplayed(const std::string& id, const platform::AdInfo& info);
-  /// Reloads (when set to) and ends the show: the caller's hidden callback runs without a reward,
-  /// so a screen waiting for the ad goes on.
-  virtual void OnAdDisplayFailed(const std::string& id, const platform::AdError& error, const platform::AdInfo& info);
-  virtual void OnAdClicked(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdHidden(const std::string& id, const platform::AdInfo& info);
   virtual void OnAdReceivedReward(const std::string& id, const platform::AdReward& reward, const platform::AdInfo& info);
-  virtual void OnAdRevenuePaid(const std::string& id, const platform::AdInfo& info);
 
- private:
-  platform::AdSubscription subscription_;
+ protected:
+  const MaxLogNames& LogNames() const override;
+  AdDisplayErrorEvent& DisplayFailedEvent() override { return onAdFailedToDisplayEvent; }
+  void AddListeners(platform::AdListener& l) override;
 };
 
-class MaxAppOpenAdFormat : public AppOpenFormat {
+class MaxAppOpenAdFormat : public MaxFullScreenAdFormat<AppOpenFormat, platform::AdFormat::AppOpen> {
  public:
-  AdInfoEvent onAdClickedEvent;
-  AdInfoEvent onAdDisplayedEvent;
   AdDisplayErrorEvent onAdDisplayFailedEvent;
-  AdInfoEvent onAdHiddenEvent;
-  AdInfoEvent onAdLoadedEvent;
-  AdErrorEvent onAdLoadFailedEvent;
-  AdInfoEvent onAdRevenuePaidEvent;
 
   /// Subscribes only: no load at start.
   void Initialize() override;
-  void Load() override;
-  bool IsReady() override;
-  void Show() override;
+  /// Keeps its subscription until the asset goes.
+  void CleanUp() override { AppOpenFormat::CleanUp(); }
 
-  virtual void OnAdClicked(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdDisplayed(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdDisplayFailed(const std::string& id, const platform::AdError& error, const platform::AdInfo& info);
-  virtual void OnAdHidden(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdLoaded(const std::string& id, const platform::AdInfo& info);
-  virtual void OnAdLoadFailed(const std::string& id, const platform::AdError& error);
-  virtual void OnAdRevenuePaid(const std::string& id, const platform::AdInfo& info);
-
- private:
-  platform::AdSubscription subscription_;
+ protected:
+  const MaxLogNames& LogNames() const override;
+  AdDisplayErrorEvent& DisplayFailedEvent() override { return onAdDisplayFailedEvent; }
 };
 
 }  // namespace game
