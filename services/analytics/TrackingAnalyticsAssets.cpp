@@ -34,17 +34,8 @@ std::pair<int32_t, int32_t> CurrentModeLevel(const std::string& key) {
   return {source->LevelShowedCurrent(), source->LevelLoopByCurrent()};
 }
 
-void TrackingResourceEarnAnalytics::TrackEvent(TrackText resourceType, TrackText resourceName, int32_t resourceAmount,
-                                               TrackText reason, TrackText placement) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(resourceTypeParameterName, std::move(resourceType)),
-                                       TrackingParameter(resourceNameParameterName, std::move(resourceName)),
-                                       TrackingParameter(resourceAmountParameterName, int64_t{resourceAmount}),
-                                       TrackingParameter(reasonParameterName, std::move(reason)),
-                                       TrackingParameter(placementParameterName, std::move(placement))));
-}
-
-void TrackingResourceSpendAnalytics::TrackEvent(TrackText resourceType, TrackText resourceName, int32_t resourceAmount,
-                                                TrackText reason, TrackText placement) {
+void TrackingResourceAnalytics::TrackEvent(TrackText resourceType, TrackText resourceName, int32_t resourceAmount,
+                                           TrackText reason, TrackText placement) {
   TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(resourceTypeParameterName, std::move(resourceType)),
                                        TrackingParameter(resourceNameParameterName, std::move(resourceName)),
                                        TrackingParameter(resourceAmountParameterName, int64_t{resourceAmount}),
@@ -70,49 +61,49 @@ void TrackingFeatureFirstShowAnalytics::TrackEvent(TrackText featureName, TrackT
                                        TrackingParameter(placementParameterName, std::move(placement))));
 }
 
-void TrackingIapShowAnalytics::TrackEvent(TrackText placement, TrackText showType, TrackText packName) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(placementParameterName, std::move(placement)),
-                                       TrackingParameter(showTypeParameterName, std::move(showType)),
-                                       TrackingParameter(packNameParameterName, std::move(packName))));
+TrackingData TrackingIapAnalytics::Build(TrackText placement, TrackText showType, TrackText packName) const {
+  return Record(eventName, TrackingParameter(placementParameterName, std::move(placement)),
+                TrackingParameter(showTypeParameterName, std::move(showType)),
+                TrackingParameter(packNameParameterName, std::move(packName)));
 }
 
-void TrackingIapClickAnalytics::TrackEvent(TrackText placement, TrackText showType, TrackText packName) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(placementParameterName, std::move(placement)),
-                                       TrackingParameter(showTypeParameterName, std::move(showType)),
-                                       TrackingParameter(packNameParameterName, std::move(packName))));
+void TrackingIapAnalytics::TrackEvent(TrackText placement, TrackText showType, TrackText packName) {
+  TrackingAnalytics::TrackEvent(Build(std::move(placement), std::move(showType), std::move(packName)));
 }
 
 void TrackingIapPurchaseAnalytics::TrackEvent(TrackText placement, TrackText showType, TrackText packName, double price,
                                               TrackText currency) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(placementParameterName, std::move(placement)),
-                                       TrackingParameter(showTypeParameterName, std::move(showType)),
-                                       TrackingParameter(packNameParameterName, std::move(packName)),
-                                       TrackingParameter(priceParameterName, price),
-                                       TrackingParameter(currencyParameterName, std::move(currency))));
+  TrackingData d = Build(std::move(placement), std::move(showType), std::move(packName));
+  d.parameters.emplace_back(priceParameterName, price);
+  d.parameters.emplace_back(currencyParameterName, std::move(currency));
+  TrackingAnalytics::TrackEvent(d);
+}
+
+TrackingData TrackingAdShownAnalytics::Build(TrackText adFormat, TrackText adPlatform, TrackText adNetwork,
+                                             TrackText placement, int32_t isShow, double value,
+                                             TrackText currency) const {
+  return Record(eventName, TrackingParameter(adFormatParameterName, std::move(adFormat)),
+                TrackingParameter(adPlatformParameterName, std::move(adPlatform)),
+                TrackingParameter(adNetworkParameterName, std::move(adNetwork)),
+                TrackingParameter(placementParameterName, std::move(placement)),
+                TrackingParameter(isShowParameterName, int64_t{isShow}), TrackingParameter(valueParameterName, value),
+                TrackingParameter(currencyParameterName, std::move(currency)));
 }
 
 void TrackingAdImpressionAnalytics::TrackEvent(TrackText adFormat, TrackText adPlatform, TrackText adNetwork,
                                                TrackText placement, int32_t isShow, double value, TrackText currency) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(adFormatParameterName, std::move(adFormat)),
-                                       TrackingParameter(adPlatformParameterName, std::move(adPlatform)),
-                                       TrackingParameter(adNetworkParameterName, std::move(adNetwork)),
-                                       TrackingParameter(placementParameterName, std::move(placement)),
-                                       TrackingParameter(isShowParameterName, int64_t{isShow}),
-                                       TrackingParameter(valueParameterName, value),
-                                       TrackingParameter(currencyParameterName, std::move(currency))));
+  TrackingAnalytics::TrackEvent(Build(std::move(adFormat), std::move(adPlatform), std::move(adNetwork),
+                                      std::move(placement), isShow, value, std::move(currency)));
 }
 
 void TrackingAdBannerImpressionRemoteAnalytics::TrackEvent(TrackText adFormat, TrackText adPlatform,
                                                            TrackText adNetwork, TrackText placement, int32_t isShow,
                                                            double value, TrackText refreshType, TrackText currency) {
-  TrackingAnalytics::TrackEvent(Record(eventName, TrackingParameter(adFormatParameterName, std::move(adFormat)),
-                                       TrackingParameter(adPlatformParameterName, std::move(adPlatform)),
-                                       TrackingParameter(adNetworkParameterName, std::move(adNetwork)),
-                                       TrackingParameter(placementParameterName, std::move(placement)),
-                                       TrackingParameter(isShowParameterName, int64_t{isShow}),
-                                       TrackingParameter(valueParameterName, value),
-                                       TrackingParameter(refreshTypeParameterName, std::move(refreshType)),
-                                       TrackingParameter(currencyParameterName, std::move(currency))));
+  TrackingData d = Build(std::move(adFormat), std::move(adPlatform), std::move(adNetwork), std::move(placement), isShow,
+                         value, std::move(currency));
+  // refresh_type goes just before currency, the last parameter.
+  d.parameters.insert(d.parameters.end() - 1, TrackingParameter(refreshTypeParameterName, std::move(refreshType)));
+  TrackingAnalytics::TrackEvent(d);
 }
 
 void TrackingAdCompleteAnalytics::TrackEvent(TrackText adFormat, TrackText adPlatform, TrackText adNetwork,
@@ -147,10 +138,15 @@ void TrackingLoadingFinishAnalytics::TrackEvent(TrackText placement, int32_t isL
                                        TrackingParameter(loadTimeParameterName, int64_t{loadTime})));
 }
 
+std::pair<int32_t, int32_t> TrackingLevelAnalytics::LevelAndLoopBy() const {
+  auto [level, loop] = CurrentModeLevel(gameModeSetup);
+  return {level, LoopBy(level, loop)};
+}
+
 void TrackingLevelStartAnalytics::TrackEvent(int32_t playIndex, int32_t loseIndex, int32_t totalDurationStart,
                                              int32_t maxItem, int32_t totalItem) {
-  auto [level, loop] = CurrentModeLevel(gameModeSetup);
-  TrackEvent(level, LoopBy(level, loop), TextOf(playType), playIndex, loseIndex, totalDurationStart,
+  auto [level, loopBy] = LevelAndLoopBy();
+  TrackEvent(level, loopBy, TextOf(playType), playIndex, loseIndex, totalDurationStart,
              TextOf(currentMode), maxItem, totalItem);
 }
 
@@ -172,8 +168,8 @@ void TrackingLevelEndAnalytics::TrackEvent(int32_t playIndex, int32_t loseIndex,
                                            int32_t totalDurationEnd, float playDuration, float remainDuration,
                                            int32_t maxItems, int32_t totalItems, int32_t clearedItems, TrackText result,
                                            TrackText loseBy, int32_t matchTotal, int32_t comboCount) {
-  auto [level, loop] = CurrentModeLevel(gameModeSetup);
-  TrackEvent(level, LoopBy(level, loop), TextOf(currentMode), TextOf(playType), playIndex, loseIndex,
+  auto [level, loopBy] = LevelAndLoopBy();
+  TrackEvent(level, loopBy, TextOf(currentMode), TextOf(playType), playIndex, loseIndex,
              totalDurationStart, totalDurationEnd, playDuration, remainDuration, maxItems, totalItems, clearedItems,
              std::move(result), std::move(loseBy), matchTotal, comboCount);
 }
@@ -202,99 +198,72 @@ void TrackingLevelEndAnalytics::TrackEvent(int32_t level, int32_t loopBy, TrackT
                                        TrackingParameter(comboCountParameterName, int64_t{comboCount})));
 }
 
-// ---- fields, in declaration order ----
+// ---- fields, in declaration order (shared shapes first) ----
 
-#define NAME_FIELD(T, f) .Field(#f, &T::f)
+#define NAME_FIELD(f) TrackField(t, #f, &T::f);
 
-void TrackingResourceEarnAnalytics::Reflect(engine::TypeBuilder<TrackingResourceEarnAnalytics>& t) {
-  using T = TrackingResourceEarnAnalytics;
-  t NAME_FIELD(T, resourceTypeParameterName) NAME_FIELD(T, resourceNameParameterName)
-      NAME_FIELD(T, resourceAmountParameterName) NAME_FIELD(T, reasonParameterName) NAME_FIELD(T, placementParameterName);
-}
-void TrackingResourceSpendAnalytics::Reflect(engine::TypeBuilder<TrackingResourceSpendAnalytics>& t) {
-  using T = TrackingResourceSpendAnalytics;
-  t NAME_FIELD(T, resourceTypeParameterName) NAME_FIELD(T, resourceNameParameterName)
-      NAME_FIELD(T, resourceAmountParameterName) NAME_FIELD(T, reasonParameterName) NAME_FIELD(T, placementParameterName);
-}
 void TrackingFeatureOpenAnalytics::Reflect(engine::TypeBuilder<TrackingFeatureOpenAnalytics>& t) {
   using T = TrackingFeatureOpenAnalytics;
-  t NAME_FIELD(T, featureNameParameterName) NAME_FIELD(T, placementParameterName) NAME_FIELD(T, indexParameterName);
+  NAME_FIELD(featureNameParameterName) NAME_FIELD(placementParameterName) NAME_FIELD(indexParameterName)
 }
 void TrackingFeatureCloseAnalytics::Reflect(engine::TypeBuilder<TrackingFeatureCloseAnalytics>& t) {
   using T = TrackingFeatureCloseAnalytics;
-  t NAME_FIELD(T, featureNameParameterName) NAME_FIELD(T, indexParameterName) NAME_FIELD(T, typeParameterName)
-      NAME_FIELD(T, durationParameterName);
+  NAME_FIELD(featureNameParameterName) NAME_FIELD(indexParameterName) NAME_FIELD(typeParameterName)
+  NAME_FIELD(durationParameterName)
 }
 void TrackingFeatureFirstShowAnalytics::Reflect(engine::TypeBuilder<TrackingFeatureFirstShowAnalytics>& t) {
   using T = TrackingFeatureFirstShowAnalytics;
-  t NAME_FIELD(T, featureNameParameterName) NAME_FIELD(T, placementParameterName);
-}
-void TrackingIapShowAnalytics::Reflect(engine::TypeBuilder<TrackingIapShowAnalytics>& t) {
-  using T = TrackingIapShowAnalytics;
-  t NAME_FIELD(T, placementParameterName) NAME_FIELD(T, showTypeParameterName) NAME_FIELD(T, packNameParameterName);
-}
-void TrackingIapClickAnalytics::Reflect(engine::TypeBuilder<TrackingIapClickAnalytics>& t) {
-  using T = TrackingIapClickAnalytics;
-  t NAME_FIELD(T, placementParameterName) NAME_FIELD(T, showTypeParameterName) NAME_FIELD(T, packNameParameterName);
+  NAME_FIELD(featureNameParameterName) NAME_FIELD(placementParameterName)
 }
 void TrackingIapPurchaseAnalytics::Reflect(engine::TypeBuilder<TrackingIapPurchaseAnalytics>& t) {
   using T = TrackingIapPurchaseAnalytics;
-  t NAME_FIELD(T, placementParameterName) NAME_FIELD(T, showTypeParameterName) NAME_FIELD(T, packNameParameterName)
-      NAME_FIELD(T, priceParameterName) NAME_FIELD(T, currencyParameterName);
-}
-void TrackingAdImpressionAnalytics::Reflect(engine::TypeBuilder<TrackingAdImpressionAnalytics>& t) {
-  using T = TrackingAdImpressionAnalytics;
-  t NAME_FIELD(T, adFormatParameterName) NAME_FIELD(T, adPlatformParameterName) NAME_FIELD(T, adNetworkParameterName)
-      NAME_FIELD(T, placementParameterName) NAME_FIELD(T, isShowParameterName) NAME_FIELD(T, valueParameterName)
-          NAME_FIELD(T, currencyParameterName);
+  TrackingIapAnalytics::Reflect(t);
+  NAME_FIELD(priceParameterName) NAME_FIELD(currencyParameterName)
 }
 void TrackingAdBannerImpressionRemoteAnalytics::Reflect(
     engine::TypeBuilder<TrackingAdBannerImpressionRemoteAnalytics>& t) {
   using T = TrackingAdBannerImpressionRemoteAnalytics;
-  t NAME_FIELD(T, adFormatParameterName) NAME_FIELD(T, adPlatformParameterName) NAME_FIELD(T, adNetworkParameterName)
-      NAME_FIELD(T, placementParameterName) NAME_FIELD(T, isShowParameterName) NAME_FIELD(T, valueParameterName)
-          NAME_FIELD(T, currencyParameterName) NAME_FIELD(T, refreshTypeParameterName);
+  TrackingAdShownAnalytics::Reflect(t);
+  NAME_FIELD(refreshTypeParameterName)
 }
 void TrackingAdCompleteAnalytics::Reflect(engine::TypeBuilder<TrackingAdCompleteAnalytics>& t) {
   using T = TrackingAdCompleteAnalytics;
-  t NAME_FIELD(T, adFormatParameterName) NAME_FIELD(T, adPlatformParameterName) NAME_FIELD(T, adNetworkParameterName)
-      NAME_FIELD(T, endTypeParameterName) NAME_FIELD(T, adDurationParameterName) NAME_FIELD(T, placementParameterName);
+  TrackingAdAnalytics::Reflect(t);
+  NAME_FIELD(endTypeParameterName) NAME_FIELD(adDurationParameterName) NAME_FIELD(placementParameterName)
 }
 void TrackingAdRequestAnalytics::Reflect(engine::TypeBuilder<TrackingAdRequestAnalytics>& t) {
   using T = TrackingAdRequestAnalytics;
-  t NAME_FIELD(T, adFormatParameterName) NAME_FIELD(T, adPlatformParameterName) NAME_FIELD(T, adNetworkParameterName)
-      NAME_FIELD(T, placementParameterName) NAME_FIELD(T, isLoadParameterName) NAME_FIELD(T, loadTimeParameterName);
+  TrackingAdAnalytics::Reflect(t);
+  NAME_FIELD(placementParameterName) NAME_FIELD(isLoadParameterName) NAME_FIELD(loadTimeParameterName)
 }
 void TrackingAdjustAnalytics::Reflect(engine::TypeBuilder<TrackingAdjustAnalytics>& t) {
   using T = TrackingAdjustAnalytics;
-  t NAME_FIELD(T, totalRevenueParameterName) NAME_FIELD(T, currencyParameterName);
+  NAME_FIELD(totalRevenueParameterName) NAME_FIELD(currencyParameterName)
 }
 void TrackingLoadingStartAnalytics::Reflect(engine::TypeBuilder<TrackingLoadingStartAnalytics>& t) {
   using T = TrackingLoadingStartAnalytics;
-  t NAME_FIELD(T, placementParameterName);
+  NAME_FIELD(placementParameterName)
 }
 void TrackingLoadingFinishAnalytics::Reflect(engine::TypeBuilder<TrackingLoadingFinishAnalytics>& t) {
   using T = TrackingLoadingFinishAnalytics;
-  t NAME_FIELD(T, placementParameterName) NAME_FIELD(T, statusParameterName) NAME_FIELD(T, loadTimeParameterName);
+  NAME_FIELD(placementParameterName) NAME_FIELD(statusParameterName) NAME_FIELD(loadTimeParameterName)
 }
 void TrackingLevelStartAnalytics::Reflect(engine::TypeBuilder<TrackingLevelStartAnalytics>& t) {
   using T = TrackingLevelStartAnalytics;
-  t NAME_FIELD(T, levelParameterName) NAME_FIELD(T, loopByParameterName) NAME_FIELD(T, playTypeParameterName)
-      NAME_FIELD(T, playIndexParameterName) NAME_FIELD(T, loseIndexParameterName)
-          NAME_FIELD(T, totalDurationStartParameterName) NAME_FIELD(T, maxItemParameterName)
-              NAME_FIELD(T, totalItemParameterName) NAME_FIELD(T, modeStartParameterName) NAME_FIELD(T, gameModeSetup)
-                  NAME_FIELD(T, playType) NAME_FIELD(T, currentMode);
+  NAME_FIELD(levelParameterName) NAME_FIELD(loopByParameterName) NAME_FIELD(playTypeParameterName)
+  NAME_FIELD(playIndexParameterName) NAME_FIELD(loseIndexParameterName) NAME_FIELD(totalDurationStartParameterName)
+  NAME_FIELD(maxItemParameterName) NAME_FIELD(totalItemParameterName) NAME_FIELD(modeStartParameterName)
+  NAME_FIELD(gameModeSetup) NAME_FIELD(playType) NAME_FIELD(currentMode)
 }
 void TrackingLevelEndAnalytics::Reflect(engine::TypeBuilder<TrackingLevelEndAnalytics>& t) {
   using T = TrackingLevelEndAnalytics;
-  t NAME_FIELD(T, levelParameterName) NAME_FIELD(T, loopByParameterName) NAME_FIELD(T, modeParameterName)
-      NAME_FIELD(T, playTypeParameterName) NAME_FIELD(T, playIndexParameterName) NAME_FIELD(T, loseIndexParameterName)
-          NAME_FIELD(T, playDurationParameterName) NAME_FIELD(T, resultParameterName) NAME_FIELD(T, loseByParameterName)
-              NAME_FIELD(T, maxItemParameterName) NAME_FIELD(T, totalItemParameterName)
-                  NAME_FIELD(T, clearedItemParameterName) NAME_FIELD(T, totalDurationStartParameterName)
-                      NAME_FIELD(T, totalDurationEndParameterName) NAME_FIELD(T, remainDurationParameterName)
-                          NAME_FIELD(T, matchTotalParameterName) NAME_FIELD(T, comboCountParameterName)
-                              NAME_FIELD(T, gameModeSetup) NAME_FIELD(T, currentMode) NAME_FIELD(T, playType);
+  NAME_FIELD(levelParameterName) NAME_FIELD(loopByParameterName) NAME_FIELD(modeParameterName)
+  NAME_FIELD(playTypeParameterName) NAME_FIELD(playIndexParameterName) NAME_FIELD(loseIndexParameterName)
+  NAME_FIELD(playDurationParameterName) NAME_FIELD(resultParameterName) NAME_FIELD(loseByParameterName)
+  NAME_FIELD(maxItemParameterName) NAME_FIELD(totalItemParameterName) NAME_FIELD(clearedItemParameterName)
+  NAME_FIELD(totalDurationStartParameterName) NAME_FIELD(totalDurationEndParameterName)
+  NAME_FIELD(remainDurationParameterName) NAME_FIELD(matchTotalParameterName) NAME_FIELD(comboCountParameterName)
+  NAME_FIELD(gameModeSetup) NAME_FIELD(currentMode) NAME_FIELD(playType)
 }
 
 #undef NAME_FIELD

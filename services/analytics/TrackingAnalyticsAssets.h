@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "services/analytics/TrackingData.h"
 #include "services/analytics/TrackingEnum.h"
@@ -20,7 +21,14 @@ TrackText TrackName(E value) {
   return std::string(ToName(value));
 }
 
-class TrackingResourceEarnAnalytics : public TrackingAnalytics {
+/// Declares `member`, which T may inherit from a shared shape, as a serialised field of T.
+template <class T, class B, class V>
+void TrackField(engine::TypeBuilder<T>& t, const char* name, V B::*member) {
+  t.Field(name, static_cast<V T::*>(member));
+}
+
+/// The shape shared by the resource earn and spend reports.
+class TrackingResourceAnalytics : public TrackingAnalytics {
  public:
   std::string resourceTypeParameterName = "resource_type";
   std::string resourceNameParameterName = "resource_name";
@@ -29,20 +37,19 @@ class TrackingResourceEarnAnalytics : public TrackingAnalytics {
   std::string placementParameterName = "placement";
   void TrackEvent(TrackText resourceType, TrackText resourceName, int32_t resourceAmount, TrackText reason,
                   TrackText placement);
-  static void Reflect(engine::TypeBuilder<TrackingResourceEarnAnalytics>& t);
+  template <class T>
+  static void Reflect(engine::TypeBuilder<T>& t) {
+    TrackField(t, "resourceTypeParameterName", &T::resourceTypeParameterName);
+    TrackField(t, "resourceNameParameterName", &T::resourceNameParameterName);
+    TrackField(t, "resourceAmountParameterName", &T::resourceAmountParameterName);
+    TrackField(t, "reasonParameterName", &T::reasonParameterName);
+    TrackField(t, "placementParameterName", &T::placementParameterName);
+  }
 };
 
-class TrackingResourceSpendAnalytics : public TrackingAnalytics {
- public:
-  std::string resourceTypeParameterName = "resource_type";
-  std::string resourceNameParameterName = "resource_name";
-  std::string resourceAmountParameterName = "resource_amount";
-  std::string reasonParameterName = "reason";
-  std::string placementParameterName = "placement";
-  void TrackEvent(TrackText resourceType, TrackText resourceName, int32_t resourceAmount, TrackText reason,
-                  TrackText placement);
-  static void Reflect(engine::TypeBuilder<TrackingResourceSpendAnalytics>& t);
-};
+class TrackingResourceEarnAnalytics : public TrackingResourceAnalytics {};
+
+class TrackingResourceSpendAnalytics : public TrackingResourceAnalytics {};
 
 class TrackingFeatureOpenAnalytics : public TrackingAnalytics {
  public:
@@ -71,69 +78,87 @@ class TrackingFeatureFirstShowAnalytics : public TrackingAnalytics {
   static void Reflect(engine::TypeBuilder<TrackingFeatureFirstShowAnalytics>& t);
 };
 
-class TrackingIapShowAnalytics : public TrackingAnalytics {
+/// The shape shared by the shop reports: where, how and which pack.
+class TrackingIapAnalytics : public TrackingAnalytics {
  public:
   std::string placementParameterName = "placement";
   std::string showTypeParameterName = "show_type";
   std::string packNameParameterName = "pack_name";
   void TrackEvent(TrackText placement, TrackText showType, TrackText packName);
-  static void Reflect(engine::TypeBuilder<TrackingIapShowAnalytics>& t);
+  template <class T>
+  static void Reflect(engine::TypeBuilder<T>& t) {
+    TrackField(t, "placementParameterName", &T::placementParameterName);
+    TrackField(t, "showTypeParameterName", &T::showTypeParameterName);
+    TrackField(t, "packNameParameterName", &T::packNameParameterName);
+  }
+
+ protected:
+  TrackingData Build(TrackText placement, TrackText showType, TrackText packName) const;
 };
 
-class TrackingIapClickAnalytics : public TrackingAnalytics {
- public:
-  std::string placementParameterName = "placement";
-  std::string showTypeParameterName = "show_type";
-  std::string packNameParameterName = "pack_name";
-  void TrackEvent(TrackText placement, TrackText showType, TrackText packName);
-  static void Reflect(engine::TypeBuilder<TrackingIapClickAnalytics>& t);
-};
+class TrackingIapShowAnalytics : public TrackingIapAnalytics {};
 
-class TrackingIapPurchaseAnalytics : public TrackingAnalytics {
+class TrackingIapClickAnalytics : public TrackingIapAnalytics {};
+
+class TrackingIapPurchaseAnalytics : public TrackingIapAnalytics {
  public:
-  std::string placementParameterName = "placement";
-  std::string showTypeParameterName = "show_type";
-  std::string packNameParameterName = "pack_name";
   std::string priceParameterName = "price";
   std::string currencyParameterName = "currency";
   void TrackEvent(TrackText placement, TrackText showType, TrackText packName, double price, TrackText currency);
   static void Reflect(engine::TypeBuilder<TrackingIapPurchaseAnalytics>& t);
 };
 
-class TrackingAdImpressionAnalytics : public TrackingAnalytics {
+/// The fields every ad report starts with.
+class TrackingAdAnalytics : public TrackingAnalytics {
  public:
   std::string adFormatParameterName = "ad_format";
   std::string adPlatformParameterName = "ad_platform";
   std::string adNetworkParameterName = "ad_network";
-  std::string placementParameterName = "placement";
-  std::string isShowParameterName = "is_show";
-  std::string valueParameterName = "value";
-  std::string currencyParameterName = "currency";
-  void TrackEvent(TrackText adFormat, TrackText adPlatform, TrackText adNetwork, TrackText placement, int32_t isShow,
-                  double value, TrackText currency);
-  static void Reflect(engine::TypeBuilder<TrackingAdImpressionAnalytics>& t);
+  template <class T>
+  static void Reflect(engine::TypeBuilder<T>& t) {
+    TrackField(t, "adFormatParameterName", &T::adFormatParameterName);
+    TrackField(t, "adPlatformParameterName", &T::adPlatformParameterName);
+    TrackField(t, "adNetworkParameterName", &T::adNetworkParameterName);
+  }
 };
 
-class TrackingAdBannerImpressionRemoteAnalytics : public TrackingAnalytics {
+/// The shape shared by the ad impression reports.
+class TrackingAdShownAnalytics : public TrackingAdAnalytics {
  public:
-  std::string adFormatParameterName = "ad_format";
-  std::string adPlatformParameterName = "ad_platform";
-  std::string adNetworkParameterName = "ad_network";
   std::string placementParameterName = "placement";
   std::string isShowParameterName = "is_show";
   std::string valueParameterName = "value";
   std::string currencyParameterName = "currency";
+  template <class T>
+  static void Reflect(engine::TypeBuilder<T>& t) {
+    TrackingAdAnalytics::Reflect(t);
+    TrackField(t, "placementParameterName", &T::placementParameterName);
+    TrackField(t, "isShowParameterName", &T::isShowParameterName);
+    TrackField(t, "valueParameterName", &T::valueParameterName);
+    TrackField(t, "currencyParameterName", &T::currencyParameterName);
+  }
+
+ protected:
+  TrackingData Build(TrackText adFormat, TrackText adPlatform, TrackText adNetwork, TrackText placement,
+                     int32_t isShow, double value, TrackText currency) const;
+};
+
+class TrackingAdImpressionAnalytics : public TrackingAdShownAnalytics {
+ public:
+  void TrackEvent(TrackText adFormat, TrackText adPlatform, TrackText adNetwork, TrackText placement, int32_t isShow,
+                  double value, TrackText currency);
+};
+
+class TrackingAdBannerImpressionRemoteAnalytics : public TrackingAdShownAnalytics {
+ public:
   std::string refreshTypeParameterName = "refresh_type";
   void TrackEvent(TrackText adFormat, TrackText adPlatform, TrackText adNetwork, TrackText placement, int32_t isShow,
                   double value, TrackText refreshType, TrackText currency);
   static void Reflect(engine::TypeBuilder<TrackingAdBannerImpressionRemoteAnalytics>& t);
 };
 
-class TrackingAdCompleteAnalytics : public TrackingAnalytics {
+class TrackingAdCompleteAnalytics : public TrackingAdAnalytics {
  public:
-  std::string adFormatParameterName = "ad_format";
-  std::string adPlatformParameterName = "ad_platform";
-  std::string adNetworkParameterName = "ad_network";
   std::string endTypeParameterName = "end_type";
   std::string adDurationParameterName = "ad_duration";
   std::string placementParameterName = "placement";
@@ -142,11 +167,9 @@ class TrackingAdCompleteAnalytics : public TrackingAnalytics {
   static void Reflect(engine::TypeBuilder<TrackingAdCompleteAnalytics>& t);
 };
 
-class TrackingAdRequestAnalytics : public TrackingAnalytics {
+/// Sends ad_format but neither ad_platform nor ad_network, which it still declares.
+class TrackingAdRequestAnalytics : public TrackingAdAnalytics {
  public:
-  std::string adFormatParameterName = "ad_format";
-  std::string adPlatformParameterName = "ad_platform";  // declared, not sent
-  std::string adNetworkParameterName = "ad_network";    // declared, not sent
   std::string placementParameterName = "placement";
   std::string isLoadParameterName = "is_load";
   std::string loadTimeParameterName = "load_time";
@@ -181,7 +204,8 @@ class TrackingLoadingFinishAnalytics : public TrackingAnalytics {
 /// loop_by of a level report: the level id when it is smaller than the level number, else 0.
 inline int32_t LoopBy(int32_t level, int32_t loop) { return loop < level ? loop : 0; }
 
-class TrackingLevelStartAnalytics : public TrackingAnalytics {
+/// The fields and the mode lookup shared by the level start and end reports.
+class TrackingLevelAnalytics : public TrackingAnalytics {
  public:
   std::string levelParameterName = "level";
   std::string loopByParameterName = "loop_by";
@@ -191,11 +215,19 @@ class TrackingLevelStartAnalytics : public TrackingAnalytics {
   std::string totalDurationStartParameterName = "total_duration_start";
   std::string maxItemParameterName = "max_item";
   std::string totalItemParameterName = "total_item";
-  std::string modeStartParameterName = "mode";
   /// Key of the game-mode holder (an ITrackingModeSource).
   std::string gameModeSetup;
   engine::AssetRef<StringVariable> playType;
   engine::AssetRef<StringVariable> currentMode;
+
+ protected:
+  /// The level number and loop_by of the mode at `gameModeSetup`.
+  std::pair<int32_t, int32_t> LevelAndLoopBy() const;
+};
+
+class TrackingLevelStartAnalytics : public TrackingLevelAnalytics {
+ public:
+  std::string modeStartParameterName = "mode";
 
   /// Level and loop from the current mode, play type and mode from the variables.
   void TrackEvent(int32_t playIndex, int32_t loseIndex, int32_t totalDurationStart, int32_t maxItem, int32_t totalItem);
@@ -204,29 +236,17 @@ class TrackingLevelStartAnalytics : public TrackingAnalytics {
   static void Reflect(engine::TypeBuilder<TrackingLevelStartAnalytics>& t);
 };
 
-class TrackingLevelEndAnalytics : public TrackingAnalytics {
+class TrackingLevelEndAnalytics : public TrackingLevelAnalytics {
  public:
-  std::string levelParameterName = "level";
-  std::string loopByParameterName = "loop_by";
   std::string modeParameterName = "mode";
-  std::string playTypeParameterName = "play_type";
-  std::string playIndexParameterName = "play_index";
-  std::string loseIndexParameterName = "lose_index";
   std::string playDurationParameterName = "play_duration";
   std::string resultParameterName = "result";
   std::string loseByParameterName = "lose_by";
-  std::string maxItemParameterName = "max_item";
-  std::string totalItemParameterName = "total_item";
   std::string clearedItemParameterName = "cleared_item";
-  std::string totalDurationStartParameterName = "total_duration_start";
   std::string totalDurationEndParameterName = "total_duration_end";
   std::string remainDurationParameterName = "remain_duration";
   std::string matchTotalParameterName = "match_total";
   std::string comboCountParameterName = "combo_count";
-  /// Key of the game-mode holder (an ITrackingModeSource).
-  std::string gameModeSetup;
-  engine::AssetRef<StringVariable> currentMode;
-  engine::AssetRef<StringVariable> playType;
 
   void TrackEvent(int32_t playIndex, int32_t loseIndex, int32_t totalDurationStart, int32_t totalDurationEnd,
                   float playDuration, float remainDuration, int32_t maxItems, int32_t totalItems, int32_t clearedItems,
