@@ -1,8 +1,6 @@
 // Realtime ingest over HTTP against a local server: request shape, failures, time-out, the
 // bounded queue, settings, and that neither the address nor the key reaches the log.
 #include <httplib.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
 #include <stdlib.h>
 
 #include <atomic>
@@ -13,6 +11,7 @@
 #include "ServiceTestSupport.h"
 #include "platform/ingest/HttpIngestClient.h"
 #include "platform/ingest/RecordingIngestClient.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -103,22 +102,7 @@ IngestSettings Settings(const std::string& url, double timeout = 5, size_t capac
   return s;
 }
 
-// Captures everything logged while alive.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
-    auto logger = std::make_shared<spdlog::logger>("capture", sink);
-    logger->set_level(spdlog::level::trace);
-    spdlog::set_default_logger(logger);
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  std::string text() const { return out_.str(); }
-
- private:
-  std::shared_ptr<spdlog::logger> previous_;
-  std::ostringstream out_;
-};
+using testsupport::LogCapture;
 
 class IngestTest : public ServiceTest {};
 }  // namespace

@@ -25,29 +25,12 @@
 #include "ui/rewards/RewardManager.h"
 #include "ui/wallet/TextDisplay.h"
 #include "ui/wallet/UserData.h"
+#include "support/MenuScene.h"
 
 using namespace game;
+using namespace testsupport;
 
 namespace {
-engine::GameObject* UiBox(engine::GameObject* parent, const char* name, engine::Vec2 aMin, engine::Vec2 aMax,
-                          engine::Vec2 pos, engine::Vec2 size) {
-  engine::GameObject* o = parent->CreateChild(name);
-  auto* r = o->AddComponent<engine::RectTransform>();
-  r->SetAnchors(aMin, aMax);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(pos);
-  return o;
-}
-engine::Text* Label(engine::GameObject* o, const std::string& s, int size, engine::Color outline) {
-  auto* t = o->AddComponent<engine::Text>();
-  t->SetText(s);
-  t->font = "DejaVuSans-Bold";
-  t->fontSize = size;
-  t->alignment = engine::TextAnchor::MiddleCenter;
-  t->outline = 5;
-  t->outlineColor = outline;
-  return t;
-}
 /// Pixels of the frame that look like a flying coin (saturated gold), inside `area`.
 int GoldPixels(engine::SurfaceRenderer& r, engine::Rect area) {
   int n = 0;
@@ -74,35 +57,16 @@ TEST_F(CoinFlyFrames, CoinsFlyFromTheClaimPopupToTheCounterWhichCountsUp) {
     e.SetRenderer(&renderer);
     App::Create(e.world());
     UserData::SetCoin(1250);
-    engine::Scene* scene = e.world().CreateScene("menu");
-    scene->CreateObject("Camera")->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.56f, 0.83f, 1, 1};
+    engine::Scene* scene = MenuScene(e);
 
     // The reward effects layer first, so the counter names its icon to a listening effect.
     engine::GameObject* effects = engine::SceneLoader::Instantiate("prefabs/effects/reward_effects", scene);
     ASSERT_NE(effects, nullptr);
     e.Frame(1.0f / 60);
 
-    engine::GameObject* canvas = scene->CreateObject("MenuCanvas");
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-    engine::GameObject* counter = UiBox(canvas, "CoinCounter", {0, 1}, {0, 1}, {250, -110}, {320, 100});
-    auto* back = counter->AddComponent<engine::Image>();
-    back->sprite = e.assets().Load<engine::Sprite>("sprites/rewards/counter_back");
-    back->type = engine::ImageType::Sliced;
-    engine::GameObject* coinIcon = UiBox(counter, "Icon", {0, 0.5f}, {0, 0.5f}, {10, 0}, {110, 110});
-    coinIcon->AddComponent<engine::Image>()->sprite = e.assets().Load<engine::Sprite>("sprites/rewards/coin");
-    engine::GameObject* amount = UiBox(counter, "Amount", {0, 0}, {1, 1}, {30, 2}, {-120, 0});
-    engine::Text* amountText = Label(amount, "", 48, engine::Color{0.09f, 0.05f, 0.19f, 1});
-    counter->SetActive(false);
-    auto* coins = counter->AddComponent<CoinDisplay>();
-    coins->text = amountText;
-    coins->amount = e.assets().Load<IntVariable>("rewards/wallet/coin_amount");
-    coins->goldObtainedStat = e.assets().Load<IntVariable>("rewards/wallet/gold_obtained_stat");
-    coins->onSetCoinMoveTo = e.assets().Load<GameObjectGameEvent>("rewards/events/coin_move_to");
-    coins->icon = coinIcon;
-    coins->timeChangeValue = 1.0f;
-    counter->SetActive(true);
-    Label(UiBox(canvas, "Title", {0, 1}, {1, 1}, {0, -420}, {0, 200}), "Brick Puzzle", 120,
-          engine::Color{0.17f, 0.23f, 0.55f, 1});
+    engine::GameObject* canvas = MenuCanvas(scene);
+    auto [coinIcon, amountText] = AddCoinCounter(e, canvas, 1.0f, false);
+    MenuTitle(canvas);
 
     // The coin item of the claimed list flies to the counter icon; other kinds have no target here.
     auto* collect = effects->Find("CollectMoveTo")->GetComponent<CollectRewardMoveToUIManger>();
@@ -110,28 +74,14 @@ TEST_F(CoinFlyFrames, CoinsFlyFromTheClaimPopupToTheCounterWhichCountsUp) {
     auto* coinFx = effects->Find("CoinGeneration")->GetComponent<CoinGeneration>();
     ASSERT_EQ(coinFx->to.Get(), coinIcon) << "the counter named its icon as the landing point";
 
-    engine::GameObject* layer = engine::SceneLoader::Instantiate("prefabs/popups/manager_overlay", scene);
-    ASSERT_NE(layer, nullptr);
-    auto* overlay = layer->GetComponent<PopupManager>();
-    overlay->popupTemplates.push_back("prefabs/popups/claim_reward");
-    engine::GameObject* claims = scene->CreateObject("ClaimRewardManager");
-    claims->SetActive(false);
-    auto* claimManager = claims->AddComponent<ClaimRewardManager>();
-    claimManager->collectRewardEvent = e.assets().Load<ObjectGameEventCustom>("rewards/events/claim_reward");
-    claimManager->rewardManager = e.assets().Load<RewardManager>("rewards/reward_manager");
-    claims->SetActive(true);
+    ClaimOverlay claim = AddClaimOverlay(e, scene);
+    ASSERT_NE(claim.layer, nullptr);
     e.Frame(1.0f / 60);
 
     ClaimRewardPopupData pack;
-    for (const char* key : {"rewards/items/coin_500", "rewards/items/booster_bomb_2", "rewards/items/heart_immortal_1h"})
-      pack.rewards.push_back(engine::Ref<RewardData>(e.assets().Load<RewardData>(key)));
-    pack.reason = EResourceReason::purchase;
-    pack.placement = "stater_pack_popup";
-    pack.description = "Thanks for your purchase!";
-    pack.icon = e.assets().Load<engine::Sprite>("sprites/rewards/chest");
-    claimManager->collectRewardEvent->Raise(&pack);
+    RaiseStarterPack(e, claim.claims, pack);
     for (int i = 0; i < 40; ++i) e.Frame(1.0f / 60);
-    auto* popup = overlay->GetPopup<ClaimRewardPopup>();
+    auto* popup = claim.overlay->GetPopup<ClaimRewardPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(amountText->text(), "1250");
 

@@ -9,22 +9,16 @@
 #include "engine/core/Scene.h"
 #include "engine/routine/Routine.h"
 #include "AllocationCounter.h"
+#include "support/SceneTest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-
-class RoutineTest : public ::testing::Test {
+class RoutineTest : public testsupport::SceneTest {
  protected:
-  Engine engine;
-  Scene* scene = engine.world().CreateScene("routine");
+  RoutineTest() : SceneTest("routine") {}
   GameObject* owner = scene->CreateObject("owner");
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Frame(kDt);
-  }
 };
 
 // Counts destructions, to see a cancelled routine's locals go.

@@ -15,6 +15,7 @@
 #include "services/analytics/RealtimeIngest.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingSystem.h"
+#include "support/AnalyticsSink.h"
 
 using namespace game;
 using analyticstest::AnalyticsTest;
@@ -97,24 +98,11 @@ TEST(IngestDocument, ARepeatedKeyIsRefusedAndTheFirstValueStays) {
 
 // ---- through the sink ----
 
-class SinkDocumentTest : public AnalyticsTest {
+class SinkDocumentTest : public testsupport::AnalyticsSinkTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    event_ = assets().Create<TrackingEvent>("analytics/tracking_event");
-    ready_ = assets().Create<BoolVariable>("analytics/ready");
-    areas_ = assets().Create<StringVariable>("analytics/areas_name");
-    race_ = assets().Create<IntVariable>("analytics/lava_quest_level");
-    auto* pArea = assets().Create<TrackingVariable>("analytics/p_area");
-    pArea->key = "areas_name";
-    pArea->type = EParameterType::String;
-    pArea->stringValue = areas_;
-    auto* pRace = assets().Create<TrackingVariable>("analytics/p_race");
-    pRace->key = "lava_quest_level";
-    pRace->type = EParameterType::Integer;
-    pRace->integerValue = race_;
-    props_ = assets().Create<UserProperty>("analytics/user_property");
-    props_->variables = {pArea, pRace};
+    CreateSinkAssets();
     earn_ = assets().Create<TrackingResourceEarnAnalytics>("analytics/events/resource_earn");
     earn_->eventName = "resource_earn";
     earn_->trackingEvent = event_;
@@ -122,20 +110,8 @@ class SinkDocumentTest : public AnalyticsTest {
     StartBackend();
   }
   TrackingSystem* AddSink() {
-    return Add<TrackingSystem>("TrackingSystem", [&](TrackingSystem& s) {
-      s.isFirebaseAvailable = ready_;
-      s.userProperty = props_;
-      s.trackingEvent = event_;
-      s.isLogEventInRealtime = true;
-      s.areasName = areas_;
-      s.lavaQuestLevel = race_;
-    });
+    return Add<TrackingSystem>("TrackingSystem", [&](TrackingSystem& s) { WireSink(s, true); });
   }
-  TrackingEvent* event_ = nullptr;
-  BoolVariable* ready_ = nullptr;
-  StringVariable* areas_ = nullptr;
-  IntVariable* race_ = nullptr;
-  UserProperty* props_ = nullptr;
   TrackingResourceEarnAnalytics* earn_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingSystem.h"
+#include "support/AnalyticsSink.h"
 
 using namespace game;
 using analyticstest::AnalyticsTest;
@@ -11,39 +12,23 @@ using analyticstest::LogCapture;
 
 namespace {
 
-class SinkTest : public AnalyticsTest {
+class SinkTest : public testsupport::AnalyticsSinkTest {
  protected:
   void SetUp() override {
     AnalyticsTest::SetUp();
-    event_ = assets().Create<TrackingEvent>("analytics/tracking_event");
-    ready_ = assets().Create<BoolVariable>("analytics/ready");
-    areas_ = assets().Create<StringVariable>("analytics/areas_name");
-    race_ = assets().Create<IntVariable>("analytics/lava_quest_level");
+    CreateSinkAssets();
     flag_ = assets().Create<BoolVariable>("analytics/some_flag");
-    auto* pArea = assets().Create<TrackingVariable>("analytics/p_area");
-    pArea->key = "areas_name";
-    pArea->stringValue = areas_;
-    auto* pRace = assets().Create<TrackingVariable>("analytics/p_race");
-    pRace->key = "lava_quest_level";
-    pRace->type = EParameterType::Integer;
-    pRace->integerValue = race_;
     auto* pFlag = assets().Create<TrackingVariable>("analytics/p_flag");
     pFlag->key = "some_flag";
     pFlag->type = EParameterType::Boolean;
     pFlag->booleanValue = flag_;
-    props_ = assets().Create<UserProperty>("analytics/user_property");
-    props_->variables = {pArea, pRace, pFlag};
+    props_->variables.push_back(pFlag);
     ready_->SetValue(true);
     StartBackend();
   }
   TrackingSystem* AddSink(bool realtime = false) {
     return Add<TrackingSystem>("TrackingSystem", [&](TrackingSystem& s) {
-      s.isFirebaseAvailable = ready_;
-      s.userProperty = props_;
-      s.trackingEvent = event_;
-      s.isLogEventInRealtime = realtime;
-      s.areasName = areas_;
-      s.lavaQuestLevel = race_;
+      WireSink(s, realtime);
       s.buildManagerData = buildKey_;
       s.glamRushData = raceKey_;
     });
@@ -55,12 +40,7 @@ class SinkTest : public AnalyticsTest {
     a->trackingEvent = event_;
     return a;
   }
-  TrackingEvent* event_ = nullptr;
-  BoolVariable* ready_ = nullptr;
-  StringVariable* areas_ = nullptr;
-  IntVariable* race_ = nullptr;
   BoolVariable* flag_ = nullptr;
-  UserProperty* props_ = nullptr;
   std::string buildKey_, raceKey_;
 };
 

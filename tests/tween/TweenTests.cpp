@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "AllocationCounter.h"
+#include "support/SceneTest.h"
 
 using namespace engine;
 
@@ -17,16 +18,11 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public testsupport::SceneTest {
  protected:
-  Engine engine;
-  Scene* scene = engine.world().CreateScene("tween");
+  TweenTest() : SceneTest("tween") {}
   GameObject* go = scene->CreateObject("box");
   Transform& tr = go->transform();
-
-  void Frames(int n, float dt = kDt) {
-    for (int i = 0; i < n; ++i) engine.Frame(dt);
-  }
 };
 
 // Holds a value a tween writes through its owner; after destruction a stray write is a use-after-free.

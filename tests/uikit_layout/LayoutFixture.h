@@ -2,13 +2,8 @@
 // A headless engine with the game's types, the global runner and one scene holding a screen-space
 // canvas, with helpers that build UI boxes and drive the pointer on the virtual clock.
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -25,38 +20,19 @@
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
+#include "support/EngineFolderTest.h"
+#include "support/LogCapture.h"
 
 namespace layouttest {
 namespace fs = std::filesystem;
 using engine::Vec2;
 
-/// Collects what is logged while it lives.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
-    auto logger = std::make_shared<spdlog::logger>("capture", sink);
-    logger->set_level(spdlog::level::trace);
-    spdlog::set_default_logger(logger);
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  std::string text() const { return out_.str(); }
+using testsupport::LogCapture;
 
- private:
-  std::shared_ptr<spdlog::logger> previous_;
-  std::ostringstream out_;
-};
-
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public testsupport::EngineFolderTest<1.0f / 60.0f> {
  protected:
-  static constexpr float kDt = 1.0f / 60.0f;
-
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("uikit_layout_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "content");
+    FreshFolder("uikit_layout_");
     engine::DataFolder::SetOverride(dir_.string());
     platform::Dispatch::Reset();
     game::RegisterGameTypes();
@@ -93,14 +69,6 @@ class LayoutTest : public ::testing::Test {
   }
   static engine::RectTransform* RT(engine::GameObject* o) { return o->GetComponent<engine::RectTransform>(); }
 
-  void Frame(float dt = kDt) {
-    platform::Dispatch::Tick(dt);
-    engine_->Frame(dt);
-  }
-  void Run(float seconds) {
-    const int n = int(seconds / kDt + 0.5f);
-    for (int i = 0; i < n; ++i) Frame();
-  }
   /// Presses at `from`, drags in steps to `to` and releases there (screen pixels, y down).
   void Swipe(Vec2 from, Vec2 to, int steps = 6) {
     engine::Input& in = engine_->input();
@@ -119,15 +87,6 @@ class LayoutTest : public ::testing::Test {
     engine_->input().PointerUp(at);
     Frame();
   }
-  template <class T>
-  T* Asset(const std::string& key) {
-    return engine_->assets().Create<T>(key);
-  }
-  engine::Engine& engine() { return *engine_; }
-
-  fs::path dir_;
-  std::unique_ptr<engine::Engine> engine_;
-  engine::Scene* scene = nullptr;
   engine::GameObject* canvasObject = nullptr;
   engine::Canvas* canvas = nullptr;
 };
