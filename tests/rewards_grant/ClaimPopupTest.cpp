@@ -119,6 +119,7 @@ TEST_F(ClaimTest, EveryWayOfLeavingThePopupGrantsTheListOnce) {
     UserData::SetCoin(0);
     reports.clear();
     PopupManager* overlay = AddOverlay();
+    engine::Ref<engine::GameObject> layer(overlay->gameObject());  // one case destroys it
     ClaimRewardManager* claims = AddClaimManager();
     RaiseClaim();
     Run(0.5f);
@@ -129,7 +130,7 @@ TEST_F(ClaimTest, EveryWayOfLeavingThePopupGrantsTheListOnce) {
     EXPECT_EQ(UserData::Coin(), 100);
     EXPECT_EQ(CoinReports(), 1);
     engine::Destroy(claims->gameObject());
-    if (overlay->gameObject()) engine::Destroy(overlay->gameObject());
+    if (engine::GameObject* still = layer.Get()) engine::Destroy(still);
     Frames();
     EXPECT_EQ(UserData::Coin(), 100) << "nothing more when everything goes";
   }
