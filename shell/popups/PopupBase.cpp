@@ -59,24 +59,31 @@ void PopupBase::Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& d
   engine::Report::Line("popup", SimpleTypeName(this));
   BeforeShow(data);
   const bool instant = !isAnimatedShow || !_runtimeAnimation;
-  engine::CanvasGroup* g = _canvasGroup.Get();
-  if (g) {
-    g->blocksRaycasts = true;
-    g->interactable = false;
-    g->alpha = 1;
-  }
-  engine::Ref<PopupBase> self(this);
-  auto finish = [self, onComplete = std::move(onComplete)] {
-    PopupBase* p = self.Get();
-    if (!p) return;
-    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
-    p->AfterShow();
-    if (onComplete) onComplete();
-  };
+  PrepareGroupForShow();
+  Callback finish = ShowFinisher(std::move(onComplete), true);
   if (instant)
     finish();
   else
     _runtimeAnimation->Show(std::move(finish));
+}
+
+void PopupBase::PrepareGroupForShow() {
+  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+    g->blocksRaycasts = true;
+    g->interactable = false;
+    g->alpha = 1;
+  }
+}
+
+PopupBase::Callback PopupBase::ShowFinisher(Callback onComplete, bool afterShow) {
+  engine::Ref<PopupBase> self(this);
+  return [self, afterShow, onComplete = std::move(onComplete)] {
+    PopupBase* p = self.Get();
+    if (!p) return;
+    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
+    if (afterShow) p->AfterShow();
+    if (onComplete) onComplete();
+  };
 }
 
 void PopupBase::FinishHide(const Callback& onComplete, bool closed) {
@@ -124,19 +131,8 @@ void PopupBase::Pause(Callback onComplete) {
 void PopupBase::Resume(Callback onComplete) {
   if (_runtimeAnimation) _runtimeAnimation->FinishRunning();
   gameObject()->SetActive(true);
-  engine::CanvasGroup* g = _canvasGroup.Get();
-  if (g) {
-    g->blocksRaycasts = true;
-    g->interactable = false;
-    g->alpha = 1;
-  }
-  engine::Ref<PopupBase> self(this);
-  auto finish = [self, onComplete = std::move(onComplete)] {
-    PopupBase* p = self.Get();
-    if (!p) return;
-    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
-    if (onComplete) onComplete();
-  };
+  PrepareGroupForShow();
+  Callback finish = ShowFinisher(std::move(onComplete), false);
   if (_isAnimatedShow && _runtimeAnimation)
     _runtimeAnimation->Show(std::move(finish));
   else

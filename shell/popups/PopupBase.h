@@ -69,6 +69,10 @@ class PopupBase : public SceneEntity {
  private:
   void SetUp();
   void FinishHide(const Callback& onComplete, bool closed);
+  /// Shown but not yet answering: visible, blocking raycasts, not interactable until shown.
+  void PrepareGroupForShow();
+  /// The end of a show or resume: interactable again, AfterShow when `afterShow`, then `onComplete`.
+  Callback ShowFinisher(Callback onComplete, bool afterShow);
   engine::Ref<engine::Canvas> _canvas;
   engine::Ref<engine::CanvasGroup> _canvasGroup;
   std::unique_ptr<PopupAnimationBase> _runtimeAnimation;

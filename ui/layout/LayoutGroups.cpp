@@ -171,32 +171,31 @@ void SmartGridLayoutGroup::Counts(int& perRow, int& rows) {
   rows = std::max(1, rows);
 }
 
-void SmartGridLayoutGroup::CalculateFromChildren(int axis, std::span<const engine::LayoutChild> children) {
-  int perRow = 0, maxR = 0, columns = 0, rows = 0;
-  Counts(perRow, maxR);
-  GridSize(int(children.size()), perRow, maxR, columns, rows);
+SmartGridLayoutGroup::AxisGrid SmartGridLayoutGroup::Axis(int axis, int childCount) {
+  AxisGrid g;
+  int columns = 0, rows = 0;
+  Counts(g.perRow, g.maxRows);
+  GridSize(childCount, g.perRow, g.maxRows, columns, rows);
   const int count = axis == 0 ? columns : rows;
-  const float cell = axis == 0 ? cellSize.x : cellSize.y;
-  const float gap = axis == 0 ? spacing.x : spacing.y;
+  g.cell = axis == 0 ? cellSize.x : cellSize.y;
+  g.gap = axis == 0 ? spacing.x : spacing.y;
   const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
-  const float size = cell * float(count) + pad + gap * float(std::max(count - 1, 0));
+  g.extent = g.cell * float(count) + pad + g.gap * float(std::max(count - 1, 0));
+  return g;
+}
+
+void SmartGridLayoutGroup::CalculateFromChildren(int axis, std::span<const engine::LayoutChild> children) {
+  const float size = Axis(axis, int(children.size())).extent;
   totals_[axis] = {size, size, 0};
 }
 
 void SmartGridLayoutGroup::SetChildren(int axis, std::span<const engine::LayoutChild> children) {
-  int perRow = 0, maxR = 0, columns = 0, rows = 0;
-  Counts(perRow, maxR);
-  GridSize(int(children.size()), perRow, maxR, columns, rows);
-  const int count = axis == 0 ? columns : rows;
-  const float cell = axis == 0 ? cellSize.x : cellSize.y;
-  const float gap = axis == 0 ? spacing.x : spacing.y;
-  const float pad = axis == 0 ? padding.Horizontal() : padding.Vertical();
-  const float extent = cell * float(count) + pad + gap * float(std::max(count - 1, 0));
-  const float start = StartOffset(axis, extent);
+  const AxisGrid g = Axis(axis, int(children.size()));
+  const float start = StartOffset(axis, g.extent);
   for (size_t i = 0; i < children.size(); ++i) {
-    const Cell c = CellOf(int(i), perRow, maxR);
+    const Cell c = CellOf(int(i), g.perRow, g.maxRows);
     const int k = axis == 0 ? c.column : c.row;
-    SetChildAlongAxis(children[i].rect, axis, start + (cell + gap) * float(k), cell);
+    SetChildAlongAxis(children[i].rect, axis, start + (g.cell + g.gap) * float(k), g.cell);
   }
 }
 

@@ -84,6 +84,12 @@ class SmartGridLayoutGroup : public engine::LayoutGroup {
 
  private:
   void Counts(int& perRow, int& rows);
+  /// One axis of the grid for `childCount` children: counts, cell, gap and the whole extent.
+  struct AxisGrid {
+    int perRow = 0, maxRows = 0;
+    float cell = 0, gap = 0, extent = 0;
+  };
+  AxisGrid Axis(int axis, int childCount);
   bool warned_ = false;
 };
 
