@@ -66,6 +66,9 @@ class GameObject : public Object {
   std::string tag;
   /// Kept when a scene is loaded alone (only meaningful on root objects).
   bool keepAcrossScenes = false;
+  /// The prefab this object is an instance of ("prefabs/crate"), empty for a plain object. Saving
+  /// writes an instance as its prefab plus the fields that differ from it.
+  std::string prefabKey;
 
   /// Adds a component of type T; it awakes and enables at once if the object is live and active.
   template <class T, class... Args>

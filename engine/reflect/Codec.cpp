@@ -34,6 +34,7 @@ void LoadContext::Expected(const std::string& path, const char* what, const nloh
 }
 
 GameObject* LoadContext::ResolvePath(const std::string& path) const {
+  if (!path.empty() && path[0] == '/') return scene ? scene->Find(std::string_view(path).substr(1)) : nullptr;
   if (prefabRoot) return path.empty() ? prefabRoot : prefabRoot->Find(path);
   return scene ? scene->Find(path) : nullptr;
 }
@@ -46,10 +47,12 @@ void LoadContext::RunDeferred() {
 
 std::string SaveContext::PathOf(const GameObject* obj) const {
   if (!prefabRoot) return obj->Path();
-  if (obj == prefabRoot) return "";
+  if (obj == prefabRoot) return rootPath;
   std::string p = obj->Name();
-  for (const GameObject* o = obj->parent(); o && o != prefabRoot; o = o->parent()) p = o->Name() + "/" + p;
-  return p;
+  const GameObject* o = obj->parent();
+  for (; o && o != prefabRoot; o = o->parent()) p = o->Name() + "/" + p;
+  if (!o) return std::string("/").append(obj->Path());  // outside the tree being written
+  return rootPath.empty() ? p : rootPath + "/" + p;
 }
 
 void Codec<Rect>::Read(Rect& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {

@@ -32,7 +32,8 @@ class LoadContext {
   bool ok() const { return errors_.empty(); }
   const std::vector<std::string>& errors() const { return errors_; }
 
-  /// Where object paths resolve: the scene's roots, or below a prefab's root.
+  /// Where object paths resolve: the scene's roots, or below a prefab's root ("/a/b" from the
+  /// scene's roots even then).
   Scene* scene = nullptr;
   GameObject* prefabRoot = nullptr;
   GameObject* ResolvePath(const std::string& path) const;
@@ -47,10 +48,13 @@ class LoadContext {
   std::vector<std::function<void(LoadContext&)>> deferred_;
 };
 
-/// Turns object pointers into paths while a scene or prefab is written.
+/// Turns object pointers into paths while a scene or prefab is written. Below `prefabRoot` paths
+/// are relative to it (prefixed with `rootPath` when set); an object outside it is written as
+/// "/" + its path from the scene root.
 class SaveContext {
  public:
-  GameObject* prefabRoot = nullptr;
+  const GameObject* prefabRoot = nullptr;
+  std::string rootPath;
   std::string PathOf(const GameObject* obj) const;
 };
 

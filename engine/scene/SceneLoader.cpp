@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
@@ -47,6 +49,9 @@ bool ParseDocument(const std::string& key, nlohmann::json& doc, LoadContext& ctx
   return true;
 }
 
+// "a.b", or "b" at the top of a file.
+std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
 class Builder {
  public:
   explicit Builder(LoadContext& ctx) : ctx_(ctx) {}
@@ -63,49 +68,83 @@ class Builder {
     } else {
       obj = std::make_unique<GameObject>("GameObject");
     }
+    Apply(*obj, j, path, depth);
+    return obj;
+  }
+
+ private:
+  // Sets the fields `j` names on `obj`. What `obj` already holds (a prefab's own components and
+  // children) is overridden: the n-th entry of a component type sets fields on the object's n-th
+  // component of that type, and a child entry sets fields on the first child of that name not yet
+  // matched. Anything else is added.
+  void Apply(GameObject& obj, const nlohmann::json& j, const std::string& path, int depth) {
+    std::vector<engine::Component*> ownComponents;
+    for (auto& c : obj.components()) ownComponents.push_back(c.get());
+    std::vector<GameObject*> ownChildren;
+    for (auto& ch : obj.children()) ownChildren.push_back(ch.get());
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
       const auto& v = it.value();
-      std::string p = path + "." + k;
+      std::string p = Member(path, k);
       if (k == "prefab") continue;
       if (k == "name") {
-        std::string n;
+        std::string n = obj.Name();
         Codec<std::string>::Read(n, v, ctx_, p);
-        obj->SetName(n);
+        obj.SetName(n);
       } else if (k == "active") {
-        bool a = true;
+        bool a = obj.activeSelf();
         Codec<bool>::Read(a, v, ctx_, p);
-        obj->SetActive(a);
+        obj.SetActive(a);
       } else if (k == "layer") {
-        Codec<int>::Read(obj->layer, v, ctx_, p);
-        if (obj->layer < 0 || obj->layer > 31) ctx_.Error(p, "layer must be 0..31");
+        Codec<int>::Read(obj.layer, v, ctx_, p);
+        if (obj.layer < 0 || obj.layer > 31) ctx_.Error(p, "layer must be 0..31");
       } else if (k == "tag") {
-        Codec<std::string>::Read(obj->tag, v, ctx_, p);
+        Codec<std::string>::Read(obj.tag, v, ctx_, p);
       } else if (k == "keepAcrossScenes") {
-        Codec<bool>::Read(obj->keepAcrossScenes, v, ctx_, p);
+        Codec<bool>::Read(obj.keepAcrossScenes, v, ctx_, p);
       } else if (k == "transform") {
-        TransformFields(obj->transform(), v, p);
+        TransformFields(obj.transform(), v, p);
       } else if (k == "components") {
         if (!v.is_array()) {
           ctx_.Expected(p, "a list of components", v);
           continue;
         }
-        for (size_t i = 0; i < v.size(); ++i) Component(*obj, v[i], p + "[" + std::to_string(i) + "]");
+        std::map<const TypeInfo*, size_t> seen;
+        for (size_t i = 0; i < v.size(); ++i) Component(obj, v[i], p + "[" + std::to_string(i) + "]", ownComponents, seen);
       } else if (k == "children") {
         if (!v.is_array()) {
           ctx_.Expected(p, "a list of objects", v);
           continue;
         }
-        for (size_t i = 0; i < v.size(); ++i)
-          if (auto child = Object(v[i], p + "[" + std::to_string(i) + "]", depth)) obj->AddChild(std::move(child));
+        for (size_t i = 0; i < v.size(); ++i) {
+          std::string cp = p + "[" + std::to_string(i) + "]";
+          if (GameObject* own = MatchChild(v[i], ownChildren)) {
+            Apply(*own, v[i], cp, depth);
+          } else if (auto child = Object(v[i], cp, depth)) {
+            obj.AddChild(std::move(child));
+          }
+        }
       } else {
         ctx_.Error(p, "unknown object field \"" + k + "\"");
       }
     }
-    return obj;
   }
 
- private:
+  // The unmatched child an entry overrides: same name, and the entry names no prefab of its own
+  // (such an entry is always a new instance). Taken out of `own` so each child matches once.
+  static GameObject* MatchChild(const nlohmann::json& entry, std::vector<GameObject*>& own) {
+    if (own.empty() || !entry.is_object() || entry.contains("prefab")) return nullptr;
+    auto name = entry.find("name");
+    if (name == entry.end() || !name->is_string()) return nullptr;
+    for (auto& c : own)
+      if (c && c->Name() == name->get_ref<const std::string&>()) {
+        GameObject* match = c;
+        c = nullptr;
+        return match;
+      }
+    return nullptr;
+  }
+
   void TransformFields(Transform& t, const nlohmann::json& j, const std::string& path) {
     if (!j.is_object()) return ctx_.Expected(path, "{position, rotation, scale}", j);
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -129,7 +168,8 @@ class Builder {
     }
   }
 
-  void Component(GameObject& obj, const nlohmann::json& j, const std::string& path) {
+  void Component(GameObject& obj, const nlohmann::json& j, const std::string& path, const std::vector<engine::Component*>& own,
+                 std::map<const TypeInfo*, size_t>& seen) {
     if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
       ctx_.Error(path, "expected a component {\"type\": ..., fields}");
       return;
@@ -140,20 +180,30 @@ class Builder {
       ctx_.Error(path + ".type", "unknown component type \"" + typeName + "\"");
       return;
     }
-    if (!type->createComponent) {
-      ctx_.Error(path + ".type", "\"" + typeName + "\" cannot be created from data");
-      return;
+    engine::Component* target = nullptr;
+    size_t n = seen[type]++;
+    for (engine::Component* c : own)
+      if (c->Type() == type && n-- == 0) {
+        target = c;
+        break;
+      }
+    std::unique_ptr<engine::Component> added;
+    if (!target) {
+      if (!type->createComponent) {
+        ctx_.Error(path + ".type", "\"" + typeName + "\" cannot be created from data");
+        return;
+      }
+      added = type->createComponent();
+      target = added.get();
     }
-    auto comp = type->createComponent();
-    engine::Component* raw = comp.get();
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
       std::string p = path + "." + k;
       if (k == "type") continue;
       if (k == "enabled") {
-        bool e = true;
+        bool e = target->enabled();
         Codec<bool>::Read(e, it.value(), ctx_, p);
-        raw->SetEnabled(e);
+        target->SetEnabled(e);
         continue;
       }
       const FieldInfo* f = type->FindField(k);
@@ -161,26 +211,27 @@ class Builder {
         ctx_.Error(p, "\"" + typeName + "\" has no field \"" + k + "\"");
         continue;
       }
-      f->read(raw, it.value(), ctx_, p);
+      f->read(target, it.value(), ctx_, p);
     }
-    obj.AddComponent(std::move(comp), type, type->hooks);
+    if (added) obj.AddComponent(std::move(added), type, type->hooks);
   }
 
   std::unique_ptr<GameObject> PrefabInstance(const nlohmann::json& j, const std::string& path, int depth) {
     if (!j["prefab"].is_string()) {
-      ctx_.Expected(path + ".prefab", "a prefab key", j["prefab"]);
+      ctx_.Expected(Member(path, "prefab"), "a prefab key", j["prefab"]);
       return nullptr;
     }
     std::string key = j["prefab"].get<std::string>();
     if (depth >= kMaxPrefabDepth) {
-      ctx_.Error(path + ".prefab", "prefabs nest too deep (a loop?) at \"" + key + "\"");
+      ctx_.Error(Member(path, "prefab"), "prefabs nest too deep (a loop?) at \"" + key + "\"");
       return nullptr;
     }
-    // The prefab wires its own references relative to its root, in a context of its own.
+    // The prefab wires its own references relative to its root, in a context of its own; the
+    // instance's overrides are then read in this one (paths from this scene or prefab).
     LoadContext inner(key + ".json");
     nlohmann::json doc;
     if (!ParseDocument(key, doc, inner)) {
-      ctx_.Error(path + ".prefab", inner.errors().front());
+      ctx_.Error(Member(path, "prefab"), inner.errors().front());
       return nullptr;
     }
     Builder b(inner);
@@ -188,8 +239,9 @@ class Builder {
     if (obj) {
       inner.prefabRoot = obj.get();
       inner.RunDeferred();
+      obj->prefabKey = key;
     }
-    for (auto& e : inner.errors()) ctx_.Error(path + ".prefab", e);
+    for (auto& e : inner.errors()) ctx_.Error(Member(path, "prefab"), e);
     return inner.ok() ? std::move(obj) : nullptr;
   }
 
@@ -254,6 +306,7 @@ std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& key, std
     if (obj) {
       ctx.prefabRoot = obj.get();
       ctx.RunDeferred();
+      obj->prefabKey = key;
     }
   }
   if (!ctx.ok()) {
@@ -273,9 +326,196 @@ GameObject* SceneLoader::Instantiate(const std::string& key, Scene* scene, GameO
   return nullptr;
 }
 
+namespace {
+
+std::vector<const Component*> DataComponents(const GameObject& obj) {
+  std::vector<const Component*> out;
+  for (auto& c : obj.components())
+    if (c->Type() && !c->IsDestroyed()) out.push_back(c.get());  // built in code and not registered: not data
+  return out;
+}
+
+std::vector<const GameObject*> LiveChildren(const GameObject& obj) {
+  std::vector<const GameObject*> out;
+  for (auto& ch : obj.children())
+    if (!ch->IsDestroyed()) out.push_back(ch.get());
+  return out;
+}
+
+nlohmann::json WriteComponent(const Component& c, SaveContext& ctx) {
+  nlohmann::json cj;
+  cj["type"] = c.Type()->name;
+  if (!c.enabled()) cj["enabled"] = false;
+  for (const TypeInfo* ti = c.Type(); ti; ti = ti->base)
+    for (auto& f : ti->fields)
+      if (!cj.contains(f.name)) cj[f.name] = f.write(&c, ctx);
+  return cj;
+}
+
+nlohmann::json WriteTransform(const Transform& t) {
+  return {{"position", {t.localPosition().x, t.localPosition().y}},
+          {"rotation", t.localRotation()},
+          {"scale", {t.localScale().x, t.localScale().y}}};
+}
+
+// Writes object trees. A prefab instance is written as {"prefab": key} plus what differs from a
+// fresh copy of the prefab, in the override form the Builder reads back; an instance that lost
+// one of its prefab's components or children cannot be said that way and is written in full.
+class Writer {
+ public:
+  explicit Writer(SaveContext& ctx) : ctx_(ctx) {}
+
+  nlohmann::json Object(const GameObject& obj, bool expand) {
+    if (!expand && !obj.prefabKey.empty())
+      if (auto j = Instance(obj)) return std::move(*j);
+    nlohmann::json j;
+    j["name"] = obj.Name();
+    if (!obj.activeSelf()) j["active"] = false;
+    if (obj.layer != 0) j["layer"] = obj.layer;
+    if (!obj.tag.empty()) j["tag"] = obj.tag;
+    if (obj.keepAcrossScenes) j["keepAcrossScenes"] = true;
+    j["transform"] = WriteTransform(obj.transform());
+    auto comps = nlohmann::json::array();
+    for (const Component* c : DataComponents(obj)) comps.push_back(WriteComponent(*c, ctx_));
+    if (!comps.empty()) j["components"] = std::move(comps);
+    auto children = nlohmann::json::array();
+    for (const GameObject* ch : LiveChildren(obj)) children.push_back(Object(*ch, expand));
+    if (!children.empty()) j["children"] = std::move(children);
+    return j;
+  }
+
+ private:
+  std::optional<nlohmann::json> Instance(const GameObject& obj) {
+    const GameObject* base = Base(obj.prefabKey);
+    if (!base) return std::nullopt;
+    // The fresh copy writes its paths as if it stood where the instance stands, so references
+    // inside the instance compare equal.
+    SaveContext baseCtx;
+    baseCtx.prefabRoot = base;
+    baseCtx.rootPath = ctx_.PathOf(&obj);
+    auto diff = Diff(obj, *base, baseCtx, true);
+    if (!diff) {
+      spdlog::warn("[SceneLoader] '{}' lost parts of its prefab \"{}\"; saved in full", obj.Name(), obj.prefabKey);
+      return std::nullopt;
+    }
+    (*diff)["prefab"] = obj.prefabKey;
+    return diff;
+  }
+
+  const GameObject* Base(const std::string& key) {
+    auto it = bases_.find(key);
+    if (it == bases_.end()) it = bases_.emplace(key, SceneLoader::BuildPrefab(key)).first;
+    return it->second.get();
+  }
+
+  // What `live` changes on `base` (the same part of a fresh prefab), or nullopt when a part of
+  // `base` is missing from `live`.
+  std::optional<nlohmann::json> Diff(const GameObject& live, const GameObject& base, SaveContext& baseCtx, bool root) {
+    nlohmann::json j = nlohmann::json::object();
+    if (!root || live.Name() != base.Name()) j["name"] = live.Name();
+    if (live.activeSelf() != base.activeSelf()) j["active"] = live.activeSelf();
+    if (live.layer != base.layer) j["layer"] = live.layer;
+    if (live.tag != base.tag) j["tag"] = live.tag;
+    if (live.keepAcrossScenes != base.keepAcrossScenes) j["keepAcrossScenes"] = live.keepAcrossScenes;
+    nlohmann::json lt = WriteTransform(live.transform()), bt = WriteTransform(base.transform()), t = nlohmann::json::object();
+    for (auto it = lt.begin(); it != lt.end(); ++it)
+      if (bt[it.key()] != it.value()) t[it.key()] = it.value();
+    if (!t.empty()) j["transform"] = std::move(t);
+
+    // Components: the n-th of a type matches the prefab's n-th of that type. Entries up to the last
+    // one that says something are kept, so the ones after still match the right component.
+    std::vector<const Component*> baseComps = DataComponents(base);
+    std::vector<std::pair<const TypeInfo*, nlohmann::json>> entries;  // per live component; null: same as the prefab
+    std::map<const TypeInfo*, size_t> seen, last;
+    for (const Component* c : DataComponents(live)) {
+      size_t n = seen[c->Type()]++;
+      const Component* match = nullptr;
+      for (auto& b : baseComps)  // the first one of the type not matched yet is the n-th
+        if (b && b->Type() == c->Type()) {
+          match = b;
+          b = nullptr;
+          break;
+        }
+      nlohmann::json e = WriteComponent(*c, ctx_);
+      if (match) {
+        nlohmann::json b = WriteComponent(*match, baseCtx), d = {{"type", c->Type()->name}};
+        if (b.contains("enabled") != e.contains("enabled")) d["enabled"] = c->enabled();
+        for (auto it = e.begin(); it != e.end(); ++it)
+          if (it.key() != "type" && it.key() != "enabled" && (!b.contains(it.key()) || b[it.key()] != it.value()))
+            d[it.key()] = it.value();
+        e = d.size() > 1 ? std::move(d) : nlohmann::json();
+      }
+      if (!e.is_null()) last[c->Type()] = n + 1;
+      entries.emplace_back(c->Type(), std::move(e));
+    }
+    for (const Component* b : baseComps)
+      if (b) return std::nullopt;
+    auto comps = nlohmann::json::array();
+    seen.clear();
+    for (auto& [type, e] : entries)
+      if (seen[type]++ < last[type]) comps.push_back(e.is_null() ? nlohmann::json{{"type", type->name}} : std::move(e));
+    if (!comps.empty()) j["components"] = std::move(comps);
+
+    // Children: matched by name, in order; the rest are new and written whole.
+    std::vector<const GameObject*> baseKids = LiveChildren(base);
+    struct Kid {
+      const GameObject* obj;
+      std::optional<nlohmann::json> entry;  // matched: what it changes; unmatched: nullopt
+      size_t index;                          // among the prefab's children of its name
+    };
+    std::vector<Kid> kids;
+    std::map<std::string, size_t> named, lastNamed;
+    for (const GameObject* ch : LiveChildren(live)) {
+      const GameObject* match = nullptr;
+      for (auto& b : baseKids)
+        if (b && b->Name() == ch->Name()) {
+          match = b;
+          b = nullptr;
+          break;
+        }
+      if (!match) {
+        lastNamed[ch->Name()] = named[ch->Name()];  // every matched one of this name is kept before it
+        kids.push_back({ch, std::nullopt, 0});
+        continue;
+      }
+      auto d = Diff(*ch, *match, baseCtx, false);
+      if (!d) return std::nullopt;
+      size_t n = named[ch->Name()]++;
+      if (d->size() > 1) lastNamed[ch->Name()] = std::max(lastNamed[ch->Name()], n + 1);
+      kids.push_back({ch, std::move(d), n});
+    }
+    for (const GameObject* b : baseKids)
+      if (b) return std::nullopt;
+    auto children = nlohmann::json::array();
+    for (auto& k : kids) {
+      if (!k.entry) children.push_back(Object(*k.obj, false));
+      else if (k.index < lastNamed[k.obj->Name()]) children.push_back(std::move(*k.entry));
+    }
+    if (!children.empty()) j["children"] = std::move(children);
+    return j;
+  }
+
+  SaveContext& ctx_;
+  std::map<std::string, std::unique_ptr<GameObject>> bases_;  // fresh prefabs, built once per save
+};
+
+// Marks the parts of a clone that are prefab instances as the original's are.
+void CopyPrefabKeys(const GameObject& from, GameObject& to) {
+  to.prefabKey = from.prefabKey;
+  std::vector<const GameObject*> src = LiveChildren(from);
+  for (size_t i = 0; i < src.size() && i < to.children().size(); ++i) CopyPrefabKeys(*src[i], *to.children()[i]);
+}
+
+}  // namespace
+
 GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent) {
-  nlohmann::json doc = SaveObject(original, true);
+  // References inside the copy go to the copy's own parts; those outside it go, by their path
+  // from the scene root, to the objects the original refers to.
+  SaveContext save;
+  save.prefabRoot = &original;
+  nlohmann::json doc = Writer(save).Object(original, true);
   LoadContext ctx("clone of " + original.Name());
+  ctx.scene = original.scene();
   Builder b(ctx);
   auto obj = b.Object(doc, "", 0);
   if (obj) {
@@ -286,58 +526,27 @@ GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent) {
     LogErrors(ctx.errors());
     return nullptr;
   }
+  CopyPrefabKeys(original, *obj);
   if (!parent) parent = original.parent();
   if (parent) return parent->AddChild(std::move(obj));
   if (original.scene()) return original.scene()->AddRoot(std::move(obj));
   return nullptr;
 }
 
-namespace {
-nlohmann::json WriteObject(const GameObject& obj, SaveContext& ctx) {
-  nlohmann::json j;
-  j["name"] = obj.Name();
-  if (!obj.activeSelf()) j["active"] = false;
-  if (obj.layer != 0) j["layer"] = obj.layer;
-  if (!obj.tag.empty()) j["tag"] = obj.tag;
-  if (obj.keepAcrossScenes) j["keepAcrossScenes"] = true;
-  const Transform& t = obj.transform();
-  j["transform"] = {{"position", {t.localPosition().x, t.localPosition().y}},
-                    {"rotation", t.localRotation()},
-                    {"scale", {t.localScale().x, t.localScale().y}}};
-  auto comps = nlohmann::json::array();
-  for (auto& c : obj.components()) {
-    const TypeInfo* type = c->Type();
-    if (!type || c->IsDestroyed()) continue;  // built in code and not registered: not data
-    nlohmann::json cj;
-    cj["type"] = type->name;
-    if (!c->enabled()) cj["enabled"] = false;
-    for (const TypeInfo* ti = type; ti; ti = ti->base)
-      for (auto& f : ti->fields)
-        if (!cj.contains(f.name)) cj[f.name] = f.write(c.get(), ctx);
-    comps.push_back(std::move(cj));
-  }
-  if (!comps.empty()) j["components"] = std::move(comps);
-  auto children = nlohmann::json::array();
-  for (auto& ch : obj.children())
-    if (!ch->IsDestroyed()) children.push_back(WriteObject(*ch, ctx));
-  if (!children.empty()) j["children"] = std::move(children);
-  return j;
-}
-}  // namespace
-
 nlohmann::json SceneLoader::Save(const Scene& scene) {
   SaveContext ctx;
+  Writer w(ctx);
   nlohmann::json doc;
   doc["objects"] = nlohmann::json::array();
   for (auto& r : scene.roots())
-    if (!r->IsDestroyed()) doc["objects"].push_back(WriteObject(*r, ctx));
+    if (!r->IsDestroyed()) doc["objects"].push_back(w.Object(*r, false));
   return doc;
 }
 
 nlohmann::json SceneLoader::SaveObject(const GameObject& obj, bool asPrefab) {
   SaveContext ctx;
-  if (asPrefab) ctx.prefabRoot = const_cast<GameObject*>(&obj);
-  return WriteObject(obj, ctx);
+  if (asPrefab) ctx.prefabRoot = &obj;
+  return Writer(ctx).Object(obj, false);
 }
 
 }  // namespace engine

@@ -5,7 +5,17 @@
 //    "transform": {"position": [x, y], "rotation": deg, "scale": [sx, sy]},
 //    "components": [{"type": "SpriteRenderer", "enabled": true, <fields>...}],
 //    "children": [<object>...]}
-// or a prefab instance {"prefab": "prefabs/box", "name": ..., "active": ..., "transform": {...}}.
+// or a prefab instance {"prefab": "prefabs/box", <object fields>...}: a fresh copy of the prefab,
+// on which the instance's fields override the prefab's. "name", "active", "layer", "tag",
+// "keepAcrossScenes" and each transform field set what they name; in "components" the n-th entry
+// of a type sets only the fields it names on the prefab's n-th component of that type (past the
+// prefab's count, or for a type it lacks, the entry adds a component); in "children" an entry sets
+// fields, recursively by the same rules, on the prefab's first not yet matched child of its name
+// (a name the prefab lacks, or an entry naming a "prefab" of its own, adds a child). A prefab may
+// itself be an instance of another prefab. The prefab's own references are wired inside it first;
+// an override's references resolve where the instance stands (the scene, or the outer prefab).
+// Object paths are relative to the scene's roots, or to the prefab's root in a prefab; "/a/b" names
+// an object from the scene's roots (how a clone refers to objects outside itself).
 // Loading is: parse, build every object, wire object references by path, then (when activated) run
 // the lifecycle. A file with any error builds nothing and reports every error with the file and the
 // JSON path of the field.
@@ -41,10 +51,14 @@ class SceneLoader {
   /// Instantiates the prefab `key` under `parent` (or as a root of `scene`); it starts its
   /// lifecycle at once when the scene is live. nullptr when the prefab is bad.
   static GameObject* Instantiate(const std::string& key, Scene* scene, GameObject* parent = nullptr);
-  /// Copies a live object tree (through its data), placed beside the original.
+  /// Copies a live object tree (through its data), placed beside the original. References inside
+  /// the tree go to the copy's own parts; references outside it stay on the objects of the
+  /// original's scene they named.
   static GameObject* Clone(const GameObject& original, GameObject* parent = nullptr);
 
-  /// The scene as a document LoadJson reads back to the same scene.
+  /// The scene as a document LoadJson reads back to the same scene. A prefab instance is written as
+  /// {"prefab": key} plus the fields that differ from a fresh copy of the prefab (in full, with a
+  /// warning, when it lost one of the prefab's components or children).
   static nlohmann::json Save(const Scene& scene);
   /// One object tree as a document (paths relative to it when `asPrefab`).
   static nlohmann::json SaveObject(const GameObject& obj, bool asPrefab);
