@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
@@ -25,4 +26,9 @@ TEST(GameplayScene, BodiesSettleOnTheFloor) {
     EXPECT_NEAR(body->GetComponent<Rigidbody2D>()->velocity().y, 0, 5) << name << " settled";
     EXPECT_GT(body->transform().position().y, floor->transform().position().y) << name << " rests on the floor";
   }
+  // The bodies are prefab instances; the smaller crate overrides its prefab's size.
+  GameObject* small = r.scene->Find("Crate2");
+  EXPECT_EQ(small->prefabKey, "prefabs/bodies/crate");
+  EXPECT_EQ(small->GetComponent<BoxCollider2D>()->size, Vec2(130, 130));
+  EXPECT_EQ(r.scene->Find("Crate1")->GetComponent<BoxCollider2D>()->size, Vec2(150, 150));
 }
