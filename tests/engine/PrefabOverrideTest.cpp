@@ -62,6 +62,8 @@ class PrefabOverrideTest : public ::testing::Test {
         {"prefab": "prefabs/crate", "name": "Bottom", "components": [{"type": "PrefabPart", "count": 10}]},
         {"prefab": "prefabs/crate", "name": "Top", "transform": {"position": [0, 150]},
          "children": [{"name": "Lid", "tag": "open"}]}]})");
+    // A variant: a prefab that is an instance of another.
+    Write("prefabs/big_crate.json", R"({"prefab": "prefabs/crate", "name": "BigCrate", "components": [{"type": "PrefabPart", "count": 100}]})");
     engine_ = std::make_unique<Engine>(EngineConfig{.contentRoot = root_.string()});
     Registry::Get().Component<Part>("PrefabPart");
     Registry::Get().Component<Marker>("PrefabMarker");
@@ -147,6 +149,13 @@ TEST_F(PrefabOverrideTest, InstancesOverrideNestSaveAndClone) {
          EXPECT_EQ(top->transform().localPosition(), Vec2(0, 150));
          EXPECT_EQ(o->Find("Top/Lid")->tag, "open");
          EXPECT_EQ(bottom->prefabKey, "prefabs/crate");
+       },
+       true},
+      {"an instance of a variant", R"({"prefab": "prefabs/big_crate", "name": "Big", "children": [{"name": "Lid", "tag": "shut"}]})",
+       [](GameObject* o, Scene*) {
+         EXPECT_EQ(Parts(o)[0]->count, 100);
+         EXPECT_EQ(Parts(o)[0]->buddy.Get(), o->Find("Lid"));
+         EXPECT_EQ(o->Find("Lid")->tag, "shut");
        },
        true},
       {"an override refers into the scene", R"({"prefab": "prefabs/crate", "name": "Wired",
