@@ -1,12 +1,19 @@
 // The level scene's types: layers, trigger relay, the stream (spawner, pool keeper, spawned object,
 // return trigger, port), the goal gate and the rock zone.
 #include "engine/reflect/Registry.h"
+#include "scene/camera/CameraProps.h"
+#include "scene/core/BoardLink.h"
 #include "scene/core/EffectAutoReturn.h"
 #include "scene/core/SceneEvents.h"
 #include "scene/core/SceneLayers.h"
 #include "scene/core/TriggerRelay.h"
 #include "scene/goal/Checker.h"
+#include "scene/elements/ElementClearable.h"
+#include "scene/elements/ProgressElements.h"
 #include "scene/goal/RockZoneManager.h"
+#include "scene/lasers/Laser.h"
+#include "scene/lasers/LaserGun.h"
+#include "scene/render/SceneDrawables.h"
 #include "scene/spawn/ObjectSpawn.h"
 #include "scene/spawn/Port.h"
 #include "scene/spawn/Spawn.h"
@@ -27,6 +34,41 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<Port>("Port");
   r.Component<Checker>("Checker");
   r.Component<RockZoneManager>("RockZoneManager");
+
+  r.Component<LineRenderer>("LineRenderer");
+  r.Component<WorldText>("WorldText");
+  r.Enum<FillOrigin>({{"Left", FillOrigin::Left}, {"Bottom", FillOrigin::Bottom}});
+  r.Component<FillSprite>("FillSprite");
+
+  r.Asset<ScenePieceClearableEvent>("ScenePieceClearableEvent").Base<EntityAsset>();
+  r.Component<ElementClearableToken>("ElementClearableToken");
+  r.Component<ElementClearable>("ElementClearable");
+  r.Component<ElementClearableColor>("ElementClearableColor");
+
+  r.Enum<LaserDirectionType>({{"WorldRight", LaserDirectionType::WorldRight}, {"WorldLeft", LaserDirectionType::WorldLeft},
+                              {"WorldUp", LaserDirectionType::WorldUp}, {"WorldDown", LaserDirectionType::WorldDown},
+                              {"LocalRight", LaserDirectionType::LocalRight}, {"LocalLeft", LaserDirectionType::LocalLeft},
+                              {"LocalUp", LaserDirectionType::LocalUp}, {"LocalDown", LaserDirectionType::LocalDown},
+                              {"CustomTransformRight", LaserDirectionType::CustomTransformRight},
+                              {"CustomTransformUp", LaserDirectionType::CustomTransformUp}});
+  r.Component<LaserGun>("LaserGun");
+  r.Component<LaserGunManager>("LaserGunManager");
+  r.Component<LaserLine>("LaserLine");
+  r.Component<Laser>("Laser");
+
+  r.Component<CameraResize>("CameraResize");
+  r.Asset<CameraShakeEvent>("CameraShakeEvent").Base<EntityAsset>();
+  r.Component<CameraShake>("CameraShake");
+  r.Component<Door>("Door");
+  r.Component<SpriteRemoteConfig>("SpriteRemoteConfig");
+
+  r.Component<ElementPoint>("ElementPoint");
+  r.Component<ElementTime>("ElementTime");
+  r.Component<ElementUpgrade>("ElementUpgrade");
+  r.Component<ElementSpritesUpgrade>("ElementSpritesUpgrade");
+  r.Component<ElementSpineUpgrade>("ElementSpineUpgrade");
+  r.Component<ElementUpgradeToken>("ElementUpgradeToken");
+  r.Component<ElementUpgradeGroup>("ElementUpgradeGroup");
 }
 
 }  // namespace game
