@@ -8,11 +8,15 @@
 #include "scene/core/SceneLayers.h"
 #include "scene/core/TriggerRelay.h"
 #include "scene/goal/Checker.h"
+#include "scene/elements/BoardElements.h"
 #include "scene/elements/ElementClearable.h"
 #include "scene/elements/ProgressElements.h"
 #include "scene/goal/RockZoneManager.h"
 #include "scene/lasers/Laser.h"
 #include "scene/lasers/LaserGun.h"
+#include "scene/props/Props.h"
+#include "scene/render/ParticleEffect.h"
+#include "scene/render/RisingText.h"
 #include "scene/render/SceneDrawables.h"
 #include "scene/spawn/ObjectSpawn.h"
 #include "scene/spawn/Port.h"
@@ -69,6 +73,29 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementSpineUpgrade>("ElementSpineUpgrade");
   r.Component<ElementUpgradeToken>("ElementUpgradeToken");
   r.Component<ElementUpgradeGroup>("ElementUpgradeGroup");
+
+  r.Component<ParticleEffect>("ParticleEffect");
+  r.Component<RisingText>("RisingText");
+  r.Component<Curtain>("Curtain");
+  r.Component<BombColor>("BombColor");
+  r.Component<BombWall>("BombWall");
+  r.Component<RockBreak>("RockBreak");
+  r.Component<Drill>("Drill");
+
+  r.Component<FireFx>("FireFx");
+  r.Component<FireGroupFx>("FireGroupFx");
+  r.Component<IceAlpha>("IceAlpha");
+  r.Component<IceBreak>("IceBreak");
+  r.Component<ChainMove>("ChainMove");
+  r.Component<ChainGroup>("ChainGroup");
+  r.Component<LavaBlock>("LavaBlock");
+  r.Component<PulleyLine>("PulleyLine");
+  r.Component<ChestBonus>("ChestBonus");
+  r.Component<WoodElement>("WoodElement");
+  r.Component<ScrollSprite>("ScrollSprite");
+  r.Component<BackgroundScroll>("BackgroundScroll");
+  r.Component<WallBlock>("WallBlock");
+  r.Component<Bottle>("Bottle");
 }
 
 }  // namespace game
