@@ -37,7 +37,7 @@ root={"name":"LevelScene","components":[
   {"name":"Backdrop","transform":tf((0,0)),"components":[{"type":"SpriteRenderer","sprite":"sprites/panel","size":[1040,1880],"drawMode":"Sliced","color":"#3b4a8f","sortingOrder":0}]},
   {"name":"Pool","components":[{"type":"SpawnManager","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnRequest":E+"return_request","onReturnAllEvent":E+"return_all"}]},
   {"name":"Spawner","transform":tf((-380,860)),"components":[
-     {"type":"Spawn","listObject":["Templates/Ball","Templates/Gem"],"countCreateOnStart":50,"countCreateMax":1000,"randMin":-50,"randMax":50,"timeCreate":0.15,
+     {"type":"Spawn","root":"Spawner/SpawnRoot","listObject":["Templates/Ball","Templates/Gem"],"countCreateOnStart":50,"countCreateMax":1000,"randMin":-50,"randMax":50,"timeCreate":0.15,
       "onCreateEvent":E+"spawn_create","onFullEvent":E+"spawn_full","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnAllEvent":E+"return_all","maxItem":V+"spawn_max_item"}],
    "children":[{"name":"SpawnRoot","components":[{"type":"SpriteRenderer","sprite":"sprites/pill","size":[160,60],"color":"#e0c36a","sortingOrder":3}]}]},
   solid("WallLeft",(-510,0),(20,1880)),
