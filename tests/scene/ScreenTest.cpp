@@ -2,6 +2,9 @@
 // props answering the board's and the level's events, loaded through the demo scene file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/render/Camera.h"
@@ -25,9 +28,12 @@ namespace {
 class SceneScreen : public SceneFixture {
  protected:
   std::string Png(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / "scene_screen";
+    // One folder per run; the path is logged so the frames can be looked at.
+    const auto dir = std::filesystem::temp_directory_path() / ("scene_screen_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    const std::string path = (dir / name).string();
+    std::fprintf(stderr, "frame: %s\n", path.c_str());
+    return path;
   }
   template <class T>
   T* In(engine::Scene* s, const char* path) {
