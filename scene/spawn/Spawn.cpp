@@ -1,5 +1,7 @@
 #include "scene/spawn/Spawn.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/runner/App.h"
@@ -63,6 +65,12 @@ void Spawn::Initialize() {
 
 void Spawn::Create(int32_t count) {
   if (listObject.empty()) return;
+  // A request for more than any scene holds (a bad file or event) would stall the frame.
+  constexpr int32_t kMaxBatch = 10000;
+  if (count > kMaxBatch) {
+    spdlog::warn("[Spawn] '{}' asked for {} objects at once; making {}", gameObject()->Path(), count, kMaxBatch);
+    count = kMaxBatch;
+  }
   for (int32_t i = 0; i < count; ++i) RequestOne();
 }
 
