@@ -271,13 +271,12 @@ TEST_F(Gates, APortMovesAnObjectOnceAndAPortWithoutTargetLetsItPass) {
   EXPECT_GT(o->transform().position().x, 500.0f) << "the exit port did not send it back";
   EXPECT_LT(o->transform().position().y, -100.0f);
 
-  Port* lone = makePort("Lone", {-600, 0}, nullptr);
+  makePort("Lone", {-600, 0}, nullptr);
   engine::GameObject* p = Rent({-600, 100});
   Run(1.0f);
   EXPECT_NEAR(p->transform().position().x, -600, 5) << "fell through the port";
   EXPECT_LT(p->transform().position().y, -100.0f);
   EXPECT_NE(log.text().find("[Port]"), std::string::npos);
-  (void)lone;
 }
 
 TEST_F(Gates, RockZoneRatioTable) {
@@ -347,7 +346,7 @@ class ArrivalProbe : public engine::Component {
   }
 };
 
-LevelRun PlayShippedScene(SceneFixture& f, engine::Engine& e, engine::Scene* scene, uint64_t seed) {
+LevelRun PlayShippedScene(engine::Engine& e, engine::Scene* scene, uint64_t seed) {
   engine::Random::Seed(seed);
   LevelRun run;
   engine::GameObject* level = engine::SceneLoader::Instantiate("prefabs/scene/level_scene", scene);
@@ -396,12 +395,11 @@ LevelRun PlayShippedScene(SceneFixture& f, engine::Engine& e, engine::Scene* sce
   run.zoneFill = zoneFill->Value();
   engine::Destroy(level);
   e.Frame(SceneFixture::kDt);
-  (void)f;
   return run;
 }
 
 TEST_F(Stream, ShippedSceneSixtySecondsPointsEqualDistinctArrivalsAndPoolsStayAtThePeak) {
-  const LevelRun run = PlayShippedScene(*this, *engine_, scene, 2024);
+  const LevelRun run = PlayShippedScene(*engine_, scene, 2024);
   EXPECT_GT(run.points, 100) << "the stream reaches the goal through the ports";
   EXPECT_EQ(size_t(run.points), run.arrivals) << "one point per distinct arrival, none twice over two gates";
   EXPECT_EQ(run.instances, run.peakAlive) << "each pool holds its own peak of live objects";
@@ -413,7 +411,7 @@ TEST_F(Stream, ShippedSceneSixtySecondsPointsEqualDistinctArrivalsAndPoolsStayAt
   // The same seed on a fresh engine plays the same stream.
   TearDown();
   SetUp();
-  const LevelRun again = PlayShippedScene(*this, *engine_, scene, 2024);
+  const LevelRun again = PlayShippedScene(*engine_, scene, 2024);
   EXPECT_EQ(again.points, run.points);
   EXPECT_EQ(again.placed, run.placed);
 }
