@@ -128,7 +128,7 @@ bt={"name":"BoardTargets","components":[],"children":[
      {"name":"Rock","components":[{"type":"RockBreak","model":"Templates/Rock/Model","fxBreak":"Templates/Rock/Dust"}],
       "children":[sprite("Model",(0,0),"sprites/scene/rock",(70,70),4),
                   {"name":"Dust","components":[{"type":"ParticleEffect","sprite":"sprites/scene/rock","rateOverTime":0,"burst":10,"lifetime":0.5,"speed":160,"spread":300,"size":18,"playOnAwake":False}]}]},
-     {"name":"Beam","components":[{"type":"LineRenderer","width":10,"color":"#ff5a5a","sortingOrder":21},{"type":"LaserLine","nearStartPosOffset":10}]},
+     {"name":"Beam","components":[{"type":"LineRenderer","width":10,"color":"#ff5a5a","sortingOrder":21},{"type":"LaserLine","nearStartPosOffset":10,"collisionMask":1}]},
      {"name":"Spark","components":[{"type":"SpriteRenderer","sprite":"sprites/star","size":[40,40],"color":"#ffb0b0","sortingOrder":22}]},
   ]},
   {"name":"Curtain","transform":tf((-300,300)),"components":[
@@ -203,6 +203,26 @@ bt={"name":"BoardTargets","components":[],"children":[
 # the wall's WallBlock lives on WallFill
 for c in bt["children"]:
     if c["name"]=="WallFill": c["components"].append({"type":"WallBlock","valueDefault":0,"valueEnd":1,"timeFill":0.75,"value":"WallFill/Fill"})
+
+# more props fed by the level: lava at each scoring spot, a pulley that drops on the loss, a sky strip
+bt["children"][0]["children"].append(
+  {"name":"LavaBlob","components":[{"type":"SpriteRenderer","sprite":"sprites/scene/flame","size":[40,40],"color":"#ff7a30","sortingOrder":7},
+                                    {"type":"EffectAutoReturn","lifetime":1.2,"popScale":0.4}]})
+bt["children"]+= [
+  {"name":"Lava","components":[{"type":"LavaBlock","root":"Lava","blockTemplate":"Templates/LavaBlob","onAddLevelPoint":E+"add_level_point"}]},
+  {"name":"Pulley","transform":tf((-460,770)),"components":[
+      {"type":"PulleyLine","root":"Pulley","blockTemplate":"Templates/Spark","onAddLevelPoint":E+"add_level_point","listRig":["Pulley/Bucket","Pulley/Weight"]}],
+   "children":[
+      {"name":"Bucket","transform":tf((0,0)),"components":[{"type":"SpriteRenderer","sprite":"sprites/box","size":[50,50],"color":"#c0c0c0","sortingOrder":5},
+          {"type":"Rigidbody2D"},{"type":"BoxCollider2D","size":[50,50]}]},
+      {"name":"Weight","transform":tf((60,0)),"components":[{"type":"SpriteRenderer","sprite":"sprites/box","size":[40,40],"color":"#808080","sortingOrder":5},
+          {"type":"Rigidbody2D"},{"type":"BoxCollider2D","size":[40,40]}]}]},
+  {"name":"Sky","transform":tf((0,800)),"components":[{"type":"ScrollSprite","sprite":"sprites/scene/cloud","size":[1000,70],"color":"#ffffff70","sortingOrder":1},
+      {"type":"BackgroundScroll","scrollSpeed":0.05}]},
+  {"name":"Frost","transform":tf((-300,-420)),"components":[{"type":"SpriteRenderer","sprite":"sprites/scene/ice","size":[220,160],"color":"#ffffff00","sortingOrder":9},
+      {"type":"IceBreak","duration":60,"minAlpha":0,"maxAlpha":0.5,"charactor":"Guns/Hero","losePosition":"Frost"}]},
+]
+[c for c in bt["children"] if c["name"]=="Results"][0]["children"].append(listener("OnLoseIce",E+"level_lose",[call("Frost","IceBreak","BreakIce"),call("Pulley","PulleyLine","OnLevelLose")]))
 json.dump(bt,open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
 
 demo={"objects":[{"prefab":"prefabs/scene/scene_camera"},{"prefab":"prefabs/scene/level_scene"},{"prefab":"prefabs/scene/board_targets"}]}

@@ -385,7 +385,7 @@ void WoodElement::DoDisable() { OnLevelLose(); }
 // ---- background ----
 
 void ScrollSprite::Reflect(engine::TypeBuilder<ScrollSprite>& t) {
-  t.Field("sprite", &ScrollSprite::sprite).Field("size", &ScrollSprite::size).Field("sortingOrder", &ScrollSprite::sortingOrder).Field("_ScrollSpeedX", &ScrollSprite::_ScrollSpeedX);
+  t.Field("sprite", &ScrollSprite::sprite).Field("size", &ScrollSprite::size).Field("color", &ScrollSprite::color).Field("sortingOrder", &ScrollSprite::sortingOrder).Field("_ScrollSpeedX", &ScrollSprite::_ScrollSpeedX);
 }
 void ScrollSprite::OnEnable() {
   if (engine::Engine* e = engine::Engine::Current(); e && !registered()) e->renderSystem().Add(this);
@@ -411,6 +411,7 @@ bool ScrollSprite::DrawWorld(engine::Renderer& renderer, const engine::CameraVie
   a.texture = tex;
   a.src = {src.x + src.w * cut, src.y, src.w * (1 - cut), src.h};
   a.dest = {left, top, w * (1 - cut), h};
+  a.tint = color;
   renderer.DrawQuad(a);
   if (cut > 0) {
     engine::QuadDraw b = a;

@@ -208,6 +208,7 @@ class ScrollSprite : public engine::Component, public engine::WorldDrawable {
  public:
   engine::AssetRef<engine::Sprite> sprite;
   engine::Vec2 size{1080, 400};
+  engine::Color color = engine::Color::White();
   int sortingOrder = -10;
   /// Texture widths per second (the material's "_ScrollSpeedX").
   float _ScrollSpeedX = 0;

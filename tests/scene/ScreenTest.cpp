@@ -110,6 +110,15 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   EXPECT_FALSE(wood->IsSwitched(0)) << "10 s of 60 have not passed yet";
   EXPECT_GT(wood->PlayingFxCount(), 0u);
 
+  int lava = 0;
+  for (auto& root : s->roots())
+    if (engine::GameObject* l = root->Find("Lava"))
+      for (auto& ch : l->children()) lava += ch->activeSelf();
+  EXPECT_GT(lava, 0) << "lava blobs at the last scoring spots";
+  auto* bucket = In<engine::Rigidbody2D>(s, "Pulley/Bucket");
+  ASSERT_NE(bucket, nullptr);
+  EXPECT_FALSE(bucket->enabled()) << "the pulley hangs frozen while the level runs";
+
   finish->Raise();
   win->Raise();
   const int before = points->Value();
@@ -119,6 +128,16 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   EXPECT_GE(points->Value(), before);
   engine_->Render();
   ASSERT_TRUE(renderer.SavePNG(Png("level_scene_demo_won.png")));
+
+  // The loss hooks of the same scene: the pulley drops, the ice breaks and moves the hero.
+  const float bucketY = bucket->transform().position().y;
+  assets.Load<game::GameEvent>("scene/events/level_lose")->Raise();
+  Run(0.5f);
+  EXPECT_TRUE(bucket->enabled());
+  EXPECT_LT(bucket->transform().position().y, bucketY - 20);
+  auto* frost = In<game::IceBreak>(s, "Frost");
+  ASSERT_NE(frost, nullptr);
+  EXPECT_NEAR(frost->charactor->transform().position().x, frost->transform().position().x, 0.5f);
 }
 
 }  // namespace
