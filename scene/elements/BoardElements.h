@@ -1,0 +1,120 @@
+#pragma once
+// Clearable elements that act on the board or the scene when they complete:
+//   Curtain / BombColor  covers board pieces (IBlocker) until its completion has played, then lifts
+//   BombWall             breaks and disappears shortly after completing
+//   Drill                bores along its row of rocks, breaking each as it reaches it
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
+#include "scene/core/IBlocker.h"
+#include "scene/elements/ElementClearable.h"
+#include "scene/render/ParticleEffect.h"
+
+namespace game {
+
+class Curtain : public ElementClearableColor, public IBlocker {
+ public:
+  engine::ObjectRef<engine::GameObject> broad;
+  engine::ObjectRef<ParticleEffect> fxBreak;
+  bool isClearBlockWhenBreak = false;
+  engine::AssetRef<GameEvent> onBombStartUse;
+  engine::AssetRef<GameEvent> onBombUseComplete;
+  engine::AssetRef<GameEvent> onCheckBlockEvent;
+
+  bool IsActive() const override { return _count > 0 || !_isFinished; }
+  bool IsClearWhenBreak() const override { return isClearBlockWhenBreak; }
+  CallbackList<void()>& OnBreak() override { return onBreak_; }
+
+  /// The bomb booster is in use: the curtain's models go to the "Highlight" layer.
+  void OnBombStartUse();
+  /// The booster's use ended: they go back to their own layer.
+  void OnBombUseComplete();
+  void Finished() override;
+
+  void Initialize() override;
+  void CleanUp() override;
+
+  static void Reflect(engine::TypeBuilder<Curtain>& t);
+
+ private:
+  void SetModelsLayer(const std::string& name);
+  std::vector<engine::Ref<engine::GameObject>> _listModel;
+  std::string _layerName = "Default";
+  std::string _highlightLayer = "Highlight";
+  DelayHandle checkDelay_;
+  bool _isFinished = false;
+  bool listening_ = false;
+  CallbackList<void()> onBreak_;
+};
+
+class BombColor : public Curtain {
+ public:
+  static void Reflect(engine::TypeBuilder<BombColor>& t);
+};
+
+class BombWall : public ElementClearable {
+ public:
+  engine::ObjectRef<engine::GameObject> broad;
+  engine::ObjectRef<ParticleEffect> fxBreak;
+  float timeDelay = 0.15f;
+
+  void OnComplete() override;
+  void DoDisable() override;
+
+  static void Reflect(engine::TypeBuilder<BombWall>& t);
+
+ private:
+  DelayHandle delay_;
+};
+
+class RockBreak : public SceneEntity {
+ public:
+  engine::ObjectRef<engine::GameObject> model;
+  engine::ObjectRef<ParticleEffect> fxBreak;
+
+  /// Hides the model and plays the effect.
+  void Break();
+  bool IsBroken() const { return broken_; }
+
+  static void Reflect(engine::TypeBuilder<RockBreak>& t);
+
+ private:
+  bool broken_ = false;
+};
+
+class Drill : public ElementClearableColor {
+ public:
+  engine::ObjectRef<engine::GameObject> modelMove;
+  engine::ObjectRef<engine::GameObject> rockParent;
+  engine::ObjectRef<engine::GameObject> rockTemplate;
+  int32_t rockCount = 3;
+  /// Spacing of generated rocks along the local y axis, in pixels.
+  float offset = 0;
+  /// Distance of the path's end beyond the last rock, along the drill's up direction, in pixels.
+  float offsetEndPoint = 800;
+  float timeModelMove = 1;
+
+  /// Rebuilds the rock row: `rockCount` rocks from the template under `rockParent`.
+  void Setup();
+  const std::vector<engine::Vec2>& Path() const { return _path; }
+  const std::vector<engine::Ref<RockBreak>>& Rocks() const { return _listRock; }
+
+  void OnComplete() override;
+  void Initialize() override;
+  void DoDisable() override;
+
+  static void Reflect(engine::TypeBuilder<Drill>& t);
+
+ private:
+  void BuildPath();
+  std::vector<engine::Ref<RockBreak>> _listRock;
+  std::vector<engine::Vec2> _path;
+  engine::Sequence tween_;
+};
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "scene/spawn/SpawnManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/scene/SceneLoader.h"
+
+namespace game {
+
+void SpawnManager::Reflect(engine::TypeBuilder<SpawnManager>& t) {
+  t.Base<SceneEntity>();
+  t.Field("onRentRequest", &SpawnManager::onRentRequest)
+      .Field("onRentResponse", &SpawnManager::onRentResponse)
+      .Field("onReturnRequest", &SpawnManager::onReturnRequest)
+      .Field("onReturnAllEvent", &SpawnManager::onReturnAllEvent);
+  t.Method("ReturnAll", &SpawnManager::ReturnAll);
+}
+
+void SpawnManager::Subscribe(bool on) {
+  using Typed = SceneObjectGameEvent::TypedCallback;
+  using Plain = GameEvent::Callback;
+  if (on == listening_) return;
+  listening_ = on;
+  if (SceneObjectGameEvent* e = onRentRequest.Get())
+    on ? e->AddListener(Typed::Bind<&SpawnManager::OnRent>(this)) : e->RemoveListener(Typed::Bind<&SpawnManager::OnRent>(this));
+  if (SceneObjectGameEvent* e = onReturnRequest.Get())
+    on ? e->AddListener(Typed::Bind<&SpawnManager::OnReturn>(this)) : e->RemoveListener(Typed::Bind<&SpawnManager::OnReturn>(this));
+  if (GameEvent* e = onReturnAllEvent.Get())
+    on ? e->AddListener(Plain::Bind<&SpawnManager::ReturnAll>(this)) : e->RemoveListener(Plain::Bind<&SpawnManager::ReturnAll>(this));
+}
+
+// The keeper listens from its creation to its destruction, whether or not it is active.
+void SpawnManager::Awake() {
+  SceneEntity::Awake();
+  Subscribe(true);
+}
+
+SpawnManager::Pool* SpawnManager::PoolOf(engine::ObjectId templ) {
+  for (Pool& p : _pools)
+    if (p.templ == templ) return &p;
+  return nullptr;
+}
+
+void SpawnManager::Rent(engine::GameObject* templ) {
+  if (!templ || templ->IsDestroyed()) return;
+  Pool* pool = PoolOf(templ->Id());
+  if (!pool) {
+    _pools.push_back(Pool{templ->Id(), {}, 0});
+    pool = &_pools.back();
+  }
+  engine::GameObject* instance = nullptr;
+  while (!pool->free.empty() && !instance) {
+    engine::GameObject* candidate = pool->free.back().Get();
+    pool->free.pop_back();
+    if (candidate && !candidate->IsDestroyed()) instance = candidate;
+  }
+  if (!instance) {
+    instance = engine::SceneLoader::Clone(*templ, gameObject());
+    if (!instance) {
+      spdlog::warn("[SpawnManager] could not make an instance of '{}'", templ->Name());
+      return;
+    }
+    instance->SetActive(false);
+    ++pool->made;
+  }
+  // The position is the requester's to set; the scale goes back to one (a gate may have shrunk it).
+  instance->transform().SetLocalScale({1, 1});
+  instance->SetActive(true);
+  rented_.push_back(Record{instance, templ->Id()});
+  if (onRentResponse) onRentResponse->Raise(instance);
+}
+
+void SpawnManager::Return(engine::GameObject* instance) {
+  if (!instance) return;
+  for (size_t i = 0; i < rented_.size(); ++i) {
+    if (rented_[i].instance.Get() != instance) continue;
+    const engine::ObjectId templ = rented_[i].templ;
+    rented_.erase(rented_.begin() + std::ptrdiff_t(i));
+    Pool* pool = PoolOf(templ);
+    if (pool && !instance->IsDestroyed() && instance->activeInHierarchy()) {
+      instance->SetActive(false);
+      pool->free.emplace_back(instance);
+    }
+    return;
+  }
+  instance->SetActive(false);
+}
+
+void SpawnManager::ReturnAll() {
+  std::vector<engine::Ref<engine::GameObject>> copy;
+  copy.reserve(rented_.size());
+  for (const Record& r : rented_) copy.push_back(r.instance);
+  for (auto& r : copy)
+    if (engine::GameObject* o = r.Get(); o && !o->IsDestroyed()) Return(o);
+  // Records of instances destroyed meanwhile go too.
+  std::erase_if(rented_, [](const Record& r) { return !r.instance.Get() || r.instance.Get()->IsDestroyed(); });
+}
+
+size_t SpawnManager::InstanceCount() const {
+  size_t n = 0;
+  for (const Pool& p : _pools) n += p.made;
+  return n;
+}
+
+size_t SpawnManager::InstanceCount(const engine::GameObject* templ) const {
+  for (const Pool& p : _pools)
+    if (templ && p.templ == templ->Id()) return p.made;
+  return 0;
+}
+
+size_t SpawnManager::RentedCount(const engine::GameObject* templ) const {
+  size_t n = 0;
+  for (const Record& r : rented_) n += templ && r.templ == templ->Id() ? 1 : 0;
+  return n;
+}
+
+void SpawnManager::OnDestroy() {
+  Subscribe(false);
+  for (Pool& p : _pools)
+    for (auto& r : p.free)
+      if (engine::GameObject* o = r.Get()) engine::Destroy(o);
+  _pools.clear();
+  rented_.clear();
+  SceneEntity::OnDestroy();
+}
+
+}  // namespace game
