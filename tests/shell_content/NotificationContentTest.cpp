@@ -28,7 +28,6 @@ class NotificationContentTest : public shellcontent::ShippedGame {
     game::TimeUtils::SetClock(nullptr);
     ShippedGame::TearDown();
     platform::LocalNotifications::Reset();
-    engine::Preferences::DeleteAll();
   }
   std::vector<platform::LocalNotice> Titled(const std::string& title) {
     std::vector<platform::LocalNotice> out;

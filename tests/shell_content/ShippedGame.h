@@ -8,7 +8,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/PointerEvents.h"
+#include "shell/localization/Localization.h"
 #include "framework/variables/Variables.h"
 #include "shell/buttons/ButtonBase.h"
 #include "shell_startup/StartupTestSupport.h"
@@ -17,6 +19,16 @@ namespace shellcontent {
 
 class ShippedGame : public startuptest::StartupTest {
  protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    engine::Preferences::Reload();  // the test's own data folder
+    game::LocalizationTables::Reset();
+  }
+  void TearDown() override {
+    StartupTest::TearDown();
+    engine::Preferences::DeleteAll();
+    game::LocalizationTables::Reset();
+  }
   /// Runs the start-up chain until the home screen shows.
   void StartToMenu() {
     UseGameContent();

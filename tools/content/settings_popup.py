@@ -68,7 +68,8 @@ def switch_row(name, key, y, op):
                   [obj("Knob", [rt((0.5, 0.5), (0.5, 0.5), (-37, 0), (62, 62)),
                                 {"type": "Image", "sprite": "sprites/settings/knob", "raycastTarget": False}])],
                   active=False)])
-    label = obj("Label", [rt((0, 0), (1, 1), (30, 0), (-260, 0)), text(key, 52, "#6b4424", align="MiddleLeft"),
+    label = obj("Label", [rt((0, 0), (1, 1), (-80, 0), (-260, 0)),
+                          dict(text(key, 52, "#6b4424", align="MiddleLeft"), bestFit=True, minFontSize=30),
                           localized()])
     return obj(name, [rt((0.5, 1), (0.5, 1), (0, y), (760, 110))], [label, sw])
 
@@ -94,19 +95,20 @@ def language_chip(i, name, native, font):
 
 def popup():
     langs = [language_chip(i, n, native, f) for i, (n, native, f) in enumerate(LANGS)]
-    panel = obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (880, 1240)),
+    panel = obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (880, 1140)),
                           {"type": "Image", "sprite": "sprites/popups/panel", "imageType": "Sliced"}], [
         obj("Header", [rt((0.5, 1), (0.5, 1), (0, 0), (700, 150)),
                        {"type": "Image", "sprite": "sprites/popups/header", "imageType": "Sliced"}],
             [obj("Title", [rt((0, 0), (1, 1), (0, 4), (-40, 0)),
-                           dict(text("Settings", 68, "#ffffff", outline=6, outline_color="#a8401a"), bestFit=True,
+                           dict(text("settings_title", 68, "#ffffff", outline=6, outline_color="#a8401a"), bestFit=True,
                                 minFontSize=30),
                            localized(material="outline")])]),
-        switch_row("Sound", "Sound", -200, "ToggleSound"),
-        switch_row("Vibration", "Vibration", -320, "ToggleVibration"),
-        obj("LanguageTitle", [rt((0.5, 1), (0.5, 1), (0, -430), (760, 80)),
-                              text("Language", 52, "#6b4424", align="MiddleLeft"), localized()]),
-        obj("Languages", [rt((0.5, 1), (0.5, 1), (0, -480), (800, 420)),
+        switch_row("Sound", "settings_sound", -200, "ToggleSound"),
+        switch_row("Vibration", "settings_vibration", -320, "ToggleVibration"),
+        obj("LanguageTitle", [rt((0.5, 1), (0.5, 1), (0, -425), (760, 80)),
+                              dict(text("settings_language", 52, "#6b4424", align="MiddleLeft"), bestFit=True,
+                                   minFontSize=30), localized()]),
+        obj("Languages", [rt((0.5, 1), (0.5, 1), (0, -480), (800, 420), pivot=(0.5, 1)),
                           {"type": "Image", "sprite": "sprites/popups/body_frame", "imageType": "Sliced",
                            "raycastTarget": False}], langs),
         obj("CloseButton", [rt((1, 1), (1, 1), (-34, -34), (120, 120)),
@@ -116,7 +118,7 @@ def popup():
         obj("OkButton", [rt((0.5, 0), (0.5, 0), (0, 110), (420, 140)),
                          {"type": "Image", "sprite": "sprites/button", "imageType": "Sliced"}, button([call("Close")])],
             [obj("Label", [rt((0, 0), (1, 1), (0, 6), (-40, 0)),
-                           dict(text("Close", 60, "#ffffff", outline=5, outline_color="#1d6a24"), bestFit=True,
+                           dict(text("settings_close", 60, "#ffffff", outline=5, outline_color="#1d6a24"), bestFit=True,
                                 minFontSize=28),
                            localized(material="outline")])]),
     ])
