@@ -49,7 +49,7 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
   r.Asset<InAppReview>("InAppReview").Base<EntityAsset>();
   r.Component<InAppReviewManager>("InAppReviewManager").Base<SceneEntity>();
   r.Component<VersionUpdateManager>("VersionUpdateManager").Base<SceneEntity>();
-  r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<SceneEntity>();
+  r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<PopupUI>();
 
   r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
 

@@ -29,9 +29,10 @@ class ShippedGame : public startuptest::StartupTest {
     engine::Preferences::DeleteAll();
     game::LocalizationTables::Reset();
   }
-  /// Runs the start-up chain until the home screen shows.
-  void StartToMenu() {
-    UseGameContent();
+  /// Runs the start-up chain until the home screen shows (over content the test has already
+  /// copied, and perhaps changed, when `copyContent` is false).
+  void StartToMenu(bool copyContent = true) {
+    if (copyContent) UseGameContent();
     StartEngine();
     ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
     RunUntil(0.5);

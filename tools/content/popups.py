@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes content/prefabs/popups/settings_popup.json: the player's settings popup (sound and
-vibration switches, the twelve languages, a close button). Run from the repository root."""
+"""Writes the shell's popup prefabs: content/prefabs/popups/settings_popup.json (the sound and
+vibration switches, the twelve languages, a close button) and version_update_popup.json (the
+update prompt). Run from the repository root."""
 import json
 
 LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "DejaVuSans-Bold"),
@@ -46,8 +47,8 @@ def button(calls):
     return b
 
 
-def call(op, arg=None):
-    c = {"target": "", "component": "SettingsPopup", "operation": op}
+def call(op, arg=None, component="SettingsPopup"):
+    c = {"target": "", "component": component, "operation": op}
     if arg is not None:
         c["argument"] = arg
     return c
@@ -136,5 +137,48 @@ def popup():
                      {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
 
 
-with open("content/prefabs/popups/settings_popup.json", "w") as f:
-    f.write(json.dumps(popup(), indent=1) + "\n")
+def version_popup():
+    def vcall(op):
+        return call(op, component="VersionUpdatePopup")
+    panel = obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (880, 900)),
+                          {"type": "Image", "sprite": "sprites/popups/panel", "imageType": "Sliced"}], [
+        obj("Header", [rt((0.5, 1), (0.5, 1), (0, 0), (700, 150)),
+                       {"type": "Image", "sprite": "sprites/popups/header", "imageType": "Sliced"}],
+            [obj("Title", [rt((0, 0), (1, 1), (0, 4), (-40, 0)),
+                           dict(text("version_update_title", 64, "#ffffff", outline=6, outline_color="#a8401a"),
+                                bestFit=True, minFontSize=30),
+                           localized(material="outline")])]),
+        obj("Body", [rt((0.5, 0.5), (0.5, 0.5), (0, 60), (760, 420)),
+                     {"type": "Image", "sprite": "sprites/popups/body_frame", "imageType": "Sliced",
+                      "raycastTarget": False}],
+            [obj("Text", [rt((0, 0), (1, 1), (0, 0), (-70, -70)),
+                          dict(text("version_update_message", 48, "#6b4424", font="DejaVuSans"), bestFit=True,
+                               minFontSize=26),
+                          localized(font_data="fonts/font_data")])]),
+        obj("UpdateButton", [rt((0.5, 0), (0.5, 0), (0, 120), (460, 150)),
+                             {"type": "Image", "sprite": "sprites/button", "imageType": "Sliced"},
+                             button([vcall("OnUpdateClicked")])],
+            [obj("Label", [rt((0, 0), (1, 1), (0, 6), (-40, 0)),
+                           dict(text("version_update_button", 64, "#ffffff", outline=5, outline_color="#1d6a24"),
+                                bestFit=True, minFontSize=28),
+                           localized(material="outline")])]),
+        obj("CloseButton", [rt((1, 1), (1, 1), (-34, -34), (120, 120)),
+                            {"type": "Image", "sprite": "sprites/popups/close_button"}, button([vcall("Close")])],
+            [obj("Label", [rt((0, 0), (1, 1), (0, 4), (0, 0)),
+                           text("X", 60, "#ffffff", outline=4, outline_color="#8f1f1f")])]),
+    ])
+    return obj("VersionUpdatePopup", [
+        rt((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
+        {"type": "VersionUpdatePopup", "id": "version_update_popup", "animationAsset": "prefabs/popups/anim_scale",
+         "animationTarget": "Panel", "placement": "version_update_popup", "isPlaySoundWhenOpen": True,
+         "playSoundEvent": "sounds/events/play_sound", "pauseSoundEvent": "sounds/events/pause_sound",
+         "soundOpen": "sounds/popup_open", "isForceUpdate": "settings/variables/is_force_update",
+         "buttonClose": "Panel/CloseButton", "storeAddress": "https://store.example.com/apps/details",
+         "applicationId": "com.brickpuzzle.game"}],
+        [obj("Dim", [rt((0, 0), (1, 1), (0, 0), (0, 0)),
+                     {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
+
+
+for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
+    with open("content/prefabs/popups/" + name + ".json", "w") as f:
+        f.write(json.dumps(make(), indent=1) + "\n")
