@@ -77,6 +77,7 @@ TEST_F(DeviceContentTest, TheSameVersionOpensNoPrompt) {
 TEST_F(DeviceContentTest, VibrationFollowsTheSettingsSwitch) {
   StartToMenu();
   ASSERT_NE(world().Find("Device"), nullptr);
+  EXPECT_NE(world().Find("Device")->GetComponent<game::InAppReviewManager>(), nullptr) << "the review is prepared there";
   EXPECT_TRUE(game::Vibration::HasVibrator()) << "on by default";
   assets().Load<game::BoolVariable>("settings/variables/is_vibration_on")->SetValue(false);
   game::Vibration::Pop();
