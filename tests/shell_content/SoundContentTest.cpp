@@ -13,6 +13,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/settings/SettingsPopup.h"
 #include "shell/sound/AudioService.h"
+#include "ui/rewards/ClaimRewardPopup.h"
+#include "ui/rewards/RewardData.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -87,6 +89,23 @@ TEST_F(SoundContentTest, TheSoundSwitchSilencesClicksPopupsAndMusicUntilItIsOnAg
   EXPECT_EQ(audio().loopingChannels(), 1) << "the music comes back";
   Click("Canvas/TabBar/TabHome");
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 1);
+}
+
+TEST_F(SoundContentTest, AClaimOpensWithItsSoundAndChimesTheCoins) {
+  StartToMenu();
+  game::ClaimRewardPopupData pack;
+  pack.rewards.push_back(engine::Ref<game::RewardData>(assets().Load<game::RewardData>("rewards/items/coin_500")));
+  pack.reason = game::EResourceReason::purchase;
+  pack.placement = "shop";
+  const int whooshes = Plays("sounds/clips/whoosh"), coins = Plays("sounds/clips/coin");
+  assets().Load<game::ObjectGameEventCustom>("rewards/events/claim_reward")->Raise(&pack);
+  RunUntil(Now() + 1);
+  auto* popup = game::PopupManagerRegister::Get("Overlay")->GetPopup<game::ClaimRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Plays("sounds/clips/whoosh"), whooshes + 1) << "the claim popup opens with its sound";
+  popup->Claim();
+  RunUntil(Now() + 2);
+  EXPECT_GE(Plays("sounds/clips/coin"), coins + 1) << "the claimed coins chime";
 }
 
 TEST_F(SoundContentTest, TheSwitchIsKeptAcrossRuns) {
