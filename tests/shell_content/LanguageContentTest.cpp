@@ -125,32 +125,34 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
   EXPECT_EQ(HomeTexts(), english) << "and back";
 }
 
-TEST_F(LanguageContentTest, JapaneseAndThaiHomeScreensDrawNoEmptyBoxes) {
+TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScreens) {
   StartToMenu();
   engine::SurfaceRenderer renderer;
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;  // only the frames looked at
   game::SettingsPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
-  for (const char* language : {"Japanese", "Thai"}) {
-    Choose(settings, language);
+  for (int i = 0; i < game::kLanguageCount; ++i) {
+    const std::string language = game::LanguageName(i);
+    const bool keep = language == "Japanese" || language == "Thai";  // the screens saved to look at
+    Choose(settings, language.c_str());
     RunUntil(Now() + 0.3);
     engine_->Render();
     std::string where;
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " settings: " << where;
-    Save(renderer, std::string("settings_") + language + ".png");
+    if (keep) Save(renderer, "settings_" + language + ".png");
     Click(settings->gameObject()->Path() + "/Panel/CloseButton");
     RunUntil(Now() + 0.5);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " home: " << where;
-    Save(renderer, std::string("home_") + language + ".png");
+    if (keep) Save(renderer, "home_" + language + ".png");
     Click("Canvas/TabBar/TabGuide");
     RunUntil(Now() + 1);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " guide: " << where;
-    Save(renderer, std::string("guide_") + language + ".png");
+    if (keep) Save(renderer, "guide_" + language + ".png");
     Click("Canvas/TabBar/TabHome");
     RunUntil(Now() + 1);
     OpenSettings();

@@ -35,10 +35,8 @@ TEST_F(SoundContentTest, TheHomeScreenClicksOpensWithASoundAndLoopsItsMusic) {
   StartToMenu();
   auto* service = world().Find("AudioService") ? world().Find("AudioService")->GetComponent<game::AudioService>() : nullptr;
   ASSERT_NE(service, nullptr) << "the services scene holds the sound service";
-  const auto* music = assets().Load<engine::AudioClip>("sounds/clips/music_loop");
   EXPECT_EQ(Plays("sounds/clips/music_loop"), 1) << "the menu starts its music once";
   EXPECT_EQ(audio().loopingChannels(), 1);
-  (void)music;
 
   const int clicks = Plays("sounds/clips/click");
   Click("Canvas/TabBar/TabGuide");
