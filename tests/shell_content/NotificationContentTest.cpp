@@ -62,4 +62,16 @@ TEST_F(NotificationContentTest, LeavingWithHeartsMissingPostsTheHeartsFullNotice
   EXPECT_TRUE(Titled("Your hearts are full!").empty()) << "full hearts take the notice back";
 }
 
+TEST_F(NotificationContentTest, TheNoticeIsWrittenInThePlayersLanguage) {
+  StartToMenu();
+  assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int(game::LanguageType::Japanese));
+  auto* energy = assets().Load<game::EnergyData>("rewards/owners/energy");
+  energy->SetCount(energy->Max() - 1);
+  game::App::NotifyApplicationFocus(false);
+  RunUntil(Now() + 0.1);
+  auto hearts = Titled("\u30cf\u30fc\u30c8\u304c\u6e80\u30bf\u30f3\u306b\u306a\u308a\u307e\u3057\u305f\uff01");
+  ASSERT_EQ(hearts.size(), 1u) << "the Japanese title";
+  EXPECT_EQ(hearts[0].message.rfind("\u30ec\u30d9\u30eb1", 0), 0u) << hearts[0].message;
+}
+
 }  // namespace
