@@ -63,6 +63,13 @@ class Renderer {
   virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
   /// Draws one line of text with its top-left at `topLeft`, tinted by `tint` (alpha fades it).
   virtual void DrawText(const std::string& utf8, const TextStyle& style, Vec2 topLeft, Color tint = Color::White()) = 0;
+  /// Characters of `utf8` (blanks left out) that `font` has no glyph for and would draw as empty
+  /// boxes; every character counts when the font cannot be opened. 0 for a renderer without text.
+  virtual int MissingGlyphs(const std::string& utf8, const std::string& font) {
+    (void)utf8;
+    (void)font;
+    return 0;
+  }
   /// Saves the last finished frame as a PNG. False (logged) on failure or when nothing is kept.
   virtual bool SavePNG(const std::string& path) = 0;
   /// Number of quads drawn since BeginFrame.

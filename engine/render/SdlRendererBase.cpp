@@ -5,11 +5,18 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace engine {
 namespace {
 
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+// Where a font name is looked up, in order: DejaVu for the Latin and Cyrillic scripts, Noto CJK for
+// Japanese, Korean and Chinese, TLWG for Thai (Debian's fonts-dejavu-core, fonts-noto-cjk and
+// fonts-thai-tlwg). A name is a file name without its extension; a collection opens its first face.
+constexpr const char* kFontDirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/opentype/noto/",
+                                     "/usr/share/fonts/truetype/noto/", "/usr/share/fonts/truetype/tlwg/",
+                                     "/usr/share/fonts/opentype/tlwg/"};
+constexpr const char* kFontExtensions[] = {".ttf", ".ttc", ".otf"};
 
 class SdlTexture : public Texture {
  public:
@@ -249,12 +256,41 @@ TTF_Font* SdlRendererBase::Font(const std::string& name, int pixelSize) {
     if (!warnedBadFont_) spdlog::warn("{} bad font name '{}'", tag_, name);
     warnedBadFont_ = true;
   } else {
-    std::string path = std::string(kFontDir) + name + ".ttf";
-    font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) spdlog::warn("{} cannot open font '{}': {}", tag_, path, TTF_GetError());
+    for (const char* dir : kFontDirs) {
+      for (const char* ext : kFontExtensions) {
+        std::string path = std::string(dir) + name + ext;
+        if (!std::filesystem::exists(path)) continue;
+        font = TTF_OpenFont(path.c_str(), pixelSize);
+        if (!font) spdlog::warn("{} cannot open font '{}': {}", tag_, path, TTF_GetError());
+        break;
+      }
+      if (font) break;
+    }
+    if (!font) spdlog::warn("{} no font named '{}' is installed", tag_, name);
   }
   fonts_.emplace(keyScratch_, font);  // failures are remembered too: no retry every frame
   return font;
+}
+
+int SdlRendererBase::MissingGlyphs(const std::string& utf8, const std::string& fontName) {
+  TTF_Font* font = Font(fontName, 32);
+  int missing = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    // Decode one UTF-8 sequence; a broken one counts as a missing glyph.
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + size_t(len) > utf8.size()) {
+      ++missing;
+      ++i;
+      continue;
+    }
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
+    i += size_t(len);
+    if (cp <= 0x20 || cp == 0x3000 || (cp >= 0x200B && cp <= 0x200D)) continue;  // blanks draw nothing anyway
+    if (!font || !TTF_GlyphIsProvided32(font, cp)) ++missing;
+  }
+  return missing;
 }
 
 Vec2 SdlRendererBase::MeasureText(const std::string& utf8, const TextStyle& style) {

@@ -31,6 +31,7 @@ class SdlRendererBase : public Renderer {
   std::unique_ptr<Texture> CreateTexture(int width, int height, const uint8_t* rgba) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
   void DrawText(const std::string& utf8, const TextStyle& style, Vec2 topLeft, Color tint = Color::White()) override;
+  int MissingGlyphs(const std::string& utf8, const std::string& font) override;
 
   /// False when the backend failed to start; every call is then a logged no-op.
   bool ok() const { return renderer_ != nullptr; }

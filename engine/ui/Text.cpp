@@ -7,6 +7,58 @@
 #include "engine/ui/UISystem.h"
 
 namespace engine {
+namespace {
+
+// One UTF-8 sequence at `i`: its code point and its length (a broken byte reads as itself).
+uint32_t Decode(const std::string& s, size_t i, size_t& len) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+  if (len == 1 || i + len > s.size()) {
+    len = 1;
+    return c;
+  }
+  uint32_t cp = c & (0x7F >> len);
+  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+// Scripts written without spaces between words may break between any two characters: kana, CJK
+// ideographs and their punctuation, fullwidth forms.
+bool BreaksAnywhere(uint32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+// Closing marks that stay with the character before them.
+bool NoBreakBefore(uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+    case 0x300D: case 0x300F: case 0xFF09: case 0x3011: case 0x30FC: case 0x3063: case 0x30C3: case 0x3083:
+    case 0x3085: case 0x3087: case 0x30E3: case 0x30E5: case 0x30E7: case 0x3041: case 0x3043: case 0x3045:
+    case 0x3047: case 0x3049: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7: case 0x30A9:
+    case '.': case ',': case '!': case '?': case ')':
+      return true;
+    default:
+      return false;
+  }
+}
+// The end of the unbreakable run that starts at `i`: a run of characters up to a space, or one
+// character of a script that breaks anywhere (with the closing marks after it).
+size_t WordEnd(const std::string& s, size_t i, size_t end) {
+  size_t len = 0;
+  uint32_t cp = Decode(s, i, len);
+  if (BreaksAnywhere(cp)) {
+    size_t j = i + len;
+    while (j < end && s[j] != ' ' && NoBreakBefore(Decode(s, j, len))) j += len;
+    return j;
+  }
+  size_t j = i + len;
+  while (j < end && s[j] != ' ') {
+    cp = Decode(s, j, len);
+    if (BreaksAnywhere(cp) && !NoBreakBefore(cp)) break;
+    j += len;
+  }
+  return j;
+}
+
+}  // namespace
 
 void Text::Reflect(TypeBuilder<Text>& t) {
   t.Base<Graphic>()
@@ -56,18 +108,20 @@ void Text::Wrap(Renderer* r, int size, float width) {
       lines_.emplace_back(s, start, end - start);
       lineWidths_.push_back(Measure(r, lines_.back(), size).x);
     } else {
-      // Greedy by words; a word wider than the line stays whole on its own line.
+      // Greedy by words; a word wider than the line stays whole on its own line. Characters of
+      // the scripts written without spaces are words of their own, joined without a space.
       scratch_.clear();
       float scratchWidth = 0;
       size_t i = start;
       while (i < end) {
+        const size_t before = i;
         while (i < end && s[i] == ' ') ++i;
-        size_t j = i;
-        while (j < end && s[j] != ' ') ++j;
-        if (j == i) break;
+        if (i >= end) break;
+        const bool spaced = i > before;
+        size_t j = WordEnd(s, i, end);
         std::string_view word(s.data() + i, j - i);
         size_t keep = scratch_.size();
-        if (!scratch_.empty()) scratch_ += ' ';
+        if (!scratch_.empty() && spaced) scratch_ += ' ';
         scratch_ += word;
         float w = Measure(r, scratch_, size).x;
         if (w > width && keep > 0) {

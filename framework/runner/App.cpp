@@ -145,6 +145,11 @@ Subscription App::OnQuitEvent(std::function<void()> fn) {
   return r ? r->OnQuitEvent(std::move(fn)) : Subscription{};
 }
 
+Subscription App::OnBackgroundEvent(std::function<void(bool)> fn) {
+  auto* r = Runner();
+  return r ? r->OnBackgroundEvent(std::move(fn)) : Subscription{};
+}
+
 void App::NotifyApplicationPause(bool paused) {
   if (auto* r = Runner()) r->OnApplicationPause(paused);
 }

@@ -68,6 +68,9 @@ class App {
   [[nodiscard]] static Subscription OnPauseEvent(std::function<void(bool)> fn);
   [[nodiscard]] static Subscription OnFocusEvent(std::function<void(bool)> fn);
   [[nodiscard]] static Subscription OnQuitEvent(std::function<void()> fn);
+  /// The application going to (true) and returning from (false) the background; the game's own
+  /// pause, which OnPauseEvent also reports, does not raise it.
+  [[nodiscard]] static Subscription OnBackgroundEvent(std::function<void(bool)> fn);
 
   /// Window events from the app: background/foreground, focus, quit.
   static void NotifyApplicationPause(bool paused);

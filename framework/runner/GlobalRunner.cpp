@@ -138,7 +138,10 @@ void GlobalRunner::DrainMainThreadQueue() {
 
 // ---- notifications ----
 
-void GlobalRunner::OnApplicationPause(bool paused) { OnGamePaused.ForEach(false, kLogNotify, paused); }
+void GlobalRunner::OnApplicationPause(bool paused) {
+  OnGamePaused.ForEach(false, kLogNotify, paused);
+  OnApplicationBackground.ForEach(false, kLogNotify, paused);
+}
 void GlobalRunner::OnApplicationFocus(bool focused) { OnGameFocusChanged.ForEach(false, kLogNotify, focused); }
 void GlobalRunner::OnApplicationQuit() { OnGameQuit.ForEach(false, kLogNotify); }
 

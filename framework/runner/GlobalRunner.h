@@ -69,6 +69,10 @@ class GlobalRunner : public engine::Component {
   [[nodiscard]] Subscription OnPauseEvent(std::function<void(bool)> fn) { return OnGamePaused.Connect(Id(), std::move(fn)); }
   [[nodiscard]] Subscription OnFocusEvent(std::function<void(bool)> fn) { return OnGameFocusChanged.Connect(Id(), std::move(fn)); }
   [[nodiscard]] Subscription OnQuitEvent(std::function<void()> fn) { return OnGameQuit.Connect(Id(), std::move(fn)); }
+  /// Only the application going to (true) and coming back from (false) the background, not the game's pause.
+  [[nodiscard]] Subscription OnBackgroundEvent(std::function<void(bool)> fn) {
+    return OnApplicationBackground.Connect(Id(), std::move(fn));
+  }
   /// The app calls these from its window events.
   void OnApplicationPause(bool paused);
   void OnApplicationFocus(bool focused);
@@ -97,6 +101,7 @@ class GlobalRunner : public engine::Component {
   CallbackList<void(bool)> OnGamePaused;
   CallbackList<void()> OnGameQuit;
   CallbackList<void(bool)> OnGameFocusChanged;
+  CallbackList<void(bool)> OnApplicationBackground;
   bool isPaused = false;
 };
 

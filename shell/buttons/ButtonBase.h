@@ -4,7 +4,6 @@
 // frame once the pointer has been down for timeBeforeToHolding seconds. ButtonUI adds a click sound.
 #include <memory>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/reflect/Codec.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +12,7 @@
 #include "framework/events/GameEvents.h"
 #include "shell/buttons/ButtonAnimation.h"
 #include "shell/popups/PopupEvent.h"
+#include "shell/sound/SoundData.h"
 
 namespace game {
 
@@ -87,9 +87,9 @@ class ButtonBase : public SceneEntity,
 class ButtonUI : public ButtonBase {
  public:
   bool isPlaySound = true;
-  /// The sound request event; the clip is its payload.
-  engine::AssetRef<ObjectGameEvent> playSoundEvent;
-  engine::AssetRef<engine::AudioClip> soundClick;
+  /// The click sound, raised on the sound service's play event.
+  engine::AssetRef<PlaySoundEvent> playSoundEvent;
+  engine::AssetRef<SoundData> soundClick;
 
   void OnPointerClick(const engine::PointerEventData& e) override;
 

@@ -6,6 +6,7 @@
 
 #include "framework/runner/App.h"
 #include "platform/device/Device.h"
+#include "shell/popups/PopupManager.h"
 
 namespace game {
 
@@ -43,11 +44,21 @@ int Vibration::AndroidVersion() { return platform::Haptics::ApiLevel(); }
 void VibrationManager::Initialize() {
   SceneEntity::Initialize();
   Vibration::Init();
+  Follow();
+}
+void VibrationManager::DoEnable() {
+  SceneEntity::DoEnable();
+  Follow();  // a change made while the manager was disabled is applied when it comes back
+}
+void VibrationManager::Follow() {
   if (!isVibrationOn) return;
   Vibration::SetEnable(isVibrationOn->GetValue());
-  sub_ = isVibrationOn->Listen([](const bool& on) { Vibration::SetEnable(on); });
+  if (!sub_.Active()) sub_ = isVibrationOn->Listen([](const bool& on) { Vibration::SetEnable(on); });
 }
-void VibrationManager::DoDisable() { sub_.Reset(); }
+void VibrationManager::DoDisable() {
+  SceneEntity::DoDisable();
+  sub_.Reset();
+}
 void VibrationManager::Reflect(engine::TypeBuilder<VibrationManager>& t) {
   t.Field("isVibrationOn", &VibrationManager::isVibrationOn);
 }
@@ -180,13 +191,19 @@ bool VersionUpdateManager::ShouldPrompt() {
   return *cmp < 0;
 }
 
+PopupManagerBase* VersionUpdateManager::PopupManager() const {
+  return PopupManagerRegister::Get(PopupManagerName(popupType));
+}
+
 void VersionUpdateManager::Initialize() {
   SceneEntity::Initialize();
   if (!ShouldPrompt()) return;
   if (isShowed) isShowed->SetValue(true);
-  engine::AssetRef<GameEvent> event = showVersionUpdatePopup;
-  App::Delay(0.015f, [event] {
-    if (event) event->Raise();
+  engine::Ref<VersionUpdateManager> self(this);
+  App::Delay(0.015f, [self] {
+    VersionUpdateManager* m = self.Get();
+    PopupManagerBase* popups = m ? m->PopupManager() : nullptr;
+    if (popups) (void)popups->Show<VersionUpdatePopup>(true, true, {}, PopupShowOption::Enqueue);
   }, true);
 }
 
@@ -194,11 +211,11 @@ void VersionUpdateManager::Reflect(engine::TypeBuilder<VersionUpdateManager>& t)
   t.Field("appVersion", &VersionUpdateManager::appVersion)
       .Field("versionRemoteConfig", &VersionUpdateManager::versionRemoteConfig)
       .Field("isShowed", &VersionUpdateManager::isShowed)
-      .Field("showVersionUpdatePopup", &VersionUpdateManager::showVersionUpdatePopup);
+      .Field("popupType", &VersionUpdateManager::popupType);
 }
 
 void VersionUpdatePopup::Initialize() {
-  SceneEntity::Initialize();
+  PopupUI::Initialize();
   if (isForceUpdate)
     if (engine::GameObject* b = buttonClose.Get()) b->SetActive(!isForceUpdate->GetValue());
   url = StorePageUrl(storeAddress, applicationId);
@@ -209,16 +226,13 @@ void VersionUpdatePopup::OnUpdateClicked() {
   Close();
 }
 
-void VersionUpdatePopup::Close() {
-  if (gameObject()) gameObject()->SetActive(false);
-}
-
 void VersionUpdatePopup::Reflect(engine::TypeBuilder<VersionUpdatePopup>& t) {
+  t.Base<PopupUI>();
   t.Field("isForceUpdate", &VersionUpdatePopup::isForceUpdate)
       .Field("buttonClose", &VersionUpdatePopup::buttonClose)
       .Field("storeAddress", &VersionUpdatePopup::storeAddress)
       .Field("applicationId", &VersionUpdatePopup::applicationId);
-  t.Method("OnUpdateClicked", &VersionUpdatePopup::OnUpdateClicked).Method("Close", &VersionUpdatePopup::Close);
+  t.Method("OnUpdateClicked", &VersionUpdatePopup::OnUpdateClicked);
 }
 
 }  // namespace game

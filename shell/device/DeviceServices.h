@@ -15,8 +15,12 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
+#include "shell/popups/PopupBase.h"
+#include "shell/popups/PopupTypes.h"
 
 namespace game {
+
+class PopupManagerBase;
 
 class Vibration {
  public:
@@ -40,10 +44,13 @@ class VibrationManager : public SceneEntity {
  public:
   engine::AssetRef<BoolVariable> isVibrationOn;
   void Initialize() override;
+  /// While enabled the haptics switch follows every change of the setting.
+  void DoEnable() override;
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<VibrationManager>& t);
 
  private:
+  void Follow();
   Subscription sub_;
 };
 
@@ -89,16 +96,17 @@ class VersionUpdateManager : public SceneEntity {
   std::string appVersion;
   engine::AssetRef<StringVariable> versionRemoteConfig;
   engine::AssetRef<BoolVariable> isShowed;
-  /// Raised to open the update popup on its popup manager (queued behind the current popup).
-  engine::AssetRef<GameEvent> showVersionUpdatePopup;
+  /// The popup manager the prompt opens on (queued behind the popup showing there).
+  EPopupManagerType popupType = EPopupManagerType::Menu;
 
+  PopupManagerBase* PopupManager() const;
   /// Whether the prompt is due: this build is older than the remote version and not yet shown.
   bool ShouldPrompt();
   void Initialize() override;
   static void Reflect(engine::TypeBuilder<VersionUpdateManager>& t);
 };
 
-class VersionUpdatePopup : public SceneEntity {
+class VersionUpdatePopup : public PopupUI {
  public:
   engine::AssetRef<BoolVariable> isForceUpdate;
   engine::ObjectRef<engine::GameObject> buttonClose;
@@ -106,10 +114,10 @@ class VersionUpdatePopup : public SceneEntity {
   std::string applicationId;
   std::string url;
 
+  using PopupUI::Initialize;
   void Initialize() override;
   /// The update button: opens the store page, then closes the popup.
   void OnUpdateClicked();
-  void Close();
   static void Reflect(engine::TypeBuilder<VersionUpdatePopup>& t);
 };
 

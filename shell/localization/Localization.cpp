@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Preferences.h"
 #include "shell/localization/TextFormat.h"
 
 namespace game {
@@ -26,7 +27,11 @@ struct Table {
 struct Tables {
   std::array<Table, kLanguageCount> tables;
   LanguageType current = LanguageType::English;
+  bool currentRead = false;  // the player's choice is read from the preferences on first use
 };
+// The player's language, kept across runs in the preferences store (as the device's table
+// service keeps it); a missing or unknown value means English.
+constexpr const char* kLanguagePreference = "language_current";
 Tables& State() {
   static Tables s;
   return s;
@@ -82,8 +87,22 @@ std::optional<LanguageType> ParseLanguage(const std::string& name) {
   return std::nullopt;
 }
 
-std::string LocalizationTables::CurrentLanguageName() { return kNames[size_t(State().current)]; }
-void LocalizationTables::SetCurrentLanguage(LanguageType language) { State().current = language; }
+std::string LocalizationTables::CurrentLanguageName() {
+  Tables& s = State();
+  if (!s.currentRead) {
+    s.currentRead = true;
+    s.current = ParseLanguage(engine::Preferences::GetString(kLanguagePreference, kNames[0])).value_or(LanguageType::English);
+  }
+  return kNames[size_t(s.current)];
+}
+void LocalizationTables::SetCurrentLanguage(LanguageType language) {
+  Tables& s = State();
+  s.currentRead = true;
+  if (s.current == language && engine::Preferences::HasKey(kLanguagePreference)) return;
+  s.current = language;
+  engine::Preferences::SetString(kLanguagePreference, kNames[size_t(language)]);
+  engine::Preferences::Save();
+}
 bool LocalizationTables::IsEnabled(LanguageType language) { return Load(language).enabled; }
 std::vector<std::string> LocalizationTables::EnabledLanguages() {
   std::vector<std::string> out;

@@ -15,12 +15,23 @@
 #include "engine/io/Preferences.h"
 #include "framework/runner/App.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/time/TimeUtils.h"
 
 namespace game {
 namespace {
 constexpr int64_t kTicksPerMinute = 60 * TimeUtils::kTicksPerSecond;
+
+// A notice text in the player's language when it is a translation key; any other text as it is.
+std::string Localized(const std::string& text) {
+  return LocalizationTables::Translate(text, LocalizationService::CurrentLanguage()).value_or(text);
+}
+NotificationData LocalizedNotice(NotificationData d) {
+  d.Title = Localized(d.Title);
+  d.Message = Localized(d.Message);
+  return d;
+}
 
 std::unique_ptr<INotificationService>& Slot() {
   static std::unique_ptr<INotificationService> current;
@@ -154,12 +165,12 @@ bool NotificationPlatform::HasCurrent() { return Current() != nullptr; }
 void NotificationChannel::ScheduleRandom() {
   if (notifications.empty()) return;
   if (auto* s = NotificationPlatform::Current())
-    s->Schedule(notifications[size_t(engine::Random::Range(0, int(notifications.size())))]);
+    s->Schedule(LocalizedNotice(notifications[size_t(engine::Random::Range(0, int(notifications.size())))]));
 }
 void NotificationChannel::SendRandom() {
   if (notifications.empty()) return;
   if (auto* s = NotificationPlatform::Current())
-    s->Send(notifications[size_t(engine::Random::Range(0, int(notifications.size())))]);
+    s->Send(LocalizedNotice(notifications[size_t(engine::Random::Range(0, int(notifications.size())))]));
 }
 void NotificationChannel::CancelAll() {
   if (auto* s = NotificationPlatform::Current()) s->CancelAll();
@@ -263,20 +274,20 @@ void NotificationManager::ScheduleSafe() {
 void NotificationManager::ScheduleEnergy() {
   INotificationService* s = NotificationPlatform::Current();
   if (!s) return;
-  if (!energyCount || !energyMax) {
+  if (!energyData) {
     spdlog::warn("[NotificationManager] hearts are not wired; no hearts-full notice");
     return;
   }
-  const int count = energyCount->GetValue(), max = energyMax->GetValue();
+  const int count = energyData->Count(), max = energyData->Max();
   // A notice posted earlier under this id would fire at its old time: take it back first.
   s->Cancel(heartFullNotificationId);
   if (count >= max) return;
   NotificationData d;
   d.Id = heartFullNotificationId;
-  d.Title = heartFullNotificationTitle;
-  d.Message = FormatText(heartFullNotificationMessage,
+  d.Title = Localized(heartFullNotificationTitle);
+  d.Message = FormatText(Localized(heartFullNotificationMessage),
                          {std::to_string(levelCurrent ? levelCurrent->GetValue() : 0)});
-  d.DelayMinutes = MinutesUntilFull(count, max, timeIncrease);
+  d.DelayMinutes = MinutesUntilFull(count, max, energyData->timeIncrease);
   s->Schedule(d);
 }
 
@@ -290,8 +301,8 @@ void NotificationManager::ScheduleDailyReward() {
   for (const auto& r : dailyRewardNotifications) {
     NotificationData d;
     d.Id = r.Id;
-    d.Title = r.Title;
-    d.Message = r.Message;
+    d.Title = Localized(r.Title);
+    d.Message = Localized(r.Message);
     d.Repeat = true;
     d.UseSpecificTime = true;
     d.Hour = r.Hour;
@@ -311,9 +322,7 @@ void NotificationManager::CancelAll() {
 
 void NotificationManager::Reflect(engine::TypeBuilder<NotificationManager>& t) {
   t.Field("timeScheduleNext", &NotificationManager::timeScheduleNext)
-      .Field("energyCount", &NotificationManager::energyCount)
-      .Field("energyMax", &NotificationManager::energyMax)
-      .Field("timeIncrease", &NotificationManager::timeIncrease)
+      .Field("energyData", &NotificationManager::energyData)
       .Field("heartFullNotificationId", &NotificationManager::heartFullNotificationId)
       .Field("heartFullNotificationTitle", &NotificationManager::heartFullNotificationTitle)
       .Field("heartFullNotificationMessage", &NotificationManager::heartFullNotificationMessage)

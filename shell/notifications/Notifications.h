@@ -14,6 +14,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
+#include "level/energy/EnergyData.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ class NotificationPlatform {
 class NotificationChannel : public EntityAsset {
  public:
   std::vector<NotificationData> notifications;
+  /// Title and message are translation keys (or plain texts), shown in the current language.
   void ScheduleRandom();
   void SendRandom();
   void CancelAll();
@@ -114,10 +116,8 @@ struct DailyRewardNotification {
 class NotificationManager : public SceneEntity {
  public:
   int timeScheduleNext = 30;
-  /// The hearts: the count now, the maximum, and the seconds one heart takes to refill.
-  engine::AssetRef<IntVariable> energyCount;
-  engine::AssetRef<IntVariable> energyMax;
-  int timeIncrease = 1800;
+  /// The hearts: the count, the maximum and the seconds one heart takes to refill are its own.
+  engine::AssetRef<EnergyData> energyData;
   std::string heartFullNotificationId;
   std::string heartFullNotificationTitle;
   std::string heartFullNotificationMessage;

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/reflect/Codec.h"
 #include "engine/ui/Canvas.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "shell/popups/PopupAnimation.h"
 #include "shell/popups/PopupEvent.h"
+#include "shell/sound/SoundData.h"
 
 namespace game {
 
@@ -84,10 +84,10 @@ class PopupBase : public SceneEntity {
 class PopupUI : public PopupBase {
  public:
   bool isPlaySoundWhenOpen = false;
-  /// Sound requests: the sound is raised as the event's payload for the sound service to play.
-  engine::AssetRef<ObjectGameEvent> playSoundEvent;
-  engine::AssetRef<ObjectGameEvent> pauseSoundEvent;
-  engine::AssetRef<engine::AudioClip> soundOpen;
+  /// The opening sound, raised on the sound service's play event at show and its pause event at close.
+  engine::AssetRef<PlaySoundEvent> playSoundEvent;
+  engine::AssetRef<PauseSoundEvent> pauseSoundEvent;
+  engine::AssetRef<SoundData> soundOpen;
   /// Analytics placement of the popup ("win_popup" ...), reported by the popups' records and ads.
   std::string placement;
 

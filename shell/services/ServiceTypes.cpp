@@ -5,7 +5,9 @@
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
+#include "shell/settings/SettingsPopup.h"
 #include "shell/sound/AudioService.h"
+#include "shell/sound/SceneMusic.h"
 #include "shell/time/TimeChecker.h"
 #include "shell/time/TimeManager.h"
 #include "ui/timer/TimerUI.h"
@@ -21,6 +23,7 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
   r.Asset<StopSoundEvent>("StopSoundEvent").Base<EntityAsset>();
   r.Component<AudioComponent>("AudioComponent").Base<SceneEntity>();
   r.Component<AudioService>("AudioService").Base<SceneEntity>();
+  r.Component<SceneMusic>("SceneMusic").Base<SceneEntity>();
 
   r.Component<TimeChecker>("TimeChecker").Base<SceneEntity>();
   r.Component<TimeManager>("TimeManager").Base<SceneEntity>();
@@ -46,9 +49,12 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
   r.Asset<InAppReview>("InAppReview").Base<EntityAsset>();
   r.Component<InAppReviewManager>("InAppReviewManager").Base<SceneEntity>();
   r.Component<VersionUpdateManager>("VersionUpdateManager").Base<SceneEntity>();
-  r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<SceneEntity>();
+  r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<PopupUI>();
 
   r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
+
+  r.Component<SettingsPopup>("SettingsPopup").Base<PopupUI>();
+  r.Component<SettingsButton>("SettingsButton").Base<SceneEntity>();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "shell/time/TimeManager.h"
 
 #include <curl/curl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <cctype>
@@ -88,9 +91,21 @@ std::function<NetworkReachability()>& Probe() {
   static std::function<NetworkReachability()> probe;
   return probe;
 }
-NetworkReachability ReadReachability() {
-  return Probe() ? Probe()() : NetworkReachability::ReachableViaLocalAreaNetwork;
+// The device's own answer: reachable while a network interface other than the loopback is up and
+// has an address; not reachable when every one is down (cable out, radio off).
+NetworkReachability DeviceReachability() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next) {
+    if (!i->ifa_addr || (i->ifa_flags & IFF_LOOPBACK) || !(i->ifa_flags & IFF_UP) || !(i->ifa_flags & IFF_RUNNING))
+      continue;
+    up = i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6;
+  }
+  freeifaddrs(list);
+  return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
+NetworkReachability ReadReachability() { return Probe() ? Probe()() : DeviceReachability(); }
 
 constexpr std::array<const char*, 7> kDays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -142,8 +157,10 @@ void TimeManager::Initialize() {
   if (onTimeRequest) requestSub_ = onTimeRequest->Listen([this] { RequestTime(); });
   lastReachability_ = ReadReachability();
   watch_ = engine::StartRoutine(this, NetworkWatch());
-  pauseSub_ = App::OnPauseEvent([this](bool paused) {
-    if (!paused) Refresh();
+  // Only a return from the background refreshes: a popup that pauses the game and resumes it
+  // must not ask for the time again (nor raise the input blocker).
+  pauseSub_ = App::OnBackgroundEvent([this](bool background) {
+    if (!background) Refresh();
   });
 }
 

@@ -50,7 +50,7 @@ class TimeManager : public SceneEntity {
 
   /// Replaces the HTTP client (tests); nullptr restores the libcurl one.
   static void SetHttpGet(HttpGet get);
-  /// Replaces the reachability probe (tests); nullptr restores the default (always reachable).
+  /// Replaces the reachability probe (tests); nullptr restores the device's (its network interfaces).
   static void SetReachabilityProbe(std::function<NetworkReachability()> probe);
 
   DateTime NetworkTime() { return timeCurrent ? timeCurrent->GetValue() : DateTime{}; }

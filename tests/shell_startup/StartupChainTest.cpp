@@ -5,6 +5,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/variables/Variables.h"
 #include "services/analytics/TrackingData.h"
+#include "shell/buttons/ButtonBase.h"
 #include "shell/popups/PopupManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
@@ -124,9 +125,9 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
   auto press = [&](const char* path) {
     auto* obj = world().Find(path);
     ASSERT_NE(obj, nullptr) << path;
-    auto* button = obj->GetComponent<engine::Button>();
+    auto* button = obj->GetComponent<game::ButtonUI>();
     ASSERT_NE(button, nullptr) << path;
-    button->Press();
+    button->OnPointerClick(engine::PointerEventData{});
   };
   press("Canvas/PlayButton");
   RunUntil(6);

@@ -173,5 +173,21 @@ TEST_F(LayoutTest, TextWrapsAlignsAndShrinksToFit) {
   engine.SetRenderer(nullptr);
 }
 
+TEST_F(LayoutTest, TextWithoutSpacesBreaksBetweenCharactersButNotBeforeClosingMarks) {
+  FakeRenderer r;  // measures 10 px a byte at size 20: a kana is 30 px, three fit in 100
+  GameObject* o = Box("Label", nullptr, {0, 0}, {100, 200});
+  auto* text = o->AddComponent<Text>();
+  text->fontSize = 20;
+  text->SetText("\u30b4\u30fc\u30eb\u3078\u843d\u3068\u3059\u3002");  // a sentence ending in a full stop
+  engine.SetRenderer(&r);
+  Frame();
+  EXPECT_EQ(text->lines(), (std::vector<std::string>{"\u30b4\u30fc\u30eb", "\u3078\u843d\u3068",
+                                                     "\u3059\u3002"}));
+  text->SetText("ab cd");  // spaced words still wrap at their spaces only
+  Frame();
+  EXPECT_EQ(text->lines(), (std::vector<std::string>{"ab cd"}));
+  engine.SetRenderer(nullptr);
+}
+
 }  // namespace
 }  // namespace uitest

@@ -35,12 +35,11 @@ TEST_F(ContentTest, AllTwelveLanguagesLoadAndFallBackToEnglish) {
   EXPECT_EQ(LocalizationTables::EnabledLanguages().size(), size_t(kLanguageCount));
   for (int i = 0; i < kLanguageCount; ++i) {
     // Every language answers every English key: its own text or the English one.
-    for (const char* key : {"Play", "level_label", "notification_hearts_full_message", "Brick Puzzle"})
+    for (const char* key : {"menu_play", "level_label", "notification_hearts_full_message", "game_title"})
       EXPECT_TRUE(LocalizationTables::Translate(key, LanguageType(i))) << LanguageName(i) << " " << key;
   }
   EXPECT_EQ(*LocalizationTables::Translate("Play", LanguageType::German), "Spielen");
-  EXPECT_EQ(*LocalizationTables::Translate("notification_hearts_full_title", LanguageType::Thai),
-            *LocalizationTables::Translate("notification_hearts_full_title", LanguageType::English));
+  EXPECT_EQ(*LocalizationTables::Translate("menu_play", LanguageType::Japanese), "\u30d7\u30ec\u30a4");
   auto* fonts = engine().assets().Load<FontDataAsset>("fonts/font_data");
   ASSERT_NE(fonts, nullptr);
   EXPECT_EQ(fonts->fontDatas.size(), size_t(kLanguageCount));

@@ -2,7 +2,9 @@
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "platform/device/Device.h"
+#include "engine/scene/SceneLoader.h"
 #include "shell/device/DeviceServices.h"
+#include "shell/popups/PopupManager.h"
 
 using namespace game;
 
@@ -45,26 +47,34 @@ class DeviceTest : public uikittest::ServicesTest {
 }  // namespace
 
 TEST_F(DeviceTest, VersionPromptOpensOnceOnlyForAnOlderBuild) {
+  PopupManagerRegister::Clear();
+  ASSERT_NE(engine::SceneLoader::Instantiate("prefabs/popups/manager_menu", scene), nullptr);
+  PopupManagerBase* menu = PopupManagerRegister::Get("Menu");
+  ASSERT_NE(menu, nullptr);
   struct Case { const char* app; const char* remote; bool prompt; };
   for (const Case c : {Case{"1.2.9", "1.3.0", true}, Case{"1.2.10", "1.3.0", true}, Case{"1.3.0", "1.3.0", false},
                        Case{"1.3.0", "", false}, Case{"1.3.0", "garbage", false}}) {
     auto* remote = Asset<StringVariable>(std::string("vars/remote_") + c.app + c.remote);
     auto* shown = Asset<BoolVariable>(std::string("vars/shown_") + c.app + c.remote);
-    auto* open = Asset<GameEvent>(std::string("events/open_") + c.app + c.remote);
     remote->SetValue(c.remote);
     int opens = 0;
-    auto sub = open->Listen([&] { ++opens; });
     for (int launch = 0; launch < 2; ++launch) {
       auto* m = scene->CreateObject("Version")->AddComponent<VersionUpdateManager>();
       m->appVersion = c.app;
       m->versionRemoteConfig = remote;
       m->isShowed = shown;
-      m->showVersionUpdatePopup = open;
       Run(0.1f);
+      auto* popup = menu->GetPopup<VersionUpdatePopup>();
+      if (popup && popup->gameObject()->activeSelf()) {
+        ++opens;
+        popup->Close();
+        Run(0.5f);
+      }
     }
     EXPECT_EQ(opens, c.prompt ? 1 : 0) << c.app << " vs " << c.remote;
     EXPECT_EQ(shown->GetValue(), c.prompt);
   }
+  PopupManagerRegister::Clear();
 }
 
 TEST_F(DeviceTest, ForcedUpdateHidesCloseAndTheStoreLinkIsOneArgument) {
@@ -103,6 +113,14 @@ TEST_F(DeviceTest, VibrationFollowsTheSetting) {
   Vibration::Peek();
   EXPECT_TRUE(Vibration::HasVibrator());
   EXPECT_EQ(platform::Haptics::History(), (std::vector<int64_t>{50, 100}));
+
+  // Disabled, the manager lets the setting be; enabled again, it follows it once more.
+  m->gameObject()->SetActive(false);
+  setting->SetValue(false);
+  m->gameObject()->SetActive(true);
+  EXPECT_FALSE(Vibration::HasVibrator()) << "the change made while disabled is applied";
+  setting->SetValue(true);
+  EXPECT_TRUE(Vibration::HasVibrator()) << "and later changes are followed";
 }
 
 TEST_F(DeviceTest, ReviewFallsBackToTheStorePageOnErrors) {

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "platform/notifications/LocalNotifications.h"
 #include "shell/notifications/Notifications.h"
+#include "framework/data/Data.h"
+#include "framework/data/FileDataService.h"
+#include "framework/data/LocalStorageSettings.h"
 
 using namespace game;
 
@@ -19,22 +22,23 @@ class NotificationTest : public uikittest::ServicesTest {
     ServicesTest::SetUp();
     platform::LocalNotifications::Reset();
     NotificationPlatform::SetCurrent(nullptr);
+    Data::Initialize(std::make_shared<FileDataService>(LocalStorageSettings{}));  // the hearts live in the store
   }
   void TearDown() override {
     NotificationPlatform::SetCurrent(nullptr);
+    Data::Initialize(nullptr);
     ServicesTest::TearDown();
   }
   NotificationManager* Manager(int count, int max, int secondsPerHeart) {
-    hearts = Asset<IntVariable>("vars/hearts");
-    heartsMax = Asset<IntVariable>("vars/hearts_max");
+    energy = Asset<EnergyData>("vars/energy");
+    energy->id = "energy";
+    energy->max = max;
+    energy->timeIncrease = secondsPerHeart;
+    energy->SetCount(count);
     level = Asset<IntVariable>("vars/level");
-    hearts->SetValue(count);
-    heartsMax->SetValue(max);
     level->SetValue(12);
     auto* m = scene->CreateObject("Notifications")->AddComponent<NotificationManager>();
-    m->energyCount = hearts;
-    m->energyMax = heartsMax;
-    m->timeIncrease = secondsPerHeart;
+    m->energyData = energy;
     m->levelCurrent = level;
     m->heartFullNotificationId = "hearts_full";
     m->heartFullNotificationTitle = "Hearts are full";
@@ -42,7 +46,8 @@ class NotificationTest : public uikittest::ServicesTest {
     Frame();
     return m;
   }
-  IntVariable *hearts = nullptr, *heartsMax = nullptr, *level = nullptr;
+  EnergyData* energy = nullptr;
+  IntVariable* level = nullptr;
 };
 
 struct FireCase {
@@ -72,8 +77,8 @@ TEST_F(NotificationTest, HeartsFullRescheduleCancelsTheOldNoticeAndRoundsMinutes
   EXPECT_EQ(pending[0].message, "Level 12 is waiting %s%n");
   const int firstId = pending[0].id;
 
-  hearts->SetValue(119);
-  m->timeIncrease = 30;  // 30 s left: at least one minute, not zero
+  energy->SetCount(119);
+  energy->timeIncrease = 30;  // 30 s left: at least one minute, not zero
   m->ScheduleEnergy();
   pending = platform::LocalNotifications::Pending();
   ASSERT_EQ(pending.size(), 1u);
@@ -81,7 +86,7 @@ TEST_F(NotificationTest, HeartsFullRescheduleCancelsTheOldNoticeAndRoundsMinutes
   EXPECT_EQ(pending[0].fireUnixSeconds, Unix(now) + 60);
   EXPECT_EQ(engine::Preferences::GetInt("hearts_full"), pending[0].id);
 
-  hearts->SetValue(120);
+  energy->SetCount(120);
   m->ScheduleEnergy();
   EXPECT_TRUE(platform::LocalNotifications::Pending().empty());
   EXPECT_FALSE(engine::Preferences::HasKey("hearts_full"));

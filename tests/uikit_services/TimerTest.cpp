@@ -81,3 +81,21 @@ TEST_F(TimerTest, StepOfZeroStillCountsDown) {
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(shown.back(), 0);
 }
+
+TEST_F(TimerTest, ADisabledTimerStopsCountingAndFiresNothingUntilSetUpAgain) {
+  TimerUI* t = Make(1);
+  t->SetUp(3);
+  Run(1.05f);
+  ASSERT_EQ(shown, (std::vector<int>{3, 2}));
+  t->gameObject()->SetActive(false);
+  EXPECT_FALSE(t->IsCounting());
+  Run(5.0f);
+  t->gameObject()->SetActive(true);
+  Run(5.0f);
+  EXPECT_EQ(shown, (std::vector<int>{3, 2})) << "no step while disabled, none resumed by enabling";
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(text->text(), "00m:02s") << "the last value stays";
+  t->SetUp(1);  // the owner shows it again
+  Run(1.05f);
+  EXPECT_EQ(finished, 1);
+}

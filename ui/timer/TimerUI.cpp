@@ -19,6 +19,11 @@ void TimerUI::Initialize() {
   if (engine::Text* t = txtTime.Get()) t->SetText(stringDefault);
 }
 
+void TimerUI::DoDisable() {
+  SceneEntity::DoDisable();
+  Clear();
+}
+
 std::string TimerUI::Part(long long value) const {
   // "D<n>": at least n digits, zero-padded; anything else reads as plain digits.
   int width = 0;

@@ -31,6 +31,8 @@ class TimerUI : public SceneEntity {
   CallbackList<void()> OnTimerFinished;
 
   void Initialize() override;
+  /// A disabled timer stops counting and reports nothing more; its owner sets it up again.
+  void DoDisable() override;
   void SetUp(int duration);
   void Clear();
   void UpdateText(int time);
