@@ -95,6 +95,7 @@ class LocalBilling final : public IBilling {
 
   ProductCatalogue catalogue_;
   std::string ordersPath_;
+  bool ordersWriteRefused_ = false;  // a damaged file that could not be kept aside is not overwritten
   BillingScript script_;
   std::vector<Order> orders_;  // also those of ids the catalogue lost: kept, never reported
   uint64_t nextSequence_ = 1;

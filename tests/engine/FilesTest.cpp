@@ -49,5 +49,5 @@ TEST_F(FilesTest, PreferencesPersistAndSurviveACorruptFile) {
   std::ofstream(DataFolder::File("prefs.json")) << "{\"volume\": 7,";  // cut off mid-write by someone else
   Preferences::Reload();
   EXPECT_FALSE(Preferences::HasKey("volume"));
-  EXPECT_TRUE(fs::exists(DataFolder::File("prefs.json.bad")));
+  EXPECT_EQ(ListBackups(DataFolder::File("prefs.json.corrupt"), "").size(), 1u);
 }
