@@ -23,8 +23,8 @@ namespace engine {
 
 /// The largest file of each kind that the game reads. A bigger one is refused as damaged.
 namespace file_caps {
-// The progress store (data.dat): a full store with every feature's keys measures about 110 KB
-// encrypted; ten times that.
+// The progress store (data.dat): a full store with every feature's keys (about 1,500 keys) measures
+// about 115 KB encrypted; ten times that.
 constexpr size_t kProgress = 1200 * 1024;
 constexpr size_t kPreferences = 1024 * 1024;  // prefs.json, with the stored notices
 constexpr size_t kOrders = 1024 * 1024;       // billing_pending.json
