@@ -95,8 +95,11 @@ class Fixture {
     RunResult r;
     const fs::path out = root / "stdout", err = root / "stderr";
     // A hang (a FIFO read, a blocking open) ends at the watchdog and shows as exit code 124.
+    // HOSTILE_GAME_BINARY runs the table against another build of the game (the sanitizer build).
+    const char* other = std::getenv("HOSTILE_GAME_BINARY");
+    const std::string game = other && *other ? other : GAME_BINARY;
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) +
-                            " GAME_DATA_AES_IV='" + kIv + "' timeout 60 '" + GAME_BINARY +
+                            " GAME_DATA_AES_IV='" + kIv + "' timeout 60 '" + game +
                             "' --headless --seconds 3 --seed 7 --data-dir '" + dataDir.string() + "' > '" +
                             out.string() + "' 2> '" + err.string() + "'";
     int status = std::system(cmd.c_str());
