@@ -194,6 +194,21 @@ const std::vector<Attack>& Attacks() {
          EXPECT_EQ(fs::read_symlink(kept[0]), "/dev/zero") << "the link itself is kept aside";
          EXPECT_TRUE(IsKind((f / "data.dat").string(), S_IFREG));
        }},
+      {"a progress file past its size cap", [](Fixture& f) {
+         f.Write("data.dat", std::string(engine::file_caps::kProgress + 1, 'A'));
+       },
+       0, false,
+       [](const Fixture& f, const RunResult&) {
+         auto kept = f.Backups("data.dat");
+         ASSERT_EQ(kept.size(), 1u);
+         EXPECT_EQ(fs::file_size(kept[0]), engine::file_caps::kProgress + 1);
+       }},
+      {"a FIFO as the orders file and /dev/zero as the game-services session", [](Fixture& f) {
+         f.Progress();
+         f.Fifo("billing_pending.json");
+         f.Link("game_services_session.json", "/dev/zero");
+       },
+       0, true, [](const Fixture&, const RunResult&) {}},
       {"a second corrupt prefs.json beside an earlier backup", [](Fixture& f) {
          f.Progress();
          f.Write("prefs.json.corrupt-20200101T000000Z", "the first backup");
