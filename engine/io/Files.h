@@ -27,7 +27,7 @@ namespace file_caps {
 // about 115 KB encrypted; ten times that.
 constexpr size_t kProgress = 1200 * 1024;
 constexpr size_t kPreferences = 1024 * 1024;  // prefs.json, with the stored notices
-constexpr size_t kOrders = 1024 * 1024;       // billing_pending.json
+constexpr size_t kOrders = 4 * 1024 * 1024;   // billing_pending.json
 constexpr size_t kSession = 64 * 1024;        // game_services_session.json
 constexpr size_t kDeviceId = 4 * 1024;        // device_id
 constexpr size_t kSettings = 256 * 1024;      // ingest.json

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "platform/billing/Billing.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ struct BillingScript {
 class LocalBilling final : public IBilling {
  public:
   /// Largest orders file read; a bigger one is set aside as damaged.
-  static constexpr size_t kMaxOrdersFileBytes = 4 << 20;
+  static constexpr size_t kMaxOrdersFileBytes = engine::file_caps::kOrders;
 
   /// Sells `catalogue`; keeps orders in `ordersPath` (default: "billing_pending.json" in the
   /// data folder).
