@@ -2,6 +2,7 @@
 // The game program: parses the flags, builds the engine and runs the first scene in a window, or
 // headless on a virtual clock.
 #include <SDL.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "framework/data/DataManager.h"
 #include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
 #include "shell/startup/GameSettings.h"
@@ -131,7 +133,13 @@ int Run(const app::Options& opt) {
       rc = 1;
     }
   }
-  engine::Preferences::Save();
+  // The store was written when the quit was announced; a failed final save is an error of the run.
+  const bool prefsSaved = engine::Preferences::Save();
+  if (game::DataManager::QuitSaveFailed() || !prefsSaved) {
+    std::fprintf(stderr, "the game could not save the player's %s in %s (see the log above)\n",
+                 game::DataManager::QuitSaveFailed() ? "progress" : "preferences", engine::DataFolder::Path().c_str());
+    rc = 3;
+  }
   platform::Dispatch::SetPoster(nullptr);
   if (opt.headless)
     std::printf("ran %.2f s of game time in %lld frames\n", engine.time().unscaledTime,
@@ -142,6 +150,9 @@ int Run(const app::Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Logs go to stderr: headless, stdout carries only the lines scripts read.
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
   app::Options opt;
   std::string error;
   if (!app::ParseOptions(argc, argv, opt, error)) {

@@ -2,14 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
-#include <filesystem>
-
 #include "engine/io/Files.h"
 
 namespace engine {
 namespace {
 struct Store {
   bool loaded = false;
+  // Set when an unreadable file could not be moved aside: it is then not overwritten in this run.
+  std::string saveRefused;
   nlohmann::json values = nlohmann::json::object();
 };
 
@@ -18,15 +18,19 @@ Store& S() {
   if (!s.loaded) {
     s.loaded = true;
     s.values = nlohmann::json::object();
-    std::string path = DataFolder::File("prefs.json");
-    if (auto text = ReadFileText(path)) {
-      auto j = nlohmann::json::parse(*text, nullptr, false);
-      if (j.is_object()) {
-        s.values = std::move(j);
+    s.saveRefused.clear();
+    const std::string path = DataFolder::File("prefs.json");
+    JsonRead read = ReadJsonFile(path, file_caps::kPreferences);
+    if (read.ok() && read.doc.is_object()) {
+      s.values = std::move(read.doc);
+    } else if (!read.missing()) {
+      const std::string why = read.ok() ? path + ": not a JSON object" : read.error;
+      std::string error;
+      if (auto aside = KeepAside(path, "corrupt", &error)) {
+        spdlog::warn("[Preferences] {}; kept it as {} and started empty", why, *aside);
       } else {
-        spdlog::warn("[Preferences] {} is corrupt; starting empty (kept as prefs.json.bad)", path);
-        std::error_code ec;
-        std::filesystem::rename(path, path + ".bad", ec);
+        s.saveRefused = "the unreadable " + path + " could not be kept aside (" + error + ")";
+        spdlog::error("[Preferences] {}; starting empty, and {} is not overwritten in this run", why, path);
       }
     }
   }
@@ -57,7 +61,22 @@ void Preferences::SetInt(const std::string& key, int value) { S().values[key] = 
 void Preferences::SetFloat(const std::string& key, float value) { S().values[key] = value; }
 void Preferences::SetString(const std::string& key, const std::string& value) { S().values[key] = value; }
 
-bool Preferences::Save() { return WriteFileAtomic(DataFolder::File("prefs.json"), S().values.dump(2)); }
+bool Preferences::Save() {
+  Store& s = S();
+  if (!s.saveRefused.empty()) {
+    spdlog::error("[Preferences] not saved: {}", s.saveRefused);
+    return false;
+  }
+  std::string text;
+  try {
+    // Compact, and text that is not UTF-8 replaced rather than thrown on.
+    text = s.values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    spdlog::error("[Preferences] cannot write the preferences: {}", e.what());
+    return false;
+  }
+  return WriteFileAtomic(DataFolder::File("prefs.json"), text);
+}
 
 void Preferences::Reload() {
   Store& s = S();

@@ -1,7 +1,8 @@
 #pragma once
 // A small per-user preferences store: typed values by key in "prefs.json" in the data folder.
-// Loaded on first use; Save writes the file atomically. A missing or corrupt file starts empty
-// (the corrupt one is kept aside as prefs.json.bad).
+// Loaded on first use; Save writes the file atomically and compactly. A missing or unreadable file
+// starts empty; an unreadable one is kept aside as "prefs.json.corrupt-<time>" first, and when that
+// fails the file is not overwritten in this run.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -30,9 +30,10 @@ void DataManager::Awake() {
   }
   if (App::HasRunner()) {
     focus_ = App::OnFocusEvent([this](bool focused) { OnFocus(focused); });
-    // Auto-saves wait for the end of the frame; quitting mid-frame must not drop them.
-    quit_ = App::OnQuitEvent([] {
-      if (Data::IsInitialized()) Data::FlushPendingSave();
+    // Quitting saves the whole store once, also what the frame's auto-save has not written yet.
+    quit_ = App::OnQuitEvent([this] {
+      if (!IsInstalled() || !Data::IsInitialized()) return;
+      quitSaveFailed_ = !SaveAndLog();
     });
   }
   if (settings) {
@@ -52,8 +53,10 @@ void DataManager::OnFocus(bool focused) {
   if (!focused) Save();
 }
 
-void DataManager::Save() {
-  if (!IsInstalled()) return;
+void DataManager::Save() { SaveAndLog(); }
+
+bool DataManager::SaveAndLog() {
+  if (!IsInstalled()) return false;
   bool ok = false;
   try {
     ok = Data::Save();
@@ -64,6 +67,7 @@ void DataManager::Save() {
     spdlog::info("<color=green>[GameDataService]</color> Save successful.");
   else
     spdlog::error("<color=red>[GameDataService]</color> Save failed.");
+  return ok;
 }
 
 void DataManager::OnDestroy() {

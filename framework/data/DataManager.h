@@ -1,7 +1,8 @@
 #pragma once
 // The store manager: installs the file-backed store when the services scene is created and writes
 // the progress file when the save event is raised and when the application loses focus. Once per
-// frame, at the end of the frame, it performs the auto-save that the frame's writes asked for.
+// frame, at the end of the frame, it performs the auto-save that the frame's writes asked for. When the
+// application quits (window closed, Escape, end of a headless run) it writes the store once more.
 // There is one store manager per process: a second one (a scene loaded twice) logs an error and
 // does nothing, so the installed store and its unsaved changes stay.
 #include "engine/reflect/Codec.h"
@@ -25,6 +26,8 @@ class DataManager : public SceneEntity {
 
   /// Writes the progress file and logs the outcome.
   void Save();
+  /// Whether the save made when the application quit failed (the program then exits with code 3).
+  static bool QuitSaveFailed() { return quitSaveFailed_; }
   /// The store manager that installed the store, or nullptr.
   static DataManager* Instance() { return instance_; }
   bool IsInstalled() const { return instance_ == this; }
@@ -33,10 +36,12 @@ class DataManager : public SceneEntity {
 
  private:
   void OnFocus(bool focused);
+  bool SaveAndLog();
   Subscription focus_;
   Subscription quit_;
   bool subscribedSave_ = false;
   static inline DataManager* instance_ = nullptr;
+  static inline bool quitSaveFailed_ = false;
 };
 
 /// Saves on every scene switch: the scene-switch event raises the save event.

@@ -5,15 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <ctime>
-#include <filesystem>
 #include <vector>
 
 #include "engine/io/Files.h"
 #include "framework/data/LocalStorageSettings.h"
 
 namespace game {
-namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -21,15 +18,6 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 std::string_view StripBom(std::string_view s) {
   if (s.substr(0, kBom.size()) == kBom) s.remove_prefix(kBom.size());
   return s;
-}
-
-std::string TimeStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-  return buf;
 }
 
 }  // namespace
@@ -55,11 +43,10 @@ FileDataService::FileDataService(const LocalStorageSettings& settings)
 }
 
 void FileDataService::Load() {
-  std::error_code ec;
-  if (!fs::exists(_path, ec)) return;  // first start: empty store, the first save creates the file
-  auto text = engine::ReadFileText(_path);
-  if (!text) return KeepUnreadableFile("cannot be read");
-  std::string_view plain = StripBom(*text);
+  engine::FileRead read = engine::ReadFileSafe(_path, engine::file_caps::kProgress);
+  if (read.missing()) return;  // first start: empty store, the first save creates the file
+  if (!read.ok()) return KeepUnreadableFile("cannot be read (" + read.error + ")");
+  std::string_view plain = StripBom(read.text);
   std::string decrypted;
   if (_encrypt) {
     auto d = _encryptor.Decrypt(plain);
@@ -76,25 +63,19 @@ void FileDataService::Load() {
 }
 
 void FileDataService::KeepUnreadableFile(const std::string& reason) {
-  std::string backup = _path + ".corrupt-" + TimeStamp();
-  std::error_code ec;
-  for (int n = 1; fs::exists(backup, ec); ++n) backup = _path + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
-  fs::rename(_path, backup, ec);
-  if (ec) {
-    ec.clear();
-    fs::copy_file(_path, backup, ec);
-  }
-  if (ec) {
+  std::string error;
+  auto backup = engine::KeepAside(_path, "corrupt", &error);
+  if (!backup) {
     // Without a copy the next save would overwrite the player's only progress: refuse to save.
     _saveRefusedReason = "the unreadable progress file could not be kept aside";
-    spdlog::error("[GameDataService] progress file {} {}, and keeping it as {} failed ({}); starting empty and "
-                  "refusing to save over it",
-                  _path, reason, backup, ec.message());
+    spdlog::error("[GameDataService] progress file {} {}, and keeping it aside failed ({}); starting empty and "
+                  "not overwriting it in this run",
+                  _path, reason, error);
     return;
   }
-  _backupPath = backup;
+  _backupPath = *backup;
   spdlog::error("[GameDataService] progress file {} {}; kept it as {} and started with an empty store", _path, reason,
-                backup);
+                *backup);
 }
 
 const DataValue* FileDataService::Find(std::string_view key) const {
@@ -266,52 +247,26 @@ std::string FileDataService::Serialize(const std::vector<const Map::value_type*>
   return out;
 }
 
-namespace {
-// Deeper documents are refused before parsing: copying or writing a JSON tree recurses once per level.
-constexpr int kMaxNesting = 256;
-
-bool NestingWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-}  // namespace
-
 bool FileDataService::Parse(std::string_view text, Map& out, bool& isNull, std::string& error) {
   isNull = false;
-  if (!NestingWithin(text, kMaxNesting)) {
-    error = "nested too deeply";
-    return false;
-  }
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "malformed JSON";
-    return false;
-  }
+  nlohmann::json doc;
+  if (!engine::ParseJson(text, doc, error)) return false;
   out.clear();
+  // The only valid document is {"data": {...}}; anything else (null included) is not a store.
   if (doc.is_null()) {
     isNull = true;
-    return true;
+    error = "the document is null";
+    return false;
   }
   if (!doc.is_object()) {
     error = "the document is not an object";
     return false;
   }
   auto it = doc.find("data");
-  if (it == doc.end() || it->is_null()) return true;
+  if (it == doc.end()) {
+    error = "the document has no \"data\"";
+    return false;
+  }
   if (!it->is_object()) {
     error = "\"data\" is not an object";
     return false;
@@ -357,7 +312,7 @@ bool FileDataService::Update(std::string_view json) {
   Map data;
   bool isNull = false;
   std::string error;
-  if (!Parse(StripBom(json), data, isNull, error) || isNull) return false;
+  if (!Parse(StripBom(json), data, isNull, error)) return false;
   _data = std::move(data);
   _orderDirty = true;
   return true;

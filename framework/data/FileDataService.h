@@ -2,8 +2,9 @@
 // The store service backed by the progress file: {"data": {key: value, ...}} in the per-user data
 // folder, optionally AES-128-CBC encrypted and Base64 encoded. The file is read once, at
 // construction; every save writes it whole through a temporary file that replaces the old one, so a
-// crash mid-save leaves the previous file intact. A file that cannot be read or decrypted is kept
-// beside it as "<name>.corrupt-<time>" before the store starts empty.
+// crash mid-save leaves the previous file intact. A file that cannot be read or decrypted, or whose
+// document is not {"data": {...}}, is kept beside it as "<name>.corrupt-<time>" (never over an earlier
+// backup) before the store starts empty; when it cannot be kept, the file is not overwritten in this run.
 //
 // Auto-save does not write inside Set: a write only marks the store as wanting a save, and
 // FlushPendingSave (run once at the end of each frame by the store manager) performs at most one
@@ -57,7 +58,8 @@ class FileDataService : public IDataService {
   static std::string Serialize(const Map& data);
   static std::string Serialize(const std::vector<const Map::value_type*>& sortedEntries);
   static void SortedEntries(const Map& data, std::vector<const Map::value_type*>& out);
-  /// Parses the plain form; false on malformed text. A document that is null gives `isNull`.
+  /// Parses the plain form; false (with `error`) unless the text is {"data": {...}}. A null document also
+  /// sets `isNull`.
   static bool Parse(std::string_view text, Map& out, bool& isNull, std::string& error);
 
  private:

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Files.h"
@@ -48,7 +48,8 @@ nlohmann::json ToJson(const AnalyticsValue& v) {
 }
 }  // namespace
 
-LocalAnalyticsBackend::LocalAnalyticsBackend(std::string fileName) : fileName_(std::move(fileName)) {}
+LocalAnalyticsBackend::LocalAnalyticsBackend(std::string fileName)
+    : fileName_(std::move(fileName)), rotateBytes_(engine::file_caps::kAnalyticsRotate) {}
 
 std::string LocalAnalyticsBackend::FilePath() const {
   return fileName_.empty() ? std::string() : engine::DataFolder::File(fileName_);
@@ -119,10 +120,18 @@ void LocalAnalyticsBackend::Append(const char* kind, const std::string& name,
   line["params"] = std::move(params);
   // Replace rather than throw on text that is not UTF-8: one bad string must not lose the record.
   std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::ofstream out(FilePath(), std::ios::app | std::ios::binary);
-  if (out) out << text << '\n';
-  if (!out) {
-    if (!warnedWrite_) spdlog::warn("[Analytics] cannot append to {}", fileName_);
+  text.push_back('\n');
+  const std::string path = FilePath();
+  // The file is capped: at the cap it becomes the one previous file ("<name>.1") and a new one starts.
+  if (auto size = engine::RegularFileSize(path); size && *size > 0 && *size + text.size() > rotateBytes_) {
+    if (std::rename(path.c_str(), (path + ".1").c_str()) != 0 && !warnedWrite_) {
+      spdlog::warn("[Analytics] cannot move {} aside at its size cap", fileName_);
+      warnedWrite_ = true;
+    }
+  }
+  std::string error;
+  if (!engine::AppendFileSafe(path, text, &error)) {
+    if (!warnedWrite_) spdlog::warn("[Analytics] cannot append: {}", error);
     warnedWrite_ = true;
   }
 }

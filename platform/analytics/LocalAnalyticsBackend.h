@@ -53,6 +53,9 @@ class LocalAnalyticsBackend : public IAnalyticsBackend {
   size_t droppedCount() const { return dropped_; }
   /// Absolute path of the JSON-lines file, empty when not written.
   std::string FilePath() const;
+  /// The file's size cap: a record that would pass it first moves the file to "<name>.1" (replacing the
+  /// previous one) and starts a new file.
+  void SetRotateBytes(size_t bytes) { rotateBytes_ = bytes; }
 
  private:
   void Append(const char* kind, const std::string& name, const std::vector<AnalyticsParameter>* parameters,
@@ -63,6 +66,7 @@ class LocalAnalyticsBackend : public IAnalyticsBackend {
   bool ready_ = false;
   bool warnedNotReady_ = false;
   bool warnedWrite_ = false;
+  size_t rotateBytes_;
   size_t dropped_ = 0;
   std::vector<Event> events_;
   std::map<std::string, std::string> properties_;

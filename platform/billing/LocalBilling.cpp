@@ -49,14 +49,17 @@ bool ParseTypeName(const std::string& s, ProductType& out) {
   return false;
 }
 
-// Keeps a damaged file for a person to look at instead of overwriting the player's orders.
-void SetAside(const std::string& path) {
-  std::error_code ec;
-  std::string aside = path + ".bad";
-  for (int i = 1; std::filesystem::exists(aside, ec) && i < 100; ++i) aside = path + ".bad" + std::to_string(i);
-  std::filesystem::rename(path, aside, ec);
-  if (ec) spdlog::error("[Billing] cannot set {} aside: {}", path, ec.message());
-  else spdlog::warn("[Billing] kept the damaged orders file as {}", aside);
+// Keeps a damaged file for a person to look at instead of overwriting the player's orders; false when
+// it could not be moved.
+bool SetAside(const std::string& path) {
+  std::string error;
+  auto aside = engine::KeepAside(path, "corrupt", &error);
+  if (!aside) {
+    spdlog::error("[Billing] cannot set {} aside ({}); it is not overwritten in this run", path, error);
+    return false;
+  }
+  spdlog::warn("[Billing] kept the damaged orders file as {}", *aside);
+  return true;
 }
 }  // namespace
 
@@ -318,20 +321,13 @@ std::string LocalBilling::NewOrderId() {
 }
 
 void LocalBilling::LoadOrders() {
-  std::error_code ec;
-  if (!std::filesystem::exists(ordersPath_, ec)) return;
-  auto size = std::filesystem::file_size(ordersPath_, ec);
-  if (ec || size > kMaxOrdersFileBytes) {
-    spdlog::error("[Billing] {}: unreadable or too large; starting with no orders", ordersPath_);
-    SetAside(ordersPath_);
-    return;
-  }
-  auto text = engine::ReadFileText(ordersPath_);
-  nlohmann::json doc(nlohmann::json::value_t::discarded);
-  if (text) doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("orders") || !doc["orders"].is_array()) {
-    spdlog::error("[Billing] {}: not a valid orders file; starting with no orders", ordersPath_);
-    SetAside(ordersPath_);
+  engine::JsonRead read = engine::ReadJsonFile(ordersPath_, kMaxOrdersFileBytes);
+  if (read.missing()) return;
+  nlohmann::json& doc = read.doc;
+  if (!read.ok() || !doc.is_object() || !doc.contains("orders") || !doc["orders"].is_array()) {
+    spdlog::error("[Billing] {}; starting with no orders",
+                  read.ok() ? ordersPath_ + ": not a valid orders file" : read.error);
+    if (!SetAside(ordersPath_)) ordersWriteRefused_ = true;
     return;
   }
   if (doc.contains("nextSequence") && doc["nextSequence"].is_number_unsigned())
@@ -371,11 +367,20 @@ void LocalBilling::LoadOrders() {
   }
   // Keep the original before the next save rewrites the file without the entries we skipped.
   if (dropped) {
-    std::filesystem::copy_file(ordersPath_, ordersPath_ + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+    std::string text;
+    try {
+      text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } catch (const std::exception&) {
+    }
+    if (!engine::WriteBackup(ordersPath_ + ".partial", "", text, 0)) ordersWriteRefused_ = true;
   }
 }
 
 bool LocalBilling::SaveOrders() {
+  if (ordersWriteRefused_) {
+    spdlog::error("[Billing] {} is not written in this run: the damaged file could not be kept", ordersPath_);
+    return false;
+  }
   nlohmann::json list = nlohmann::json::array();
   for (const auto& o : orders_)
     list.push_back({{"orderId", o.orderId},
@@ -383,7 +388,7 @@ bool LocalBilling::SaveOrders() {
                     {"type", ProductTypeName(o.productType)},
                     {"state", OrderStateName(o.state)}});
   nlohmann::json doc = {{"version", 1}, {"nextSequence", nextSequence_}, {"orders", list}};
-  if (!engine::WriteFileAtomic(ordersPath_, doc.dump(2))) {
+  if (!engine::WriteFileAtomic(ordersPath_, doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))) {
     spdlog::error("[Billing] cannot write {}", ordersPath_);
     return false;
   }

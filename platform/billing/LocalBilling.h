@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "platform/billing/Billing.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ struct BillingScript {
 class LocalBilling final : public IBilling {
  public:
   /// Largest orders file read; a bigger one is set aside as damaged.
-  static constexpr size_t kMaxOrdersFileBytes = 4 << 20;
+  static constexpr size_t kMaxOrdersFileBytes = engine::file_caps::kOrders;
 
   /// Sells `catalogue`; keeps orders in `ordersPath` (default: "billing_pending.json" in the
   /// data folder).
@@ -95,6 +96,7 @@ class LocalBilling final : public IBilling {
 
   ProductCatalogue catalogue_;
   std::string ordersPath_;
+  bool ordersWriteRefused_ = false;  // a damaged file that could not be kept aside is not overwritten
   BillingScript script_;
   std::vector<Order> orders_;  // also those of ids the catalogue lost: kept, never reported
   uint64_t nextSequence_ = 1;

@@ -1,11 +1,13 @@
 #include "platform/device/Device.h"
 
 #include <spawn.h>
+#include <random>
 #include <thread>
 #include <sys/wait.h>
 
 #include <spdlog/spdlog.h>
 
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "platform/core/Dispatch.h"
 
@@ -117,5 +119,39 @@ bool LinkOpener::Open(const std::string& url) {
 }
 
 void LinkOpener::SetOpener(std::function<bool(const std::vector<std::string>&)> opener) { Opener() = std::move(opener); }
+
+namespace {
+bool IsDeviceId(const std::string& s) {
+  if (s.size() != 32) return false;
+  for (char c : s)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+}  // namespace
+
+const std::string& DeviceId::Get() {
+  // One per data folder: a test that moves to a new folder is a new device.
+  static std::string folder, id;
+  const std::string& dir = engine::DataFolder::Path();
+  if (!id.empty() && folder == dir) return id;
+  folder = dir;
+  id.clear();
+  const std::string path = engine::DataFolder::File("device_id");
+  engine::FileRead read = engine::ReadFileSafe(path, engine::file_caps::kDeviceId);
+  if (read.ok()) {
+    std::string kept = read.text;
+    while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r' || kept.back() == ' ')) kept.pop_back();
+    if (IsDeviceId(kept)) return id = kept;
+    spdlog::warn("[Device] {}: not a device identifier; a new one is made", path);
+  } else if (!read.missing()) {
+    spdlog::warn("[Device] {}; a new device identifier is made", read.error);
+  }
+  std::random_device rd;
+  static const char* kHex = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) id.push_back(kHex[rd() & 15u]);
+  if (!engine::WriteFileAtomic(path, id + "\n"))
+    spdlog::warn("[Device] could not keep the device identifier; it changes at the next start");
+  return id;
+}
 
 }  // namespace platform

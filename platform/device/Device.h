@@ -47,4 +47,11 @@ class LinkOpener {
   static void SetOpener(std::function<bool(const std::vector<std::string>& argv)> opener);
 };
 
+/// The device's one identifier (32 lower-case hex digits), shared by analytics, the realtime ingest and
+/// the ad layer: made once at random and kept in the data folder as "device_id".
+class DeviceId {
+ public:
+  static const std::string& Get();
+};
+
 }  // namespace platform

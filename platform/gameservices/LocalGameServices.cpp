@@ -27,7 +27,10 @@ const std::vector<const char*> kCloudDataTables = {
     "CREATE TABLE IF NOT EXISTS cloud_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,"
     " revision INTEGER NOT NULL, modified_at INTEGER NOT NULL, PRIMARY KEY (player_id, key))",
 };
-constexpr size_t kMaxSessionFileBytes = 64 * 1024;
+// Every table and index the two concerns above create: the store may hold nothing else.
+const std::vector<std::string> kSchemaObjects = {"players", "anonymous_installs", "identities", "identities_by_player",
+                                                 "cloud_data"};
+constexpr size_t kMaxSessionFileBytes = engine::file_caps::kSession;
 
 std::string Hex(const unsigned char* data, size_t n) {
   static const char* kDigits = "0123456789abcdef";
@@ -121,7 +124,7 @@ void LocalGameServices::Initialize(ResultCallback done) {
   Later([this, done = std::move(done)](const ServiceResult& scripted) {
     ServiceResult r = scripted;
     if (r.ok() && !store_.IsOpen()) {
-      if (!store_.Open(config_.storePath) || !store_.Exec("PRAGMA foreign_keys=ON") ||
+      if (!store_.Open(config_.storePath, kSchemaObjects) || !store_.Exec("PRAGMA foreign_keys=ON") ||
           !store_.EnsureSchema("accounts", 1, kAccountTables) || !store_.EnsureSchema("cloud_data", 1, kCloudDataTables)) {
         store_.Close();  // a later Initialize tries again
         r = Fail(ServiceError::StoreUnavailable, "the game-services store cannot be opened");
@@ -156,20 +159,19 @@ void LocalGameServices::SignInAnonymously(AuthCallback done) {
     // This device's secret: read it, or make one and keep it before the store knows it, so a
     // failed write never leaves a player nobody can reach.
     std::string secret;
-    std::error_code ec;
-    if (std::filesystem::exists(config_.sessionPath, ec)) {
-      auto text = std::filesystem::file_size(config_.sessionPath, ec) <= kMaxSessionFileBytes
-                      ? engine::ReadFileText(config_.sessionPath)
-                      : std::nullopt;
-      nlohmann::json doc(nlohmann::json::value_t::discarded);
-      if (text) doc = nlohmann::json::parse(*text, nullptr, false);
-      if (doc.is_object() && doc.contains("install") && doc["install"].is_string() &&
+    engine::JsonRead session = engine::ReadJsonFile(config_.sessionPath, kMaxSessionFileBytes);
+    if (!session.missing()) {
+      const nlohmann::json& doc = session.doc;
+      if (session.ok() && doc.is_object() && doc.contains("install") && doc["install"].is_string() &&
           doc["install"].get_ref<const std::string&>().size() == 64) {
         secret = doc["install"].get<std::string>();
       } else {
-        spdlog::error("[GameServices] {} is damaged; kept as .bad, this device starts a new anonymous player",
-                      config_.sessionPath);
-        std::filesystem::rename(config_.sessionPath, config_.sessionPath + ".bad", ec);
+        std::string error;
+        auto aside = engine::KeepAside(config_.sessionPath, "corrupt", &error);
+        spdlog::error("[GameServices] {}; {}", session.ok() ? config_.sessionPath + ": damaged" : session.error,
+                      aside ? "kept as " + *aside + ", this device starts a new anonymous player"
+                            : "it cannot be kept aside (" + error + ")");
+        if (!aside) return answer(Fail(ServiceError::StoreUnavailable, "cannot keep this device's credentials"));
       }
     }
     if (secret.empty()) {

@@ -3,7 +3,12 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+
+#include "engine/io/Files.h"
 
 namespace platform {
 
@@ -92,13 +97,22 @@ void SqliteStore::Close() {
 
 bool SqliteStore::OpenFile() {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
   if (rc != SQLITE_OK) {
     spdlog::error("[GameServices] cannot open {}: {}", path_, db ? sqlite3_errmsg(db) : "out of memory");
     if (db) sqlite3_close_v2(db);
     return false;
   }
   db_ = db;
+  // The file lies in a folder anyone with the account can write: SQL in its schema (triggers, views,
+  // functions in defaults) is not trusted, and statements that could corrupt the file are refused.
+  int on = 0;
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, &on);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &on);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &on);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &on);
   // Two "devices" in one process share the file; let a writer wait for the other briefly.
   sqlite3_busy_timeout(db_, 2000);
   return true;
@@ -125,32 +139,74 @@ SqliteStore::Health SqliteStore::Check() {
     spdlog::error("[GameServices] {}: integrity check says {}", path_, verdict.substr(0, 200));
     return Health::Damaged;
   }
+  if (Health schema = CheckSchema(); schema != Health::Ok) return schema;
   return Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") ? Health::Ok : Health::Failed;
 }
 
-bool SqliteStore::Open(const std::string& path) {
+SqliteStore::Health SqliteStore::CheckSchema() {
+  // Only our own tables and their indexes (SQLite's automatic ones included) may be in the file.
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT type, name, tbl_name FROM sqlite_schema", -1, &stmt, nullptr) != SQLITE_OK) {
+    spdlog::error("[GameServices] {}: cannot read the schema: {}", path_, sqlite3_errmsg(db_));
+    return Health::Failed;
+  }
+  auto ours = [this](const std::string& name) {
+    return name == "schema_versions" || std::find(schema_.begin(), schema_.end(), name) != schema_.end();
+  };
+  Health health = Health::Ok;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    auto text = [stmt](int column) {
+      const unsigned char* t = sqlite3_column_text(stmt, column);
+      return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    const std::string type = text(0), name = text(1), table = text(2);
+    bool allowed = (type == "table" && ours(name)) ||
+                   (type == "index" && ours(table) && (ours(name) || name.rfind("sqlite_autoindex_", 0) == 0));
+    if (!allowed) {
+      spdlog::error("[GameServices] {}: the schema holds a {} '{}' that is not ours", path_, type, name.substr(0, 80));
+      health = Health::Damaged;
+      break;
+    }
+  }
+  if (health == Health::Ok && rc != SQLITE_DONE) health = Health::Failed;
+  sqlite3_finalize(stmt);
+  return health;
+}
+
+bool SqliteStore::Open(const std::string& path, const std::vector<std::string>& schema) {
   Close();
   path_ = path;
+  schema_ = schema;
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-  if (!OpenFile()) return false;
-  Health health = Check();
+  // A link in place of the store or of its journals would put the files elsewhere: links are not ours.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string file = path + suffix;
+    if (!std::filesystem::is_symlink(file, ec)) continue;
+    if (*suffix) {
+      ::unlink(file.c_str());
+      spdlog::error("[GameServices] removed the link {}", file);
+    } else if (auto aside = engine::KeepAside(file, "corrupt")) {
+      spdlog::error("[GameServices] {} was a link; kept it as {} and started a new store", file, *aside);
+    }
+  }
+  Health health = OpenFile() ? Check() : Health::Failed;
   if (health == Health::Ok) return true;
   Close();
-  // Only a file that is not a database (or fails its integrity check) is set aside; a busy or
-  // unwritable store is left alone for the next attempt.
+  // Only a file that is not a database (or fails its checks) is set aside; a busy or unwritable store
+  // is left alone for the next attempt.
   if (health != Health::Damaged) return false;
   // Keep the damaged file (and its journal) for a person to look at; start a fresh one.
-  std::string aside = path + ".bad";
-  for (int i = 1; std::filesystem::exists(aside, ec) && i < 100; ++i) aside = path + ".bad" + std::to_string(i);
-  std::filesystem::rename(path, aside, ec);
-  if (ec) {
-    spdlog::error("[GameServices] {} is damaged and cannot be set aside: {}", path, ec.message());
+  std::string error;
+  auto aside = engine::KeepAside(path, "corrupt", &error);
+  if (!aside) {
+    spdlog::error("[GameServices] {} is damaged and cannot be set aside: {}", path, error);
     return false;
   }
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, aside + suffix, ec);
-  spdlog::error("[GameServices] {} was not a sound store; kept it as {} and started a new one", path, aside);
+  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(path + suffix, *aside + suffix, ec);
+  spdlog::error("[GameServices] {} was not a sound store; kept it as {} and started a new one", path, *aside);
   if (OpenFile() && Check() == Health::Ok) return true;
   Close();
   return false;

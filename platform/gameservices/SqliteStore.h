@@ -52,9 +52,11 @@ class SqliteStore {
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
 
-  /// Opens (or creates) the store. A file that is not a sound database is set aside as
-  /// "<path>.bad" (never deleted) and a new one started. False when no store could be opened.
-  bool Open(const std::string& path);
+  /// Opens (or creates) the store, never through a link, with SQLite's defensive mode on and the
+  /// schema untrusted. A file that is not a sound database, or whose schema holds anything but the
+  /// tables and indexes named in `schema` (and the version table), is set aside as
+  /// "<path>.corrupt-<time>" (never deleted) and a new one started. False when no store could be opened.
+  bool Open(const std::string& path, const std::vector<std::string>& schema = {});
   bool IsOpen() const { return db_ != nullptr; }
   void Close();
   const std::string& path() const { return path_; }
@@ -89,6 +91,8 @@ class SqliteStore {
   enum class Health { Ok, Damaged, Failed };
   bool OpenFile();
   Health Check();
+  Health CheckSchema();
+  std::vector<std::string> schema_;
   sqlite3* db_ = nullptr;
   std::string path_;
 };

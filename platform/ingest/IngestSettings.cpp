@@ -37,11 +37,11 @@ bool IngestSettings::IsUsable() const {
 
 IngestSettings IngestSettings::FromFile(const std::string& path) {
   IngestSettings s;
-  auto text = engine::ReadFileText(path);
-  if (!text) return s;
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    spdlog::warn("[Ingest] ingest settings file is not a JSON object; ingest stays off");
+  engine::JsonRead read = engine::ReadJsonFile(path, engine::file_caps::kSettings);
+  if (read.missing()) return s;
+  const nlohmann::json& doc = read.doc;
+  if (!read.ok() || !doc.is_object()) {
+    spdlog::warn("[Ingest] {}; ingest stays off", read.ok() ? path + ": not a JSON object" : read.error);
     return s;
   }
   if (auto it = doc.find("enabled"); it != doc.end() && it->is_boolean()) s.enabled = it->get<bool>();

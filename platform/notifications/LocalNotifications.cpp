@@ -1,11 +1,13 @@
 #include "platform/notifications/LocalNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "platform/core/Dispatch.h"
 
@@ -20,26 +22,44 @@ std::set<std::string>& Channels() {
   return channels;
 }
 
+// A field of a stored notice, or the fallback when it is missing or of another type.
+std::string TextField(const nlohmann::json& e, const char* name) {
+  auto it = e.find(name);
+  return it != e.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+int64_t NumberField(const nlohmann::json& e, const char* name) {
+  auto it = e.find(name);
+  if (it == e.end()) return 0;
+  if (it->is_number_integer()) return it->get<int64_t>();
+  if (it->is_number_unsigned()) return it->get<uint64_t>() > uint64_t(INT64_MAX) ? 0 : int64_t(it->get<uint64_t>());
+  return 0;
+}
+
 std::vector<LocalNotice> Load() {
   std::vector<LocalNotice> out;
   const std::string text = engine::Preferences::GetString(kStoreKey, "[]");
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_array()) {
-    spdlog::warn("[LocalNotifications] stored notices are unreadable; starting empty");
+  nlohmann::json j;
+  std::string error;
+  if (!engine::ParseJson(text, j, error) || !j.is_array()) {
+    spdlog::warn("[LocalNotifications] stored notices are unreadable ({}); starting empty",
+                 error.empty() ? "not a list" : error);
     return out;
   }
   for (const auto& e : j) {
     if (!e.is_object()) continue;
     LocalNotice n;
-    n.id = e.value("id", 0);
-    n.channel = e.value("channel", "");
-    n.title = e.value("title", "");
-    n.message = e.value("message", "");
-    n.fireUnixSeconds = e.value("fire", int64_t{0});
-    n.repeatSeconds = e.value("repeat", int64_t{0});
-    n.smallIcon = e.value("smallIcon", "");
-    n.largeIcon = e.value("largeIcon", "");
-    if (n.id > 0) out.push_back(std::move(n));
+    // A stored notice is preference data anyone can edit: a field of the wrong type skips the notice.
+    const int64_t id = NumberField(e, "id");
+    if (id <= 0 || id > INT32_MAX) continue;
+    n.id = static_cast<int>(id);
+    n.channel = TextField(e, "channel");
+    n.title = TextField(e, "title");
+    n.message = TextField(e, "message");
+    n.fireUnixSeconds = NumberField(e, "fire");
+    n.repeatSeconds = NumberField(e, "repeat");
+    n.smallIcon = TextField(e, "smallIcon");
+    n.largeIcon = TextField(e, "largeIcon");
+    out.push_back(std::move(n));
   }
   return out;
 }
@@ -50,7 +70,7 @@ void Store(const std::vector<LocalNotice>& v) {
     j.push_back({{"id", n.id}, {"channel", n.channel}, {"title", n.title}, {"message", n.message},
                  {"fire", n.fireUnixSeconds}, {"repeat", n.repeatSeconds}, {"smallIcon", n.smallIcon},
                  {"largeIcon", n.largeIcon}});
-  engine::Preferences::SetString(kStoreKey, j.dump());
+  engine::Preferences::SetString(kStoreKey, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   engine::Preferences::Save();
 }
 }  // namespace

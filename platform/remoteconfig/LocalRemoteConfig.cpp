@@ -100,14 +100,14 @@ std::string LocalRemoteConfig::OverrideFile() const {
 
 std::map<std::string, std::string> LocalRemoteConfig::ReadValuesFile(const std::string& path) {
   std::map<std::string, std::string> out;
-  auto text = engine::ReadFileText(path);
-  if (!text) {
+  engine::JsonRead read = engine::ReadJsonFile(path, engine::file_caps::kRemoteValues);
+  if (read.missing()) {
     spdlog::debug("[RemoteConfig] no values file at {}", path);
     return out;
   }
-  nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    spdlog::warn("[RemoteConfig] {} is not a JSON object; ignored", path);
+  const nlohmann::json& doc = read.doc;
+  if (!read.ok() || !doc.is_object()) {
+    spdlog::warn("[RemoteConfig] {}; ignored", read.ok() ? path + ": not a JSON object" : read.error);
     return out;
   }
   auto it = doc.find("values");

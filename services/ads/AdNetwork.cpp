@@ -2,10 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include <random>
-
 #include "engine/core/Object.h"
-#include "engine/io/Preferences.h"
+#include "platform/device/Device.h"
 #include "services/ads/AdsPlatform.h"
 
 namespace game {
@@ -53,16 +51,6 @@ void MaxNetwork::OnSdkInitialized(const platform::AdSdkConfiguration&) {
   if (isTestDevice) ads.SetExtraParameter("google_test_device_hashed_id", DeviceUniqueIdentifier());
 }
 
-std::string DeviceUniqueIdentifier() {
-  static const char* kKey = "device_unique_identifier";
-  std::string id = engine::Preferences::GetString(kKey);
-  if (id.size() == 32) return id;
-  std::random_device rd;
-  static const char* kHex = "0123456789abcdef";
-  id.clear();
-  for (int i = 0; i < 32; ++i) id += kHex[rd() % 16];
-  engine::Preferences::SetString(kKey, id);
-  return id;
-}
+std::string DeviceUniqueIdentifier() { return platform::DeviceId::Get(); }
 
 }  // namespace game

@@ -45,7 +45,7 @@ class MaxNetwork : public AdNetwork {
   static void Reflect(engine::TypeBuilder<MaxNetwork>& t);
 };
 
-/// This install's identifier: made once and kept in the preferences.
+/// This install's identifier: the device's one identifier, the same that analytics sends.
 std::string DeviceUniqueIdentifier();
 
 }  // namespace game

@@ -25,7 +25,7 @@ class AnalyticsPlatform {
   static platform::IRemoteConfig& RemoteConfig();
   static void SetRemoteConfig(std::shared_ptr<platform::IRemoteConfig> remoteConfig);
 
-  /// The device's identifier: made once at random and kept in the data folder ("device_id").
+  /// The device's identifier (platform::DeviceId): made once at random and kept in the data folder ("device_id").
   static const std::string& DeviceUniqueIdentifier();
   /// The build's debug flag as reports send it (false until the game installs its source).
   static bool IsDebug();

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/io/Files.h"
+
 namespace game {
 
 namespace {
@@ -61,8 +63,9 @@ void ICloudSaveProviderExtensions::LoadJsonOverwriteAsync(ICloudSaveProvider& pr
       if (done) done(r.ok ? CloudResult::Fail(std::string(kPrefix) + "no value") : r);
       return;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    nlohmann::json parsed;
+    std::string error;
+    if (!engine::ParseJson(*text, parsed, error) || !parsed.is_object()) {
       if (done) done(CloudResult::Fail(std::string(kPrefix) + "the value is not a JSON object"));
       return;
     }

@@ -1,7 +1,5 @@
 #include "services/cloud/SaveGameProgress.h"
 
-#include <filesystem>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/io/Files.h"
@@ -31,7 +29,20 @@ std::string SaveGameProgressHandle::Key() { return keyDataName ? keyDataName->Ge
 
 std::string SaveGameProgressHandle::BuildDocument() { return nlohmann::json{{"fileData", Data::Get()}}.dump(); }
 
-std::string SaveGameProgressHandle::BackupPath() { return engine::DataFolder::File("progress_before_cloud_load.bak"); }
+namespace {
+const char* kBackupStem = "progress_before_cloud_load";
+const char* kBackupExt = ".bak";
+constexpr int kBackupsKept = 3;
+}  // namespace
+
+std::string SaveGameProgressHandle::BackupPath() {
+  auto all = engine::ListBackups(engine::DataFolder::File(kBackupStem), kBackupExt);
+  return all.empty() ? std::string() : all.back();
+}
+
+std::vector<std::string> SaveGameProgressHandle::BackupPaths() {
+  return engine::ListBackups(engine::DataFolder::File(kBackupStem), kBackupExt);
+}
 
 void SaveGameProgressHandle::OnSaveGameProgress(const GameStatusInfo& info) {
   auto status = [&info](bool ok) {
@@ -87,16 +98,19 @@ void SaveGameProgressHandle::OnLoadGameProgress(const GameStatusInfo& info) {
 }
 
 namespace {
-bool BackUpLocalProgress() {
+// A new time-stamped copy of the player's progress as it is now; the three newest are kept.
+std::optional<std::string> BackUpLocalProgress() {
   try {
     Data::Save();  // the file then holds what the player has now
   } catch (const std::exception&) {
   }
-  std::string backup = SaveGameProgressHandle::BackupPath();
+  std::string bytes;
   if (auto* file = dynamic_cast<FileDataService*>(Data::Service())) {
-    if (auto bytes = engine::ReadFileText(file->path())) return engine::WriteFileAtomic(backup, *bytes);
+    engine::FileRead read = engine::ReadFileSafe(file->path(), engine::file_caps::kProgress);
+    if (read.ok()) bytes = std::move(read.text);
   }
-  return engine::WriteFileAtomic(backup, Data::Get());
+  if (bytes.empty()) bytes = Data::Get();
+  return engine::WriteBackup(engine::DataFolder::File(kBackupStem), kBackupExt, bytes, kBackupsKept);
 }
 }  // namespace
 
@@ -105,18 +119,15 @@ bool SaveGameProgressHandle::ApplyDocument(const std::string& text) {
     spdlog::error("[SaveGameProgress] no progress store to load into");
     return false;
   }
-  // Whatever the copy holds, the player's own progress is kept first.
-  if (!BackUpLocalProgress()) {
-    spdlog::error("[SaveGameProgress] the local progress could not be backed up; the cloud copy is not applied");
-    return false;
-  }
+  // The copy is checked whole before anything on the device changes.
   if (text.size() > kMaxDocumentBytes) {
     spdlog::error("[SaveGameProgress] the cloud copy is {} bytes, more than {}; refused", text.size(), kMaxDocumentBytes);
     return false;
   }
-  auto document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    spdlog::error("[SaveGameProgress] the cloud copy is not a JSON object; refused");
+  nlohmann::json document;
+  std::string error;
+  if (!engine::ParseJson(text, document, error) || !document.is_object()) {
+    spdlog::error("[SaveGameProgress] the cloud copy is not a JSON object{}; refused", error.empty() ? "" : " (" + error + ")");
     return false;
   }
   auto field = document.find("fileData");
@@ -125,16 +136,23 @@ bool SaveGameProgressHandle::ApplyDocument(const std::string& text) {
     return false;
   }
   const std::string& fileData = field->get_ref<const std::string&>();
-  auto store = nlohmann::json::parse(fileData, nullptr, false);
-  if (store.is_discarded() || !store.is_object()) {
-    spdlog::error("[SaveGameProgress] the progress in the cloud copy is not a JSON object; refused");
+  FileDataService::Map store;
+  bool isNull = false;
+  if (!FileDataService::Parse(fileData, store, isNull, error)) {
+    spdlog::error("[SaveGameProgress] the progress in the cloud copy is not a valid store ({}); refused", error);
+    return false;
+  }
+  // Only now is the player's own progress kept aside, under a new name.
+  auto backup = BackUpLocalProgress();
+  if (!backup) {
+    spdlog::error("[SaveGameProgress] the local progress could not be backed up; the cloud copy is not applied");
     return false;
   }
   if (!Data::Update(fileData)) {
     spdlog::error("[SaveGameProgress] the progress store refused the cloud copy; the local progress is unchanged");
     return false;
   }
-  spdlog::info("[SaveGameProgress] the progress was replaced by the cloud copy (previous copy kept in {})", BackupPath());
+  spdlog::info("[SaveGameProgress] the progress was replaced by the cloud copy (previous copy kept in {})", *backup);
   return true;
 }
 

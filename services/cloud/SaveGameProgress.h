@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/reflect/Registry.h"
@@ -63,11 +64,14 @@ class SaveGameProgressHandle : public SceneEntity {
 
   /// The cloud document for the current store: {"fileData": "<store json>"}.
   static std::string BuildDocument();
-  /// Checks a cloud document, backs the local progress up and replaces the store with it. False
-  /// (store untouched) for anything that is not a well-formed document of a store.
+  /// Checks a cloud document, then backs the local progress up and replaces the store with it. False
+  /// (store and backups untouched) for anything that is not a document of a valid progress store.
   static bool ApplyDocument(const std::string& text);
-  /// Where the local progress is kept before a cloud copy replaces it.
+  /// The newest copy of the local progress kept before a cloud copy replaced it ("" when none). Each
+  /// applied copy keeps a new time-stamped one; the three newest stay.
   static std::string BackupPath();
+  /// Every such copy, oldest first.
+  static std::vector<std::string> BackupPaths();
 
   static void Reflect(engine::TypeBuilder<SaveGameProgressHandle>& t);
 

@@ -3,10 +3,18 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Object.h"
 
 namespace game {
 namespace {
-std::unique_ptr<GameSettings> gSettings;
+// The copy is an engine object, whose destructor leaves the object table: it must be destroyed before
+// the table is. Statics are destroyed in the reverse order of their construction, so the table is
+// touched first, and the holder constructed after it.
+std::unique_ptr<GameSettings>& SettingsCopy() {
+  [[maybe_unused]] static const size_t tableFirst = engine::Object::LiveCount();
+  static std::unique_ptr<GameSettings> copy;
+  return copy;
+}
 int gLoads = 0;
 int32_t gTargetFrameRate = 0;
 bool gExitRequested = false;
@@ -20,29 +28,30 @@ void GameSettings::Reflect(engine::TypeBuilder<GameSettings>& t) {
 }
 
 const GameSettings& GameSettingsStatic::Settings() {
-  if (gSettings) return *gSettings;
+  std::unique_ptr<GameSettings>& settings = SettingsCopy();
+  if (settings) return *settings;
   ++gLoads;
-  gSettings = std::make_unique<GameSettings>();
+  settings = std::make_unique<GameSettings>();
   auto* db = engine::AssetDatabase::Current();
   auto* loaded = db ? db->Load<GameSettings>(kAssetKey) : nullptr;
   if (!loaded) {
     spdlog::warn("[GameSettings] content/{}.json is missing or not a GameSettings; using {} fps, debug off", kAssetKey,
-                 gSettings->targetFrameRate);
+                 settings->targetFrameRate);
   } else {
-    gSettings->targetFrameRate = loaded->targetFrameRate;
-    gSettings->isDebug = loaded->isDebug;
-    if (gSettings->targetFrameRate <= 0 || gSettings->targetFrameRate > 1000) {
-      spdlog::warn("[GameSettings] targetFrameRate {} is out of range; using 60", gSettings->targetFrameRate);
-      gSettings->targetFrameRate = 60;
+    settings->targetFrameRate = loaded->targetFrameRate;
+    settings->isDebug = loaded->isDebug;
+    if (settings->targetFrameRate <= 0 || settings->targetFrameRate > 1000) {
+      spdlog::warn("[GameSettings] targetFrameRate {} is out of range; using 60", settings->targetFrameRate);
+      settings->targetFrameRate = 60;
     }
   }
-  return *gSettings;
+  return *settings;
 }
 
 int GameSettingsStatic::LoadCount() { return gLoads; }
 
 void GameSettingsStatic::Reset() {
-  gSettings.reset();
+  SettingsCopy().reset();
   gLoads = 0;
 }
 

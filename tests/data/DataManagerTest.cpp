@@ -147,6 +147,28 @@ TEST_F(DataManagerTest, AutoSaveWritesOnceAtTheEndOfAFrame) {
   EXPECT_EQ(Data::Get("score", 0), 1000);
 }
 
+TEST_F(DataManagerTest, QuittingSavesTheStoreOnceAndAFailedQuitSaveIsReported) {
+  AddManager();
+  Data::Set("game_coin", 12);  // no auto-save: only the quit writes it
+  int* writes = CountWrites();
+  App::NotifyApplicationQuit();
+  EXPECT_EQ(*writes, 1);
+  EXPECT_FALSE(DataManager::QuitSaveFailed());
+  Frames(2);
+  EXPECT_EQ(*writes, 1) << "nothing is left pending after the quit save";
+
+  int* failing = CountWrites(/*fail=*/true);
+  App::NotifyApplicationQuit();
+  EXPECT_EQ(*failing, 1);
+  EXPECT_TRUE(DataManager::QuitSaveFailed()) << "the program exits with code 3";
+  CountWrites();
+  App::NotifyApplicationQuit();
+  EXPECT_FALSE(DataManager::QuitSaveFailed());
+  Data::Initialize(nullptr);
+  Start();
+  EXPECT_EQ(Data::Get("game_coin", 0), 12);
+}
+
 TEST_F(DataManagerTest, PlayerDataConvertEncodesAndDecodes) {
   PlayerDataConvert convert;
   convert.text = "abc";

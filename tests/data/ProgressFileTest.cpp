@@ -120,6 +120,9 @@ TEST_P(ProgressFileTest, UnreadableFilesAreKeptAsideBeforeTheStoreStartsEmpty) {
       {"\"data\" is not an object", R"({"data":[1,2]})"},
       {"nested a million levels deep", "{\"data\":{\"x\":" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}}"},
   };
+  // Only {"data": {...}} is a store: every other document is kept aside too, never taken as an empty store.
+  for (const char* doc : {"null", R"({"foo": 1})", R"({"data": null})", "{}"})
+    cases.push_back({doc, GetParam() ? *AESStringEncryptor(settings_.aesKey, settings_.aesIV).Encrypt(doc) : doc});
   if (GetParam()) {
     cases.push_back({"plain text while encryption is on", R"({"data":{"a":1}})"});
     cases.push_back({"another key", otherKey});
@@ -139,12 +142,6 @@ TEST_P(ProgressFileTest, UnreadableFilesAreKeptAsideBeforeTheStoreStartsEmpty) {
     ASSERT_TRUE(Data::Save());
     EXPECT_EQ(Start()->size(), 1u) << "the new file reads back";
   }
-}
-
-TEST_P(ProgressFileTest, ANullDocumentIsAnEmptyStoreWithoutBackup) {
-  WriteRaw(FilePath(), GetParam() ? *AESStringEncryptor(settings_.aesKey, settings_.aesIV).Encrypt("null") : "null");
-  EXPECT_EQ(Start()->size(), 0u);
-  EXPECT_TRUE(Backups(dir_).empty());
 }
 
 TEST_P(ProgressFileTest, ASaveKilledMidWriteLeavesTheOldFileReadable) {

@@ -30,7 +30,8 @@ TEST_F(FilesTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomic(path, "first"));
   ASSERT_TRUE(WriteFileAtomic(path, "second"));
   EXPECT_EQ(ReadFileText(path).value_or(""), "second");
-  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  for (const auto& e : fs::directory_iterator(DataFolder::Path()))
+    EXPECT_FALSE(IsTemporaryName(e.path().filename().string())) << e.path();
   EXPECT_FALSE(ReadFileText(DataFolder::File("absent")).has_value());
   EXPECT_EQ(DataFolder::File("../escape"), DataFolder::Path() + "/invalid");
 }
@@ -49,5 +50,5 @@ TEST_F(FilesTest, PreferencesPersistAndSurviveACorruptFile) {
   std::ofstream(DataFolder::File("prefs.json")) << "{\"volume\": 7,";  // cut off mid-write by someone else
   Preferences::Reload();
   EXPECT_FALSE(Preferences::HasKey("volume"));
-  EXPECT_TRUE(fs::exists(DataFolder::File("prefs.json.bad")));
+  EXPECT_EQ(ListBackups(DataFolder::File("prefs.json.corrupt"), "").size(), 1u);
 }

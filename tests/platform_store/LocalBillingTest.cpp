@@ -233,7 +233,7 @@ TEST_F(LocalBillingTest, ADamagedOrdersFileIsSetAsideAndGoodEntriesSurvive) {
   Write("billing_pending.json", "{\"orders\": [ {\"orderId\": \"LB.1\"");  // truncated
   Restart();
   EXPECT_TRUE(Fetch().unconfirmed.empty());
-  EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+  EXPECT_EQ(engine::ListBackups(path + ".corrupt", "").size(), 1u);
   EXPECT_EQ(Buy("gems").outcome, PurchaseOutcome::Success);
 
   store_.reset();

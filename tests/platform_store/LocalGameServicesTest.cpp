@@ -314,6 +314,8 @@ TEST_F(LocalGameServicesTest, ADamagedStoreFileIsKeptAsideAndANewOneStarted) {
   auto a = Device("a");
   EXPECT_TRUE(Anonymous(*a).first.ok());
   EXPECT_TRUE(Save(*a, "k", B("v")).first.ok());
-  EXPECT_EQ(engine::ReadFileText(Path("shared_game_services.db.bad")), garbage);
-  EXPECT_TRUE(std::filesystem::exists(Path("a_session.json.bad")));
+  auto kept = engine::ListBackups(Path("shared_game_services.db.corrupt"), "");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(engine::ReadFileText(kept[0]), garbage);
+  EXPECT_EQ(engine::ListBackups(Path("a_session.json.corrupt"), "").size(), 1u);
 }

@@ -53,6 +53,7 @@ TEST_F(CloudProgressTest, ASaveOnOneDeviceLoadsAsTheSameStoreOnAnother) {
   EXPECT_EQ(Data::Get(), saved);
   EXPECT_EQ(Data::Get<int64_t>("coins", 0), 1234);
   EXPECT_FALSE(Data::Contains("only_on_b"));
+  EXPECT_EQ(game::SaveGameProgressHandle::BackupPaths().size(), 1u);
   EXPECT_TRUE(fs::exists(game::SaveGameProgressHandle::BackupPath()));
 }
 
@@ -70,6 +71,8 @@ TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
       {"progress an array", R"({"fileData": "[1, 2]"})"},
       {"extra fields", R"({"fileData": "{\"data\": {}}", "admin": true})"},
       {"store of the wrong shape", R"({"fileData": "{\"data\": [1]}"})"},
+      {"a document that is not a store", R"({"fileData": "{\"x\":1}"})"},
+      {"a store of nothing", R"({"fileData": "{\"data\": null}"})"},
       {"oversized", R"({"fileData": ")" + big + R"("})"},
   };
   a.Boot(SharedStore());
@@ -77,8 +80,6 @@ TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
   const std::string local = Data::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::error_code ec;
-    fs::remove(game::SaveGameProgressHandle::BackupPath(), ec);
     if (c.document.size() < a.services->config().maxValueBytes) {
       PutCloud(a, c.document);
       EXPECT_EQ(Load(a), false);
@@ -86,12 +87,24 @@ TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
       EXPECT_FALSE(game::SaveGameProgressHandle::ApplyDocument(c.document));
     }
     EXPECT_EQ(Data::Get(), local);
-    // The local progress file was backed up before the cloud copy was looked at.
-    auto backup = engine::ReadFileText(game::SaveGameProgressHandle::BackupPath());
-    auto file = engine::ReadFileText(a.data->path());
-    ASSERT_TRUE(backup && file);
-    EXPECT_EQ(*backup, *file);
+    // A refused copy changes nothing on the device: no backup is made, none is overwritten.
+    EXPECT_TRUE(game::SaveGameProgressHandle::BackupPaths().empty());
   }
+}
+
+TEST_F(CloudProgressTest, EachAppliedCopyKeepsANewBackupAndTheThreeNewestStay) {
+  a.Boot(SharedStore());
+  std::vector<std::string> stores;
+  for (int i = 1; i <= 5; ++i) {
+    Data::Set("coins", int64_t{i});
+    ASSERT_TRUE(Data::Save());
+    stores.push_back(engine::ReadFileText(a.data->path()).value_or(""));
+    ASSERT_TRUE(game::SaveGameProgressHandle::ApplyDocument(R"({"fileData": "{\"data\": {\"coins\": 100}}"})"));
+    EXPECT_EQ(Data::Get<int64_t>("coins", 0), 100);
+  }
+  auto kept = game::SaveGameProgressHandle::BackupPaths();
+  ASSERT_EQ(kept.size(), 3u);
+  for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(engine::ReadFileText(kept[i]), stores[i + 2]) << kept[i];
 }
 
 TEST_F(CloudProgressTest, AFailedSignInDoesNotEndCloudUseForTheRun) {
