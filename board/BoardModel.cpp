@@ -698,6 +698,33 @@ bool BoardModel::CheckValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, in
   return valid;
 }
 
+bool BoardModel::FindFirstValidSwap(int& x1, int& y1, int& x2, int& y2) {
+  for (int y = 0; y < yDim_; ++y)
+    for (int x = 0; x < xDim_; ++x) {
+      const Piece* p = Get(At(x, y));
+      if (!p || !IsMovable(*p) || !IsAvailable(*p) || !p->active || p->beingCleared) continue;
+      static constexpr int kDir[2][2] = {{1, 0}, {0, 1}};
+      for (auto& d : kDir) {
+        const int nx = x + d[0], ny = y + d[1];
+        const Piece* q = Get(At(nx, ny));
+        if (!q || !IsMovable(*q) || !IsAvailable(*q) || !q->active || q->beingCleared || !IsClearable(*q)) continue;
+        if (CheckValidSwap(At(x, y), At(nx, ny), x, y, nx, ny)) {
+          x1 = x, y1 = y, x2 = nx, y2 = ny;
+          return true;
+        }
+      }
+    }
+  return false;
+}
+
+bool BoardModel::TrySwap(int x1, int y1, int x2, int y2) {
+  if (!IsIdle()) return false;
+  const PieceHandle a = At(x1, y1), b = At(x2, y2);
+  if (!CheckValidSwap(a, b, x1, y1, x2, y2)) return false;
+  DoValidSwap(a, b, x1, y1, x2, y2);
+  return true;
+}
+
 void BoardModel::DoValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) {
   // Both cells change hands together; elements ride on their pieces.
   cells_[size_t(y1 * xDim_ + x1)] = b;
