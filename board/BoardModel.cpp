@@ -112,6 +112,7 @@ void BoardModel::Init(const BoardLayout& layout, const std::array<PieceKindTrait
   fillStepCap_ = 4 * (xDim_ + 2) * (yDim_ + 2) + 4 * int(n) + 64;
   state_ = GameState::None;
   gameOver_ = false;
+  deadShuffles_ = 0;
   isCanDrag_ = true;
   canDragTime_ = 0;
   shuffleTime_ = bombTime_ = 0;
@@ -867,6 +868,17 @@ void BoardModel::BecameIdle() {
       RefreshFill();
     } else {
       DoBomb(p.piece, p.value);
+    }
+  }
+  // A settled board without any swap that makes a line would leave the player stuck: it is dealt
+  // again (a few times at most in a row, for layouts that can never offer a move).
+  if (IsIdle() && deadShuffles_ < 3) {
+    int x1, y1, x2, y2;
+    if (!FindFirstValidSwap(x1, y1, x2, y2)) {
+      ++deadShuffles_;
+      DoShuffle(fillTime_);
+    } else {
+      deadShuffles_ = 0;
     }
   }
   if (IsIdle()) listener_->OnIdle();

@@ -329,6 +329,7 @@ class BoardModel {
   // shuffle and bomb in progress
   float shuffleTime_ = 0;
   float bombTime_ = 0;
+  int deadShuffles_ = 0;
   PieceHandle bombPiece_;
 };
 

@@ -192,7 +192,9 @@ TEST(FillSteps, NoCellAheadIsAWall) {
   BoardModel m;
   m.Init(boardtest::Layout({"BGO", "G.B", "OBG"}), boardtest::Traits(), 1);
   const PieceHandle above = m.At(1, 0);
-  m.Settle();
+  m.StartFill();
+  while (m.FillAdvance()) {
+  }
   EXPECT_EQ(m.At(1, 0), above);
   EXPECT_TRUE(m.At(1, 1).IsNull());
 }

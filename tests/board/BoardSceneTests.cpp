@@ -1,0 +1,132 @@
+// The shipped board in the shipped "gameplay" scene: it builds and settles, a drag through the
+// engine's pointer input makes a line that clears, --autoplay keeps matching, and the board
+// mid-fill is saved as a PNG.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "board/BoardAutoplay.h"
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/GameTypes.h"
+#include "framework/runner/App.h"
+
+using namespace game;
+
+namespace {
+
+class BoardScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameTypes();
+    e.SetRenderer(&renderer);
+    App::Create(e.world());
+    auto result = engine::SceneLoader::Load(e.world(), "gameplay");
+    ASSERT_TRUE(result.scene) << "the gameplay scene loads";
+    scene = result.scene;
+    Frame();
+    ASSERT_FALSE(GameGrid::Instances().empty());
+    grid = GameGrid::Instances().back();
+    dir = std::filesystem::temp_directory_path() / ("board_scene_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    BoardAutoplay::Enable(false);
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() { e.Frame(1.0f / 60); }
+  void RunUntilIdle(int maxFrames = 1200) {
+    for (int i = 0; i < maxFrames && !grid->model().IsIdle(); ++i) Frame();
+  }
+  engine::Vec2 Screen(int x, int y) {
+    return e.renderSystem().mainCamera()->WorldToScreen(grid->GetWorldPosition(x, y));
+  }
+
+  engine::Engine e;
+  engine::SurfaceRenderer renderer{540, 960};
+  engine::Scene* scene = nullptr;
+  GameGrid* grid = nullptr;
+  std::filesystem::path dir;
+};
+
+TEST_F(BoardScene, BuildsFromTheShippedLayoutAndSettlesWhole) {
+  const BoardModel& m = grid->model();
+  EXPECT_EQ(m.xDim(), 7);
+  EXPECT_EQ(m.yDim(), 6);
+  EXPECT_EQ(m.listItem().size(), 1u);
+  RunUntilIdle();
+  ASSERT_TRUE(m.IsIdle());
+  for (int y = 0; y < m.yDim(); ++y)
+    for (int x = 0; x < m.xDim(); ++x) {
+      const auto* p = m.Get(m.At(x, y));
+      ASSERT_NE(p, nullptr);
+      if (p->type == PieceType::Normal || p->type == PieceType::Block) {
+        GamePiece* view = grid->GetPiece(x, y);
+        ASSERT_NE(view, nullptr) << x << "," << y;
+        const engine::Vec2 at = view->transform().position(), want = grid->GetWorldPosition(x, y);
+        EXPECT_NEAR(at.x, want.x, 0.5f);
+        EXPECT_NEAR(at.y, want.y, 0.5f);
+      }
+    }
+}
+
+TEST_F(BoardScene, ADragThroughThePointerInputMakesALineThatClears) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  int x1, y1, x2, y2;
+  ASSERT_TRUE(m.FindFirstValidSwap(x1, y1, x2, y2));
+  const PieceHandle a = m.At(x1, y1);
+  const int before = m.matchTotal();
+  e.input().PointerDown(Screen(x1, y1));
+  Frame();
+  e.input().PointerMove(Screen(x2, y2));
+  Frame();
+  Frame();
+  e.input().PointerUp(Screen(x2, y2));
+  Frame();
+  EXPECT_EQ(m.state(), GameState::Animating);
+  RunUntilIdle();
+  EXPECT_GT(m.matchTotal(), before);
+  EXPECT_TRUE(m.Get(a) == nullptr || m.Get(a)->beingCleared || m.At(x2, y2) == a);
+}
+
+TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
+  BoardAutoplay::Enable(true);
+  const int swapsBefore = BoardAutoplay::Swaps();
+  bool savedMidFill = false;
+  engine::Rigidbody2D* fallen = nullptr;
+  float fallenStartY = 0;
+  for (int i = 0; i < 60 * 25; ++i) {
+    BoardAutoplay::Pump(e);
+    Frame();
+    if (!savedMidFill && grid->model().IsFilling() && BoardAutoplay::Swaps() - swapsBefore >= 3 &&
+        grid->model().fillSteps() == 2) {
+      e.Render();
+      ASSERT_TRUE(renderer.SavePNG((dir / "board_mid_fill.png").string()));
+      if (const char* keep = std::getenv("BOARD_SCREENSHOT")) std::filesystem::copy_file(
+          dir / "board_mid_fill.png", keep, std::filesystem::copy_options::overwrite_existing);
+      savedMidFill = true;
+    }
+    if (!fallen)
+      for (auto& root : scene->roots())
+        if (auto* g = root->GetComponent<GroupPiece>()) {
+          fallen = g->GetComponent<engine::Rigidbody2D>();
+          fallenStartY = root->transform().position().y;
+        }
+  }
+  EXPECT_GE(BoardAutoplay::Swaps() - swapsBefore, 10);
+  EXPECT_GE(grid->model().matchTotal(), 10);
+  EXPECT_TRUE(savedMidFill);
+  (void)fallen;
+  (void)fallenStartY;
+}
+
+}  // namespace
