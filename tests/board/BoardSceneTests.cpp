@@ -1,6 +1,6 @@
 // The shipped board in the shipped "gameplay" scene: it builds and settles, a drag through the
-// engine's pointer input makes a line that clears, --autoplay keeps matching, and the board
-// mid-fill is saved as a PNG.
+// engine's pointer input makes a line that clears, --autoplay keeps matching, a leaving item falls
+// through the physics world, and the board mid-fill is saved as a PNG.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +28,7 @@ class BoardScene : public ::testing::Test {
   void SetUp() override {
     RegisterGameTypes();
     e.SetRenderer(&renderer);
+    e.drawFrames = false;  // only the saved frame is drawn
     App::Create(e.world());
     auto result = engine::SceneLoader::Load(e.world(), "gameplay");
     ASSERT_TRUE(result.scene) << "the gameplay scene loads";
@@ -127,6 +128,35 @@ TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
   EXPECT_TRUE(savedMidFill);
   (void)fallen;
   (void)fallenStartY;
+}
+
+TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  ASSERT_EQ(m.listItem().size(), 1u);
+  const int item = m.listItem().front();
+  // Clear the cells under the chest until it has sunk to the bottom row and left.
+  engine::GameObject* chest = nullptr;
+  for (int round = 0; round < 8 && !chest; ++round) {
+    if (const auto* it = m.GetItem(item); it && it->onBoard)
+      for (int y = it->y + 1; y < m.yDim(); ++y)
+        for (int x = it->x; x < it->x + it->sizeX; ++x) m.ClearPiece(x, y);
+    m.StartFill();
+    for (int i = 0; i < 120 && !chest; ++i) {
+      Frame();
+      for (auto& root : scene->roots())
+        if (root->GetComponent<GroupPiece>()) chest = root.get();
+    }
+  }
+  ASSERT_NE(chest, nullptr) << "the chest left the board";
+  auto* body = chest->GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+  const float startY = chest->transform().position().y;
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_LT(chest->transform().position().y, startY - 5) << "it falls";
+  RunUntilIdle();
+  EXPECT_TRUE(m.IsIdle());
 }
 
 }  // namespace
