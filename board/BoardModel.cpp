@@ -927,6 +927,16 @@ void BoardModel::RefreshFill() {
   if (!filling_) StartFill();
 }
 
+void BoardModel::RequestRefill() {
+  if (layout_.isModeNoFill) return;
+  if (IsIdle() && pending_.empty()) {
+    RefreshFill();
+    return;
+  }
+  if (std::none_of(pending_.begin(), pending_.end(), [](const Pending& q) { return q.kind == Pending::Refill; }))
+    pending_.push_back({Pending::Refill, {}, 0});
+}
+
 bool BoardModel::AheadAllEmpty(int x, int aheadY, int w) const {
   for (int i = 0; i < w; ++i)
     if (!CellIsEmpty(x + i, aheadY)) return false;

@@ -213,6 +213,8 @@ class BoardModel {
   void DestroyPiece(PieceHandle h);
   /// Refills through the fill routine (unless the board never fills).
   void RefreshFill();
+  /// A refill through the fill routine, now when the board is idle, else once it is.
+  void RequestRefill();
   void ActiveAll(bool active);
   void SetActive(PieceHandle h, bool active);
   void SetBlocked(PieceHandle h, bool blocked);

@@ -2,6 +2,7 @@
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "engine/reflect/Registry.h"
+#include "framework/entity/EntityAsset.h"
 
 namespace game {
 
@@ -31,6 +32,9 @@ void RegisterBoardTypes(engine::Registry& r) {
                        {"Hidden", ElementType::Hidden},
                        {"Lock", ElementType::Lock},
                        {"Sticky", ElementType::Sticky}});
+  r.Asset<PieceSelectEvent>("PieceSelectEvent").Base<EntityAsset>();
+  r.Asset<MatchPieceEvent>("MatchPieceEvent").Base<EntityAsset>();
+  r.Asset<OnPieceClearableEvent>("OnPieceClearableEvent").Base<EntityAsset>();
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

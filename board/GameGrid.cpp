@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "ui/missions/MissionVariable.h"
 
 namespace game {
 
@@ -41,7 +42,25 @@ void GameGrid::CleanUp() {
   model_.SetListener(nullptr);
 }
 
-void GameGrid::Tick() { model_.Tick(engine::Time::deltaTime()); }
+void GameGrid::Tick() {
+  // Blockers decide at every moment whether the pieces under them are blocked.
+  size_t w = 0;
+  for (size_t i = 0; i < blocked_.size(); ++i) {
+    GamePiece* p = PieceOf(blocked_[i]);
+    IBlocker* b = p ? p->Blocker() : nullptr;
+    model_.SetBlocked(blocked_[i], b && b->IsActive());
+    if (b) blocked_[w++] = blocked_[i];
+  }
+  blocked_.resize(w);
+  model_.Tick(engine::Time::deltaTime());
+}
+
+void GameGrid::TrackBlocker(PieceHandle h) {
+  if (std::find(blocked_.begin(), blocked_.end(), h) == blocked_.end()) blocked_.push_back(h);
+  GamePiece* p = PieceOf(h);
+  IBlocker* b = p ? p->Blocker() : nullptr;
+  model_.SetBlocked(h, b && b->IsActive());
+}
 
 engine::Vec2 GameGrid::LocalPosition(float x, float y) const {
   const float xd = float(model_.xDim()), yd = float(model_.yDim());
@@ -228,11 +247,18 @@ void GameGrid::OnMatch(const std::vector<PieceHandle>& pieces) {
   engine::GameObject* mid = ViewOf(pieces[pieces.size() / 2]);
   if (pieces.size() >= 5 && onMatch5Event) onMatch5Event->Raise(mid);
   if (onMatchMidEvent) onMatchMidEvent->Raise(mid);
+  if (onMatchEvent) {
+    matchInfo_.pieces.clear();
+    for (PieceHandle h : pieces)
+      if (GamePiece* p = PieceOf(h)) matchInfo_.pieces.push_back(p);
+    onMatchEvent->Raise(matchInfo_);
+  }
 }
 
 void GameGrid::OnClearPass(int piecesCleared) {
   if (matchTotal) matchTotal->SetValue(model_.matchTotal());
   if (comboCount) comboCount->SetValue(model_.comboCount());
+  if (match3Mission) match3Mission->Add(1);
   if (onPiecesClearedEvent) onPiecesClearedEvent->Raise(piecesCleared);
 }
 
@@ -310,6 +336,8 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
       .Field("comboCount", &GameGrid::comboCount)
       .Field("onMatch5Event", &GameGrid::onMatch5Event)
       .Field("onMatchMidEvent", &GameGrid::onMatchMidEvent)
+      .Field("onMatchEvent", &GameGrid::onMatchEvent)
+      .Field("match3Mission", &GameGrid::match3Mission)
       .Field("onPiecesClearedEvent", &GameGrid::onPiecesClearedEvent)
       .Field("onBoardIdleEvent", &GameGrid::onBoardIdleEvent)
       .Field("highlightSortingOrder", &GameGrid::highlightSortingOrder);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "board/BoardModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Codec.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 class GamePiece;
+class MissionVariable;
 
 /// The template (prefab key) of one piece kind.
 struct PieceTemplate {
@@ -62,6 +64,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   engine::AssetRef<IntVariable> comboCount;
   engine::AssetRef<GameObjectGameEvent> onMatch5Event;
   engine::AssetRef<GameObjectGameEvent> onMatchMidEvent;
+  engine::AssetRef<MatchPieceEvent> onMatchEvent;
+  engine::AssetRef<MissionVariable> match3Mission;
   /// Raised once per board-wide clear with the number of pieces it removed (the level's points).
   engine::AssetRef<IntGameEvent> onPiecesClearedEvent;
   /// Raised whenever the board settles and takes input again.
@@ -92,6 +96,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   void HighLightAllOn();
   void HighLightAllOff();
   void ActiveAll(bool active) { model_.ActiveAll(active); }
+  /// Keeps the piece's blocked state current while its blocker lives.
+  void TrackBlocker(PieceHandle h);
   void SetNotDrag() { model_.SetNotDrag(); }
   void SetCanDrag() { model_.SetCanDrag(); }
   void GameOver() { model_.GameOver(); }
@@ -132,6 +138,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   std::vector<engine::Ref<engine::GameObject>> items_;        // by item slot
   std::vector<std::string> itemTemplates_;
   std::vector<int> pieceKindTemplate_;  // PieceType -> index in pieceTemplates, -1 none
+  std::vector<PieceHandle> blocked_;    // pieces with a blocker
+  MatchPieceInfo matchInfo_;
   static inline std::vector<GameGrid*> instances_;
 };
 

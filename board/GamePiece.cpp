@@ -5,9 +5,12 @@
 #include "board/GameGrid.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/missions/MissionVariable.h"
 
 namespace game {
 
@@ -62,7 +65,52 @@ void GamePiece::HighlightOff() {
   _isHighlighted = false;
 }
 
+void GamePiece::OnEnable() {
+  if (onCheckBlockEvent) checkBlock_ = onCheckBlockEvent->Listen([this] { GetBlock(); });
+}
+
+void GamePiece::OnDisable() {
+  checkBlock_ = Subscription();
+  blockerBreak_ = Subscription();
+}
+
+IBlocker* GamePiece::Blocker() const {
+  return blocker_ && engine::Object::Resolve(blockerObject_) ? blocker_ : nullptr;
+}
+
+void GamePiece::GetBlock() {
+  if (Blocker()) return;  // registered once
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !gameObject()) return;
+  std::vector<engine::Collider2D*> hits;
+  e->physics().OverlapPoint(transform().position(), hits);
+  for (engine::Collider2D* c : hits) {
+    if (!c->gameObject()) continue;
+    IBlocker* b = c->gameObject()->GetComponentInParent<IBlocker>();
+    auto* obj = dynamic_cast<engine::Object*>(b);
+    if (!b || !obj) continue;
+    blocker_ = b;
+    blockerObject_ = obj->Id();
+    blockerBreak_ = b->OnBreak([this] { OnBlockBreak(); });
+    if (grid_) grid_->TrackBlocker(handle_);
+    return;
+  }
+}
+
+void GamePiece::OnBlockBreak() {
+  IBlocker* b = Blocker();
+  if (!grid_ || !b) return;
+  if (b->IsClearWhenBreak()) {
+    grid_->model().DestroyPiece(handle_);
+    grid_->model().RequestRefill();
+  }
+  // Does nothing while the blocker still reports itself active, so the piece is cleared once.
+  grid_->model().SetBlocked(handle_, b->IsActive());
+  grid_->model().ClearGamePiece(handle_);
+}
+
 void GamePiece::OnPointerDown(engine::Vec2 position) {
+  if (onPieceSelect) onPieceSelect->Raise(this);
   if (!grid_) return;
   grid_->model().PressPiece(handle_, grid_->ToBoardUnits(position));
 }
@@ -89,7 +137,11 @@ void GamePiece::OnPointerUp(engine::Vec2) {
 }
 
 void GamePiece::Reflect(engine::TypeBuilder<GamePiece>& t) {
-  t.Field("score", &GamePiece::score).Field("_type", &GamePiece::_type);
+  t.Field("onPieceSelect", &GamePiece::onPieceSelect)
+      .Field("onCheckBlockEvent", &GamePiece::onCheckBlockEvent)
+      .Field("score", &GamePiece::score)
+      .Field("_type", &GamePiece::_type);
+  t.Method("GetBlock", &GamePiece::GetBlock).Method("OnBlockBreak", &GamePiece::OnBlockBreak);
 }
 
 // ---------------------------------------------------------------- MovablePiece
@@ -144,7 +196,15 @@ void ClearablePiece::StartClear() {
   baseScale_ = transform().localScale();
 }
 
-void ClearablePiece::OnBreak() { SetCollidersEnabled(gameObject(), false); }
+void ClearablePiece::OnBreak() {
+  if (breakTotalBrickMission) breakTotalBrickMission->Add(1);
+  SetCollidersEnabled(gameObject(), false);
+  if (auto* c = GetComponent<ColorPiece>()) {
+    if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
+    if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);
+    if (onPieceClearableEvent) onPieceClearableEvent->Raise(PieceClearableInfo{transform().position(), c->_color});
+  }
+}
 
 void ClearablePiece::Update() {
   if (!clearing_) return;
@@ -156,7 +216,12 @@ void ClearablePiece::Update() {
 }
 
 void ClearablePiece::Reflect(engine::TypeBuilder<ClearablePiece>& t) {
-  t.Field("timeDelayClear", &ClearablePiece::timeDelayClear).Field("clipLength", &ClearablePiece::clipLength);
+  t.Field("timeDelayClear", &ClearablePiece::timeDelayClear)
+      .Field("clipLength", &ClearablePiece::clipLength)
+      .Field("breakTotalBrickMission", &ClearablePiece::breakTotalBrickMission)
+      .Field("breakRedBrickMission", &ClearablePiece::breakRedBrickMission)
+      .Field("breakGreenBrickMission", &ClearablePiece::breakGreenBrickMission)
+      .Field("onPieceClearableEvent", &ClearablePiece::onPieceClearableEvent);
 }
 
 // ---------------------------------------------------------------- items

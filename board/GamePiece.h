@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardEvents.h"
 #include "board/BoardTypes.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Registry.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "shell/input/InputPointerManager.h"
 
 namespace engine {
@@ -20,12 +23,26 @@ class Rigidbody2D;
 namespace game {
 
 class GameGrid;
+class MissionVariable;
 
 /// Every board piece's component: its cell and kind as the board model sees them.
 class GamePiece : public engine::Component, public IPointerInputHandler {
  public:
+  /// Raised with the piece on every press, before the board decides whether it starts a drag.
+  engine::AssetRef<PieceSelectEvent> onPieceSelect;
+  /// On this event the piece looks for a blocker over it.
+  engine::AssetRef<GameEvent> onCheckBlockEvent;
   int score = 0;
   PieceType _type = PieceType::Normal;
+
+  /// Finds the first blocker among the colliders at the piece's position and follows its break.
+  void GetBlock();
+  /// The blocker broke: with IsClearWhenBreak the piece is cleared and its cell emptied.
+  void OnBlockBreak();
+  /// The blocker over the piece, or null (also once the blocker is gone).
+  IBlocker* Blocker() const;
+  void OnEnable() override;
+  void OnDisable() override;
 
   int X() const;
   int Y() const;
@@ -51,6 +68,9 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   GameGrid* grid_ = nullptr;
   bool _isHighlighted = false;
   std::vector<int> _originalLayers;
+  engine::ObjectId blockerObject_;
+  IBlocker* blocker_ = nullptr;
+  Subscription blockerBreak_, checkBlock_;
 };
 
 /// Moves its object toward a target over a time, linearly; the collider is off while it moves.
@@ -83,6 +103,11 @@ class ClearablePiece : public engine::Component {
  public:
   float timeDelayClear = 0.5f;
   float clipLength = 0.8f;
+  engine::AssetRef<MissionVariable> breakTotalBrickMission;
+  engine::AssetRef<MissionVariable> breakRedBrickMission;
+  engine::AssetRef<MissionVariable> breakGreenBrickMission;
+  /// Raised per broken coloured piece with its position and colour.
+  engine::AssetRef<OnPieceClearableEvent> onPieceClearableEvent;
   bool IsBeingCleared() const { return clearing_; }
   void StartClear();
   void OnBreak();

@@ -11,7 +11,9 @@
 #include "board/GamePiece.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "framework/runner/CallbackList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -22,6 +24,20 @@
 using namespace game;
 
 namespace {
+
+// A curtain over board pieces, as the level scene's curtain is.
+class TestCurtain : public engine::Component, public IBlocker {
+ public:
+  bool active = true, clearWhenBreak = true;
+  CallbackList<void()> breaks;
+  bool IsActive() const override { return active; }
+  bool IsClearWhenBreak() const override { return clearWhenBreak; }
+  Subscription OnBreak(std::function<void()> fn) override { return breaks.Connect(Id(), std::move(fn)); }
+  void Break() {
+    breaks.ForEach(false, [](const char*) {});
+    active = false;
+  }
+};
 
 class BoardScene : public ::testing::Test {
  protected:
@@ -157,6 +173,43 @@ TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
   EXPECT_LT(chest->transform().position().y, startY - 5) << "it falls";
   RunUntilIdle();
   EXPECT_TRUE(m.IsIdle());
+}
+
+TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  const int x = 4, y = 1;
+  GamePiece* piece = grid->GetPiece(x, y);
+  ASSERT_NE(piece, nullptr);
+  const PieceHandle h = piece->Handle();
+  engine::GameObject* curtainObject = scene->CreateObject("Curtain");
+  curtainObject->transform().SetPosition(grid->GetWorldPosition(x, y));
+  auto* box = curtainObject->AddComponent<engine::BoxCollider2D>();
+  box->size = {40, 40};
+  box->isTrigger = true;
+  auto* curtain = curtainObject->AddComponent<TestCurtain>();
+  Frame();
+  piece->GetBlock();
+  piece->GetBlock();  // a second check registers nothing more
+  EXPECT_EQ(curtain->breaks.Count(), 1u);
+  EXPECT_EQ(piece->Blocker(), curtain);
+  Frame();
+  ASSERT_TRUE(m.Get(h)->blocked);
+  EXPECT_FALSE(m.IsAvailable(*m.Get(h)));
+  m.PressPiece(h, {0, 0});
+  EXPECT_EQ(m.state(), GameState::None);
+  EXPECT_EQ(m.GetMatch(h, x, y), nullptr);
+  // It breaks while still reporting itself active: the piece clears once and its cell loses its tile.
+  curtain->breaks.ForEach(false, [](const char*) {});
+  EXPECT_TRUE(m.Get(h) == nullptr || m.Get(h)->beingCleared);
+  EXPECT_FALSE(m.HasBackground(x, y));
+  EXPECT_NE(m.At(x, y), h);
+  curtain->active = false;
+  RunUntilIdle();
+  for (int i = 0; i < 60; ++i) Frame();  // the break clip ends
+  EXPECT_TRUE(m.IsIdle());
+  EXPECT_EQ(m.Get(h), nullptr);
+  EXPECT_EQ(m.Get(m.At(x, y))->type, PieceType::Normal);
 }
 
 }  // namespace
