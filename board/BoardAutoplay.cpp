@@ -22,7 +22,10 @@ State& S() {
 }
 }  // namespace
 
-void BoardAutoplay::Enable(bool on) { S().enabled = on; }
+void BoardAutoplay::Enable(bool on) {
+  S().enabled = on;
+  S().phase = 0;  // a new run starts without a half-made drag
+}
 bool BoardAutoplay::Enabled() { return S().enabled; }
 int BoardAutoplay::Swaps() { return S().swaps; }
 

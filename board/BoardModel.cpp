@@ -897,6 +897,19 @@ void BoardModel::StartFill() {
   fillTimer_ = fillTime_;
 }
 
+void BoardModel::StopAllAction() {
+  filling_ = false;
+  validating_ = rollingBack_ = false;
+  previewPending_ = false;
+  isMoveBack_ = false;
+  shuffleTime_ = 0;
+  bombTime_ = 0;
+  bombPiece_ = {};
+  pending_.clear();
+  state_ = GameState::None;
+  ResetDrag();
+}
+
 bool BoardModel::FillAdvance() {
   if (!filling_) return false;
   if (++fillSteps_ > fillStepCap_) {

@@ -193,6 +193,9 @@ class BoardModel {
   // ---- fill ----
   /// Starts the fill routine (first step after one fillTime).
   void StartFill();
+  /// Stops the fill, the swap check, a preview, a shuffle's wait and a bomb's wait; the cells stay
+  /// as they are (every step leaves them whole) and the board is idle.
+  void StopAllAction();
   /// One step of the fill routine; false once the board has settled (or the step cap was hit).
   bool FillAdvance();
   bool FillStep();

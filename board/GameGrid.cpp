@@ -55,6 +55,20 @@ void GameGrid::Tick() {
   model_.Tick(engine::Time::deltaTime());
 }
 
+void GameGrid::UpdatePiecePosition() {
+  for (int x = 0; x < model_.xDim(); ++x)
+    for (int y = 0; y < model_.yDim(); ++y) OnPieceMove(model_.At(x, y), x, y, 0.1f);
+}
+
+std::vector<GamePiece*> GameGrid::GetPiecesOfType(PieceType type) const {
+  std::vector<PieceHandle> handles;
+  model_.GetPiecesOfType(type, handles);
+  std::vector<GamePiece*> out;
+  for (PieceHandle h : handles)
+    if (GamePiece* p = PieceOf(h)) out.push_back(p);
+  return out;
+}
+
 void GameGrid::TrackBlocker(PieceHandle h) {
   if (std::find(blocked_.begin(), blocked_.end(), h) == blocked_.end()) blocked_.push_back(h);
   GamePiece* p = PieceOf(h);
@@ -346,7 +360,10 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
       .Method("SetNotDrag", &GameGrid::SetNotDrag)
       .Method("SetCanDrag", &GameGrid::SetCanDrag)
       .Method("GameOver", &GameGrid::GameOver)
-      .Method("ShufflePieces", &GameGrid::ShufflePieces);
+      .Method("ShufflePieces", &GameGrid::ShufflePieces)
+      .Method("StartFill", &GameGrid::StartFill)
+      .Method("StopAllAction", &GameGrid::StopAllAction)
+      .Method("UpdatePiecePosition", &GameGrid::UpdatePiecePosition);
 }
 
 // ---------------------------------------------------------------- GameGridSetting

@@ -78,6 +78,11 @@ class GameGrid : public SceneEntity, public BoardListener {
   /// Destroys every piece, background and item object.
   void Clear();
   void StartFill() { model_.StartFill(); }
+  void StopAllAction() { model_.StopAllAction(); }
+  /// Every piece moves to its own cell in 0.1 s.
+  void UpdatePiecePosition();
+  /// The pieces of a kind, columns outer and rows inner.
+  std::vector<GamePiece*> GetPiecesOfType(PieceType type) const;
 
   BoardModel& model() { return model_; }
   const BoardModel& model() const { return model_; }

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "ui/missions/MissionVariable.h"
 
 namespace game {
@@ -113,6 +114,9 @@ void GamePiece::OnPointerDown(engine::Vec2 position) {
   if (onPieceSelect) onPieceSelect->Raise(this);
   if (!grid_) return;
   grid_->model().PressPiece(handle_, grid_->ToBoardUnits(position));
+  // The marker shows only when the press started a drag of this piece.
+  if (!selectTemplate.empty() && !selectInstance.Get() && grid_->model().pressedPiece() == handle_)
+    selectInstance = engine::SceneLoader::Instantiate(selectTemplate, gameObject()->scene(), gameObject());
 }
 
 void GamePiece::OnPointerDrag(engine::Vec2 position) {
@@ -133,12 +137,15 @@ void GamePiece::OnPointerUp(engine::Vec2) {
   if (!grid_) return;
   const auto* p = grid_->model().Get(handle_);
   if (p && !p->active) return;
+  if (engine::GameObject* marker = selectInstance.Get()) engine::Destroy(marker);
+  selectInstance = nullptr;
   grid_->model().ReleasePiece();
 }
 
 void GamePiece::Reflect(engine::TypeBuilder<GamePiece>& t) {
   t.Field("onPieceSelect", &GamePiece::onPieceSelect)
       .Field("onCheckBlockEvent", &GamePiece::onCheckBlockEvent)
+      .Field("selectTemplate", &GamePiece::selectTemplate)
       .Field("score", &GamePiece::score)
       .Field("_type", &GamePiece::_type);
   t.Method("GetBlock", &GamePiece::GetBlock).Method("OnBlockBreak", &GamePiece::OnBlockBreak);

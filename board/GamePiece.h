@@ -7,6 +7,7 @@
 
 #include "board/BoardEvents.h"
 #include "board/BoardTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/reflect/Registry.h"
 #include "framework/entity/SceneEntity.h"
@@ -32,6 +33,8 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   engine::AssetRef<PieceSelectEvent> onPieceSelect;
   /// On this event the piece looks for a blocker over it.
   engine::AssetRef<GameEvent> onCheckBlockEvent;
+  /// Prefab key of the marker shown while the piece is pressed; empty: none.
+  std::string selectTemplate;
   int score = 0;
   PieceType _type = PieceType::Normal;
 
@@ -68,6 +71,7 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   GameGrid* grid_ = nullptr;
   bool _isHighlighted = false;
   std::vector<int> _originalLayers;
+  engine::Ref<engine::GameObject> selectInstance;
   engine::ObjectId blockerObject_;
   IBlocker* blocker_ = nullptr;
   Subscription blockerBreak_, checkBlock_;

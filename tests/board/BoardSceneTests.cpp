@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/runner/CallbackList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -210,6 +212,60 @@ TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
   EXPECT_TRUE(m.IsIdle());
   EXPECT_EQ(m.Get(h), nullptr);
   EXPECT_EQ(m.Get(m.At(x, y))->type, PieceType::Normal);
+}
+
+TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsItsMarker) {
+  RunUntilIdle();
+  GamePiece* piece = grid->GetPiece(1, 0);
+  ASSERT_NE(piece, nullptr);
+  auto* sprite = piece->GetComponent<engine::SpriteRenderer>();
+  const int own = sprite->sortingOrder;
+  grid->HighLightAllOn();
+  grid->HighLightAllOn();
+  EXPECT_EQ(sprite->sortingOrder, grid->highlightSortingOrder);
+  grid->HighLightAllOff();
+  EXPECT_EQ(sprite->sortingOrder, own);
+
+  e.input().PointerDown(Screen(1, 0));
+  Frame();
+  EXPECT_EQ(grid->model().pressedPiece(), piece->Handle());
+  EXPECT_EQ(piece->gameObject()->children().size(), 1u) << "the selection marker";
+  e.input().PointerUp(Screen(1, 0));
+  Frame();
+  Frame();
+  EXPECT_EQ(grid->model().state(), GameState::None);
+}
+
+// The colours of the board after a few seconds of autoplay from a seed.
+std::vector<int> SeededAutoplay(uint64_t seed) {
+  engine::Random::Seed(seed);
+  engine::Engine e;
+  e.drawFrames = false;
+  App::Create(e.world());
+  auto result = engine::SceneLoader::Load(e.world(), "gameplay");
+  EXPECT_TRUE(result.scene);
+  GameGrid* grid = GameGrid::Instances().back();
+  BoardAutoplay::Enable(true);
+  for (int i = 0; i < 60 * 8; ++i) {
+    BoardAutoplay::Pump(e);
+    e.Frame(1.0f / 60);
+  }
+  BoardAutoplay::Enable(false);
+  std::vector<int> colors{grid->model().matchTotal()};
+  for (int y = 0; y < grid->model().yDim(); ++y)
+    for (int x = 0; x < grid->model().xDim(); ++x) {
+      const auto* p = grid->model().Get(grid->model().At(x, y));
+      colors.push_back(p ? p->color * 16 + int(p->type) : -1);
+    }
+  return colors;
+}
+
+TEST(BoardSeededRun, TheSameSeedPlaysTheSameBoard) {
+  RegisterGameTypes();
+  const auto a = SeededAutoplay(11);
+  const auto b = SeededAutoplay(11);
+  EXPECT_EQ(a, b);
+  EXPECT_GT(a.front(), 3) << "autoplay made matches";
 }
 
 }  // namespace
