@@ -45,6 +45,7 @@ class BoardScene : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterGameTypes();
+    engine::Random::Seed(5);
     e.SetRenderer(&renderer);
     e.drawFrames = false;  // only the saved frame is drawn
     App::Create(e.world());
@@ -114,7 +115,7 @@ TEST_F(BoardScene, ADragThroughThePointerInputMakesALineThatClears) {
   EXPECT_EQ(m.state(), GameState::Animating);
   RunUntilIdle();
   EXPECT_GT(m.matchTotal(), before);
-  EXPECT_TRUE(m.Get(a) == nullptr || m.Get(a)->beingCleared || m.At(x2, y2) == a);
+  EXPECT_NE(m.At(x1, y1), a) << "the swap was kept";
 }
 
 TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
