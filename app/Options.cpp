@@ -12,7 +12,8 @@ const char* Usage() {
          "  --seconds S        stop after S seconds of game time\n"
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --data-dir DIR     keep progress and preferences in DIR\n"
-         "  --seed N           seed the random source so a run repeats\n";
+         "  --seed N           seed the random source so a run repeats\n"
+         "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
@@ -27,6 +28,8 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
     };
     if (a == "--headless") {
       out.headless = true;
+    } else if (a == "--autoplay") {
+      out.autoplay = true;
     } else if (a == "--help" || a == "-h") {
       out.help = true;
     } else if (a == "--seconds") {

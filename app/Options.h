@@ -13,6 +13,7 @@ struct Options {
   std::string dataDir;
   std::optional<uint64_t> seed;
   bool help = false;
+  bool autoplay = false;
 };
 
 /// Parses argv; false with `error` set on an unknown flag or a bad value.

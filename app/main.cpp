@@ -12,6 +12,7 @@
 
 #include "app/Options.h"
 #include "app/WindowInput.h"
+#include "board/BoardAutoplay.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -58,6 +59,7 @@ int Run(const app::Options& opt) {
   if (opt.seed) engine::Random::Seed(*opt.seed);
   if (!opt.dataDir.empty()) engine::DataFolder::SetOverride(opt.dataDir);
   engine::Report::Enable(opt.headless);
+  game::BoardAutoplay::Enable(opt.autoplay);
 
   engine::EngineConfig config;
   config.headless = opt.headless;
@@ -97,6 +99,7 @@ int Run(const app::Options& opt) {
   if (opt.headless) {
     while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
       platform::Dispatch::Tick(kHeadlessStep);
+      game::BoardAutoplay::Pump(engine);
       engine.Frame(kHeadlessStep);
     }
   } else {
@@ -110,6 +113,7 @@ int Run(const app::Options& opt) {
       float dt = float(double(now - last) / freq);
       last = now;
       platform::Dispatch::Tick(dt);
+      game::BoardAutoplay::Pump(engine);
       engine.Frame(std::min(dt, 0.25f));
       // Pace the window to the game's target frame rate (set by the loading screen).
       if (const int fps = game::FrameRate::Target(); fps > 0) {

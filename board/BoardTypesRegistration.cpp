@@ -1,0 +1,48 @@
+// The match board's component types and enums.
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "engine/reflect/Registry.h"
+#include "framework/entity/EntityAsset.h"
+
+namespace game {
+
+void RegisterBoardTypes(engine::Registry& r) {
+  r.Enum<PieceType>({{"Empty", PieceType::Empty},
+                     {"Normal", PieceType::Normal},
+                     {"Bubble", PieceType::Bubble},
+                     {"RowClear", PieceType::RowClear},
+                     {"ColumnClear", PieceType::ColumnClear},
+                     {"Rainbow", PieceType::Rainbow},
+                     {"Count", PieceType::Count},
+                     {"ItemBase", PieceType::ItemBase},
+                     {"Item", PieceType::Item},
+                     {"Block", PieceType::Block}});
+  r.Enum<ColorType>({{"Blue", ColorType::Blue},
+                     {"Green", ColorType::Green},
+                     {"Orange", ColorType::Orange},
+                     {"Red", ColorType::Red},
+                     {"Violet", ColorType::Violet},
+                     {"Yellow", ColorType::Yellow},
+                     {"Any", ColorType::Any},
+                     {"Count", ColorType::Count},
+                     {"Item", ColorType::Item},
+                     {"None", ColorType::None},
+                     {"Block", ColorType::Block}});
+  r.Enum<ElementType>({{"Freeze", ElementType::Freeze},
+                       {"Hidden", ElementType::Hidden},
+                       {"Lock", ElementType::Lock},
+                       {"Sticky", ElementType::Sticky}});
+  r.Asset<PieceSelectEvent>("PieceSelectEvent").Base<EntityAsset>();
+  r.Asset<MatchPieceEvent>("MatchPieceEvent").Base<EntityAsset>();
+  r.Asset<OnPieceClearableEvent>("OnPieceClearableEvent").Base<EntityAsset>();
+  r.Component<GameGrid>("GameGrid");
+  r.Component<GameGridSetting>("GameGridSetting");
+  r.Component<GamePiece>("GamePiece");
+  r.Component<MovablePiece>("MovablePiece");
+  r.Component<ColorPiece>("ColorPiece");
+  r.Component<ClearablePiece>("ClearablePiece");
+  r.Component<GroupPiece>("GroupPiece");
+  r.Component<MovableGroupPiece>("MovableGroupPiece");
+}
+
+}  // namespace game

@@ -1,0 +1,284 @@
+#include "board/GamePiece.h"
+
+#include <algorithm>
+
+#include "board/GameGrid.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "ui/missions/MissionVariable.h"
+
+namespace game {
+
+namespace {
+void SetCollidersEnabled(engine::GameObject* o, bool on) {
+  std::vector<engine::Collider2D*> cols;
+  o->GetComponents(cols);
+  for (auto* c : cols) c->SetEnabled(on);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- GamePiece
+
+int GamePiece::X() const {
+  const auto* p = grid_ ? grid_->model().Get(handle_) : nullptr;
+  return p ? p->x : -1;
+}
+int GamePiece::Y() const {
+  const auto* p = grid_ ? grid_->model().Get(handle_) : nullptr;
+  return p ? p->y : -1;
+}
+
+void GamePiece::Init(PieceHandle h, GameGrid* grid, PieceType type) {
+  handle_ = h;
+  grid_ = grid;
+  _type = type;
+}
+
+void GamePiece::SetPieceAlpha(float alpha) {
+  std::vector<engine::SpriteRenderer*> sprites;
+  gameObject()->GetComponents(sprites);
+  for (auto* s : sprites) s->color.a = alpha;
+}
+
+void GamePiece::HighlightOn(int highlightSortingOrder) {
+  if (_isHighlighted) return;
+  std::vector<engine::SpriteRenderer*> sprites;
+  gameObject()->GetComponents(sprites);
+  _originalLayers.clear();
+  for (auto* s : sprites) {
+    _originalLayers.push_back(s->sortingOrder);
+    s->sortingOrder = highlightSortingOrder;
+  }
+  _isHighlighted = true;
+}
+
+void GamePiece::HighlightOff() {
+  if (!_isHighlighted) return;
+  std::vector<engine::SpriteRenderer*> sprites;
+  gameObject()->GetComponents(sprites);
+  for (size_t i = 0; i < sprites.size() && i < _originalLayers.size(); ++i) sprites[i]->sortingOrder = _originalLayers[i];
+  _isHighlighted = false;
+}
+
+void GamePiece::OnEnable() {
+  if (onCheckBlockEvent) checkBlock_ = onCheckBlockEvent->Listen([this] { GetBlock(); });
+}
+
+void GamePiece::OnDisable() {
+  checkBlock_ = Subscription();
+  blockerBreak_ = Subscription();
+}
+
+IBlocker* GamePiece::Blocker() const {
+  return blocker_ && engine::Object::Resolve(blockerObject_) ? blocker_ : nullptr;
+}
+
+void GamePiece::GetBlock() {
+  if (Blocker()) return;  // registered once
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !gameObject()) return;
+  std::vector<engine::Collider2D*> hits;
+  e->physics().OverlapPoint(transform().position(), hits);
+  for (engine::Collider2D* c : hits) {
+    if (!c->gameObject()) continue;
+    IBlocker* b = c->gameObject()->GetComponentInParent<IBlocker>();
+    auto* obj = dynamic_cast<engine::Object*>(b);
+    if (!b || !obj) continue;
+    blocker_ = b;
+    blockerObject_ = obj->Id();
+    blockerBreak_ = b->OnBreak([this] { OnBlockBreak(); });
+    if (grid_) grid_->TrackBlocker(handle_);
+    return;
+  }
+}
+
+void GamePiece::OnBlockBreak() {
+  IBlocker* b = Blocker();
+  if (!grid_ || !b) return;
+  if (b->IsClearWhenBreak()) {
+    grid_->model().DestroyPiece(handle_);
+    grid_->model().RequestRefill();
+  }
+  // Does nothing while the blocker still reports itself active, so the piece is cleared once.
+  grid_->model().SetBlocked(handle_, b->IsActive());
+  grid_->model().ClearGamePiece(handle_);
+}
+
+void GamePiece::OnPointerDown(engine::Vec2 position) {
+  if (onPieceSelect) onPieceSelect->Raise(this);
+  if (!grid_) return;
+  grid_->model().PressPiece(handle_, grid_->ToBoardUnits(position));
+  // The marker shows only when the press started a drag of this piece.
+  if (!selectTemplate.empty() && !selectInstance.Get() && grid_->model().pressedPiece() == handle_)
+    selectInstance = engine::SceneLoader::Instantiate(selectTemplate, gameObject()->scene(), gameObject());
+}
+
+void GamePiece::OnPointerDrag(engine::Vec2 position) {
+  if (!grid_) return;
+  const auto* p = grid_->model().Get(handle_);
+  if (!p || !p->active || p->isSelect || !grid_->model().IsAvailable(*p)) return;
+  grid_->model().DragPiece(grid_->ToBoardUnits(position));
+}
+
+void GamePiece::OnPointerEnter(engine::Vec2) {
+  if (!grid_) return;
+  const auto* p = grid_->model().Get(handle_);
+  if (!p || !grid_->model().IsAvailable(*p)) return;
+  if (grid_->model().state() != GameState::Animating) grid_->model().EnterPiece(handle_);
+}
+
+void GamePiece::OnPointerUp(engine::Vec2) {
+  if (!grid_) return;
+  const auto* p = grid_->model().Get(handle_);
+  if (p && !p->active) return;
+  if (engine::GameObject* marker = selectInstance.Get()) engine::Destroy(marker);
+  selectInstance = nullptr;
+  grid_->model().ReleasePiece();
+}
+
+void GamePiece::Reflect(engine::TypeBuilder<GamePiece>& t) {
+  t.Field("onPieceSelect", &GamePiece::onPieceSelect)
+      .Field("onCheckBlockEvent", &GamePiece::onCheckBlockEvent)
+      .Field("selectTemplate", &GamePiece::selectTemplate)
+      .Field("score", &GamePiece::score)
+      .Field("_type", &GamePiece::_type);
+  t.Method("GetBlock", &GamePiece::GetBlock).Method("OnBlockBreak", &GamePiece::OnBlockBreak);
+}
+
+// ---------------------------------------------------------------- MovablePiece
+
+void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
+  start_ = transform().localPosition();
+  end_ = localTarget;
+  time_ = time;
+  t_ = 0;
+  if (!_isMoving) SetCollidersEnabled(gameObject(), false);
+  _isMoving = true;
+  if (time_ <= 0) Update();
+}
+
+void MovablePiece::Update() {
+  if (!_isMoving) return;
+  if (t_ <= time_ && time_ > 0) {
+    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
+    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
+    t_ += engine::Time::deltaTime();
+    return;
+  }
+  transform().SetLocalPosition(end_);
+  _isMoving = false;
+  auto* c = GetComponent<ClearablePiece>();
+  if (!c || !c->IsBeingCleared()) SetCollidersEnabled(gameObject(), true);
+}
+
+// ---------------------------------------------------------------- ColorPiece
+
+void ColorPiece::SetColor(int color) {
+  _color = color;
+  auto* g = GetComponent<GamePiece>();
+  auto* s = GetComponent<engine::SpriteRenderer>();
+  if (!g || !s || !g->GameGridRef()) return;
+  // A colour without a sprite keeps the template's.
+  if (engine::Sprite* sprite = g->GameGridRef()->SpriteOf(color)) s->sprite = engine::AssetRef<engine::Sprite>(sprite);
+}
+
+void ColorPiece::SetNoColor() {
+  if (auto* s = GetComponent<engine::SpriteRenderer>()) s->SetEnabled(false);
+}
+
+void ColorPiece::Reflect(engine::TypeBuilder<ColorPiece>& t) { t.Field("_color", &ColorPiece::_color); }
+
+// ---------------------------------------------------------------- ClearablePiece
+
+void ClearablePiece::StartClear() {
+  if (clearing_) return;
+  clearing_ = true;
+  t_ = 0;
+  baseScale_ = transform().localScale();
+}
+
+void ClearablePiece::OnBreak() {
+  if (breakTotalBrickMission) breakTotalBrickMission->Add(1);
+  SetCollidersEnabled(gameObject(), false);
+  if (auto* c = GetComponent<ColorPiece>()) {
+    if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
+    if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);
+    if (onPieceClearableEvent) onPieceClearableEvent->Raise(PieceClearableInfo{transform().position(), c->_color});
+  }
+}
+
+void ClearablePiece::Update() {
+  if (!clearing_) return;
+  t_ += engine::Time::deltaTime();
+  // Held for the delay, then shrinks away over the rest of the clip.
+  const float rest = std::max(0.01f, clipLength - timeDelayClear);
+  const float k = t_ <= timeDelayClear ? 1.0f : std::max(0.0f, 1.0f - (t_ - timeDelayClear) / rest);
+  transform().SetLocalScale({baseScale_.x * k, baseScale_.y * k});
+}
+
+void ClearablePiece::Reflect(engine::TypeBuilder<ClearablePiece>& t) {
+  t.Field("timeDelayClear", &ClearablePiece::timeDelayClear)
+      .Field("clipLength", &ClearablePiece::clipLength)
+      .Field("breakTotalBrickMission", &ClearablePiece::breakTotalBrickMission)
+      .Field("breakRedBrickMission", &ClearablePiece::breakRedBrickMission)
+      .Field("breakGreenBrickMission", &ClearablePiece::breakGreenBrickMission)
+      .Field("onPieceClearableEvent", &ClearablePiece::onPieceClearableEvent);
+}
+
+// ---------------------------------------------------------------- items
+
+void GroupPiece::Init(int item, GameGrid* grid) {
+  item_ = item;
+  grid_ = grid;
+  if (auto* rb = GetComponent<engine::Rigidbody2D>()) rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void GroupPiece::OutGird() {
+  engine::GameObject* self = gameObject();
+  engine::GameObject* board = self->parent();
+  const engine::Vec2 world = transform().position();
+  const engine::Vec2 scale = transform().lossyScale();
+  self->SetParent(board ? board->parent() : nullptr);
+  transform().SetLocalScale(scale);
+  transform().SetPosition(world);
+  if (auto* m = GetComponent<MovableGroupPiece>()) m->Stop();
+  if (auto* rb = GetComponent<engine::Rigidbody2D>()) {
+    rb->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    rb->WakeUp();
+  }
+  item_ = -1;
+  grid_ = nullptr;
+}
+
+void GroupPiece::Reflect(engine::TypeBuilder<GroupPiece>& t) {
+  t.Field("sizeX", &GroupPiece::sizeX).Field("sizeY", &GroupPiece::sizeY).Field("_pieceTemplate", &GroupPiece::_pieceTemplate);
+}
+
+void MovableGroupPiece::MoveToLocal(engine::Vec2 localTarget, float time) {
+  start_ = transform().localPosition();
+  end_ = localTarget;
+  time_ = time;
+  t_ = 0;
+  moving_ = true;
+  if (time_ <= 0) Update();
+}
+
+void MovableGroupPiece::Update() {
+  if (!moving_) return;
+  if (t_ <= time_ && time_ > 0) {
+    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
+    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
+    t_ += engine::Time::deltaTime();
+    return;
+  }
+  transform().SetLocalPosition(end_);
+  moving_ = false;
+}
+
+}  // namespace game

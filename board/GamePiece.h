@@ -1,0 +1,160 @@
+#pragma once
+// The scene side of board pieces: GamePiece (the pointer target, forwarding to its board),
+// MovablePiece (the interpolated move toward a cell), ColorPiece (the colour's sprite),
+// ClearablePiece (the break clip and its timing), and the multi-cell item with its movement.
+#include <string>
+#include <vector>
+
+#include "board/BoardEvents.h"
+#include "board/BoardTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/reflect/Registry.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
+#include "shell/input/InputPointerManager.h"
+
+namespace engine {
+class SpriteRenderer;
+class Collider2D;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace game {
+
+class GameGrid;
+class MissionVariable;
+
+/// Every board piece's component: its cell and kind as the board model sees them.
+class GamePiece : public engine::Component, public IPointerInputHandler {
+ public:
+  /// Raised with the piece on every press, before the board decides whether it starts a drag.
+  engine::AssetRef<PieceSelectEvent> onPieceSelect;
+  /// On this event the piece looks for a blocker over it.
+  engine::AssetRef<GameEvent> onCheckBlockEvent;
+  /// Prefab key of the marker shown while the piece is pressed; empty: none.
+  std::string selectTemplate;
+  int score = 0;
+  PieceType _type = PieceType::Normal;
+
+  /// Finds the first blocker among the colliders at the piece's position and follows its break.
+  void GetBlock();
+  /// The blocker broke: with IsClearWhenBreak the piece is cleared and its cell emptied.
+  void OnBlockBreak();
+  /// The blocker over the piece, or null (also once the blocker is gone).
+  IBlocker* Blocker() const;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int X() const;
+  int Y() const;
+  PieceType Type() const { return _type; }
+  GameGrid* GameGridRef() const { return grid_; }
+  PieceHandle Handle() const { return handle_; }
+  void Init(PieceHandle h, GameGrid* grid, PieceType type);
+  /// Sets the alpha of the piece's sprites, keeping their colour.
+  void SetPieceAlpha(float alpha);
+  /// Lifts every sprite of the piece to the highlight layer's order; `HighlightOff` restores them.
+  void HighlightOn(int highlightSortingOrder);
+  void HighlightOff();
+
+  void OnPointerEnter(engine::Vec2 position) override;
+  void OnPointerDown(engine::Vec2 position) override;
+  void OnPointerDrag(engine::Vec2 position) override;
+  void OnPointerUp(engine::Vec2 position) override;
+
+  static void Reflect(engine::TypeBuilder<GamePiece>& t);
+
+ private:
+  PieceHandle handle_;
+  GameGrid* grid_ = nullptr;
+  bool _isHighlighted = false;
+  std::vector<int> _originalLayers;
+  engine::Ref<engine::GameObject> selectInstance;
+  engine::ObjectId blockerObject_;
+  IBlocker* blocker_ = nullptr;
+  Subscription blockerBreak_, checkBlock_;
+};
+
+/// Moves its object toward a target over a time, linearly; the collider is off while it moves.
+class MovablePiece : public engine::Component {
+ public:
+  bool IsMoving() const { return _isMoving; }
+  /// Starts a move to `localTarget` (in the board's space) over `time` seconds.
+  void MoveToLocal(engine::Vec2 localTarget, float time);
+  void Update() override;
+  static void Reflect(engine::TypeBuilder<MovablePiece>&) {}
+
+ private:
+  bool _isMoving = false;
+  engine::Vec2 start_{}, end_{};
+  float time_ = 0, t_ = 0;
+};
+
+/// Shows the piece's colour.
+class ColorPiece : public engine::Component {
+ public:
+  int _color = 0;
+  void SetColor(int color);
+  void SetNoColor();
+  static void Reflect(engine::TypeBuilder<ColorPiece>& t);
+};
+
+/// The timing of a piece's break; the board reads it from the template. While breaking the piece
+/// shrinks away over its clip.
+class ClearablePiece : public engine::Component {
+ public:
+  float timeDelayClear = 0.5f;
+  float clipLength = 0.8f;
+  engine::AssetRef<MissionVariable> breakTotalBrickMission;
+  engine::AssetRef<MissionVariable> breakRedBrickMission;
+  engine::AssetRef<MissionVariable> breakGreenBrickMission;
+  /// Raised per broken coloured piece with its position and colour.
+  engine::AssetRef<OnPieceClearableEvent> onPieceClearableEvent;
+  bool IsBeingCleared() const { return clearing_; }
+  void StartClear();
+  void OnBreak();
+  void Update() override;
+  static void Reflect(engine::TypeBuilder<ClearablePiece>& t);
+
+ private:
+  bool clearing_ = false;
+  float t_ = 0;
+  engine::Vec2 baseScale_{1, 1};
+};
+
+/// A multi-cell item: its size and the template of its cell pieces. Its rigid body is kinematic
+/// on the board and dynamic once the item has left it.
+class GroupPiece : public engine::Component {
+ public:
+  int sizeX = 2, sizeY = 2;
+  std::string _pieceTemplate;
+  int SizeX() const { return sizeX; }
+  int SizeY() const { return sizeY; }
+  void Init(int item, GameGrid* grid);
+  /// The item leaves the board: it is re-parented into the scene and falls.
+  void OutGird();
+  int Item() const { return item_; }
+  static void Reflect(engine::TypeBuilder<GroupPiece>& t);
+
+ private:
+  int item_ = -1;
+  GameGrid* grid_ = nullptr;
+};
+
+/// Moves an item toward its head cell over a time.
+class MovableGroupPiece : public engine::Component {
+ public:
+  void MoveToLocal(engine::Vec2 localTarget, float time);
+  void Stop() { moving_ = false; }
+  void Update() override;
+  static void Reflect(engine::TypeBuilder<MovableGroupPiece>&) {}
+
+ private:
+  bool moving_ = false;
+  engine::Vec2 start_{}, end_{};
+  float time_ = 0, t_ = 0;
+};
+
+}  // namespace game

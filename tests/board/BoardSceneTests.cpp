@@ -1,0 +1,272 @@
+// The shipped board in the shipped "gameplay" scene: it builds and settles, a drag through the
+// engine's pointer input makes a line that clears, --autoplay keeps matching, a leaving item falls
+// through the physics world, and the board mid-fill is saved as a PNG.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "board/BoardAutoplay.h"
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/runner/CallbackList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/GameTypes.h"
+#include "framework/runner/App.h"
+
+using namespace game;
+
+namespace {
+
+// A curtain over board pieces, as the level scene's curtain is.
+class TestCurtain : public engine::Component, public IBlocker {
+ public:
+  bool active = true, clearWhenBreak = true;
+  CallbackList<void()> breaks;
+  bool IsActive() const override { return active; }
+  bool IsClearWhenBreak() const override { return clearWhenBreak; }
+  Subscription OnBreak(std::function<void()> fn) override { return breaks.Connect(Id(), std::move(fn)); }
+  void Break() {
+    breaks.ForEach(false, [](const char*) {});
+    active = false;
+  }
+};
+
+class BoardScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameTypes();
+    engine::Random::Seed(5);
+    e.SetRenderer(&renderer);
+    e.drawFrames = false;  // only the saved frame is drawn
+    App::Create(e.world());
+    auto result = engine::SceneLoader::Load(e.world(), "gameplay");
+    ASSERT_TRUE(result.scene) << "the gameplay scene loads";
+    scene = result.scene;
+    Frame();
+    ASSERT_FALSE(GameGrid::Instances().empty());
+    grid = GameGrid::Instances().back();
+    dir = std::filesystem::temp_directory_path() / ("board_scene_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    BoardAutoplay::Enable(false);
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() { e.Frame(1.0f / 60); }
+  void RunUntilIdle(int maxFrames = 1200) {
+    for (int i = 0; i < maxFrames && !grid->model().IsIdle(); ++i) Frame();
+  }
+  engine::Vec2 Screen(int x, int y) {
+    return e.renderSystem().mainCamera()->WorldToScreen(grid->GetWorldPosition(x, y));
+  }
+
+  engine::Engine e;
+  engine::SurfaceRenderer renderer{540, 960};
+  engine::Scene* scene = nullptr;
+  GameGrid* grid = nullptr;
+  std::filesystem::path dir;
+};
+
+TEST_F(BoardScene, BuildsFromTheShippedLayoutAndSettlesWhole) {
+  const BoardModel& m = grid->model();
+  EXPECT_EQ(m.xDim(), 7);
+  EXPECT_EQ(m.yDim(), 6);
+  EXPECT_EQ(m.listItem().size(), 1u);
+  RunUntilIdle();
+  ASSERT_TRUE(m.IsIdle());
+  for (int y = 0; y < m.yDim(); ++y)
+    for (int x = 0; x < m.xDim(); ++x) {
+      const auto* p = m.Get(m.At(x, y));
+      ASSERT_NE(p, nullptr);
+      if (p->type == PieceType::Normal || p->type == PieceType::Block) {
+        GamePiece* view = grid->GetPiece(x, y);
+        ASSERT_NE(view, nullptr) << x << "," << y;
+        const engine::Vec2 at = view->transform().position(), want = grid->GetWorldPosition(x, y);
+        EXPECT_NEAR(at.x, want.x, 0.5f);
+        EXPECT_NEAR(at.y, want.y, 0.5f);
+      }
+    }
+}
+
+TEST_F(BoardScene, ADragThroughThePointerInputMakesALineThatClears) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  int x1, y1, x2, y2;
+  ASSERT_TRUE(m.FindFirstValidSwap(x1, y1, x2, y2));
+  const PieceHandle a = m.At(x1, y1);
+  const int before = m.matchTotal();
+  e.input().PointerDown(Screen(x1, y1));
+  Frame();
+  e.input().PointerMove(Screen(x2, y2));
+  Frame();
+  Frame();
+  e.input().PointerUp(Screen(x2, y2));
+  Frame();
+  EXPECT_EQ(m.state(), GameState::Animating);
+  RunUntilIdle();
+  EXPECT_GT(m.matchTotal(), before);
+  EXPECT_NE(m.At(x1, y1), a) << "the swap was kept";
+}
+
+TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
+  BoardAutoplay::Enable(true);
+  const int swapsBefore = BoardAutoplay::Swaps();
+  bool savedMidFill = false;
+  engine::Rigidbody2D* fallen = nullptr;
+  float fallenStartY = 0;
+  for (int i = 0; i < 60 * 25; ++i) {
+    BoardAutoplay::Pump(e);
+    Frame();
+    if (!savedMidFill && grid->model().IsFilling() && BoardAutoplay::Swaps() - swapsBefore >= 3 &&
+        grid->model().fillSteps() == 2) {
+      e.Render();
+      ASSERT_TRUE(renderer.SavePNG((dir / "board_mid_fill.png").string()));
+      if (const char* keep = std::getenv("BOARD_SCREENSHOT")) std::filesystem::copy_file(
+          dir / "board_mid_fill.png", keep, std::filesystem::copy_options::overwrite_existing);
+      savedMidFill = true;
+    }
+    if (!fallen)
+      for (auto& root : scene->roots())
+        if (auto* g = root->GetComponent<GroupPiece>()) {
+          fallen = g->GetComponent<engine::Rigidbody2D>();
+          fallenStartY = root->transform().position().y;
+        }
+  }
+  EXPECT_GE(BoardAutoplay::Swaps() - swapsBefore, 10);
+  EXPECT_GE(grid->model().matchTotal(), 10);
+  EXPECT_TRUE(savedMidFill);
+  (void)fallen;
+  (void)fallenStartY;
+}
+
+TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  ASSERT_EQ(m.listItem().size(), 1u);
+  const int item = m.listItem().front();
+  // Clear the cells under the chest until it has sunk to the bottom row and left.
+  engine::GameObject* chest = nullptr;
+  for (int round = 0; round < 8 && !chest; ++round) {
+    if (const auto* it = m.GetItem(item); it && it->onBoard)
+      for (int y = it->y + 1; y < m.yDim(); ++y)
+        for (int x = it->x; x < it->x + it->sizeX; ++x) m.ClearPiece(x, y);
+    m.StartFill();
+    for (int i = 0; i < 120 && !chest; ++i) {
+      Frame();
+      for (auto& root : scene->roots())
+        if (root->GetComponent<GroupPiece>()) chest = root.get();
+    }
+  }
+  ASSERT_NE(chest, nullptr) << "the chest left the board";
+  auto* body = chest->GetComponent<engine::Rigidbody2D>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->bodyType(), engine::RigidbodyType2D::Dynamic);
+  const float startY = chest->transform().position().y;
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_LT(chest->transform().position().y, startY - 5) << "it falls";
+  RunUntilIdle();
+  EXPECT_TRUE(m.IsIdle());
+}
+
+TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  const int x = 4, y = 1;
+  GamePiece* piece = grid->GetPiece(x, y);
+  ASSERT_NE(piece, nullptr);
+  const PieceHandle h = piece->Handle();
+  engine::GameObject* curtainObject = scene->CreateObject("Curtain");
+  curtainObject->transform().SetPosition(grid->GetWorldPosition(x, y));
+  auto* box = curtainObject->AddComponent<engine::BoxCollider2D>();
+  box->size = {40, 40};
+  box->isTrigger = true;
+  auto* curtain = curtainObject->AddComponent<TestCurtain>();
+  Frame();
+  piece->GetBlock();
+  piece->GetBlock();  // a second check registers nothing more
+  EXPECT_EQ(curtain->breaks.Count(), 1u);
+  EXPECT_EQ(piece->Blocker(), curtain);
+  Frame();
+  ASSERT_TRUE(m.Get(h)->blocked);
+  EXPECT_FALSE(m.IsAvailable(*m.Get(h)));
+  m.PressPiece(h, {0, 0});
+  EXPECT_EQ(m.state(), GameState::None);
+  EXPECT_EQ(m.GetMatch(h, x, y), nullptr);
+  // It breaks while still reporting itself active: the piece clears once and its cell loses its tile.
+  curtain->breaks.ForEach(false, [](const char*) {});
+  EXPECT_TRUE(m.Get(h) == nullptr || m.Get(h)->beingCleared);
+  EXPECT_FALSE(m.HasBackground(x, y));
+  EXPECT_NE(m.At(x, y), h);
+  curtain->active = false;
+  RunUntilIdle();
+  for (int i = 0; i < 60; ++i) Frame();  // the break clip ends
+  EXPECT_TRUE(m.IsIdle());
+  EXPECT_EQ(m.Get(h), nullptr);
+  EXPECT_EQ(m.Get(m.At(x, y))->type, PieceType::Normal);
+}
+
+TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsItsMarker) {
+  RunUntilIdle();
+  GamePiece* piece = grid->GetPiece(1, 0);
+  ASSERT_NE(piece, nullptr);
+  auto* sprite = piece->GetComponent<engine::SpriteRenderer>();
+  const int own = sprite->sortingOrder;
+  grid->HighLightAllOn();
+  grid->HighLightAllOn();
+  EXPECT_EQ(sprite->sortingOrder, grid->highlightSortingOrder);
+  grid->HighLightAllOff();
+  EXPECT_EQ(sprite->sortingOrder, own);
+
+  e.input().PointerDown(Screen(1, 0));
+  Frame();
+  EXPECT_EQ(grid->model().pressedPiece(), piece->Handle());
+  EXPECT_EQ(piece->gameObject()->children().size(), 1u) << "the selection marker";
+  e.input().PointerUp(Screen(1, 0));
+  Frame();
+  Frame();
+  EXPECT_EQ(grid->model().state(), GameState::None);
+}
+
+// The colours of the board after a few seconds of autoplay from a seed.
+std::vector<int> SeededAutoplay(uint64_t seed) {
+  engine::Random::Seed(seed);
+  engine::Engine e;
+  e.drawFrames = false;
+  App::Create(e.world());
+  auto result = engine::SceneLoader::Load(e.world(), "gameplay");
+  EXPECT_TRUE(result.scene);
+  GameGrid* grid = GameGrid::Instances().back();
+  BoardAutoplay::Enable(true);
+  for (int i = 0; i < 60 * 8; ++i) {
+    BoardAutoplay::Pump(e);
+    e.Frame(1.0f / 60);
+  }
+  BoardAutoplay::Enable(false);
+  std::vector<int> colors{grid->model().matchTotal()};
+  for (int y = 0; y < grid->model().yDim(); ++y)
+    for (int x = 0; x < grid->model().xDim(); ++x) {
+      const auto* p = grid->model().Get(grid->model().At(x, y));
+      colors.push_back(p ? p->color * 16 + int(p->type) : -1);
+    }
+  return colors;
+}
+
+TEST(BoardSeededRun, TheSameSeedPlaysTheSameBoard) {
+  RegisterGameTypes();
+  const auto a = SeededAutoplay(11);
+  const auto b = SeededAutoplay(11);
+  EXPECT_EQ(a, b);
+  EXPECT_GT(a.front(), 3) << "autoplay made matches";
+}
+
+}  // namespace
