@@ -15,6 +15,7 @@ void RegisterUiKitCharacterTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
+void RegisterLevelTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
   RegisterUiKitTypes(r);
   RegisterRewardTypes(r);
   RegisterRewardEffectTypes(r);
+  RegisterLevelTypes(r);
 }
 
 }  // namespace game
