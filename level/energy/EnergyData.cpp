@@ -122,6 +122,7 @@ void EnergyData::Refresh() {
     Data::Set(Key("_immortal_duration"), 0);
     Data::Set(Key("_immortal_start_time"), kMinDateTime);
   }
+  if (amount) amount->SetValue(Count());
   if (amountMax) amountMax->SetValue(Max());
 }
 
