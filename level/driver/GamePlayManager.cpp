@@ -358,9 +358,12 @@ void GamePlayManager::LogEndLevelTracking(ELevelResult result, const std::string
       AddMission(recuseTheKingWithin50sMission);
     }
   }
-  std::string line = std::to_string(level_) + " " + NameOf(result);
-  if (result == ELevelResult::lose) line += " " + loseBy;
-  engine::Report::Line("level", line);
+  // Scripts follow wins, losses and quits; a replay shows as the next start.
+  if (result == ELevelResult::win || result == ELevelResult::lose || result == ELevelResult::quit) {
+    std::string line = std::to_string(level_) + " " + NameOf(result);
+    if (result == ELevelResult::lose) line += " " + loseBy;
+    engine::Report::Line("level", line);
+  }
 }
 
 void GamePlayManager::ResetMode() {
