@@ -122,6 +122,7 @@ void GamePlayManagerBase::StartGame() {
 void GamePlayManagerBase::OnPrePlayLevel() {
   StopSoundBg();
   state = EGamePlayManagerState::Playing;
+  _lossPending = false;
 }
 
 void GamePlayManagerBase::OnStartLevel(LevelBase* const& level) {
@@ -139,7 +140,7 @@ void GamePlayManagerBase::OnNextLevelInWin() { StartGame(); }
 void GamePlayManagerBase::OnReplayLevelInLose() { StartGame(); }
 
 void GamePlayManagerBase::OnLevelWin(const LevelWinInfo& info) {
-  if (!IsPlaying()) return;  // a second win, or a win after the loss, changes nothing
+  if (!IsPlaying() || _lossPending) return;  // a second win, or a win after the loss, changes nothing
   BaseLevelWin(info);
 }
 
@@ -157,9 +158,11 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
 }
 
 void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || _lossPending) return;
   StopSoundBg();
-  ShowFailedPopup([] {}, [this, info] {
+  _lossPending = true;
+  ShowFailedPopup([this] { _lossPending = false; }, [this, info] {
+    _lossPending = false;
     if (onLevelLoseFinish) onLevelLoseFinish->Raise();
     state = EGamePlayManagerState::Lose;
     OnAfterLevelLose(info);
@@ -195,7 +198,10 @@ void GamePlayManagerBase::OnBackHome() {
   if (onLoadSceneEvent) onLoadSceneEvent->Raise(std::string("menu"));
 }
 
-void GamePlayManagerBase::OnLevelContinue() { PlaySoundBg(); }
+void GamePlayManagerBase::OnLevelContinue() {
+  _lossPending = false;
+  PlaySoundBg();
+}
 
 void GamePlayManagerBase::OnNextLevel() {
   if (nextLevelDataEvent) nextLevelDataEvent->Raise();
@@ -384,7 +390,7 @@ void GamePlayManager::ChargeAttempt(bool showMessage) {
 }
 
 void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying() || _lossPending) return;
   const std::string mode = ModeName();
   const int32_t level_ = LevelNumber();
   if (!levelDataHelper || levelDataHelper->GetPlayCount(level_, mode) <= 0) AddInt(firstTryWinStat, 1);
@@ -486,7 +492,7 @@ void GamePlayManager::OnLevelReplay() {
       return;
     }
     PopupManagerBase* overlay = PopupManagerRegister::Has("Overlay") ? PopupManagerRegister::Get("Overlay") : nullptr;
-    LevelScreens::Show("GetMoreHeartPopup", overlay, true, std::any(std::string("replay_button_in_gameplay")),
+    LevelScreens::Show("GetMoreHeartPopup", overlay, true, std::any(GetMorePopupData{EPlacement::replay_button_in_gameplay}),
                        [this](PopupBase* popup) {
                          LevelScreens::OnceClosed(popup, [this] {
                            if (HasEnoughEnergy()) OnReplay();

@@ -49,6 +49,11 @@ class IOfferResult {
   virtual bool IsBuySuccess() const = 0;
 };
 
+/// The show data of the get-more-hearts offer: where it was opened from.
+struct GetMorePopupData {
+  EPlacement placement = EPlacement::none;
+};
+
 /// The quit offer: its confirmation runs `onQuit` once.
 class IQuitConfirm {
  public:
@@ -140,6 +145,8 @@ class GamePlayManagerBase : public SceneEntity {
   engine::Ref<PopupManagerBase> _popupManager;
   engine::Ref<LevelBase> _level;
   engine::AssetRef<SoundData> _soundBG;
+  /// A loss is being offered a revive: further win and lose events wait for its answer.
+  bool _lossPending = false;
 
  private:
   bool subscribed_ = false;

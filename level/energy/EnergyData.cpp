@@ -98,6 +98,10 @@ void EnergyData::AddImmortal(int32_t duration) {
 void EnergyData::StopImmortalFlag() { Data::Set(Key("_immortal"), false); }
 
 void EnergyData::Refresh() {
+  if (!Data::IsInitialized()) {
+    spdlog::warn("[EnergyData] the progress store is not ready; the hearts catch up later");
+    return;
+  }
   const DateTime now = TimeCurrent();
   if (!IsInitialized()) {
     SetStartTimeIncrease(now);
@@ -163,7 +167,7 @@ void EnergyManager::DoDisable() {
 
 void EnergyManager::Cycle() {
   EnergyData* e = energyData.Get();
-  if (!e) return;
+  if (!e || !Data::IsInitialized()) return;
   if (e->TimeCurrent().ticks < e->StartTimeIncrease().ticks) e->ResetTimeIncrease();
   if (e->IsImmortal()) {
     const int32_t r = e->ImmortalTimeRemaining();

@@ -58,7 +58,11 @@ class LevelSettings : public engine::Asset {
   engine::AssetRef<LevelStorage> storage;
 
   const std::string& LevelFormat() const { return levelFormat; }
+  int32_t LevelMax() const { return levelMax; }
+  int32_t StartLevelLoop() const { return startLevelLoop; }
+  LevelLoopType LevelLoopTypeOf() const { return levelLoopType; }
   LevelLoadMode LoadMode() const { return loadMode; }
+  const std::vector<std::string>& LevelTemplates() const { return levelTemplates; }
   LevelStorage* Storage() const { return storage.Get(); }
   /// The asset key of a level name: `levelFormat` with the name as {0}.
   std::string KeyOf(const std::string& name) const;

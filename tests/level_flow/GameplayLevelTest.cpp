@@ -118,3 +118,56 @@ TEST_F(GameplayLevelTest, TheHeartsFullNoticeReadsTheRealHearts) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A reused revive offer the test answers.
+class FakeRevive : public game::PopupBase, public game::IOfferResult {
+ public:
+  bool bought = false;
+  bool IsBuySuccess() const override { return bought; }
+};
+
+TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveNothing) {
+  FakeRevive revive;
+  struct Unregister {
+    ~Unregister() { game::LevelScreens::Unregister("ResurrectionPopup"); }
+  } unregister;
+  int shows = 0;
+  game::LevelScreens::Register("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
+    ++shows;
+    opened(&revive);
+  });
+  ToMenu();
+  ToGameplay();
+  auto* lose = assets().Load<game::LevelLoseEvent>("level/events/level_lose");
+  Run(61);  // out of time: the offer opens and waits
+  ASSERT_EQ(shows, 1);
+  lose->Raise(game::LevelLoseInfo{"out_of_time", 0});  // a forced loss while the offer is open
+  EXPECT_EQ(shows, 1) << "one offer per loss";
+  revive.OnClosed.Invoke();  // declined
+  Run(1);
+  EXPECT_EQ(Energy()->Count(), 105);
+  assets().Load<game::GameEvent>("level/events/replay_level_in_lose")->Raise();
+  Run(61);
+  ASSERT_EQ(shows, 2);
+  const int32_t before = Energy()->Count();  // a heart came back during the minute of play
+  revive.OnClosed.Invoke();
+  Run(1);
+  EXPECT_EQ(before - Energy()->Count(), 15) << "the second loss is charged once, not with the first loss's handler again";
+  EXPECT_EQ(Ends().size(), 2u);
+
+  assets().Load<game::GameEvent>("level/events/replay_level_in_lose")->Raise();
+  Run(61);
+  ASSERT_EQ(shows, 3);
+  const int32_t beforeRevive = Energy()->Count();
+  revive.bought = true;
+  revive.OnClosed.Invoke();
+  assets().Load<game::GameEvent>("level/events/level_play_continue")->Raise();
+  EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
+  EXPECT_TRUE(Level()->IsPlaying()) << "a bought revive plays on";
+  EXPECT_EQ(Energy()->Count(), beforeRevive);
+  EXPECT_EQ(Ends().size(), 2u) << "no end record for a revived loss";
+}
+
+}  // namespace

@@ -85,7 +85,7 @@ TEST_P(ReplayQuitTest, EndsTheAttemptOnceWithTheRightCharge) {
   });
   game::LevelScreens::Register("GetMoreHeartPopup", [&](game::PopupManagerBase*, bool, const std::any& data, game::LevelScreens::Opened opened) {
     ++moreShows;
-    EXPECT_EQ(std::any_cast<std::string>(data), "replay_button_in_gameplay");
+    EXPECT_EQ(std::any_cast<game::GetMorePopupData>(data).placement, game::EPlacement::replay_button_in_gameplay);
     opened(&offer);
   });
   std::vector<std::string> messages;
