@@ -29,6 +29,10 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/total_duration_start")->GetValue(), 60);
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 8) << "the scene's spawner statistic";
   EXPECT_EQ(HeartText(world()), "120");
+  auto* counter = world().GetScene("gameplay")->Find("Canvas/HeartCounter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_TRUE(counter->Find("Full")->activeSelf()) << "full hearts show the full marker";
+  EXPECT_FALSE(counter->Find("Timer")->activeSelf());
   EXPECT_TRUE(assets().Load<game::BannerAd>("ads/banner_ad")->IsShowed()) << "the gameplay banner";
   EXPECT_EQ(assets().Load<game::InterAd>("ads/inter_ad")->levelCurrent->GetValue(), 1);
   ASSERT_EQ(records.size(), 1u);
@@ -41,6 +45,8 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(HeartText(world()), "105");
   Run(5);
   EXPECT_EQ(Energy()->Count(), 105) << "one charge per loss";
+  EXPECT_FALSE(counter->Find("Full")->activeSelf());
+  EXPECT_TRUE(counter->Find("Timer")->activeSelf()) << "the next heart's countdown";
   EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Finished);
   auto ends = Ends();
   ASSERT_EQ(ends.size(), 1u);
