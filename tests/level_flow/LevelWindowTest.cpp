@@ -103,6 +103,41 @@ TEST_F(LevelWindowTest, RequestsDuringAFullLoadWaitForIt) {
   EXPECT_EQ(played, (std::vector<std::string>{"Level_2"}));
 }
 
+TEST_F(LevelWindowTest, TwoAdvancesBeforeTheNextAnswersNeverReplayALevelUnderANewNumber) {
+  UseManualLoader(false);
+  LevelLoadManager* m = MakeManager(1);
+  AnswerAll();  // levels 1 and 2
+  m->NextLevelData();  // shifts to level 2; level 3 is on its way
+  m->NextLevelData();  // level 3 is not in the window yet: the window loads for level 3
+  AnswerAll();
+  AnswerAll();
+  EXPECT_EQ(normal->LevelCurrent(), 3);
+  ASSERT_NE(m->CurrentLevel(), nullptr);
+  EXPECT_EQ(m->CurrentLevel()->Name(), "Level_3");
+  EXPECT_EQ(m->NextLevel()->Name(), "Level_4");
+  EXPECT_EQ(m->PreLevel()->Name(), "Level_2");
+}
+
+TEST_F(LevelWindowTest, TheBuiltInLoaderFindsTemplatesByName) {
+  WriteSetup();
+  WriteAsset("lf/normal_settings", {{"type", "LevelSettings"},
+                                    {"storage", "lf/normal_storage"},
+                                    {"loadMode", "BuiltIn"},
+                                    {"levelTemplates", {"levels/Level_1", "levels/Level_2"}}});
+  auto* settings = assets().Load<game::LevelSettings>("lf/normal_settings");
+  game::LevelProvider provider(settings);
+  std::vector<std::string> got;
+  for (int i : {1, 2, 3, 1})
+    provider.GetLevel(i, [&](game::LevelAsset* a) { got.push_back(a ? a->prefabKey : "none"); });
+  EXPECT_EQ(got, (std::vector<std::string>{"levels/Level_1", "levels/Level_2", "none", "levels/Level_1"}));
+  game::LevelAsset* first = nullptr;
+  EXPECT_TRUE(provider.cache.TryGet("Level_1", first));
+  game::LevelAsset* missing = nullptr;
+  EXPECT_FALSE(provider.cache.TryGet("Level_3", missing)) << "a missing level is not cached";
+  provider.GetLevel("../Level_1", [&](game::LevelAsset* a) { got.push_back(a ? a->prefabKey : "none"); });
+  EXPECT_EQ(got.back(), "none") << "a name that is not safe never becomes a key";
+}
+
 TEST_F(LevelWindowTest, PlayingANumberLoadsItsWindowAndAMissingAssetKeepsTheScreen) {
   UseManualLoader(true);
   LevelLoadManager* m = MakeManager(1);
