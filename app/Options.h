@@ -12,6 +12,12 @@ struct Options {
   std::string screenshot;
   std::string dataDir;
   std::optional<uint64_t> seed;
+  /// JSON-lines pointer script fed on game time.
+  std::string input;
+  /// Where the window's pointer input is written in the same form.
+  std::string record;
+  /// The device clock's start, "yyyy-MM-dd HH:mm:ss" local time (empty: the real clock).
+  std::string clock;
   bool help = false;
   bool autoplay = false;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/InputScript.h"
 #include "engine/input/Input.h"
 #include "framework/runner/App.h"
 
@@ -18,13 +19,20 @@ bool WindowInput::Pump() {
         open = false;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) input_.PointerDown({float(e.button.x), float(e.button.y)});
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          input_.PointerDown({float(e.button.x), float(e.button.y)});
+          if (recorder_) recorder_->Down(now_(), {float(e.button.x), float(e.button.y)});
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) input_.PointerUp({float(e.button.x), float(e.button.y)});
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          input_.PointerUp({float(e.button.x), float(e.button.y)});
+          if (recorder_) recorder_->Up(now_(), {float(e.button.x), float(e.button.y)});
+        }
         break;
       case SDL_MOUSEMOTION:
         input_.PointerMove({float(e.motion.x), float(e.motion.y)});
+        if (recorder_) recorder_->Move(now_(), {float(e.motion.x), float(e.motion.y)});
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game::App::NotifyApplicationFocus(true);

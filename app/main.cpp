@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "app/ClockOption.h"
+#include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/WindowInput.h"
 #include "board/BoardAutoplay.h"
@@ -27,6 +29,7 @@
 #include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
 #include "shell/startup/GameSettings.h"
+#include "shell/time/TimeUtils.h"
 
 namespace {
 
@@ -56,6 +59,14 @@ AppConfig ReadAppConfig(const engine::AssetDatabase& assets) {
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
 int Run(const app::Options& opt) {
+  app::InputScript script;
+  if (!opt.input.empty()) {
+    std::string error;
+    if (!script.Load(opt.input, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
   if (opt.seed) engine::Random::Seed(*opt.seed);
   if (!opt.dataDir.empty()) engine::DataFolder::SetOverride(opt.dataDir);
   engine::Report::Enable(opt.headless);
@@ -84,6 +95,19 @@ int Run(const app::Options& opt) {
   }
   engine.SetRenderer(renderer.get());
 
+  // The device clock: from --clock it starts at that local moment and runs with game time.
+  struct ClockReset {
+    ~ClockReset() { game::TimeUtils::SetClock(nullptr); }
+  } clockReset;
+  if (auto start = app::ParseClock(opt.clock)) {
+    const engine::TimeState* t = &engine.time();
+    game::TimeUtils::SetClock([start = *start, t] {
+      game::DateTime now = start;
+      now.ticks += int64_t(t->unscaledTime * double(game::DateTime::kTicksPerSecond));
+      return now;
+    });
+  }
+
   // The global runner exists before the first scene and lives across scenes; platform answers
   // arrive through its main-thread queue.
   game::App::Create(engine.world());
@@ -100,15 +124,25 @@ int Run(const app::Options& opt) {
     while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
       platform::Dispatch::Tick(kHeadlessStep);
       game::BoardAutoplay::Pump(engine);
+      script.Feed(engine.time().unscaledTime, engine.input());
       engine.Frame(kHeadlessStep);
     }
   } else {
     app::WindowInput input(engine.input());
+    app::InputRecorder recorder;
+    if (!opt.record.empty()) {
+      if (!recorder.Open(opt.record)) {
+        std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
+        return 1;
+      }
+      input.Record(&recorder, [&engine] { return engine.time().unscaledTime; });
+    }
     uint64_t last = SDL_GetPerformanceCounter();
     const double freq = double(SDL_GetPerformanceFrequency());
     bool running = true;
     while (running && !game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime < limit)) {
       running = input.Pump();
+      script.Feed(engine.time().unscaledTime, engine.input());
       uint64_t now = SDL_GetPerformanceCounter();
       float dt = float(double(now - last) / freq);
       last = now;

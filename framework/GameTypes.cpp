@@ -17,6 +17,7 @@ void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
 void RegisterSceneTypes(engine::Registry& r);
 void RegisterBoardTypes(engine::Registry& r);
+void RegisterLevelTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -39,6 +40,7 @@ void RegisterGameTypes() {
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
+  RegisterLevelTypes(r);
 }
 
 }  // namespace game

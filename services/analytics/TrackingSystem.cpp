@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "services/analytics/AnalyticsPlatform.h"
 #include "services/analytics/RealtimeIngest.h"
+#include "shell/time/TimeUtils.h"
 
 namespace game {
 namespace {
@@ -114,7 +115,7 @@ void TrackingSystem::LogEventInRealtime(const TrackingData& info) {
   }
   add("debug", AnalyticsPlatform::IsDebug());
   add("device_id", AnalyticsPlatform::DeviceUniqueIdentifier());
-  add("date_time", DateTime::Now());
+  add("date_time", TimeUtils::Now());  // the device clock (a fixed --clock repeats)
   std::string eventName = info.eventName;
   ingest.Post(eventName, doc.ToJson(), [eventName](const platform::IngestResult& r) {
     if (r.ok)

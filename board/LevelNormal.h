@@ -1,0 +1,76 @@
+#pragma once
+// LevelNormal: the timed match level. It writes its time and target into the level statistics when
+// created, starts at zero points, counts its time down while it plays (raising the countdown's
+// completion event at the end) and wins at the target points or loses "out_of_time". Points come
+// from the board, or from a test or the developer panel through AddPoints.
+#include <any>
+#include <cstdint>
+
+#include "engine/reflect/Codec.h"
+#include "framework/events/GameEvents.h"
+#include "framework/variables/Variables.h"
+#include "level/core/LevelBase.h"
+
+namespace game {
+
+class SoundData;
+class PopupManagerBase;
+
+class LevelNormal : public LevelBase {
+ public:
+  /// The level's own music (optional).
+  engine::AssetRef<SoundData> soundBGM;
+  int32_t levelTime = 60;
+  int32_t targetPoint = 100;
+  engine::AssetRef<IntVariable> totalDurationStart;
+  engine::AssetRef<IntVariable> totalItem;
+  /// The level points.
+  engine::AssetRef<IntVariable> levelPoint;
+  /// Seconds played in this level.
+  engine::AssetRef<FloatVariable> playDuration;
+  /// The countdown's set-up (seconds), added time (seconds) and completion.
+  engine::AssetRef<IntGameEvent> onSetUpTime;
+  engine::AssetRef<IntGameEvent> onAddTime;
+  engine::AssetRef<GameEvent> onTimeCountDownComplete;
+  /// Raised with true when play ends (the board takes input again).
+  engine::AssetRef<BoolGameEvent> onInputChange;
+
+  LevelNormal() { tick = true; }
+
+  void Awake() override;
+  void Initialize() override;
+  void DoEnable() override;
+  void DoDisable() override;
+  void Tick() override;
+  void OnFinish() override;
+  void OnContinue() override;
+
+  virtual void OnPointCountChanged(const int32_t& points);
+  virtual void OnTimeCountDownComplete();
+  /// Adds level points (the board's matches; a test or the developer panel).
+  void AddPoints(int32_t points);
+  /// The player selected a board piece: the first move makes the attempt count.
+  void OnSelectPiece();
+  /// The time booster: seconds added to the countdown while playing.
+  void AddTime(int32_t seconds);
+
+  /// The variants answer these (the driver shows their special screens).
+  virtual bool IsBonusLevel() const { return false; }
+  virtual bool IsPreWinLevel() const { return false; }
+  virtual std::any PreWinData() const { return {}; }
+
+  float TimeRemaining() const { return remaining_; }
+  int32_t Points() const { return levelPoint ? levelPoint->GetValue() : points_; }
+
+  static void Reflect(engine::TypeBuilder<LevelNormal>& t);
+
+ protected:
+  engine::Ref<PopupManagerBase> _popupManager;
+
+ private:
+  float remaining_ = 0;
+  int32_t points_ = 0;
+  bool subscribed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "level/core/LevelBase.h"
+
+#include <spdlog/spdlog.h>
+
+namespace game {
+
+void LevelBase::Initialize() {
+  SceneEntity::Initialize();
+  _winTime = delayWinTime;
+  _loseTime = delayLoseTime;
+  StartLevel();
+}
+
+void LevelBase::DoEnable() {
+  SceneEntity::DoEnable();
+  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this));
+  if (onLevelLose) onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this));
+  if (onLevelPlayContinue) onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this));
+  subscribed_ = true;
+}
+
+void LevelBase::DoDisable() {
+  SceneEntity::DoDisable();
+  if (!subscribed_) return;
+  if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this));
+  if (onLevelLose) onLevelLose->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this));
+  if (onLevelPlayContinue) onLevelPlayContinue->RemoveListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this));
+  subscribed_ = false;
+}
+
+void LevelBase::StartLevel() {
+  if (onLevelStart) onLevelStart->Raise(this);
+  state = ELevelState::Playing;
+}
+
+void LevelBase::Win() {
+  if (onLevelWin) onLevelWin->Raise(LevelWinInfo{_winType, _winTime});
+}
+
+void LevelBase::Lose() {
+  if (onLevelLose) onLevelLose->Raise(LevelLoseInfo{_loseType, _loseTime});
+}
+
+void LevelBase::OnWin(const LevelWinInfo&) {
+  if (!IsPlaying()) {
+    spdlog::debug("[LevelBase] a win reached {} while it is not playing; ignored", gameObject() ? gameObject()->Name() : "");
+    return;
+  }
+  OnFinish();
+  state = ELevelState::Win;
+}
+
+void LevelBase::OnLose(const LevelLoseInfo&) {
+  if (!IsPlaying()) {
+    spdlog::debug("[LevelBase] a loss reached {} while it is not playing; ignored", gameObject() ? gameObject()->Name() : "");
+    return;
+  }
+  OnFinish();
+  state = ELevelState::Lose;
+}
+
+void LevelBase::OnContinue() { state = ELevelState::Playing; }
+
+void LevelBase::OnFinish() {
+  if (onLevelFinish) onLevelFinish->Raise();
+}
+
+void LevelBase::Reflect(engine::TypeBuilder<LevelBase>& t) {
+  t.Base<SceneEntity>();
+  t.Field("state", &LevelBase::state)
+      .Field("delayWinTime", &LevelBase::delayWinTime)
+      .Field("delayLoseTime", &LevelBase::delayLoseTime)
+      .Field("onLevelStart", &LevelBase::onLevelStart)
+      .Field("onLevelFinish", &LevelBase::onLevelFinish)
+      .Field("onLevelWin", &LevelBase::onLevelWin)
+      .Field("onLevelLose", &LevelBase::onLevelLose)
+      .Field("onLevelPlayContinue", &LevelBase::onLevelPlayContinue);
+}
+
+}  // namespace game

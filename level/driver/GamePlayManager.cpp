@@ -1,0 +1,594 @@
+#include "level/driver/GamePlayManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <spdlog/spdlog.h>
+
+#include "board/LevelNormal.h"
+#include "engine/core/Report.h"
+#include "engine/tween/Tween.h"
+#include "framework/runner/App.h"
+#include "level/config/GamePlayConfigs.h"
+#include "level/energy/EnergyData.h"
+#include "level/features/FeatureInGame.h"
+#include "services/analytics/FeatureManager.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/localization/TextFormat.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/sound/SoundData.h"
+#include "ui/missions/MissionVariable.h"
+
+namespace game {
+
+namespace {
+std::string NameOf(ELevelResult r) { return TrackName(r).value_or("lose"); }
+std::string NameOf(EPlayType t) { return TrackName(t).value_or("home"); }
+}  // namespace
+
+// ---- screens ----
+
+std::map<std::string, LevelScreens::ShowFn>& LevelScreens::Table() {
+  static std::map<std::string, ShowFn> t;
+  return t;
+}
+void LevelScreens::Register(const std::string& name, ShowFn show) { Table()[name] = std::move(show); }
+void LevelScreens::Unregister(const std::string& name) { Table().erase(name); }
+bool LevelScreens::Has(const std::string& name) { return Table().count(name) != 0; }
+
+void LevelScreens::Show(const std::string& name, PopupManagerBase* manager, bool animatedHide, const std::any& data, Opened opened) {
+  auto it = Table().find(name);
+  if (it == Table().end() || !manager) {
+    spdlog::info("[GamePlayManager] no {} screen{}; the level goes on", name, manager ? "" : " (no \"GamePlay\" popup manager)");
+    if (opened) opened(nullptr);
+    return;
+  }
+  it->second(manager, animatedHide, data, std::move(opened));
+}
+
+void LevelScreens::OnceClosed(PopupBase* popup, std::function<void()> onClosed) {
+  if (!popup) {
+    if (onClosed) onClosed();
+    return;
+  }
+  // One-shot: the popup is reused, so a handler left behind would run again at its next close.
+  auto id = std::make_shared<int>(0);
+  engine::Ref<PopupBase> ref(popup);
+  *id = popup->OnClosed.Add([id, ref, onClosed] {
+    if (PopupBase* p = ref.Get()) p->OnClosed.Remove(*id);
+    if (onClosed) onClosed();
+  });
+}
+
+namespace {
+bool BoughtIn(PopupBase* popup) {
+  auto* offer = dynamic_cast<IOfferResult*>(popup);
+  return offer && offer->IsBuySuccess();
+}
+}  // namespace
+
+// ---- base ----
+
+void GamePlayManagerBase::ResumeIfPaused() {
+  if (App::IsGameCurrentlyPaused()) App::ResumeGame();
+}
+
+void GamePlayManagerBase::Initialize() {
+  SceneEntity::Initialize();
+  _popupManager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  if (!_popupManager) spdlog::warn("[GamePlayManager] no \"GamePlay\" popup manager; end screens cannot open");
+  StartGame();
+}
+
+void GamePlayManagerBase::DoEnable() {
+  SceneEntity::DoEnable();
+  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this));
+  if (onLevelLose) onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this));
+  if (replayLevelCurrent) replayLevelCurrent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this));
+  if (onLevelPlayContinue) onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this));
+  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this));
+  if (onNextLevelInWinEvent) onNextLevelInWinEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this));
+  if (onReplayLevelInLoseEvent)
+    onReplayLevelInLoseEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this));
+  if (playLevelEvent) playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this));
+  subscribed_ = true;
+}
+
+void GamePlayManagerBase::DoDisable() {
+  SceneEntity::DoDisable();
+  if (subscribed_) {
+    if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this));
+    if (onLevelLose) onLevelLose->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this));
+    if (replayLevelCurrent) replayLevelCurrent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this));
+    if (onLevelPlayContinue)
+      onLevelPlayContinue->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this));
+    if (onLevelStart) onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this));
+    if (onNextLevelInWinEvent)
+      onNextLevelInWinEvent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this));
+    if (onReplayLevelInLoseEvent)
+      onReplayLevelInLoseEvent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this));
+    if (playLevelEvent) playLevelEvent->RemoveListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this));
+    subscribed_ = false;
+  }
+  _delayShowWin.Cancel();
+  _delayShowLose.Cancel();
+}
+
+void GamePlayManagerBase::StartGame() {
+  OnPrePlayLevel();
+  if (playLevelCurrent) playLevelCurrent->Raise();
+}
+
+void GamePlayManagerBase::OnPrePlayLevel() {
+  StopSoundBg();
+  state = EGamePlayManagerState::Playing;
+  _lossPending = false;
+}
+
+void GamePlayManagerBase::OnStartLevel(LevelBase* const& level) {
+  OnPrepareStartLevel(level);
+  PlaySoundBg();
+}
+
+void GamePlayManagerBase::OnPrepareStartLevel(LevelBase* level) {
+  _level = level;
+  UpdateBGM(soundBG.Get());
+}
+
+void GamePlayManagerBase::OnLevelReplay() { StartGame(); }
+void GamePlayManagerBase::OnNextLevelInWin() { StartGame(); }
+void GamePlayManagerBase::OnReplayLevelInLose() { StartGame(); }
+
+void GamePlayManagerBase::OnLevelWin(const LevelWinInfo& info) {
+  if (!IsPlaying() || _lossPending) return;  // a second win, or a win after the loss, changes nothing
+  BaseLevelWin(info);
+}
+
+void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
+  state = EGamePlayManagerState::Win;
+  StopSoundBg();
+  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
+  _delayShowWin.Cancel();
+  _delayShowWin = App::Delay(info.time, [this, info] {
+    LevelScreens::Show("WinPopup", _popupManager.Get(), true, {}, [this, info](PopupBase*) {
+      state = EGamePlayManagerState::Finished;
+      OnAfterLevelWin(info);
+    });
+  });
+}
+
+void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
+  if (!IsPlaying() || _lossPending) return;
+  StopSoundBg();
+  _lossPending = true;
+  ShowFailedPopup([this] { _lossPending = false; }, [this, info] {
+    _lossPending = false;
+    if (onLevelLoseFinish) onLevelLoseFinish->Raise();
+    state = EGamePlayManagerState::Lose;
+    OnAfterLevelLose(info);
+    _delayShowLose.Cancel();
+    _delayShowLose = App::Delay(info.time, [this] {
+      LevelScreens::Show("LosePopup", _popupManager.Get(), true, {}, [this](PopupBase*) {
+        state = EGamePlayManagerState::Finished;
+      });
+    });
+  });
+}
+
+void GamePlayManagerBase::ShowFailedPopup(std::function<void()> onBuySuccess, std::function<void()> onNotBuy) {
+  LevelScreens::Show("ResurrectionPopup", _popupManager.Get(), true, {}, [this, onBuySuccess, onNotBuy](PopupBase* popup) {
+    engine::Ref<PopupBase> ref(popup);
+    LevelScreens::OnceClosed(popup, [this, ref, onBuySuccess, onNotBuy] {
+      if (BoughtIn(ref.Get())) {
+        if (onBuySuccess) onBuySuccess();
+      } else {
+        OnNotBuyWhenFailed(onBuySuccess, onNotBuy);
+      }
+    });
+  });
+}
+
+void GamePlayManagerBase::OnNotBuyWhenFailed(std::function<void()>, std::function<void()> onNotBuy) {
+  if (onNotBuy) onNotBuy();
+}
+
+void GamePlayManagerBase::OnBackHome() {
+  StopSoundBg();
+  ResumeIfPaused();
+  if (onLoadSceneEvent) onLoadSceneEvent->Raise(std::string("menu"));
+}
+
+void GamePlayManagerBase::OnLevelContinue() {
+  _lossPending = false;
+  PlaySoundBg();
+}
+
+void GamePlayManagerBase::OnNextLevel() {
+  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
+  StartGame();
+}
+
+void GamePlayManagerBase::OnBackLevel() {
+  if (backLevelDataEvent) backLevelDataEvent->Raise();
+  StartGame();
+}
+
+void GamePlayManagerBase::StopSoundBg() {
+  if (stopSoundEvent && _soundBG) stopSoundEvent->Raise(_soundBG.Get());
+}
+
+void GamePlayManagerBase::PlaySoundBg() {
+  StopSoundBg();
+  if (playSoundEvent && _soundBG) playSoundEvent->Raise(_soundBG.Get());
+}
+
+void GamePlayManagerBase::Reflect(engine::TypeBuilder<GamePlayManagerBase>& t) {
+  t.Base<SceneEntity>();
+  t.Field("state", &GamePlayManagerBase::state)
+      .Field("nextLevelDataEvent", &GamePlayManagerBase::nextLevelDataEvent)
+      .Field("backLevelDataEvent", &GamePlayManagerBase::backLevelDataEvent)
+      .Field("playLevelCurrent", &GamePlayManagerBase::playLevelCurrent)
+      .Field("replayLevelCurrent", &GamePlayManagerBase::replayLevelCurrent)
+      .Field("onLevelPlayContinue", &GamePlayManagerBase::onLevelPlayContinue)
+      .Field("onNextLevelInWinEvent", &GamePlayManagerBase::onNextLevelInWinEvent)
+      .Field("onReplayLevelInLoseEvent", &GamePlayManagerBase::onReplayLevelInLoseEvent)
+      .Field("onLevelWin", &GamePlayManagerBase::onLevelWin)
+      .Field("onLevelLose", &GamePlayManagerBase::onLevelLose)
+      .Field("playLevelEvent", &GamePlayManagerBase::playLevelEvent)
+      .Field("onLevelLoseFinish", &GamePlayManagerBase::onLevelLoseFinish)
+      .Field("onLevelStart", &GamePlayManagerBase::onLevelStart)
+      .Field("onLoadSceneEvent", &GamePlayManagerBase::onLoadSceneEvent)
+      .Field("playSoundEvent", &GamePlayManagerBase::playSoundEvent)
+      .Field("stopSoundEvent", &GamePlayManagerBase::stopSoundEvent)
+      .Field("soundBG", &GamePlayManagerBase::soundBG);
+  t.Method("OnBackHome", &GamePlayManagerBase::OnBackHome)
+      .Method("OnLevelReplay", &GamePlayManagerBase::OnLevelReplay)
+      .Method("OnNextLevelInWin", &GamePlayManagerBase::OnNextLevelInWin)
+      .Method("OnReplayLevelInLose", &GamePlayManagerBase::OnReplayLevelInLose);
+}
+
+// ---- the game's driver ----
+
+namespace {
+void AddMission(const engine::AssetRef<MissionVariable>& m, int32_t n = 1) {
+  if (m) m->Add(n);
+}
+void AddInt(const engine::AssetRef<IntVariable>& v, int32_t n) {
+  if (v) v->SetValue(v->GetValue() + n);
+}
+int32_t ValueOf(const engine::AssetRef<IntVariable>& v) { return v ? v->GetValue() : 0; }
+}  // namespace
+
+std::string GamePlayManager::ModeName() const {
+  GameModeData* mode = gameModeSetup ? gameModeSetup->GetCurrent() : nullptr;
+  return mode ? mode->modeName : std::string("normal");
+}
+
+int32_t GamePlayManager::LevelNumber() const {
+  if (levelShowedCurrent) return levelShowedCurrent->GetValue();
+  GameModeData* mode = gameModeSetup ? gameModeSetup->GetCurrent() : nullptr;
+  return mode ? mode->LevelShowedCurrent() : 1;
+}
+
+int32_t GamePlayManager::EnergyCost() const { return gameplayConfigs ? gameplayConfigs->EnergyToPlay() : 15; }
+
+bool GamePlayManager::HasEnoughEnergy() const {
+  if (!energyData) return true;
+  return energyData->IsImmortal() || energyData->Count() >= EnergyCost();
+}
+
+void GamePlayManager::DoEnable() {
+  GamePlayManagerBase::DoEnable();
+  if (onLevelAddTime) {
+    onLevelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&GamePlayManager::OnLevelAddTime>(this));
+    addTimeSubscribed_ = true;
+  }
+}
+
+void GamePlayManager::DoDisable() {
+  GamePlayManagerBase::DoDisable();
+  if (addTimeSubscribed_ && onLevelAddTime)
+    onLevelAddTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&GamePlayManager::OnLevelAddTime>(this));
+  addTimeSubscribed_ = false;
+  _delayShowBonus.Cancel();
+  _delayShowBonus = {};
+  ResumeIfPaused();
+}
+
+void GamePlayManager::StartGame() {
+  if (GamePlayRuntimeData::IsMinusEnergy()) {
+    GamePlayRuntimeData::SetIsMinusEnergy(false);
+    const bool immortal = energyData && energyData->IsImmortal();
+    if (!immortal && onShowMessageEvent)
+      onShowMessageEvent->Raise(FormatText(stringFormatMinusEnergy, {std::to_string(EnergyCost())}));
+  }
+  ResumeIfPaused();
+  GamePlayManagerBase::StartGame();
+}
+
+void GamePlayManager::OnPrepareStartLevel(LevelBase* level) {
+  auto* normal = dynamic_cast<LevelNormal*>(level);
+  if (!normal) {
+    spdlog::error("[GamePlayManager] the level that started is not a timed match level; it is not driven");
+    return;
+  }
+  GamePlayManagerBase::OnPrepareStartLevel(level);
+  _levelNormal = normal;
+  if (normal->soundBGM && !normal->soundBGM->audioClips.empty()) UpdateBGM(normal->soundBGM.Get());
+  if (!normal->gameObject() || normal->gameObject()->IsDestroyed()) return;
+  endRecorded_ = false;
+  charged_ = false;
+  const std::string mode = ModeName();
+  const int32_t level_ = LevelNumber();
+  if (levelDataHelper) levelDataHelper->AddPlayLevelCount(level_, mode);
+  const int32_t playIndex = levelDataHelper ? levelDataHelper->GetPlayLevelCount(level_, mode) : 1;
+  const int32_t loseIndex = levelDataHelper ? levelDataHelper->GetPlayLevelLoseCount(level_, mode) : 0;
+  if (gameModeSetup && gameModeSetup->IsNormalMode() && playIndex == 1) {
+    TrackingAdjustAnalytics* milestone = nullptr;
+    if (level_ == 5) milestone = level5ReachedAnalytics.Get();
+    if (level_ == 10) milestone = level10ReachedAnalytics.Get();
+    if (level_ == 15) milestone = level15ReachedAnalytics.Get();
+    if (level_ == 20) milestone = level20ReachedAnalytics.Get();
+    const double revenue = double((iapTotalRevenue ? iapTotalRevenue->GetValue() : 0.f) + (adTotalRevenue ? adTotalRevenue->GetValue() : 0.f));
+    if (milestone) milestone->TrackEvent(revenue, std::string("USD"));
+  }
+  _totalDurationEnd = ValueOf(totalDurationStart);
+  if (trackingLevelStartAnalytics)
+    trackingLevelStartAnalytics->TrackEvent(playIndex, loseIndex, ValueOf(totalDurationStart) * 1000, ValueOf(maxItem), ValueOf(totalItem));
+  engine::Report::Line("level", std::to_string(level_) + " start");
+}
+
+void GamePlayManager::LogEndLevelTracking(ELevelResult result, const std::string& loseBy) {
+  if (endRecorded_) return;  // one end record per attempt
+  endRecorded_ = true;
+  if (reviveCount) reviveCount->SetValue(0);
+  const std::string mode = ModeName();
+  const int32_t level_ = LevelNumber();
+  if (result != ELevelResult::win && levelDataHelper) levelDataHelper->AddPlayLevelLoseCount(level_, mode);
+  const int32_t playIndex = levelDataHelper ? levelDataHelper->GetPlayLevelCount(level_, mode) : 1;
+  const int32_t loseIndex = levelDataHelper ? levelDataHelper->GetPlayLevelLoseCount(level_, mode) : 0;
+  const int64_t start = int64_t(ValueOf(totalDurationStart)) * 1000;
+  const int64_t end = int64_t(_totalDurationEnd) * 1000;
+  int64_t play = playDuration ? int64_t(double(playDuration->GetValue()) * 1000.0) : 0;
+  play = std::min(play, end);
+  const int64_t remain = std::max<int64_t>(end - play, 0);
+  if (trackingLevelEndAnalytics)
+    trackingLevelEndAnalytics->TrackEvent(int32_t(playIndex), loseIndex, int32_t(start), int32_t(end), float(play), float(remain),
+                                          ValueOf(maxItem), ValueOf(totalItem), ValueOf(clearedItem), NameOf(result),
+                                          loseBy, ValueOf(matchTotal), ValueOf(comboCount));
+  if (result == ELevelResult::win) {
+    if (play <= 30000) {
+      AddMission(recuseTheKingWithin30sMission);
+      AddMission(recuseTheKingWithin50sMission);
+    } else if (play <= 50000) {
+      AddMission(recuseTheKingWithin50sMission);
+    }
+  }
+  // Scripts follow wins, losses and quits; a replay shows as the next start.
+  if (result == ELevelResult::win || result == ELevelResult::lose || result == ELevelResult::quit) {
+    std::string line = std::to_string(level_) + " " + NameOf(result);
+    if (result == ELevelResult::lose) line += " " + loseBy;
+    engine::Report::Line("level", line);
+  }
+}
+
+void GamePlayManager::ResetMode() {
+  if (!gameModeSetup) return;
+  if (gameModeSetup->IsNormalMode() || gameModeSetup->IsDailyMode()) return;
+  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
+}
+
+void GamePlayManager::ChargeAttempt(bool showMessage) {
+  if (charged_) return;  // one charge per attempt
+  charged_ = true;
+  AddMission(playLevelMission);
+  if (winStreakCount) winStreakCount->SetValue(0);
+  if (showMessage) GamePlayRuntimeData::SetIsMinusEnergy(true);
+  if (energyData) energyData->Minus(EnergyCost());
+  ResetMode();
+  if (levelDataHelper) levelDataHelper->AddPlayCount(LevelNumber(), ModeName());
+}
+
+void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
+  if (!IsPlaying() || _lossPending) return;
+  const std::string mode = ModeName();
+  const int32_t level_ = LevelNumber();
+  if (!levelDataHelper || levelDataHelper->GetPlayCount(level_, mode) <= 0) AddInt(firstTryWinStat, 1);
+  if (glamRushData) glamRushData->AddCountCache(1);
+  AddInt(winStreakCount, 1);
+  const int32_t streak = ValueOf(winStreakCount);
+  if (streak >= 3) AddMission(reachA3WinStreakMission);
+  if (streak >= 5) AddMission(reachA5WinStreakMission);
+  if (longStreakStat && longStreakStat->GetValue() < streak) longStreakStat->SetValue(streak);
+  AddMission(playLevelMission);
+  LogEndLevelTracking(ELevelResult::win, "Null");
+  LevelNormal* normal = _levelNormal.Get();
+  const bool bonus = normal && normal->IsBonusLevel();
+  const bool preWin = normal && normal->IsPreWinLevel();
+  if (bonus || preWin) {
+    if (bonus) StopSoundBg();
+    state = EGamePlayManagerState::Win;
+    const std::string screen = bonus ? "LevelBonusPopup" : "LevelPreWinSequencePopup";
+    std::any data = preWin ? normal->PreWinData() : std::any{};
+    _delayShowBonus.Cancel();
+    _delayShowBonus = App::Delay(0.15f, [this, info, screen, data, preWin] {
+      if (preWin) StopSoundBg();
+      LevelScreens::Show(screen, _popupManager.Get(), false, data, [this, info](PopupBase* popup) {
+        LevelScreens::OnceClosed(popup, [this, info] { BaseLevelWin(info); });
+      });
+    });
+    return;
+  }
+  AddMission(recuseTheKingMission);
+  BaseLevelWin(info);
+}
+
+void GamePlayManager::OnAfterLevelWin(const LevelWinInfo& info) {
+  GamePlayManagerBase::OnAfterLevelWin(info);
+  if (diamondAmount && diamondAmountCache) {
+    diamondAmount->SetValue(diamondAmount->GetValue() + diamondAmountCache->GetValue());
+    diamondAmountCache->SetValue(0);
+  }
+}
+
+void GamePlayManager::OnAfterLevelLose(const LevelLoseInfo& info) {
+  // Missions, streak, hearts (with the message at the next start), extra-mode advance, counters.
+  ChargeAttempt(true);
+  LogEndLevelTracking(ELevelResult::lose, info.type);
+  GamePlayManagerBase::OnAfterLevelLose(info);
+}
+
+void GamePlayManager::RaceStep(std::function<void()> then) {
+  if (!glamRushData || !glamRushData->IsStarted() || !glamRushData->IsRunning()) {
+    then();
+    return;
+  }
+  glamRushData->AddCountCache(1);
+  glamRushData->Finished();
+  if (onHideBannerAd) onHideBannerAd->Raise();
+  LevelScreens::Show("GlamRushPopup", _popupManager.Get(), true, {}, [this, then](PopupBase* popup) {
+    LevelScreens::OnceClosed(popup, [this, then] {
+      then();
+      if (onShowBannerAd) onShowBannerAd->Raise();
+    });
+  });
+}
+
+void GamePlayManager::OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std::function<void()> onNotBuy) {
+  auto raceThenBase = [this, onBuySuccess, onNotBuy] {
+    RaceStep([this, onBuySuccess, onNotBuy] { GamePlayManagerBase::OnNotBuyWhenFailed(onBuySuccess, onNotBuy); });
+  };
+  if (!featureSource || !featureSource->IsHaveFeatureRunning()) {
+    raceThenBase();
+    return;
+  }
+  LevelScreens::Show("ContinuePopup", _popupManager.Get(), true, std::any(featureSource.Get()),
+                     [this, onBuySuccess, raceThenBase](PopupBase* popup) {
+                       engine::Ref<PopupBase> ref(popup);
+                       LevelScreens::OnceClosed(popup, [this, ref, onBuySuccess, raceThenBase] {
+                         if (BoughtIn(ref.Get())) {
+                           if (onBuySuccess) onBuySuccess();
+                           return;
+                         }
+                         if (featureSource) featureSource->BreakAllFeature();
+                         raceThenBase();
+                       });
+                     });
+}
+
+// ---- replay and quit ----
+
+void GamePlayManager::OnLevelReplay() {
+  if (!IsCanReplay()) return;
+  if (playType) playType->SetValue(NameOf(EPlayType::restart));
+  if (IsPlaying()) LogEndLevelTracking(ELevelResult::replay, "Null");
+  if (!GamePlayRuntimeData::IsPlaying()) {
+    GamePlayManagerBase::OnLevelReplay();
+    return;
+  }
+  FeatureBreaking([this] {
+    if (HasEnoughEnergy()) {
+      OnReplay();
+      return;
+    }
+    PopupManagerBase* overlay = PopupManagerRegister::Has("Overlay") ? PopupManagerRegister::Get("Overlay") : nullptr;
+    LevelScreens::Show("GetMoreHeartPopup", overlay, true, std::any(GetMorePopupData{EPlacement::replay_button_in_gameplay}),
+                       [this](PopupBase* popup) {
+                         LevelScreens::OnceClosed(popup, [this] {
+                           if (HasEnoughEnergy()) OnReplay();
+                           else OnBackHome();
+                         });
+                       });
+  });
+}
+
+void GamePlayManager::OnReplay() {
+  if (IsPlaying()) ChargeAttempt(true);
+  GamePlayManagerBase::OnLevelReplay();
+}
+
+void GamePlayManager::OnReplayLevelInLose() {
+  if (playType) playType->SetValue(NameOf(EPlayType::restart));
+  GamePlayManagerBase::OnReplayLevelInLose();
+}
+
+void GamePlayManager::OnBackHome() {
+  FeatureBreaking([this] { GoHome(); });
+}
+
+void GamePlayManager::GoHome() {
+  if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->KillAll(false);
+  if (IsPlaying()) {
+    LogEndLevelTracking(ELevelResult::quit, "Null");
+    if (GamePlayRuntimeData::IsPlaying()) ChargeAttempt(false);
+    state = EGamePlayManagerState::None;  // the attempt is over: nothing more is recorded or charged
+  }
+  if (onBackHomeFinish) onBackHomeFinish->Raise();
+  GamePlayManagerBase::OnBackHome();
+}
+
+void GamePlayManager::FeatureBreaking(std::function<void()> onBreak) {
+  // Leaving breaks live features only while the level plays; after its end nothing is at stake.
+  const bool atStake = IsPlaying() && GamePlayRuntimeData::IsPlaying() && featureSource && featureSource->IsHaveFeatureRunning();
+  if (!atStake) {
+    onBreak();
+    return;
+  }
+  LevelScreens::Show("QuitPopup", _popupManager.Get(), true, std::any(featureSource.Get()), [this, onBreak](PopupBase* popup) {
+    if (!popup) return;  // no confirmation screen: the level goes on
+    auto* quit = dynamic_cast<IQuitConfirm*>(popup);
+    if (!quit) return;
+    quit->OnceQuit([this, onBreak] {
+      if (featureSource) featureSource->BreakAllFeature();
+      RaceStep(onBreak);
+    });
+  });
+}
+
+void GamePlayManager::Reflect(engine::TypeBuilder<GamePlayManager>& t) {
+  t.Base<GamePlayManagerBase>();
+  t.Field("onBackHomeFinish", &GamePlayManager::onBackHomeFinish)
+      .Field("energyData", &GamePlayManager::energyData)
+      .Field("gameplayConfigs", &GamePlayManager::gameplayConfigs)
+      .Field("onShowMessageEvent", &GamePlayManager::onShowMessageEvent)
+      .Field("stringFormatMinusEnergy", &GamePlayManager::stringFormatMinusEnergy)
+      .Field("reviveCount", &GamePlayManager::reviveCount)
+      .Field("trackingLevelStartAnalytics", &GamePlayManager::trackingLevelStartAnalytics)
+      .Field("trackingLevelEndAnalytics", &GamePlayManager::trackingLevelEndAnalytics)
+      .Field("playType", &GamePlayManager::playType)
+      .Field("levelShowedCurrent", &GamePlayManager::levelShowedCurrent)
+      .Field("levelLoopByCurrent", &GamePlayManager::levelLoopByCurrent)
+      .Field("levelDataHelper", &GamePlayManager::levelDataHelper)
+      .Field("gameModeSetup", &GamePlayManager::gameModeSetup)
+      .Field("totalDurationStart", &GamePlayManager::totalDurationStart)
+      .Field("onLevelAddTime", &GamePlayManager::onLevelAddTime)
+      .Field("playDuration", &GamePlayManager::playDuration)
+      .Field("maxItem", &GamePlayManager::maxItem)
+      .Field("totalItem", &GamePlayManager::totalItem)
+      .Field("clearedItem", &GamePlayManager::clearedItem)
+      .Field("matchTotal", &GamePlayManager::matchTotal)
+      .Field("comboCount", &GamePlayManager::comboCount)
+      .Field("iapTotalRevenue", &GamePlayManager::iapTotalRevenue)
+      .Field("adTotalRevenue", &GamePlayManager::adTotalRevenue)
+      .Field("level5ReachedAnalytics", &GamePlayManager::level5ReachedAnalytics)
+      .Field("level10ReachedAnalytics", &GamePlayManager::level10ReachedAnalytics)
+      .Field("level15ReachedAnalytics", &GamePlayManager::level15ReachedAnalytics)
+      .Field("level20ReachedAnalytics", &GamePlayManager::level20ReachedAnalytics)
+      .Field("winStreakCount", &GamePlayManager::winStreakCount)
+      .Field("longStreakStat", &GamePlayManager::longStreakStat)
+      .Field("firstTryWinStat", &GamePlayManager::firstTryWinStat)
+      .Field("playLevelMission", &GamePlayManager::playLevelMission)
+      .Field("recuseTheKingMission", &GamePlayManager::recuseTheKingMission)
+      .Field("reachA3WinStreakMission", &GamePlayManager::reachA3WinStreakMission)
+      .Field("reachA5WinStreakMission", &GamePlayManager::reachA5WinStreakMission)
+      .Field("recuseTheKingWithin30sMission", &GamePlayManager::recuseTheKingWithin30sMission)
+      .Field("recuseTheKingWithin50sMission", &GamePlayManager::recuseTheKingWithin50sMission)
+      .Field("featureSource", &GamePlayManager::featureSource)
+      .Field("diamondAmountCache", &GamePlayManager::diamondAmountCache)
+      .Field("diamondAmount", &GamePlayManager::diamondAmount)
+      .Field("glamRushData", &GamePlayManager::glamRushData)
+      .Field("onHideBannerAd", &GamePlayManager::onHideBannerAd)
+      .Field("onShowBannerAd", &GamePlayManager::onShowBannerAd);
+}
+
+}  // namespace game

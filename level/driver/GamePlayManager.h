@@ -1,0 +1,241 @@
+#pragma once
+// The level driver: runs the player's visit to a level from its start to its end screen.
+// GamePlayManagerBase holds the mechanism (start, win and lose steps, replay and next, music);
+// GamePlayManager adds the game's rules (hearts, streaks, missions, reports, milestones, the race,
+// bonus and pre-win screens, the continue offer, extra-mode advance, replay and quit).
+//
+// The driver shows its screens on the "GamePlay" popup manager through LevelScreens, where each
+// screen registers how it is shown; a screen that is not registered counts as opened and closed
+// at once (no purchase, no confirmation), so the level's road goes on.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/reflect/Codec.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
+#include "framework/variables/Variables.h"
+#include "level/core/LevelBase.h"
+#include "level/loading/LevelLoad.h"
+#include "services/analytics/TrackingEnum.h"
+
+namespace game {
+
+class PopupBase;
+class PopupManagerBase;
+class SoundData;
+class PlaySoundEvent;
+class StopSoundEvent;
+class EnergyData;
+class GamePlayConfigs;
+class TrackingLevelStartAnalytics;
+class TrackingLevelEndAnalytics;
+class TrackingAdjustAnalytics;
+class LevelDataHelper;
+class MissionVariable;
+class FeatureInGameSource;
+class LevelRaceData;
+class LevelNormal;
+
+enum class EGamePlayManagerState { None = 0, Playing = 1, Win = 2, Lose = 3, Finished = 4 };
+
+/// An offer screen's answer after it closed.
+class IOfferResult {
+ public:
+  virtual ~IOfferResult() = default;
+  virtual bool IsBuySuccess() const = 0;
+};
+
+/// The show data of the get-more-hearts offer: where it was opened from.
+struct GetMorePopupData {
+  EPlacement placement = EPlacement::none;
+};
+
+/// The quit offer: its confirmation runs `onQuit` once.
+class IQuitConfirm {
+ public:
+  virtual ~IQuitConfirm() = default;
+  virtual void OnceQuit(std::function<void()> onQuit) = 0;
+};
+
+/// How the driver's screens are shown. A screen registers under its type name ("WinPopup"); the
+/// show function opens it on `manager` with `data` and calls `opened` with the open popup.
+class LevelScreens {
+ public:
+  using Opened = std::function<void(PopupBase*)>;
+  using ShowFn = std::function<void(PopupManagerBase* manager, bool animatedHide, const std::any& data, Opened opened)>;
+  static void Register(const std::string& name, ShowFn show);
+  static void Unregister(const std::string& name);
+  static bool Has(const std::string& name);
+  /// Opens `name`; `opened` gets the popup, or nullptr at once when the screen is not available.
+  static void Show(const std::string& name, PopupManagerBase* manager, bool animatedHide, const std::any& data, Opened opened);
+  /// Adds a handler that runs once, at the popup's next close (nothing when `popup` is null: then
+  /// `onClosed` runs at once).
+  static void OnceClosed(PopupBase* popup, std::function<void()> onClosed);
+
+ private:
+  static std::map<std::string, ShowFn>& Table();
+};
+
+class GamePlayManagerBase : public SceneEntity {
+ public:
+  EGamePlayManagerState state = EGamePlayManagerState::None;
+  engine::AssetRef<GameEvent> nextLevelDataEvent;
+  engine::AssetRef<GameEvent> backLevelDataEvent;
+  engine::AssetRef<GameEvent> playLevelCurrent;
+  engine::AssetRef<GameEvent> replayLevelCurrent;
+  engine::AssetRef<GameEvent> onLevelPlayContinue;
+  engine::AssetRef<GameEvent> onNextLevelInWinEvent;
+  engine::AssetRef<GameEvent> onReplayLevelInLoseEvent;
+  engine::AssetRef<LevelWinEvent> onLevelWin;
+  engine::AssetRef<LevelLoseEvent> onLevelLose;
+  engine::AssetRef<PlayLevelEvent> playLevelEvent;
+  engine::AssetRef<GameEvent> onLevelLoseFinish;
+  engine::AssetRef<LevelStartEvent> onLevelStart;
+  engine::AssetRef<StringGameEvent> onLoadSceneEvent;
+  engine::AssetRef<PlaySoundEvent> playSoundEvent;
+  engine::AssetRef<StopSoundEvent> stopSoundEvent;
+  engine::AssetRef<SoundData> soundBG;
+
+  bool IsPlaying() const { return state == EGamePlayManagerState::Playing; }
+  bool IsCanReplay() const { return state == EGamePlayManagerState::Playing || state == EGamePlayManagerState::Finished; }
+  LevelBase* Level() const { return _level.Get(); }
+
+  void Initialize() override;
+  void DoEnable() override;
+  void DoDisable() override;
+
+  virtual void StartGame();
+  virtual void OnPrePlayLevel();
+  virtual void OnStartLevel(LevelBase* const& level);
+  virtual void OnPrepareStartLevel(LevelBase* level);
+  virtual void OnLevelReplay();
+  virtual void OnNextLevelInWin();
+  virtual void OnReplayLevelInLose();
+  virtual void OnLevelWin(const LevelWinInfo& info);
+  virtual void OnAfterLevelWin(const LevelWinInfo& info) { (void)info; }
+  virtual void OnLevelLose(const LevelLoseInfo& info);
+  virtual void OnAfterLevelLose(const LevelLoseInfo& info) { (void)info; }
+  virtual void OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std::function<void()> onNotBuy);
+  virtual void UpdateBGM(SoundData* sound) { _soundBG = sound; }
+  virtual void OnBackHome();
+
+  void OnLevelContinue();
+  void OnNextLevel();
+  void OnBackLevel();
+  void StopSoundBg();
+  void PlaySoundBg();
+  void ShowFailedPopup(std::function<void()> onBuySuccess, std::function<void()> onNotBuy);
+
+  static void Reflect(engine::TypeBuilder<GamePlayManagerBase>& t);
+
+ protected:
+  /// Raised payload-free listener of the play-level event.
+  void OnPlayLevelRaised(LevelAsset* const&) { OnPrePlayLevel(); }
+  /// The base win steps (advance, win screen after the record's delay).
+  void BaseLevelWin(const LevelWinInfo& info);
+  /// Resumes a game that a screen left paused (every exit path of a level runs it).
+  static void ResumeIfPaused();
+
+  DelayHandle _delayShowWin;
+  DelayHandle _delayShowLose;
+  engine::Ref<PopupManagerBase> _popupManager;
+  engine::Ref<LevelBase> _level;
+  engine::AssetRef<SoundData> _soundBG;
+  /// A loss is being offered a revive: further win and lose events wait for its answer.
+  bool _lossPending = false;
+
+ private:
+  bool subscribed_ = false;
+};
+
+class GamePlayManager : public GamePlayManagerBase {
+ public:
+  engine::AssetRef<GameEvent> onBackHomeFinish;
+  engine::AssetRef<EnergyData> energyData;
+  engine::AssetRef<GamePlayConfigs> gameplayConfigs;
+  engine::AssetRef<StringGameEvent> onShowMessageEvent;
+  std::string stringFormatMinusEnergy = "-{0}";
+  engine::AssetRef<IntVariable> reviveCount;
+  engine::AssetRef<TrackingLevelStartAnalytics> trackingLevelStartAnalytics;
+  engine::AssetRef<TrackingLevelEndAnalytics> trackingLevelEndAnalytics;
+  engine::AssetRef<StringVariable> playType;
+  engine::AssetRef<IntVariable> levelShowedCurrent;
+  engine::AssetRef<IntVariable> levelLoopByCurrent;
+  engine::AssetRef<LevelDataHelper> levelDataHelper;
+  engine::AssetRef<GameModeSetup> gameModeSetup;
+  engine::AssetRef<IntVariable> totalDurationStart;
+  engine::AssetRef<IntGameEvent> onLevelAddTime;
+  engine::AssetRef<FloatVariable> playDuration;
+  engine::AssetRef<IntVariable> maxItem;
+  engine::AssetRef<IntVariable> totalItem;
+  engine::AssetRef<IntVariable> clearedItem;
+  engine::AssetRef<IntVariable> matchTotal;
+  engine::AssetRef<IntVariable> comboCount;
+  engine::AssetRef<FloatVariable> iapTotalRevenue;
+  engine::AssetRef<FloatVariable> adTotalRevenue;
+  engine::AssetRef<TrackingAdjustAnalytics> level5ReachedAnalytics;
+  engine::AssetRef<TrackingAdjustAnalytics> level10ReachedAnalytics;
+  engine::AssetRef<TrackingAdjustAnalytics> level15ReachedAnalytics;
+  engine::AssetRef<TrackingAdjustAnalytics> level20ReachedAnalytics;
+  engine::AssetRef<IntVariable> winStreakCount;
+  engine::AssetRef<IntVariable> longStreakStat;
+  engine::AssetRef<IntVariable> firstTryWinStat;
+  engine::AssetRef<MissionVariable> playLevelMission;
+  engine::AssetRef<MissionVariable> recuseTheKingMission;
+  engine::AssetRef<MissionVariable> reachA3WinStreakMission;
+  engine::AssetRef<MissionVariable> reachA5WinStreakMission;
+  engine::AssetRef<MissionVariable> recuseTheKingWithin30sMission;
+  engine::AssetRef<MissionVariable> recuseTheKingWithin50sMission;
+  engine::AssetRef<FeatureInGameSource> featureSource;
+  engine::AssetRef<IntVariable> diamondAmountCache;
+  engine::AssetRef<IntVariable> diamondAmount;
+  engine::AssetRef<LevelRaceData> glamRushData;
+  engine::AssetRef<GameEvent> onHideBannerAd;
+  engine::AssetRef<GameEvent> onShowBannerAd;
+
+  void DoEnable() override;
+  void DoDisable() override;
+  void StartGame() override;
+  void OnPrepareStartLevel(LevelBase* level) override;
+  void OnLevelReplay() override;
+  void OnReplayLevelInLose() override;
+  void OnLevelWin(const LevelWinInfo& info) override;
+  void OnAfterLevelWin(const LevelWinInfo& info) override;
+  void OnAfterLevelLose(const LevelLoseInfo& info) override;
+  void OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std::function<void()> onNotBuy) override;
+  void OnBackHome() override;
+
+  void OnLevelAddTime(const int32_t& time) { _totalDurationEnd += time; }
+  void OnReplay();
+  void FeatureBreaking(std::function<void()> onBreak);
+  void ResetMode();
+  void LogEndLevelTracking(ELevelResult result, const std::string& loseBy);
+
+  /// Hearts are enough for one more play (or unlimited hearts run).
+  bool HasEnoughEnergy() const;
+  int32_t EnergyCost() const;
+
+  static void Reflect(engine::TypeBuilder<GamePlayManager>& t);
+
+ private:
+  std::string ModeName() const;
+  int32_t LevelNumber() const;
+  /// Charges the attempt once: hearts, streak, mission, user-play count, extra-mode advance.
+  void ChargeAttempt(bool showMessage);
+  void GoHome();
+  void RaceStep(std::function<void()> then);
+
+  engine::Ref<LevelNormal> _levelNormal;
+  int32_t _totalDurationEnd = 0;
+  DelayHandle _delayShowBonus;
+  // One end record and one charge per attempt, however many paths reach them.
+  bool endRecorded_ = false;
+  bool charged_ = false;
+  bool addTimeSubscribed_ = false;
+};
+
+}  // namespace game

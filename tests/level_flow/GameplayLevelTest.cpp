@@ -1,0 +1,179 @@
+// The shipped "gameplay" scene over the game's content: the level driver starts level 1 from the
+// level window, a loss by time and a win by points take their road, and the ads, reports and heart
+// counter see the real mode, level and hearts.
+#include "ShippedLevelSupport.h"
+#include "engine/ui/Text.h"
+#include "services/ads/AdPlacements.h"
+#include "shell/notifications/Notifications.h"
+
+using namespace shippedlevel;
+
+namespace {
+
+class GameplayLevelTest : public ShippedLevelTest {};
+
+std::string HeartText(engine::World& w) {
+  auto* s = w.GetScene("gameplay");
+  auto* o = s ? s->Find("Canvas/HeartCounter/Count") : nullptr;
+  auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text() : "";
+}
+
+TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr) << "level 1 is on screen";
+  EXPECT_EQ(level->levelTime, 60);
+  EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/total_duration_start")->GetValue(), 60);
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 8) << "the scene's spawner statistic";
+  EXPECT_EQ(HeartText(world()), "120");
+  auto* counter = world().GetScene("gameplay")->Find("Canvas/HeartCounter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_TRUE(counter->Find("Full")->activeSelf()) << "full hearts show the full marker";
+  EXPECT_FALSE(counter->Find("Timer")->activeSelf());
+  EXPECT_TRUE(assets().Load<game::BannerAd>("ads/banner_ad")->IsShowed()) << "the gameplay banner";
+  EXPECT_EQ(assets().Load<game::InterAd>("ads/inter_ad")->levelCurrent->GetValue(), 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].event, "level_start");
+  EXPECT_EQ(records[0].p["level"], "1");
+  EXPECT_EQ(records[0].p["mode"], "normal");
+
+  Run(61);
+  EXPECT_EQ(Energy()->Count(), 105);
+  EXPECT_EQ(HeartText(world()), "105");
+  Run(5);
+  EXPECT_EQ(Energy()->Count(), 105) << "one charge per loss";
+  EXPECT_FALSE(counter->Find("Full")->activeSelf());
+  EXPECT_TRUE(counter->Find("Timer")->activeSelf()) << "the next heart's countdown";
+  EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Finished);
+  auto ends = Ends();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0].p["result"], "lose");
+  EXPECT_EQ(ends[0].p["lose_by"], "out_of_time");
+  EXPECT_EQ(ends[0].p["level"], "1");
+  EXPECT_EQ(ends[0].p["mode"], "normal");
+  EXPECT_EQ(Normal()->LevelCurrent(), 1) << "a loss does not advance the normal mode";
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/win_streak")->GetValue(), 0);
+}
+
+TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  auto* finish = assets().Load<game::GameEvent>("level/events/level_finish");
+  game::EGamePlayManagerState driverAtFinish = game::EGamePlayManagerState::None;
+  auto sub = finish->Listen([&] { driverAtFinish = Driver()->state; });
+  level->AddPoints(40);
+  EXPECT_TRUE(level->IsPlaying());
+  level->AddPoints(60);
+  EXPECT_TRUE(level->IsWin());
+  EXPECT_EQ(driverAtFinish, game::EGamePlayManagerState::Playing) << "the level's own handler runs before the driver's";
+  EXPECT_EQ(Normal()->LevelCurrent(), 2) << "the mode advances at the win";
+  EXPECT_EQ(assets().Load<game::InterAd>("ads/inter_ad")->levelCurrent->GetValue(), 2);
+  assets().Load<game::LevelWinEvent>("level/events/level_win")->Raise(game::LevelWinInfo{"normal", 1});
+  assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Raise(game::LevelLoseInfo{"forced", 0});
+  EXPECT_EQ(Normal()->LevelCurrent(), 2) << "a second win does not advance again";
+  Run(1.5);
+  EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Finished);
+  EXPECT_EQ(Energy()->Count(), 120) << "a win costs nothing";
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/win_streak")->GetValue(), 1);
+  ASSERT_EQ(Ends().size(), 1u);
+  EXPECT_EQ(Ends()[0].p["result"], "win");
+
+  // Next: the window's current level is level 2 now.
+  assets().Load<game::GameEvent>("level/events/next_level_in_win")->Raise();
+  Run(0.2);
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_EQ(Level()->levelTime, 60);
+  EXPECT_EQ(Level()->targetPoint, 120) << "Level_2 is on screen";
+  EXPECT_EQ(records.back().event, "level_start");
+  EXPECT_EQ(records.back().p["level"], "2");
+}
+
+TEST_F(GameplayLevelTest, AStartOfALevelThatIsNotTimedIsSkipped) {
+  ToMenu();
+  ToGameplay();
+  auto* start = assets().Load<game::LevelStartEvent>("level/events/level_start");
+  auto* obj = world().GetScene("gameplay")->CreateObject("NotALevel");
+  auto* plain = obj->AddComponent<game::LevelBase>();
+  const size_t before = records.size();
+  start->Raise(plain);
+  EXPECT_EQ(records.size(), before) << "no start report for a level the driver cannot drive";
+  EXPECT_EQ(LogCount("not a timed match level"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameplayLevelTest, TheHeartsFullNoticeReadsTheRealHearts) {
+  ToMenu();
+  auto* flow = world().persistentScene()->Find("LevelFlow");
+  ASSERT_NE(flow, nullptr) << "the level window and the hearts live across scenes";
+  auto* notices = flow->GetComponent<game::NotificationManager>();
+  ASSERT_NE(notices, nullptr);
+  Energy()->Minus(30);
+  EXPECT_EQ(notices->energyCount->GetValue(), 90);
+  EXPECT_EQ(notices->energyMax->GetValue(), 120);
+  EXPECT_EQ(game::NotificationManager::MinutesUntilFull(notices->energyCount->GetValue(), notices->energyMax->GetValue(),
+                                                        notices->timeIncrease),
+            30);
+}
+
+}  // namespace
+
+namespace {
+
+/// A reused revive offer the test answers.
+class FakeRevive : public game::PopupBase, public game::IOfferResult {
+ public:
+  bool bought = false;
+  bool IsBuySuccess() const override { return bought; }
+};
+
+TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveNothing) {
+  FakeRevive revive;
+  struct Unregister {
+    ~Unregister() { game::LevelScreens::Unregister("ResurrectionPopup"); }
+  } unregister;
+  int shows = 0;
+  game::LevelScreens::Register("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
+    ++shows;
+    opened(&revive);
+  });
+  ToMenu();
+  ToGameplay();
+  auto* lose = assets().Load<game::LevelLoseEvent>("level/events/level_lose");
+  Run(61);  // out of time: the offer opens and waits
+  ASSERT_EQ(shows, 1);
+  lose->Raise(game::LevelLoseInfo{"out_of_time", 0});  // a forced loss while the offer is open
+  EXPECT_EQ(shows, 1) << "one offer per loss";
+  revive.OnClosed.Invoke();  // declined
+  Run(1);
+  EXPECT_EQ(Energy()->Count(), 105);
+  assets().Load<game::GameEvent>("level/events/replay_level_in_lose")->Raise();
+  Run(61);
+  ASSERT_EQ(shows, 2);
+  const int32_t before = Energy()->Count();  // a heart came back during the minute of play
+  revive.OnClosed.Invoke();
+  Run(1);
+  EXPECT_EQ(before - Energy()->Count(), 15) << "the second loss is charged once, not with the first loss's handler again";
+  EXPECT_EQ(Ends().size(), 2u);
+
+  assets().Load<game::GameEvent>("level/events/replay_level_in_lose")->Raise();
+  Run(61);
+  ASSERT_EQ(shows, 3);
+  const int32_t beforeRevive = Energy()->Count();
+  revive.bought = true;
+  revive.OnClosed.Invoke();
+  assets().Load<game::GameEvent>("level/events/level_play_continue")->Raise();
+  EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
+  EXPECT_TRUE(Level()->IsPlaying()) << "a bought revive plays on";
+  EXPECT_EQ(Energy()->Count(), beforeRevive);
+  EXPECT_EQ(Ends().size(), 2u) << "no end record for a revived loss";
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// The game's own content from the start-up chain to the home screen, then into the "gameplay"
+// scene, with the analytics records of the level reports collected and a device clock that runs
+// with game time.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/LevelNormal.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/variables/Variables.h"
+#include "level/config/GamePlayConfigs.h"
+#include "level/driver/GamePlayManager.h"
+#include "level/energy/EnergyData.h"
+#include "level/loading/LevelLoad.h"
+#include "services/analytics/TrackingData.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/time/TimeUtils.h"
+#include "shell_startup/StartupTestSupport.h"
+
+namespace shippedlevel {
+
+/// One analytics record: its parameters by name (numbers and texts as text).
+struct Record {
+  std::string event;
+  std::map<std::string, std::string> p;
+};
+
+class ShippedLevelTest : public startuptest::StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    game::GamePlayRuntimeData::Reset();
+    start_ = game::DateTime::FromFields(2026, 12, 26, 10, 0, 0, 0, game::DateTimeKind::Local);
+    game::TimeUtils::SetClock([this] {
+      game::DateTime t = start_;
+      t.ticks += int64_t((engine_ ? Now() : 0) * double(game::DateTime::kTicksPerSecond));
+      return t;
+    });
+  }
+  void TearDown() override {
+    recordSub.Reset();
+    game::TimeUtils::SetClock(nullptr);
+    game::GamePlayRuntimeData::Reset();
+    StartupTest::TearDown();
+  }
+
+  /// The chain up to the home screen, with the backend ready.
+  void ToMenu() {
+    UseGameContent();
+    StartEngine();
+    auto* tracking = assets().Load<game::TrackingEvent>("analytics/tracking_event");
+    ASSERT_NE(tracking, nullptr);
+    recordSub = tracking->Listen([this](const game::TrackingData& d) {
+      if (d.eventName != "level_start" && d.eventName != "level_end") return;
+      Record r{d.eventName, {}};
+      for (const auto& p : d.parameters) {
+        std::visit(
+            [&](const auto& v) {
+              using V = std::decay_t<decltype(v)>;
+              if constexpr (std::is_same_v<V, std::string>) r.p[p.Name()] = v;
+              else if constexpr (std::is_arithmetic_v<V>) r.p[p.Name()] = std::to_string(v);
+            },
+            p.Value());
+      }
+      records.push_back(r);
+    });
+    ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
+    RunUntil(0.5);
+    assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")->SetValue(true);
+    RunUntil(5.5);
+    ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
+  }
+  /// From the home screen into the level.
+  void ToGameplay() {
+    assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));
+    RunUntil(Now() + 1.0);
+    ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
+  }
+  void Run(double seconds) { RunUntil(Now() + seconds); }
+
+  game::GamePlayManager* Driver() {
+    auto* s = world().GetScene("gameplay");
+    auto* o = s ? s->Find("GamePlayManager") : nullptr;
+    return o ? o->GetComponent<game::GamePlayManager>() : nullptr;
+  }
+  game::LevelNormal* Level() {
+    auto* s = world().GetScene("gameplay");
+    auto* o = s ? s->Find("LevelInstance") : nullptr;
+    if (!o) return nullptr;
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+      if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
+    return nullptr;
+  }
+  game::EnergyData* Energy() { return assets().Load<game::EnergyData>("rewards/owners/energy"); }
+  game::GameModeData* Normal() { return assets().Load<game::GameModeData>("level/modes/normal"); }
+  std::vector<Record> Ends() const {
+    std::vector<Record> out;
+    for (const auto& r : records)
+      if (r.event == "level_end") out.push_back(r);
+    return out;
+  }
+
+  std::vector<Record> records;
+  game::Subscription recordSub;
+  game::DateTime start_;
+};
+
+}  // namespace shippedlevel
