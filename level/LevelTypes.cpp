@@ -3,7 +3,6 @@
 #include "board/LevelNormal.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/features/FeatureInGame.h"
-#include "scene/Spawn.h"
 #include "level/config/GamePlayConfigs.h"
 #include "level/core/LevelBase.h"
 #include "level/energy/EnergyData.h"
@@ -51,7 +50,6 @@ void RegisterLevelTypes(engine::Registry& r) {
   r.Component<FeatureInGameIconUITemplate>("FeatureInGameIconUITemplate");
   // The timed match level and the scene's spawner statistic; the board and the scene grow them.
   r.Component<LevelNormal>("LevelNormal");
-  r.Component<Spawn>("Spawn");
 }
 
 }  // namespace game

@@ -111,16 +111,16 @@ namespace {
 
 TEST_F(GameplayLevelTest, TheHeartsFullNoticeReadsTheRealHearts) {
   ToMenu();
-  auto* flow = world().persistentScene()->Find("LevelFlow");
-  ASSERT_NE(flow, nullptr) << "the level window and the hearts live across scenes";
-  auto* notices = flow->GetComponent<game::NotificationManager>();
+  auto* obj = world().Find("Notifications");
+  ASSERT_NE(obj, nullptr) << "the notices live in the services scene";
+  auto* notices = obj->GetComponent<game::NotificationManager>();
   ASSERT_NE(notices, nullptr);
+  ASSERT_EQ(notices->energyData.Get(), Energy()) << "the notices read the hearts the level flow charges";
   Energy()->Minus(30);
-  EXPECT_EQ(notices->energyCount->GetValue(), 90);
-  EXPECT_EQ(notices->energyMax->GetValue(), 120);
-  EXPECT_EQ(game::NotificationManager::MinutesUntilFull(notices->energyCount->GetValue(), notices->energyMax->GetValue(),
-                                                        notices->timeIncrease),
-            30);
+  EXPECT_EQ(Energy()->Count(), 90);
+  EXPECT_EQ(Energy()->Max(), 120);
+  EXPECT_EQ(game::NotificationManager::MinutesUntilFull(Energy()->Count(), Energy()->Max(), Energy()->timeIncrease),
+            30 * Energy()->timeIncrease / 60);
 }
 
 }  // namespace
