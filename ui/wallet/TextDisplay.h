@@ -58,6 +58,7 @@ class CoinDisplay : public TextDisplay {
  private:
   void OnCoinChanged();
   bool subscribed_ = false;
+  int32_t seen_ = 0;  // the balance at the last notice, for a counter without `amount`
 };
 
 class StarDisplay : public TextDisplay {
