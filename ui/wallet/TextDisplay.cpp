@@ -72,6 +72,11 @@ void CoinDisplay::OnEnable() {
   if (goldObtainedStat && goldObtainedStat->GetValue() < coin) goldObtainedStat->SetValue(coin);
 }
 
+void CoinDisplay::Start() {
+  TextDisplay::Start();
+  Refresh();
+}
+
 void CoinDisplay::OnDisable() {
   if (subscribed_) {
     UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
@@ -120,6 +125,11 @@ void StarDisplay::OnEnable() {
     UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
     subscribed_ = true;
   }
+  if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
+}
+
+void StarDisplay::Start() {
+  TextDisplay::Start();
   if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
 }
 
