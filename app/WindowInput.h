@@ -14,6 +14,7 @@ class WindowInput {
 
  private:
   engine::Input& input_;
+  bool textInputOn_ = true;  // SDL starts with text input on
 };
 
 }  // namespace app

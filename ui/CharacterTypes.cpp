@@ -30,6 +30,7 @@ void RegisterUiKitCharacterTypes(engine::Registry& r) {
   r.Component<DebugUIShow>("DebugUIShow");
   r.Component<DebugUI>("DebugUI");
   r.Component<DebugToggle>("DebugToggle");
+  r.Component<DebugDropdown>("DebugDropdown");
   r.Component<DebugButton>("DebugButton");
   r.Component<DebugPopup>("DebugPopup");
 }
