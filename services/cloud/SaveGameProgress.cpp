@@ -29,7 +29,17 @@ void SaveGameProgressHandle::CleanUp() {
 
 std::string SaveGameProgressHandle::Key() { return keyDataName ? keyDataName->GetValue() : std::string(); }
 
-std::string SaveGameProgressHandle::BuildDocument() { return nlohmann::json{{"fileData", Data::Get()}}.dump(); }
+std::string GameDataJson::ToText() const { return nlohmann::json{{"fileData", fileData}}.dump(); }
+
+std::optional<GameDataJson> GameDataJson::FromText(const std::string& text) {
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  auto field = document.find("fileData");
+  if (document.size() != 1 || field == document.end() || !field->is_string()) return std::nullopt;
+  return GameDataJson{field->get<std::string>()};
+}
+
+std::string SaveGameProgressHandle::BuildDocument() { return GameDataJson{Data::Get()}.ToText(); }
 
 std::string SaveGameProgressHandle::BackupPath() { return engine::DataFolder::File("progress_before_cloud_load.bak"); }
 
@@ -114,17 +124,12 @@ bool SaveGameProgressHandle::ApplyDocument(const std::string& text) {
     spdlog::error("[SaveGameProgress] the cloud copy is {} bytes, more than {}; refused", text.size(), kMaxDocumentBytes);
     return false;
   }
-  auto document = nlohmann::json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
-    spdlog::error("[SaveGameProgress] the cloud copy is not a JSON object; refused");
+  std::optional<GameDataJson> document = GameDataJson::FromText(text);
+  if (!document) {
+    spdlog::error("[SaveGameProgress] the cloud copy is not a document with a progress text; refused");
     return false;
   }
-  auto field = document.find("fileData");
-  if (document.size() != 1 || field == document.end() || !field->is_string()) {
-    spdlog::error("[SaveGameProgress] the cloud copy has no progress text; refused");
-    return false;
-  }
-  const std::string& fileData = field->get_ref<const std::string&>();
+  const std::string& fileData = document->fileData;
   auto store = nlohmann::json::parse(fileData, nullptr, false);
   if (store.is_discarded() || !store.is_object()) {
     spdlog::error("[SaveGameProgress] the progress in the cloud copy is not a JSON object; refused");
@@ -152,14 +157,18 @@ void SaveGameProgressHandle::Reflect(engine::TypeBuilder<SaveGameProgressHandle>
 void SaveGameProgressManager::Start() {
   _cloudSaveProvider = std::make_unique<CloudSaveProvider>(StoreBackends::GameServices());
   if (saveKeyProgressEvent)
-    saveSubscription_ = saveKeyProgressEvent->Listen([this](const SaveKeyProgressInfo& i) { SaveGame(i.key, i.value, i.onSaved); });
+    saveSubscription_ = saveKeyProgressEvent->Listen([this](const SaveKeyProgressInfo& i) { OnSaveKey(i); });
   if (loadKeyProgressEvent)
-    loadSubscription_ = loadKeyProgressEvent->Listen([this](const LoadKeyProgressInfo& i) { LoadSavedGame(i.key, i.onLoaded); });
+    loadSubscription_ = loadKeyProgressEvent->Listen([this](const LoadKeyProgressInfo& i) { OnLoadKey(i); });
   if (findKeyProgressEvent)
-    findSubscription_ = findKeyProgressEvent->Listen([this](const FindKeyProgressInfo& i) { GetInfo(i.key, i.onFinded); });
+    findSubscription_ = findKeyProgressEvent->Listen([this](const FindKeyProgressInfo& i) { OnFindKey(i); });
   _isFetched = false;
   AuthenticationServiceSingin::Initialize();
 }
+
+void SaveGameProgressManager::OnSaveKey(const SaveKeyProgressInfo& info) { SaveGame(info.key, info.value, info.onSaved); }
+void SaveGameProgressManager::OnLoadKey(const LoadKeyProgressInfo& info) { LoadSavedGame(info.key, info.onLoaded); }
+void SaveGameProgressManager::OnFindKey(const FindKeyProgressInfo& info) { GetInfo(info.key, info.onFinded); }
 
 void SaveGameProgressManager::Update() { AuthenticationServiceSingin::OnUpdate(); }
 
@@ -192,6 +201,10 @@ void SaveGameProgressManager::RunNext() {
 void SaveGameProgressManager::CheckCloudSaveFeatched(std::function<void(bool)> then) {
   if (!_cloudSaveProvider) return then(false);
   if (_isFetched) return then(true);
+  RefreshSavedGames(std::move(then));
+}
+
+void SaveGameProgressManager::RefreshSavedGames(std::function<void(bool)> then) {
   _cloudSaveProvider->FetchAllAsync(nullptr, [this, then](const CloudResult& r, const std::vector<CloudMetadataPtr>&) {
     if (r.ok) {
       _isFetched = true;

@@ -2,6 +2,7 @@
 // device services, world pointer input) with the registry.
 #include "engine/reflect/Registry.h"
 #include "shell/device/DeviceServices.h"
+#include "shell/input/Input2DEvent.h"
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
@@ -49,6 +50,7 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
   r.Component<VersionUpdatePopup>("VersionUpdatePopup").Base<SceneEntity>();
 
   r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
+  r.Asset<Input2DEvent>("Input2DEvent").Base<EntityAsset>();
 }
 
 }  // namespace game
