@@ -21,7 +21,6 @@ Ref<InputField>& FocusedRef() {
   static Ref<InputField> focused;
   return focused;
 }
-Input* gInput = nullptr;  // the input of the frame being processed, for textEntryActive
 
 // Length of the UTF-8 sequence starting with `lead` (1 for a stray continuation byte).
 size_t SequenceLength(unsigned char lead) {
@@ -95,14 +94,12 @@ void InputField::Focus() {
   FocusedRef() = Ref<InputField>(this);
   editStart_ = text_;
   focusedAt_ = Time::unscaledTime();
-  if (gInput) gInput->textEntryActive = true;
   Refresh();
 }
 
 void InputField::Unfocus() {
   if (!IsFocused()) return;
   FocusedRef() = Ref<InputField>();
-  if (gInput) gInput->textEntryActive = false;
   Refresh();
   if (onEndEdit) {
     auto done = onEndEdit;  // the listener may change the field
@@ -128,13 +125,16 @@ void InputField::Backspace() {
 }
 
 void InputField::ProcessText(Input& input) {
-  gInput = &input;
   InputField* f = Focused();
   if (f && (!f->IsActiveAndEnabled() || !f->interactable)) {
     f->Unfocus();
     f = nullptr;
   }
-  input.textEntryActive = f != nullptr;
+  // The window reads this before its next events: text input is on while a field has the focus.
+  struct Publish {
+    Input& input;
+    ~Publish() { input.textEntryActive = Focused() != nullptr; }
+  } publish{input};
   if (!f) return;
   for (const TextInputEvent& ev : input.textEvents()) {
     f = Focused();
