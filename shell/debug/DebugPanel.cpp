@@ -172,8 +172,8 @@ void DebugPopup::Awake() {
   if (ButtonBase* b = addResourceButton.Get()) b->SetInteractable(rewardManager.Get() != nullptr);
   if (ButtonBase* b = addTopRankButton.Get()) b->SetInteractable(scoreInWeek.Get() != nullptr);
   if (ButtonBase* b = playLevelButton.Get()) b->SetInteractable(onPlayLevelByIndex.Get() != nullptr);
-  for (auto* field : {inputRank.Get(), inputLevel.Get()})
-    if (field) field->interactable = field == inputRank.Get() ? scoreInWeek.Get() != nullptr : onPlayLevelByIndex.Get() != nullptr;
+  if (engine::InputField* f = inputRank.Get()) f->interactable = scoreInWeek.Get() != nullptr;
+  if (engine::InputField* f = inputLevel.Get()) f->interactable = onPlayLevelByIndex.Get() != nullptr;
   isRemoveBannerAdCache = Read(isRemoveBannerAd);
   isRemoveInterAdCache = Read(isRemoveInterAd);
   isRemoveRewardAdCache = Read(isRemoveRewardAd);
