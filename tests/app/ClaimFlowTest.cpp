@@ -1,8 +1,10 @@
 // A claim in the shipped game: from the home screen, a claimed pack opens the claim popup on the
 // overlay, and claiming it grants the coins once and counts them up on the home screen's counter;
-// its coins and stars fly to their counters, and in the gameplay scene announced items rise.
+// its coins and stars fly to their counters (a frame with both in the air is kept as
+// claim_fly_home.png beside the test binary), and in the gameplay scene announced items rise.
 #include <gtest/gtest.h>
 
+#include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
@@ -56,6 +58,9 @@ TEST_F(ClaimFlowTest, AClaimFromHomeOpensThePopupAndGrantsItsCoinsOnce) {
 TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   UseGameContent();
   StartEngine();
+  engine::SurfaceRenderer renderer;
+  engine_->SetRenderer(&renderer);
+  engine_->drawFrames = false;  // only the kept frame is drawn
   ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
   RunUntil(0.5);
   assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")->SetValue(true);
@@ -96,8 +101,14 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   popup->Claim();
   size_t most = 0;
   float coinPulse = 1, starPulse = 1;
+  bool kept = false;
+  const double claimedAt = Now();
   for (double end = Now() + 4; Now() < end;) {
     Frames();
+    if (!kept && Now() >= claimedAt + 0.9) {  // both in the air: kept as claim_fly_home.png
+      engine_->Render();
+      kept = renderer.SavePNG("claim_fly_home.png");
+    }
     most = std::max(most, flyer->CopyCount());
     coinPulse = std::max(coinPulse, coinIcon->transform().localScale().x);
     starPulse = std::max(starPulse, starIcon->transform().localScale().x);
@@ -105,6 +116,7 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   // The coin and the star fly (the booster has no counter on this screen), land and pulse their
   // counters, which count up.
   EXPECT_EQ(most, 2u);
+  EXPECT_TRUE(kept);
   EXPECT_EQ(flyer->CopyCount(), 0u);
   EXPECT_GT(coinPulse, 1.1f);
   EXPECT_GT(starPulse, 1.1f);
