@@ -11,6 +11,12 @@ namespace app {
 bool WindowInput::Pump() {
   // The renderer's logical size makes SDL report mouse positions in logical 1080x1920 pixels
   // (touches arrive as mouse events too).
+  // Text input (and the IME) is on only while a text field has the focus.
+  if (input_.textEntryActive != textInputOn_) {
+    textInputOn_ = input_.textEntryActive;
+    if (textInputOn_) SDL_StartTextInput();
+    else SDL_StopTextInput();
+  }
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
@@ -40,7 +46,18 @@ bool WindowInput::Pump() {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) game::App::NotifyApplicationPause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) game::App::NotifyApplicationPause(false);
         break;
+      case SDL_TEXTINPUT:
+        input_.TextEntered(e.text.text);
+        break;
       case SDL_KEYDOWN:
+        // While a text field has the focus, the editing keys are its own.
+        if (input_.textEntryActive) {
+          if (e.key.keysym.sym == SDLK_BACKSPACE) input_.EditKey(engine::TextInputEvent::Kind::Backspace);
+          if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            input_.EditKey(engine::TextInputEvent::Kind::Submit);
+          if (e.key.keysym.sym == SDLK_ESCAPE) input_.EditKey(engine::TextInputEvent::Kind::Cancel);
+          break;
+        }
         if (e.key.keysym.sym == SDLK_ESCAPE) open = false;
         break;
       default:

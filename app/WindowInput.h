@@ -25,6 +25,7 @@ class WindowInput {
   engine::Input& input_;
   InputRecorder* recorder_ = nullptr;
   std::function<double()> now_;
+  bool textInputOn_ = true;  // SDL starts with text input on
 };
 
 }  // namespace app

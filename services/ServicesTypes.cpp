@@ -2,6 +2,7 @@
 #include "engine/reflect/Registry.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/FireBase.h"
+#include "services/analytics/FireBaseAnalytic.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingSystem.h"
 #include "services/remoteconfig/FireBaseRemoteConfig.h"
@@ -77,6 +78,7 @@ void RegisterServicesAnalyticsTypes(engine::Registry& r) {
   r.Component<TrackingSystem>("TrackingSystem");
 
   r.Component<FireBaseAnalytics>("FireBaseAnalytics");
+  RegisterFireBaseAnalyticTypes(r);
   r.Component<FireBaseApp>("FireBaseApp");
   r.Component<FireBaseService>("FireBaseService").Base<SceneEntity>();
   r.Component<FireBaseRemoteConfig>("FireBaseRemoteConfig");

@@ -2,6 +2,7 @@
 // check, the debug-only objects and the developer panel.
 #include "engine/reflect/Registry.h"
 #include "shell/debug/DebugObjects.h"
+#include "shell/debug/CircleGizmo.h"
 #include "shell/debug/DebugPanel.h"
 #include "shell/features/FeatureUpdate.h"
 #include "ui/characters/AnimatorComponent.h"
@@ -30,6 +31,8 @@ void RegisterUiKitCharacterTypes(engine::Registry& r) {
   r.Component<DebugUIShow>("DebugUIShow");
   r.Component<DebugUI>("DebugUI");
   r.Component<DebugToggle>("DebugToggle");
+  r.Component<DebugDropdown>("DebugDropdown");
+  r.Component<CircleGizmo>("CircleGizmo");
   r.Component<DebugButton>("DebugButton");
   r.Component<DebugPopup>("DebugPopup");
 }

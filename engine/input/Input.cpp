@@ -25,6 +25,7 @@ void Input::EndFrame() {
   pointerPressedThisFrame = false;
   pointerReleasedThisFrame = false;
   events_.clear();  // keeps its capacity
+  textEvents_.clear();
 }
 
 }  // namespace engine

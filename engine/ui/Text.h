@@ -41,6 +41,8 @@ class Text : public Graphic, public ILayoutElement {
 
   /// Lines from the last wrap (for tests and tools).
   const std::vector<std::string>& lines() const { return lines_; }
+  /// Width of the last wrapped line, in canvas units (0 without lines).
+  float LastLineWidth() const { return lineWidths_.empty() ? 0.0f : lineWidths_.back(); }
   /// Font size used by the last wrap (smaller than fontSize when best fit shrank it).
   int appliedFontSize() const { return appliedSize_; }
   /// Re-wraps if anything that affects the lines changed; returns true when it did.

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -410,7 +411,11 @@ void UISystem::Send(GameObject* from, Fn fn) {
 void UISystem::ProcessPointer(Input& input) {
   if (inputBlock_ > 0) return;
   const auto& events = input.pointerEvents();
-  for (size_t i = 0; i < events.size(); ++i) HandlePointer(events[i]);
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (events[i].type == PointerEventType::Down) InputField::PointerPressedOn(Raycast(events[i].position));
+    HandlePointer(events[i]);
+  }
+  InputField::ProcessText(input);
 }
 
 void UISystem::UpdateHover(GameObject* hit) {

@@ -1,5 +1,6 @@
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -26,6 +27,7 @@ void RegisterUITypes(Registry& r) {
                           {"FixedRowCount", GridConstraint::FixedRowCount}});
   r.Enum<FitMode>({{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
 
+  r.Enum<InputContentType>({{"Standard", InputContentType::Standard}, {"IntegerNumber", InputContentType::IntegerNumber}});
   r.Component<RectTransform>("RectTransform");
   r.Component<Canvas>("Canvas");
   r.Component<CanvasGroup>("CanvasGroup");
@@ -41,6 +43,7 @@ void RegisterUITypes(Registry& r) {
   r.Component<ContentSizeFitter>("ContentSizeFitter");
   r.Component<LayoutElement>("LayoutElement");
   r.Component<Button>("Button");
+  r.Component<InputField>("InputField");
 }
 
 }  // namespace engine

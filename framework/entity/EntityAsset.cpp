@@ -17,9 +17,10 @@ void EntityAsset::OnLoaded() { Enable(); }
 void EntityAsset::Enable() {
   if (enabled_) return;
   enabled_ = true;
-  if (tick) App::SubTick(Cb::Bind<&IEntity::Tick>(this));
-  if (lateTick) App::SubLateTick(Cb::Bind<&IEntity::LateTick>(this));
-  if (fixedTick) App::SubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+  subscribedTicks_ = TickFlags{tick, lateTick, fixedTick};
+  if (subscribedTicks_.tick) App::SubTick(Cb::Bind<&IEntity::Tick>(this));
+  if (subscribedTicks_.lateTick) App::SubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+  if (subscribedTicks_.fixedTick) App::SubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
   BindVariable();
   ListenEvents();
   DoEnable();
@@ -35,10 +36,13 @@ void EntityAsset::Disable() {
 }
 
 void EntityAsset::UnsubscribeTicks() {
+  // What Enable subscribed, whatever the flags say now.
+  const TickFlags subscribed = subscribedTicks_;
+  subscribedTicks_ = {};
   if (!App::HasRunner()) return;
-  if (tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
-  if (lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
-  if (fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+  if (subscribed.tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
+  if (subscribed.lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+  if (subscribed.fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
 }
 
 void EntityAsset::Reflect(engine::TypeBuilder<EntityAsset>& t) {

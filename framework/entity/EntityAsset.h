@@ -37,6 +37,7 @@ class EntityAsset : public engine::Asset, public IEntity {
  private:
   void UnsubscribeTicks();
   bool enabled_ = false;
+  TickFlags subscribedTicks_;
 };
 
 }  // namespace game

@@ -3,6 +3,13 @@
 // All are empty; subclasses override the ones they need and never subscribe ticks themselves.
 namespace game {
 
+/// Which of the runner's tick lists an entity joined, kept so that leaving removes exactly those.
+struct TickFlags {
+  bool tick = false;
+  bool lateTick = false;
+  bool fixedTick = false;
+};
+
 class IEntity {
  public:
   virtual ~IEntity() = default;

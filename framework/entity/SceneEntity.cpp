@@ -31,9 +31,10 @@ void SceneEntity::Awake() {
 
 void SceneEntity::OnEnable() {
   if (!ticksSubscribed_) {
-    if (tick) App::SubTick(Cb::Bind<&IEntity::Tick>(this));
-    if (lateTick) App::SubLateTick(Cb::Bind<&IEntity::LateTick>(this));
-    if (fixedTick) App::SubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+    subscribedTicks_ = TickFlags{tick, lateTick, fixedTick};
+    if (subscribedTicks_.tick) App::SubTick(Cb::Bind<&IEntity::Tick>(this));
+    if (subscribedTicks_.lateTick) App::SubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+    if (subscribedTicks_.fixedTick) App::SubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
     ticksSubscribed_ = true;
   }
   BindVariable();
@@ -51,13 +52,15 @@ void SceneEntity::OnDisable() {
   DoDisable();
   StopListenEvents();
   UnbindVariable();
-  // At shutdown the runner may already be gone, and with it every list.
+  // At shutdown the runner may already be gone, and with it every list. What was subscribed is
+  // removed, whatever the flags say now.
   if (ticksSubscribed_ && App::HasRunner()) {
-    if (tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
-    if (lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
-    if (fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
+    if (subscribedTicks_.tick) App::UnsubTick(Cb::Bind<&IEntity::Tick>(this));
+    if (subscribedTicks_.lateTick) App::UnsubLateTick(Cb::Bind<&IEntity::LateTick>(this));
+    if (subscribedTicks_.fixedTick) App::UnsubFixedTick(Cb::Bind<&IEntity::FixedTick>(this));
   }
   ticksSubscribed_ = false;
+  subscribedTicks_ = {};
 }
 
 void SceneEntity::OnDestroy() { CleanUp(); }

@@ -5,8 +5,8 @@
 //   Start      Initialize, when initOnStart
 //   OnDisable  DoDisable, StopListenEvents, UnbindVariable, unsubscribe the ticks
 //   OnDestroy  CleanUp
-// A subclass overriding an engine hook calls the base version first. The tick flags must not change
-// while the entity is enabled.
+// A subclass overriding an engine hook calls the base version first. A tick flag changed while the
+// entity is enabled takes effect at the next enable; the disable removes what the enable added.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,6 +38,7 @@ class SceneEntity : public engine::Component, public IEntity {
 
  private:
   bool ticksSubscribed_ = false;
+  TickFlags subscribedTicks_;
 };
 
 }  // namespace game

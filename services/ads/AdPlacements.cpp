@@ -237,6 +237,7 @@ void RewardAd::Reflect(engine::TypeBuilder<RewardAd>& t) {
   t.Field("adTotalRevenue", &RewardAd::adTotalRevenue);
   t.Field("rewardAdImpressionAnalytics", &RewardAd::rewardAdImpressionAnalytics);
   t.Field("adImpression10ReachedAnalytics", &RewardAd::adImpression10ReachedAnalytics);
+  t.Field("watchAdMission", &RewardAd::watchAdMission);
 }
 
 void RewardAd::Show(EPlacement placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward,
@@ -260,11 +261,16 @@ void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCa
   AdCallback reward = [this, show] {
     if (show->rewardPending) return;
     show->rewardPending = true;
-    engine::TweenHandle delay = engine::Tween::DelayedCall(this, kRewardDelay, [show] { show->Reward(); });
+    // The ad was watched to its reward: the mission counts it whether or not the asker is still there.
+    auto deliver = [show, mission = engine::Ref<MissionVariable>(watchAdMission.Get())] {
+      if (MissionVariable* m = mission.Get()) m->Add(1);
+      show->Reward();
+    };
+    engine::TweenHandle delay = engine::Tween::DelayedCall(this, kRewardDelay, deliver);
     if (delay.IsActive())
       delay.SetUpdate(true);
     else
-      show->Reward();  // no tween manager running: deliver now rather than never
+      deliver();  // no tween manager running: deliver now rather than never
   };
   AdCallback hidden = [show] { show->Hidden(); };
   RewardAdCore::Show(std::move(displayed), std::move(reward), std::move(hidden));

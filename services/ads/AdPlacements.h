@@ -16,6 +16,7 @@
 #include "services/ads/Ad.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingEnum.h"
+#include "ui/missions/MissionVariable.h"
 
 namespace game {
 
@@ -112,9 +113,12 @@ class RewardAd : public RewardAdCore {
   engine::AssetRef<FloatVariable> adTotalRevenue;
   engine::AssetRef<TrackingAdjustAnalytics> rewardAdImpressionAnalytics;
   engine::AssetRef<TrackingAdjustAnalytics> adImpression10ReachedAnalytics;
+  /// Counts every rewarded ad watched to its reward (optional).
+  engine::AssetRef<MissionVariable> watchAdMission;
 
   /// Shows a rewarded ad for `placement`. The reward reaches the caller kRewardDelay seconds after
-  /// the service reports it, on unscaled time (so also while the game is paused); hidden always
+  /// the service reports it (the watch-ad mission counts it then), on unscaled time (so also while
+  /// the game is paused); hidden always
   /// comes after it. With an `owner` (the screen that asked), no callback runs once the owner is
   /// destroyed.
   void Show(EPlacement placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward, AdCallback onAdHidden,

@@ -23,21 +23,6 @@ I* LoadSource(const std::string& key, const char* what) {
   return source;
 }
 
-std::string TextForm(const TrackingValue& v) {
-  struct V {
-    std::string operator()(std::monostate) const { return ""; }
-    std::string operator()(const std::string& s) const { return s; }
-    std::string operator()(int64_t i) const { return std::to_string(i); }
-    std::string operator()(double d) const {
-      std::string out;
-      AppendJsonDouble(out, d);
-      return out;
-    }
-    std::string operator()(bool b) const { return b ? "True" : "False"; }
-  };
-  return std::visit(V{}, v);
-}
-
 IngestValue ToIngest(const TrackingValue& v) {
   return std::visit([](const auto& x) -> IngestValue { return x; }, v);
 }
@@ -170,6 +155,21 @@ std::vector<platform::AnalyticsParameter> TrackingSystem::ToFirebaseParameters(
       out.push_back({p.Name(), v});
   }
   return out;
+}
+
+std::string TrackingSystem::TextForm(const TrackingValue& v) {
+  struct V {
+    std::string operator()(std::monostate) const { return ""; }
+    std::string operator()(const std::string& s) const { return s; }
+    std::string operator()(int64_t i) const { return std::to_string(i); }
+    std::string operator()(double d) const {
+      std::string out;
+      AppendJsonDouble(out, d);
+      return out;
+    }
+    std::string operator()(bool b) const { return b ? "True" : "False"; }
+  };
+  return std::visit(V{}, v);
 }
 
 void TrackingSystem::DumpToLog(const TrackingData& info) {

@@ -40,6 +40,8 @@ class TrackingSystem : public engine::Component {
 
   /// Backend parameters of a record: texts, integers and floats in order; nothing and bools dropped.
   static std::vector<platform::AnalyticsParameter> ToFirebaseParameters(const std::vector<TrackingParameter>& list);
+  /// A value as the log shows it ("" for nothing, "True"/"False", numbers as in JSON).
+  static std::string TextForm(const TrackingValue& v);
 
   static void Reflect(engine::TypeBuilder<TrackingSystem>& t);
 

@@ -97,7 +97,7 @@ void CloudSaveProvider::InitializeAsync(InitDone done) {
   });
 }
 
-void CloudSaveProvider::WhenInitialized(std::function<void()> then, std::function<void(const CloudResult&)> fail) {
+void CloudSaveProvider::CheckCloudSaveInitialized(std::function<void()> then, std::function<void(const CloudResult&)> fail) {
   if (_initialized) return then();
   // A failed sign-in is tried again on the next request rather than ending cloud use for the run.
   InitializeAsync([this, then, fail] {
@@ -120,7 +120,7 @@ void CloudSaveProvider::List(CancellationToken cancel, ListDone done) {
 }
 
 void CloudSaveProvider::FetchAllAsync(CancellationToken cancel, ListDone done) {
-  WhenInitialized(
+  CheckCloudSaveInitialized(
       [this, cancel, done] {
         if (listed_) return done(CloudResult::Ok(), _savedGames);
         List(cancel, done);
@@ -147,7 +147,7 @@ void CloudSaveProvider::FindAsync(const std::string& name, CancellationToken can
 
 void CloudSaveProvider::LoadBytesAsync(CloudMetadataPtr metadata, CancellationToken cancel, BytesDone done) {
   if (!metadata) return done(CloudResult::Fail(std::string(kPrefix) + "no key given"), std::nullopt);
-  WhenInitialized(
+  CheckCloudSaveInitialized(
       [this, metadata, cancel, done] {
         services_.LoadBytes(metadata->Name(), [life = std::weak_ptr<int>(life_), cancel, done](
                                                   const platform::ServiceResult& r, const std::optional<platform::Bytes>& b) {
@@ -172,7 +172,7 @@ void CloudSaveProvider::Remember(const platform::CloudKey& key) {
 
 void CloudSaveProvider::SaveBytesAsync(const std::string& name, const platform::Bytes& bytes,
                                        const CloudSaveGameMetadataUpdate*, CancellationToken cancel, FindDone done) {
-  WhenInitialized(
+  CheckCloudSaveInitialized(
       [this, name, bytes, cancel, done] {
         services_.SaveBytes(name, bytes, [life = std::weak_ptr<int>(life_), this, cancel, done](
                                              const platform::ServiceResult& r, const platform::CloudKey& key) {
@@ -187,7 +187,7 @@ void CloudSaveProvider::SaveBytesAsync(const std::string& name, const platform::
 }
 
 void CloudSaveProvider::DeleteAsync(const std::string& name, CancellationToken cancel, DeleteDone done) {
-  WhenInitialized(
+  CheckCloudSaveInitialized(
       [this, name, cancel, done] {
         services_.DeleteKey(name, [life = std::weak_ptr<int>(life_), this, name, cancel, done](const platform::ServiceResult& r) {
           if (life.expired()) return;

@@ -108,7 +108,7 @@ class CloudSaveProvider final : public ICloudSaveProvider {
  private:
   /// Runs `then` once signed in; fails `fail` with "Provider not initialized." when the sign-in
   /// (tried again when an earlier one failed) does not succeed.
-  void WhenInitialized(std::function<void()> then, std::function<void(const CloudResult&)> fail);
+  void CheckCloudSaveInitialized(std::function<void()> then, std::function<void(const CloudResult&)> fail);
   void List(CancellationToken cancel, ListDone done);
   CloudMetadataPtr Cached(const std::string& name) const;
   void Remember(const platform::CloudKey& key);

@@ -27,7 +27,17 @@ void SaveGameProgressHandle::CleanUp() {
 
 std::string SaveGameProgressHandle::Key() { return keyDataName ? keyDataName->GetValue() : std::string(); }
 
-std::string SaveGameProgressHandle::BuildDocument() { return nlohmann::json{{"fileData", Data::Get()}}.dump(); }
+std::string GameDataJson::ToText() const { return nlohmann::json{{"fileData", fileData}}.dump(); }
+
+std::optional<GameDataJson> GameDataJson::FromText(const std::string& text) {
+  auto document = nlohmann::json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return std::nullopt;
+  auto field = document.find("fileData");
+  if (document.size() != 1 || field == document.end() || !field->is_string()) return std::nullopt;
+  return GameDataJson{field->get<std::string>()};
+}
+
+std::string SaveGameProgressHandle::BuildDocument() { return GameDataJson{Data::Get()}.ToText(); }
 
 namespace {
 const char* kBackupStem = "progress_before_cloud_load";
@@ -170,14 +180,18 @@ void SaveGameProgressHandle::Reflect(engine::TypeBuilder<SaveGameProgressHandle>
 void SaveGameProgressManager::Start() {
   _cloudSaveProvider = std::make_unique<CloudSaveProvider>(StoreBackends::GameServices());
   if (saveKeyProgressEvent)
-    saveSubscription_ = saveKeyProgressEvent->Listen([this](const SaveKeyProgressInfo& i) { SaveGame(i.key, i.value, i.onSaved); });
+    saveSubscription_ = saveKeyProgressEvent->Listen([this](const SaveKeyProgressInfo& i) { OnSaveKey(i); });
   if (loadKeyProgressEvent)
-    loadSubscription_ = loadKeyProgressEvent->Listen([this](const LoadKeyProgressInfo& i) { LoadSavedGame(i.key, i.onLoaded); });
+    loadSubscription_ = loadKeyProgressEvent->Listen([this](const LoadKeyProgressInfo& i) { OnLoadKey(i); });
   if (findKeyProgressEvent)
-    findSubscription_ = findKeyProgressEvent->Listen([this](const FindKeyProgressInfo& i) { GetInfo(i.key, i.onFinded); });
+    findSubscription_ = findKeyProgressEvent->Listen([this](const FindKeyProgressInfo& i) { OnFindKey(i); });
   _isFetched = false;
   AuthenticationServiceSingin::Initialize();
 }
+
+void SaveGameProgressManager::OnSaveKey(const SaveKeyProgressInfo& info) { SaveGame(info.key, info.value, info.onSaved); }
+void SaveGameProgressManager::OnLoadKey(const LoadKeyProgressInfo& info) { LoadSavedGame(info.key, info.onLoaded); }
+void SaveGameProgressManager::OnFindKey(const FindKeyProgressInfo& info) { GetInfo(info.key, info.onFinded); }
 
 void SaveGameProgressManager::Update() { AuthenticationServiceSingin::OnUpdate(); }
 
@@ -210,6 +224,10 @@ void SaveGameProgressManager::RunNext() {
 void SaveGameProgressManager::CheckCloudSaveFeatched(std::function<void(bool)> then) {
   if (!_cloudSaveProvider) return then(false);
   if (_isFetched) return then(true);
+  RefreshSavedGames(std::move(then));
+}
+
+void SaveGameProgressManager::RefreshSavedGames(std::function<void(bool)> then) {
   _cloudSaveProvider->FetchAllAsync(nullptr, [this, then](const CloudResult& r, const std::vector<CloudMetadataPtr>&) {
     if (r.ok) {
       _isFetched = true;

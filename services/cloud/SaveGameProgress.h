@@ -41,6 +41,15 @@ struct FindKeyProgressInfo {
   std::function<void(bool ok, CloudMetadataPtr metadata)> onFinded;
 };
 
+/// The cloud document: the whole progress store as its JSON text, written as {"fileData": "..."}.
+struct GameDataJson {
+  std::string fileData;
+  /// The document's text.
+  std::string ToText() const;
+  /// The document in `text`; nothing unless it is an object holding exactly one text "fileData".
+  static std::optional<GameDataJson> FromText(const std::string& text);
+};
+
 class GameStatusEvent : public GameEventBase<GameStatusInfo> {};
 class SaveKeyProgressEvent : public GameEventBase<SaveKeyProgressInfo> {};
 class LoadKeyProgressEvent : public GameEventBase<LoadKeyProgressInfo> {};
@@ -111,6 +120,11 @@ class SaveGameProgressManager : public engine::Component {
   void RunNext();
   /// Signs in and lists the keys once; `then` gets whether the provider is usable.
   void CheckCloudSaveFeatched(std::function<void(bool)> then);
+  /// Lists the saved games; `_isFetched` turns true when the listing succeeds.
+  void RefreshSavedGames(std::function<void(bool)> then);
+  void OnSaveKey(const SaveKeyProgressInfo& info);
+  void OnLoadKey(const LoadKeyProgressInfo& info);
+  void OnFindKey(const FindKeyProgressInfo& info);
 
   std::deque<Step> queue_;
   bool running_ = false;

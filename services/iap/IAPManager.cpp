@@ -99,6 +99,7 @@ void IAPManager::OnPurchaseSucceededHandle(const std::string& productId, const p
   IAPProduct* product = GetProduct(productId);
   if (!product) {
     spdlog::error("IAP success for '{}', which the catalogue lacks; skipped", productId);
+    if (auto request = TakeRequest(productId); request && request->onPurchaseFailed) request->onPurchaseFailed();
     return;
   }
   if (catalog->GetPurchaseCount() == 0) {
@@ -113,8 +114,10 @@ void IAPManager::OnPurchaseSucceededHandle(const std::string& productId, const p
 }
 
 void IAPManager::OnPurchasePendingHandle(const std::string& productId, const platform::Order& order) {
-  // A deferred payment ends the request: it settles later, outside this flow.
-  if (order.state == platform::OrderState::Deferred) TakeRequest(productId);
+  // A deferred payment ends the request as not granted now: it settles later, outside this flow
+  // (a settled payment waits for the shop like an order of an earlier run).
+  if (order.state == platform::OrderState::Deferred)
+    if (auto request = TakeRequest(productId); request && request->onPurchaseFailed) request->onPurchaseFailed();
   _onPurchasePending.Invoke();
   OnPurchasePending.Invoke(OrderArgument(productId, order));
 }

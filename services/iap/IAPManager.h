@@ -31,6 +31,13 @@ struct BuyIAPProductInfo {
 
 class BuyIAPProductEvent : public GameEventBase<BuyIAPProductInfo> {};
 
+/// The scene-wired lists of the purchase reports. Products ready gets no argument; the others get
+/// {"productId", "orderId"} and, for failures, {"productId", "reason"}.
+using ProductsEvent = engine::CallList;
+using PurchaseEvent = engine::CallList;
+using PurchasePendingEvent = engine::CallList;
+using PurchaseFailedEvent = engine::CallList;
+
 /// Code listeners without arguments; the handle removes one.
 class IAPListenerList {
  public:
@@ -52,12 +59,10 @@ class IAPManager : public SceneEntity {
   engine::AssetRef<BuyIAPProductEvent> onBuyProductEvent;
   engine::AssetRef<GameEvent> onRestoreEvent;
   engine::AssetRef<TrackingAdjustAnalytics> firstIapPurchaseAnalytics;
-  /// Scene-wired lists. Products ready gets no argument; the others get {"productId", "orderId"}
-  /// and, for failures, "reason".
-  engine::CallList OnProductsReady;
-  engine::CallList OnPurchaseSucceeded;
-  engine::CallList OnPurchasePending;
-  engine::CallList OnPurchaseFailed;
+  ProductsEvent OnProductsReady;
+  PurchaseEvent OnPurchaseSucceeded;
+  PurchasePendingEvent OnPurchasePending;
+  PurchaseFailedEvent OnPurchaseFailed;
   IAPListenerList _onProductsReady;
   IAPListenerList _onPurchaseSucceeded;
   IAPListenerList _onPurchasePending;

@@ -170,12 +170,16 @@ void IAPService::HandlePurchasePending(const platform::Order& order) {
 }
 
 void IAPService::Grant(const platform::Order& order) {
+  // Every purchase answer ends in a success or a failure report, so the open request is answered
+  // and the next purchase may start.
   if (IsGranted(order.orderId)) {
     spdlog::warn("IAP order {} was granted already; not granting it again", order.orderId);
+    HandlePurchaseFailed(order.productId, platform::billing_reason::kAlreadyOwned);
   } else {
     // The ledger entry goes in first, so any save that keeps the grant also keeps the entry.
     if (!MarkGranted(order.orderId)) {
       spdlog::error("IAP order {} cannot be recorded; left unconfirmed for the next run", order.orderId);
+      HandlePurchaseFailed(order.productId, kGrantNotRecorded);
       return;
     }
     spdlog::info("IAP purchase success with id: {}", order.productId);

@@ -27,6 +27,8 @@ class IAPService {
 
   /// Progress-store key of the ledger of granted order ids.
   static constexpr const char* kGrantedOrdersKey = "iap_granted_orders";
+  /// Failure reason of a paid order whose grant could not be recorded (it waits for the next run).
+  static constexpr const char* kGrantNotRecorded = "GrantNotRecorded";
 
   IAPService(IAPProductCatalog& catalog, platform::IBilling& billing);
   ~IAPService();

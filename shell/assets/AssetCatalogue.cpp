@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -80,6 +81,21 @@ void ReadSection(State& s, const nlohmann::json& doc, const char* name, AssetCat
   }
 }
 
+// Adds the component types of the prefab file's root object to `byType` (a bad file adds nothing;
+// loading it later reports its fault).
+void IndexRootTypes(const std::string& file, const std::string& key, std::map<std::string, std::vector<std::string>>& byType) {
+  auto text = engine::ReadFileText(file);
+  if (!text) return;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return;
+  std::set<std::string> seen;
+  for (const auto& c : doc["components"]) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+    const std::string type = c["type"].get<std::string>();
+    if (SafePath(type) && seen.insert(type).second) byType[type].push_back(key);
+  }
+}
+
 // Reads the table; false (logged) when it is missing or unreadable.
 bool ReadTable(State& s) {
   auto* db = engine::AssetDatabase::Current();
@@ -104,6 +120,7 @@ bool ReadTable(State& s) {
   ReadSection(s, doc, "prefabs", AssetCatalogue::EntryKind::Prefab);
   ReadSection(s, doc, "assets", AssetCatalogue::EntryKind::Asset);
   if (doc.contains("prefabFolders")) {
+    std::map<std::string, std::vector<std::string>> byType;
     if (!doc["prefabFolders"].is_array()) {
       spdlog::warn("[AssetCatalogue] \"prefabFolders\" is not a list; skipped");
     } else {
@@ -120,6 +137,17 @@ bool ReadTable(State& s) {
         std::sort(names.begin(), names.end());
         for (const auto& n : names)
           if (!s.entries.count(n)) AddEntry(s, n, AssetCatalogue::EntryKind::Prefab, folder + "/" + n);
+        for (const auto& n : names) IndexRootTypes(db->PathOf(folder + "/" + n + ".json"), folder + "/" + n, byType);
+      }
+      // A prefab is also found by the type of a component on its root ("ClaimRewardPopup"), so a
+      // popup manager asking by type name finds every popup of the folders. A type on the roots of
+      // two files names neither.
+      for (const auto& [type, paths] : byType) {
+        if (s.entries.count(type)) continue;
+        if (paths.size() == 1)
+          AddEntry(s, type, AssetCatalogue::EntryKind::Prefab, paths.front());
+        else
+          spdlog::debug("[AssetCatalogue] type '{}' is on the roots of {} prefabs; not a key", type, paths.size());
       }
     }
   }

@@ -6,7 +6,8 @@
 // The table is content/catalogue/catalogue.json:
 //   {"id": "local", "scenes": {"menu": "menu"}, "prefabs": {"Panel": "prefabs/panel"},
 //    "assets": {"game_settings": "settings/game_settings"}, "prefabFolders": ["prefabs/popups"]}
-// where every file of a prefab folder is a prefab under its file name. The table is read on first
+// where every file of a prefab folder is a prefab under its file name (and under the type of each
+// component on its root, when no other file of the folders has that type on its root). The table is read on first
 // use and again by Initialize; a missing or bad table is logged with "[AssetCatalogue]" and keys are
 // then resolved by the file conventions (a scene file of that name, else a content file).
 //

@@ -1,5 +1,7 @@
 #include "shell/debug/DebugPanel.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +9,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/Constants.h"
 #include "shell/startup/GameSettings.h"
+#include "ui/rewards/RewardData.h"
+#include "ui/rewards/RewardManager.h"
 
 namespace game {
 
@@ -60,6 +64,43 @@ void DebugToggle::Reflect(engine::TypeBuilder<DebugToggle>& t) {
   t.Method("Flip", &DebugToggle::Flip);
 }
 
+// ---- DebugDropdown ----
+
+void DebugDropdown::SetOptions(std::vector<std::string> list) {
+  options = std::move(list);
+  value = 0;
+  Show();
+}
+
+void DebugDropdown::SetValueWithoutNotify(int index) {
+  value = options.empty() ? 0 : std::clamp(index, 0, int(options.size()) - 1);
+  Show();
+}
+
+void DebugDropdown::Next() { Step(1); }
+void DebugDropdown::Previous() { Step(-1); }
+
+void DebugDropdown::Step(int delta) {
+  if (options.empty()) return;
+  const int n = int(options.size());
+  value = ((value + delta) % n + n) % n;
+  Show();
+  if (onValueChanged) {
+    auto changed = onValueChanged;
+    changed(value);
+  }
+}
+
+void DebugDropdown::Show() {
+  if (engine::Text* t = label.Get())
+    t->SetText(value >= 0 && value < int(options.size()) ? options[size_t(value)] : std::string());
+}
+
+void DebugDropdown::Reflect(engine::TypeBuilder<DebugDropdown>& t) {
+  t.Field("label", &DebugDropdown::label).Field("options", &DebugDropdown::options).Field("value", &DebugDropdown::value);
+  t.Method("Next", &DebugDropdown::Next).Method("Previous", &DebugDropdown::Previous);
+}
+
 // ---- DebugButton ----
 
 void DebugButton::Initialize() {
@@ -97,7 +138,7 @@ void DebugButton::Reflect(engine::TypeBuilder<DebugButton>& t) {
 namespace {
 bool Read(const engine::AssetRef<BoolVariable>& v) { return v && v->Value(); }
 
-void Bind(DebugToggle* toggle, BoolVariable* variable) {
+void Bind(DebugToggle* toggle, BoolVariable* variable, std::function<void()> after) {
   if (!toggle) return;
   toggle->SetInteractable(variable != nullptr);
   toggle->SetIsOnWithoutNotify(variable && variable->Value());
@@ -105,8 +146,9 @@ void Bind(DebugToggle* toggle, BoolVariable* variable) {
     toggle->onValueChanged = nullptr;
     return;
   }
-  toggle->onValueChanged = [v = engine::Ref<BoolVariable>(variable)](bool on) {
+  toggle->onValueChanged = [v = engine::Ref<BoolVariable>(variable), after = std::move(after)](bool on) {
     if (BoolVariable* var = v.Get()) var->SetValue(on);
+    if (after) after();
   };
 }
 
@@ -117,18 +159,105 @@ void Unbind(DebugToggle* toggle) {
 
 void DebugPopup::Awake() {
   PopupUI::Awake();
+  if (DebugDropdown* d = resourceDropdown.Get()) {
+    std::vector<std::string> kinds;
+    for (const auto& [name, value] : engine::EnumTable<ERewardType>::names) kinds.push_back(name);
+    d->SetOptions(std::move(kinds));
+    d->onValueChanged = [this](int i) { OnRewardTypeChanged(i); };
+  }
+  if (DebugDropdown* d = optionDropdown.Get()) d->onValueChanged = [this](int i) { OnOptionChanged(i); };
+  for (auto* field : {inputResourceCount.Get(), inputRank.Get(), inputLevel.Get()})
+    if (field) field->contentType = engine::InputContentType::IntegerNumber;
+  // Each action can be used only once what it acts on is there.
+  if (ButtonBase* b = addResourceButton.Get()) b->SetInteractable(rewardManager.Get() != nullptr);
+  if (ButtonBase* b = addTopRankButton.Get()) b->SetInteractable(scoreInWeek.Get() != nullptr);
+  if (ButtonBase* b = playLevelButton.Get()) b->SetInteractable(onPlayLevelByIndex.Get() != nullptr);
+  if (engine::InputField* f = inputRank.Get()) f->interactable = scoreInWeek.Get() != nullptr;
+  if (engine::InputField* f = inputLevel.Get()) f->interactable = onPlayLevelByIndex.Get() != nullptr;
   isRemoveBannerAdCache = Read(isRemoveBannerAd);
   isRemoveInterAdCache = Read(isRemoveInterAd);
   isRemoveRewardAdCache = Read(isRemoveRewardAd);
 }
 
+void DebugPopup::OnRewardTypeChanged(int index) {
+  const auto& names = engine::EnumTable<ERewardType>::names;
+  _rewardTypeSelect = index >= 0 && index < int(names.size()) ? int(names[size_t(index)].second) : 0;
+  RefreshOptions();
+}
+
+void DebugPopup::RefreshOptions() {
+  DebugDropdown* d = optionDropdown.Get();
+  std::vector<std::string> list;
+  // The skin kinds list their skins once the skin lists exist; boosters list their kinds.
+  if (ERewardType(_rewardTypeSelect) == ERewardType::Booster)
+    for (const auto& [name, value] : engine::EnumTable<EBoosterType>::names) list.push_back(name);
+  const bool any = !list.empty();
+  if (d) {
+    d->SetOptions(std::move(list));
+    d->gameObject()->SetActive(any);
+    _optionSelectIndex = d->Value();
+  } else {
+    _optionSelectIndex = 0;
+  }
+}
+
+bool DebugPopup::ReadCount(const engine::ObjectRef<engine::InputField>& field, int& out) {
+  engine::InputField* f = field.Get();
+  return f && f->TryGetInt(out);
+}
+
+void DebugPopup::AddResource() {
+  int count = 0;
+  RewardManager* manager = rewardManager.Get();
+  if (!manager || !ReadCount(inputResourceCount, count)) return;
+  const auto type = ERewardType(_rewardTypeSelect);
+  if (type == ERewardType::Booster)
+    _rewardData = std::make_unique<RewardBoosterData>(type, count, EBoosterType(_optionSelectIndex));
+  else if (type == ERewardType::Skin_Character || type == ERewardType::Skin_Brick)
+    _rewardData = std::make_unique<RewardSkinData>(type, count, std::string());
+  else
+    _rewardData = std::make_unique<RewardData>(type, count);
+  spdlog::info("[DebugPopup] granting {} x {}", count, engine::EnumName(type));
+  manager->Collect(_rewardData.get(), EResourceReason::reward, Placement(), nullptr);
+  Close();
+}
+
+void DebugPopup::AddTopRank() {
+  int points = 0;
+  IntVariable* score = scoreInWeek.Get();
+  if (!score || !ReadCount(inputRank, points)) return;
+  score->SetValue(score->GetValue() + points);
+  Close();
+}
+
+void DebugPopup::PlayLevel() {
+  int level = 0;
+  if (!onPlayLevelByIndex || !ReadCount(inputLevel, level)) return;
+  onPlayLevelByIndex->Raise(level);
+  Close();
+}
+
 void DebugPopup::DoEnable() {
   PopupUI::DoEnable();
-  Bind(onOffDebug.Get(), opacityVariable.Get());
-  Bind(onOffHardLevelAnimation.Get(), onOffHardLevelAnimationVariable.Get());
-  Bind(tgBannerAd.Get(), isRemoveBannerAd.Get());
-  Bind(tgInterAd.Get(), isRemoveInterAd.Get());
-  Bind(tgRewardAd.Get(), isRemoveRewardAd.Get());
+  // Switches may share a variable (the shipped ad placements share one remove-ads switch): a flip
+  // shows the new value on every switch.
+  auto sync = [self = engine::Ref<DebugPopup>(this)] {
+    DebugPopup* p = self.Get();
+    if (!p) return;
+    const std::pair<DebugToggle*, BoolVariable*> pairs[] = {
+        {p->onOffDebug.Get(), p->opacityVariable.Get()},
+        {p->onOffHardLevelAnimation.Get(), p->onOffHardLevelAnimationVariable.Get()},
+        {p->tgBannerAd.Get(), p->isRemoveBannerAd.Get()},
+        {p->tgInterAd.Get(), p->isRemoveInterAd.Get()},
+        {p->tgRewardAd.Get(), p->isRemoveRewardAd.Get()}};
+    for (auto [toggle, variable] : pairs)
+      if (toggle && variable) toggle->SetIsOnWithoutNotify(variable->Value());
+  };
+  Bind(onOffDebug.Get(), opacityVariable.Get(), sync);
+  Bind(onOffHardLevelAnimation.Get(), onOffHardLevelAnimationVariable.Get(), sync);
+  Bind(tgBannerAd.Get(), isRemoveBannerAd.Get(), sync);
+  Bind(tgInterAd.Get(), isRemoveInterAd.Get(), sync);
+  Bind(tgRewardAd.Get(), isRemoveRewardAd.Get(), sync);
 }
 
 void DebugPopup::DoDisable() {
@@ -142,6 +271,7 @@ void DebugPopup::BeforeShow(const std::any& data) {
   const std::string scene = sceneCurrentName ? sceneCurrentName->Value() : std::string();
   if (engine::GameObject* g = groupMenu.Get()) g->SetActive(scene == Constants::SCENE_GAMEMENU);
   if (engine::GameObject* g = groupGamePlay.Get()) g->SetActive(scene == Constants::SCENE_GAMEPLAY);
+  RefreshOptions();
 }
 
 void DebugPopup::CleanUp() {
@@ -165,7 +295,21 @@ void DebugPopup::Reflect(engine::TypeBuilder<DebugPopup>& t) {
       .Field("isRemoveRewardAd", &DebugPopup::isRemoveRewardAd)
       .Field("tgBannerAd", &DebugPopup::tgBannerAd)
       .Field("tgInterAd", &DebugPopup::tgInterAd)
-      .Field("tgRewardAd", &DebugPopup::tgRewardAd);
+      .Field("tgRewardAd", &DebugPopup::tgRewardAd)
+      .Field("rewardManager", &DebugPopup::rewardManager)
+      .Field("resourceDropdown", &DebugPopup::resourceDropdown)
+      .Field("optionDropdown", &DebugPopup::optionDropdown)
+      .Field("inputResourceCount", &DebugPopup::inputResourceCount)
+      .Field("inputRank", &DebugPopup::inputRank)
+      .Field("scoreInWeek", &DebugPopup::scoreInWeek)
+      .Field("inputLevel", &DebugPopup::inputLevel)
+      .Field("onPlayLevelByIndex", &DebugPopup::onPlayLevelByIndex)
+      .Field("addResourceButton", &DebugPopup::addResourceButton)
+      .Field("addTopRankButton", &DebugPopup::addTopRankButton)
+      .Field("playLevelButton", &DebugPopup::playLevelButton);
+  t.Method("AddResource", &DebugPopup::AddResource)
+      .Method("AddTopRank", &DebugPopup::AddTopRank)
+      .Method("PlayLevel", &DebugPopup::PlayLevel);
 }
 
 }  // namespace game

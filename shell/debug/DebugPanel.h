@@ -2,24 +2,31 @@
 // The developer panel: DebugButton (one of the debug-only objects) opens DebugPopup on the
 // "Overlay" popup manager. The panel switches the debug overlays, the hard-level animation and the
 // three ad kinds through shared boolean variables; the ad switches go back to what they were when
-// the panel object goes, so a change lasts only while it lives. It shows its menu actions in the
-// menu scene and its gameplay actions in the gameplay scene. Nothing opens it unless the settings'
-// debug flag is on.
+// the panel object goes, so a change lasts only while it lives. It grants any reward through the
+// reward manager, adds weekly rank points and asks for a level by number (the last two once their
+// owners are set). It shows its menu actions in the menu scene and its gameplay actions in the
+// gameplay scene. Nothing opens it unless the settings' debug flag is on.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/reflect/Codec.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/variables/Variables.h"
 #include "shell/buttons/ButtonBase.h"
 #include "shell/popups/PopupBase.h"
+#include "ui/rewards/RewardData.h"
 
 namespace game {
 
 class PopupManagerBase;
+class RewardManager;
 
 /// An on/off switch drawn as a track with a knob; a button on the same object calls Flip.
 class DebugToggle : public engine::Component {
@@ -51,6 +58,32 @@ class DebugToggle : public engine::Component {
   bool interactable_ = true;
 };
 
+/// A choice among named options: its label shows the chosen one; buttons beside it call Next and
+/// Previous (the choice wraps around).
+class DebugDropdown : public engine::Component {
+ public:
+  engine::ObjectRef<engine::Text> label;
+  std::vector<std::string> options;
+  int value = 0;
+  /// Called with the new position when the player changes the choice.
+  std::function<void(int)> onValueChanged;
+
+  /// Replaces the options and chooses the first (without notifying).
+  void SetOptions(std::vector<std::string> list);
+  void SetValueWithoutNotify(int index);
+  void Next();
+  void Previous();
+  int Value() const { return value; }
+
+  void Awake() override { Show(); }
+
+  static void Reflect(engine::TypeBuilder<DebugDropdown>& t);
+
+ private:
+  void Step(int delta);
+  void Show();
+};
+
 class DebugButton : public SceneEntity {
  public:
   PopupManagerBase* PopupManager() const;
@@ -77,6 +110,24 @@ class DebugPopup : public PopupUI {
   engine::AssetRef<BoolVariable> onOffHardLevelAnimationVariable;
   engine::AssetRef<BoolVariable> isRemoveBannerAd, isRemoveInterAd, isRemoveRewardAd;
   engine::ObjectRef<DebugToggle> tgBannerAd, tgInterAd, tgRewardAd;
+  engine::AssetRef<RewardManager> rewardManager;
+  engine::ObjectRef<DebugDropdown> resourceDropdown, optionDropdown;
+  engine::ObjectRef<engine::InputField> inputResourceCount;
+  engine::ObjectRef<engine::InputField> inputRank;
+  engine::AssetRef<IntVariable> scoreInWeek;
+  engine::ObjectRef<engine::InputField> inputLevel;
+  engine::AssetRef<IntGameEvent> onPlayLevelByIndex;
+  /// The action buttons of the actions above, made usable only when their owners are set.
+  engine::ObjectRef<ButtonBase> addResourceButton, addTopRankButton, playLevelButton;
+
+  /// Grants the count field's amount of the chosen kind (and option) through the reward manager.
+  void AddResource();
+  /// Adds the rank field's points to the weekly score.
+  void AddTopRank();
+  /// Asks the level flow for the level of the level field.
+  void PlayLevel();
+  /// The reward last granted (nullptr before the first).
+  const RewardData* LastReward() const { return _rewardData.get(); }
 
   void Awake() override;
   void DoEnable() override;
@@ -89,6 +140,15 @@ class DebugPopup : public PopupUI {
   void BeforeShow(const std::any& data) override;
 
  private:
+  void OnRewardTypeChanged(int index);
+  void OnOptionChanged(int index) { _optionSelectIndex = index; }
+  void RefreshOptions();
+  /// The field's whole number; false (the panel stays open) when it holds anything else.
+  static bool ReadCount(const engine::ObjectRef<engine::InputField>& field, int& out);
+
+  int _rewardTypeSelect = 0;
+  int _optionSelectIndex = 0;
+  std::unique_ptr<RewardData> _rewardData;
   bool isRemoveBannerAdCache = false, isRemoveInterAdCache = false, isRemoveRewardAdCache = false;
 };
 

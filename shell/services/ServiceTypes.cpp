@@ -2,6 +2,7 @@
 // device services, world pointer input) with the registry.
 #include "engine/reflect/Registry.h"
 #include "shell/device/DeviceServices.h"
+#include "shell/input/Input2DEvent.h"
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
@@ -55,6 +56,7 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Component<SettingsPopup>("SettingsPopup").Base<PopupUI>();
   r.Component<SettingsButton>("SettingsButton").Base<SceneEntity>();
+  r.Asset<Input2DEvent>("Input2DEvent").Base<EntityAsset>();
 }
 
 }  // namespace game

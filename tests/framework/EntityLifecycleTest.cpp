@@ -169,3 +169,45 @@ TEST_F(EntityLifecycleTest, EntityAssetEnablesWhenLoadedAndLeavesInitializeToIts
   Frames();
   fs::remove_all(root);
 }
+
+TEST_F(EntityLifecycleTest, TickFlagsChangedWhileEnabledLeaveNothingBehind) {
+  // Flags cleared, and set, while enabled: the disable removes what the enable added, and a flag
+  // set meanwhile takes effect at the next enable.
+  engine::GameObject* obj = engine().world().CreateScene("flags")->CreateObject("obj");
+  obj->SetActive(false);
+  auto* e = obj->AddComponent<TraceEntity>();
+  e->tick = true;
+  e->fixedTick = true;
+  obj->SetActive(true);
+  EXPECT_EQ(runner->TickCount(), 1u);
+  e->tick = false;
+  e->fixedTick = false;
+  e->lateTick = true;
+  obj->SetActive(false);
+  EXPECT_EQ(runner->TickCount() + runner->LateTickCount() + runner->FixedTickCount(), 0u);
+  obj->SetActive(true);
+  EXPECT_EQ(runner->LateTickCount(), 1u);
+  EXPECT_EQ(runner->TickCount() + runner->FixedTickCount(), 0u);
+  e->lateTick = false;
+  engine::Destroy(obj);
+  Frames();
+  EXPECT_EQ(runner->TickCount() + runner->LateTickCount() + runner->FixedTickCount(), 0u);
+  Frames();  // a stale entry would call into the destroyed entity here
+
+  fs::path root = fs::temp_directory_path() / ("entity_flags_" + std::to_string(::getpid()));
+  fs::create_directories(root / "config");
+  std::ofstream(root / "config/ticker.json") << R"({"type": "TraceAsset", "id": "ticker", "tick": true})";
+  {
+    engine::AssetDatabase db(root.string());
+    auto* a = db.Load<TraceAsset>("config/ticker");
+    ASSERT_TRUE(a);
+    a->tick = false;
+    a->Disable();
+    EXPECT_EQ(runner->TickCount(), 0u);
+    a->Enable();
+    a->tick = false;
+  }
+  EXPECT_EQ(runner->TickCount(), 0u);
+  Frames();
+  fs::remove_all(root);
+}

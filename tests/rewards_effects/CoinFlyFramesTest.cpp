@@ -70,7 +70,7 @@ TEST_F(CoinFlyFrames, CoinsFlyFromTheClaimPopupToTheCounterWhichCountsUp) {
 
     // The coin item of the claimed list flies to the counter icon; other kinds have no target here.
     auto* collect = effects->Find("CollectMoveTo")->GetComponent<CollectRewardMoveToUIManger>();
-    collect->moveToConfigs.push_back(RewardMoveToConfig{ERewardType::Coin, coinIcon, 1.25f});
+    collect->moveToConfigs.push_back(RewardMoveToConfig{ERewardType::Coin, coinIcon, 1.25f, {}});
     auto* coinFx = effects->Find("CoinGeneration")->GetComponent<CoinGeneration>();
     ASSERT_EQ(coinFx->to.Get(), coinIcon) << "the counter named its icon as the landing point";
 

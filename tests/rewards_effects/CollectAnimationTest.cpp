@@ -29,7 +29,7 @@ class CollectAnimationTest : public EffectsTest {
     auto* m = o->AddComponent<CollectRewardMoveToUIManger>();
     m->root = o;
     m->onCollectRewardEvent = event;
-    m->moveToConfigs.push_back(RewardMoveToConfig{ERewardType::Coin, counter, 1.25f});
+    m->moveToConfigs.push_back(RewardMoveToConfig{ERewardType::Coin, counter, 1.25f, {}});
     Frames();
     return m;
   }

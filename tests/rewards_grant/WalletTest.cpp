@@ -104,7 +104,7 @@ class CounterTest : public GrantTest {
     auto* text = o->AddComponent<engine::Text>();
     auto* d = o->AddComponent<CoinDisplay>();
     d->text = text;
-    d->amount = Load<IntVariable>(amountKey);
+    if (!amountKey.empty()) d->amount = Load<IntVariable>(amountKey);
     d->goldObtainedStat = Load<IntVariable>("hud/gold_stat");
     d->onSetCoinMoveTo = Load<GameObjectGameEvent>("hud/coin_target");
     d->collectCoinMission = Load<MissionVariable>("hud/collect_coin");
@@ -163,6 +163,24 @@ TEST_F(CounterTest, TwoCountersCountAGainOncePerAmountVariable) {
   AddCoinCounter("hud/amount2");
   UserData::AddCoin(10);
   EXPECT_EQ(IntOf("hud/gold_stat"), 60) << "a counter with its own amount counts it again";
+}
+
+TEST_F(CounterTest, TwoGainsDuringOneCountUpCountOnce) {
+  for (const char* amountKey : {"hud/amount", ""}) {
+    SCOPED_TRACE(amountKey);
+    UserData::SetCoin(100);
+    Counter c = AddCoinCounter(amountKey);
+    const int stat = IntOf("hud/gold_stat"), mission = Load<MissionVariable>("hud/collect_coin")->Count();
+    UserData::AddCoin(20);
+    Run(0.3f);  // still counting up
+    UserData::AddCoin(30);
+    Run(1.5f);
+    EXPECT_EQ(c.text->text(), "150");
+    EXPECT_EQ(IntOf("hud/gold_stat") - stat, 50);
+    EXPECT_EQ(Load<MissionVariable>("hud/collect_coin")->Count() - mission, 50);
+    engine::Destroy(c.display->gameObject());
+    Frames();
+  }
 }
 
 TEST_F(CounterTest, ADisabledCounterStopsListening) {

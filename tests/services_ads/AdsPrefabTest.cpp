@@ -1,5 +1,6 @@
-// The services prefab of the ads as shipped: it starts the mediation and the placements, and a
-// rewarded ad through the shipped placement pays, counts and reports.
+// The services prefab of the ads as shipped: it starts the mediation and the placements and asks
+// for consent, and a rewarded ad through the shipped placement pays, counts (impressions and the
+// watch-ad mission) and reports; the interstitial's first level is the remote value.
 #include "AdsTestSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -7,6 +8,8 @@
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
+#include "services/remoteconfig/FireBaseRemoteConfig.h"
+#include "ui/missions/MissionVariable.h"
 
 namespace adstest {
 namespace {
@@ -37,6 +40,10 @@ TEST_F(AdsTest, ShippedPrefabStartsTheAdsAndARewardedAdPaysAndReports) {
   Run(1.0f);
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(count->GetValue(), 1);
+  auto* watched = engine_->assets().Load<game::MissionVariable>("missions/watch_ad");
+  ASSERT_NE(watched, nullptr);
+  EXPECT_EQ(watched->Count(), 1) << "the watch-ad mission counts the watched ad";
+  EXPECT_EQ(consent.formShownCount(), 1) << "the consent form was asked for at start";
   EXPECT_EQ(sent, (std::vector<std::string>{"reward_ad_impression", "ad_impression"}));
   ASSERT_EQ(fresh.adRevenues().size(), 1u);
   EXPECT_EQ(fresh.adRevenues()[0].adUnit, "reward_main");
@@ -45,6 +52,22 @@ TEST_F(AdsTest, ShippedPrefabStartsTheAdsAndARewardedAdPaysAndReports) {
   engine_.reset();  // the placements stop with the scene
   game::Data::Initialize(nullptr);
   game::AttributionPlatform::SetService(&attribution);
+}
+
+}  // namespace
+}  // namespace adstest
+
+namespace adstest {
+namespace {
+
+TEST_F(AdsTest, TheShippedInterstitialReadsTheRemoteFirstLevel) {
+  // Remote configuration writes the first interstitial level where the interstitial reads it.
+  auto* remote = engine_->assets().Load<game::FireBaseRemoteConfigIntVariable>("remoteconfig/level_show_inter");
+  auto* inter = engine_->assets().Load<game::InterAd>("ads/inter_ad");
+  ASSERT_TRUE(remote && inter);
+  ASSERT_NE(inter->levelShow.Get(), nullptr);
+  EXPECT_EQ(remote->variable.Get(), inter->levelShow.Get());
+  EXPECT_EQ(inter->levelShow->GetValue(), 3);
 }
 
 }  // namespace

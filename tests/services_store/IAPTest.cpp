@@ -161,6 +161,41 @@ TEST_F(IAPTest, RequestsTheStoreCannotTakeFailAtOnceWithTheirOwnCallbacks) {
   EXPECT_EQ(log, (std::vector<std::string>{"fail:coins_pack_2", "ok:coins_pack_4"}));
 }
 
+TEST_F(IAPTest, EveryPaidAnswerEndsItsRequestSoTheNextPurchaseIsTaken) {
+  // A paid answer that grants nothing now still answers the request with its failure callback;
+  // otherwise every later purchase of the run is refused as "another purchase is open".
+  enum class Fault { AlreadyGranted, LedgerUnwritable, Deferred };
+  for (Fault fault : {Fault::AlreadyGranted, Fault::LedgerUnwritable, Fault::Deferred}) {
+    SCOPED_TRACE(int(fault));
+    IAPManager* m = Start(a);
+    ASSERT_TRUE(m && m->IsReady());
+    auto report = m->service->OnPurchasePending;
+    m->service->OnPurchasePending = [&, report](const std::string& id, const platform::Order& order) {
+      if (order.state == platform::OrderState::Paid) {
+        if (fault == Fault::AlreadyGranted) game::Data::Set(game::IAPService::kGrantedOrdersKey, game::StringList{order.orderId});
+        if (fault == Fault::LedgerUnwritable) game::Data::Initialize(nullptr);
+      }
+      report(id, order);
+    };
+    if (fault == Fault::Deferred) a.billing->Script().Queue(platform::PurchaseOutcome::Pending);
+    std::vector<std::string> log;
+    Request(a, "coins_pack_1", log);
+    a.Run();
+    game::Data::Initialize(a.data);
+    m->service->OnPurchasePending = report;
+    EXPECT_EQ(log, std::vector<std::string>{"fail:coins_pack_1"});
+    EXPECT_EQ(m->OpenRequest(), "");
+    EXPECT_EQ(Count(a), 0);
+    Request(a, "coins_pack_2", log);
+    a.Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"fail:coins_pack_1", "ok:coins_pack_2"}));
+    EXPECT_EQ(Count(a), 1);
+    a.Kill();
+    fs::remove_all(a.dir);  // the next case starts on a fresh device
+    fs::create_directories(a.dir);
+  }
+}
+
 TEST_F(IAPTest, TheCatalogueMatchesTheStoreAndRefusesRepeatedIds) {
   a.Boot(SharedStore(), false);
   auto* catalog = a.Asset<game::IAPProductCatalog>("iap/catalog");

@@ -5,6 +5,11 @@
 #include "StartupTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "framework/variables/Variables.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/popups/PopupManager.h"
+#include "ui/rewards/ClaimRewardPopup.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -260,3 +265,35 @@ TEST_F(AssetPackManagerTest, OperationResultComesApart) {
 }
 
 }  // namespace
+
+TEST_F(AssetPackManagerTest, EveryShippedPopupResolvesByItsTypeName) {
+  // Popup managers in AssetPack mode ask the catalogue by the popup's type name: each popup prefab
+  // the game ships is found that way, and a manager shows one that is not listed by name.
+  UseGameContent();
+  StartEngine();
+  host = world().CreateScene("host");
+  int popups = 0;
+  for (const auto& entry : fs::directory_iterator(content_ / "prefabs/popups")) {
+    const std::string key = "prefabs/popups/" + entry.path().stem().string();
+    std::unique_ptr<engine::GameObject> built = engine::SceneLoader::BuildPrefab(key);
+    game::PopupBase* popup = built ? built->GetComponent<game::PopupBase>() : nullptr;
+    if (!popup) continue;
+    ++popups;
+    const std::string type = game::SimpleTypeName(popup);
+    SCOPED_TRACE(type);
+    auto tpl = Await(AssetPackManager::LoadAssetAsync<game::PrefabTemplate>(type), 1);
+    ASSERT_TRUE(tpl && tpl->Succeeded);
+    EXPECT_EQ(tpl->Value->prefabKey, key);
+  }
+  EXPECT_GE(popups, 2);
+
+  engine::GameObject* root = host->CreateObject("Popups");
+  root->AddComponent<engine::RectTransform>();
+  root->AddComponent<engine::Canvas>();
+  auto* manager = root->AddComponent<game::PopupManager>();
+  manager->loadMode = game::PopupLoadMode::AssetPack;
+  auto shown = manager->Show<game::ClaimRewardPopup>(false, false);
+  Frames(5);
+  EXPECT_TRUE(shown.IsSet());
+  EXPECT_NE(manager->GetPopup<game::ClaimRewardPopup>(), nullptr);
+}

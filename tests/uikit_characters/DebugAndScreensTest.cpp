@@ -124,6 +124,7 @@ TEST_F(DebugObjects, PanelSwitchesWriteTheirVariablesAndTheAdSwitchesComeBackWhe
   panel->isRemoveInterAd = inter;
   panel->opacityVariable = overlayVisible;
   panel->sceneCurrentName = sceneName;
+  panel->isRemoveBannerAd = {};
   // Re-created so its creation step sees the switches (the prefab has none wired).
   panel->Awake();
   o->SetActive(true);

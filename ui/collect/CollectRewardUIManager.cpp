@@ -96,6 +96,21 @@ const RewardMoveToConfig* CollectRewardMoveToUIManger::ConfigFor(ERewardType typ
   return nullptr;
 }
 
+void CollectRewardMoveToUIManger::Initialize() {
+  CollectRewardUIManager::Initialize();
+  moveToSubs_.clear();
+  for (size_t i = 0; i < moveToConfigs.size(); ++i)
+    if (GameObjectGameEvent* e = moveToConfigs[i].onSetMoveTo.Get())
+      moveToSubs_.push_back(e->Listen([this, i](engine::GameObject* const& obj) {
+        if (i < moveToConfigs.size()) moveToConfigs[i].to = obj;
+      }));
+}
+
+void CollectRewardMoveToUIManger::CleanUp() {
+  moveToSubs_.clear();
+  CollectRewardUIManager::CleanUp();
+}
+
 void CollectRewardMoveToUIManger::OnCollectReward(const CollectRewardInfo& info) {
   RewardData* reward = info.rewardData.Get();
   if (!reward) return;

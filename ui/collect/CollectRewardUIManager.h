@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "shell/sound/SoundData.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
@@ -58,6 +59,9 @@ struct RewardMoveToConfig {
   engine::ObjectRef<engine::GameObject> to;
   /// Extra scale of the copy while it flies.
   float scale = 1.25f;
+  /// Optional: the heads-up element names itself here (a counter raises its icon), replacing `to`,
+  /// so a configuration in a prefab can point at a counter of the scene it is placed in.
+  engine::AssetRef<GameObjectGameEvent> onSetMoveTo;
 };
 
 /// On a flying copy: the flight itself; its tweens die with it.
@@ -81,6 +85,8 @@ class CollectRewardMoveToUIManger : public CollectRewardUIManager {
   engine::AssetRef<PlaySoundEvent> playSoundEvent;
   engine::AssetRef<SoundData> soundClaim;
 
+  void Initialize() override;
+  void CleanUp() override;
   void OnCollectReward(const CollectRewardInfo& info) override;
   void DoDisable() override;
 
@@ -105,6 +111,7 @@ class CollectRewardMoveToUIManger : public CollectRewardUIManager {
   std::deque<Pending> queue_;
   engine::RoutineHandle queueRoutine_;
   std::vector<Pulse> pulses_;
+  std::vector<Subscription> moveToSubs_;
 };
 
 /// On a rising copy: the bounce, the rise and the fade.
@@ -150,6 +157,9 @@ namespace engine {
 template <>
 struct Codec<game::RewardMoveToConfig> : game::RecordCodec<game::RewardMoveToConfig, Codec<game::RewardMoveToConfig>> {
   using R = game::RewardMoveToConfig;
-  static auto Fields() { return std::make_tuple(game::F("type", &R::type), game::F("to", &R::to), game::F("scale", &R::scale)); }
+  static auto Fields() {
+    return std::make_tuple(game::F("type", &R::type), game::F("to", &R::to), game::F("scale", &R::scale),
+                           game::F("onSetMoveTo", &R::onSetMoveTo));
+  }
 };
 }  // namespace engine

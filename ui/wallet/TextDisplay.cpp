@@ -62,6 +62,7 @@ void CoinDisplay::OnEnable() {
   TextDisplay::OnEnable();
   const int32_t coin = UserData::Coin();
   Init(coin);
+  seen_ = coin;
   if (amount) amount->SetValue(coin);
   if (!subscribed_) {
     UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
@@ -69,6 +70,11 @@ void CoinDisplay::OnEnable() {
   }
   Refresh();
   if (goldObtainedStat && goldObtainedStat->GetValue() < coin) goldObtainedStat->SetValue(coin);
+}
+
+void CoinDisplay::Start() {
+  TextDisplay::Start();
+  Refresh();
 }
 
 void CoinDisplay::OnDisable() {
@@ -86,7 +92,9 @@ void CoinDisplay::Refresh() {
 void CoinDisplay::OnCoinChanged() {
   const int32_t coin = UserData::Coin();
   ChangeValue(coin);
-  const int32_t last = amount ? amount->GetValue() : valueCurrent;
+  // The balance last seen, not the settled text: a second gain during a count-up is new coins only.
+  const int32_t last = amount ? amount->GetValue() : seen_;
+  seen_ = coin;
   if (coin > last) {
     const int64_t gain = static_cast<int64_t>(coin) - last;
     if (goldObtainedStat) goldObtainedStat->SetValue(SaturatingAdd(goldObtainedStat->GetValue(), gain));
@@ -117,6 +125,11 @@ void StarDisplay::OnEnable() {
     UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
     subscribed_ = true;
   }
+  if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
+}
+
+void StarDisplay::Start() {
+  TextDisplay::Start();
   if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
 }
 

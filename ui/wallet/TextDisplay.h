@@ -1,7 +1,8 @@
 #pragma once
 // The heads-up counters. TextDisplay counts its number to a new value over a short unscaled
 // tween; CoinDisplay and StarDisplay follow the wallet and name their icon as the landing point of
-// the fly-to effects (raised on `onSetCoinMoveTo` when enabled and on Refresh).
+// the fly-to effects (raised on `onSetCoinMoveTo` when enabled, again at their first frame so that
+// effects of the same scene, which listen from their start, hear it, and on Refresh).
 #include <cstdint>
 #include <functional>
 
@@ -49,6 +50,7 @@ class CoinDisplay : public TextDisplay {
   engine::AssetRef<MissionVariable> collectCoinMission;
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   /// Names the icon as the coin landing point again.
   void Refresh();
@@ -58,6 +60,7 @@ class CoinDisplay : public TextDisplay {
  private:
   void OnCoinChanged();
   bool subscribed_ = false;
+  int32_t seen_ = 0;  // the balance at the last notice, for a counter without `amount`
 };
 
 class StarDisplay : public TextDisplay {
@@ -67,6 +70,7 @@ class StarDisplay : public TextDisplay {
   engine::ObjectRef<engine::GameObject> icon;
 
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
 
   static void Reflect(engine::TypeBuilder<StarDisplay>& t);
