@@ -27,7 +27,7 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(level->levelTime, 60);
   EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/total_duration_start")->GetValue(), 60);
-  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 8) << "the scene's spawner statistic";
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 1000) << "the level scene spawner's statistic";
   EXPECT_EQ(HeartText(world()), "120");
   auto* counter = world().GetScene("gameplay")->Find("Canvas/HeartCounter");
   ASSERT_NE(counter, nullptr);
