@@ -1,7 +1,7 @@
 # Writes the shipped level prefabs (content/levels/Level_N.json): each is the timed level with its
 # numbers, the match board (below) and the level scene (above), and the wiring that makes the board
 # follow the level's end. Run from anywhere: python3 tools/gen_levels.py
-import json, os
+import json, os, random
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 L = "level/events/"
 
@@ -11,6 +11,8 @@ L = "level/events/"
 SCENE_SCALE = 0.44
 SCENE_AT = (0, 740 - 1880 * SCENE_SCALE / 2)
 BOARD_CELL = 90
+BOARD_HEIGHT = 540  # y -690 .. -150
+BOARD_WIDTH = 900
 BOARD_CENTRE = (0, -420)
 
 def call(target, comp, op, arg=None):
@@ -21,10 +23,44 @@ def call(target, comp, op, arg=None):
 def listener(name, kind, event, calls):
     return {"name": name, "components": [{"type": kind, "_event": event, "_response": calls}]}
 
-def level(n, time, target, start=10, per_piece=1):
+def layout(seed, w, h, colours, blocks=(), chest=None):
+    """A board layout without a line of three: colour codes 0.., -2 for a block, 8 for the cells of
+    the 2x2 chest whose top-left cell is `chest` (the item is placed by its lower-left cell)."""
+    rnd = random.Random(seed)
+    cells = [[None] * w for _ in range(h)]
+    fixed = {}
+    for (x, y) in blocks: fixed[(x, y)] = -2
+    if chest:
+        cx, cy = chest
+        for dx in (0, 1):
+            for dy in (0, 1): fixed[(cx + dx, cy + dy)] = 8
+    for y in range(h):
+        for x in range(w):
+            if (x, y) in fixed:
+                cells[y][x] = fixed[(x, y)]
+                continue
+            choices = list(range(colours))
+            rnd.shuffle(choices)
+            for c in choices:
+                if x >= 2 and cells[y][x - 1] == c and cells[y][x - 2] == c: continue
+                if y >= 2 and cells[y - 1][x] == c and cells[y - 2][x] == c: continue
+                cells[y][x] = c
+                break
+    setting = {"type": "GameGridSetting", "xDim": w, "yDim": h, "matrixCollors": {"arrays": [{"cells": row} for row in cells]}}
+    if chest:
+        setting["isMultiItem"] = True
+        setting["itemPieces"] = [{"InitPosition": [chest[0], chest[1] + 1], "groupPieceTemplate": "prefabs/board/item_chest"}]
+    else:
+        setting["isMultiItem"] = False
+        setting["itemPieces"] = []
+    return setting
+
+def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
+    w, h = board_setting["xDim"], board_setting["yDim"]
+    cell = min(BOARD_CELL, BOARD_HEIGHT // h, BOARD_WIDTH // w)
     board = {"prefab": "prefabs/board/board", "name": "Board",
-             "transform": {"position": [BOARD_CENTRE[0] + 0.5 * BOARD_CELL, BOARD_CENTRE[1] - 0.5 * BOARD_CELL],
-                           "scale": [BOARD_CELL, BOARD_CELL]}}
+             "transform": {"position": [BOARD_CENTRE[0] + 0.5 * cell, BOARD_CENTRE[1] - 0.5 * cell], "scale": [cell, cell]},
+             "components": [{"type": "GameGrid"}, board_setting]}
     # The stream is the board's: a small first batch, then one object per cleared piece (no timed
     # creation, also not after a continue).
     scene = {"prefab": "prefabs/scene/level_scene", "name": "LevelScene",
@@ -34,6 +70,8 @@ def level(n, time, target, start=10, per_piece=1):
                  {"name": "Results", "children": [
                      {"name": "OnContinue", "components": [{"type": "GameEventListener", "_response": [
                          call("LevelScene/Goal", "Checker", "OnLevelContinue")]}]}]}]}
+    # The scene's board-fed elements (curtain, bomb wall, drill, laser guns) in the same frame.
+    targets_ = {"prefab": "prefabs/scene/board_targets", "name": "BoardTargets", "transform": scene["transform"]}
     # The board takes no drag once play ends, none at all after a win or a final loss, and takes
     # drags again when the player continues.
     results = {"name": "BoardResults", "children": [
@@ -52,11 +90,23 @@ def level(n, time, target, start=10, per_piece=1):
         "levelPoint": "level/stats/level_point", "playDuration": "level/stats/play_duration",
         "onSetUpTime": L + "set_up_time", "onAddTime": L + "level_add_time",
         "onTimeCountDownComplete": L + "time_count_down_complete", "onInputChange": L + "input_change"}],
-        "children": [scene, board, results]}
+        "children": [scene, board, results] + ([targets_] if targets else [])}
 
-# (time in seconds, target points) per level
-LEVELS = [(60, 100), (60, 120), (65, 140), (65, 160), (70, 180), (70, 200), (75, 220), (75, 240), (80, 260), (80, 280)]
-for i, (t, p) in enumerate(LEVELS, 1):
+# Per level: time (s), target points, the board (seed, width, height, colours, blocks, chest), the
+# first batch, objects per cleared piece, and whether the board-fed elements stand in the scene.
+LEVELS = [
+    (60, 100, layout(1, 7, 6, 4), 10, 1, False),
+    (60, 120, layout(2, 7, 6, 4, chest=(2, 1)), 10, 1, False),
+    (65, 140, layout(3, 8, 6, 5, blocks=[(0, 3), (7, 3)]), 10, 2, False),
+    (65, 160, layout(4, 6, 6, 4, chest=(2, 2)), 20, 1, True),
+    (70, 180, layout(5, 8, 6, 5, blocks=[(3, 2), (4, 2)], chest=(0, 0)), 10, 2, False),
+    (70, 200, layout(6, 7, 7, 4, blocks=[(3, 3)]), 10, 2, True),
+    (75, 220, layout(7, 8, 6, 5, chest=(3, 1)), 20, 2, True),
+    (75, 240, layout(8, 7, 6, 4, blocks=[(0, 0), (6, 0), (0, 5), (6, 5)]), 10, 2, False),
+    (80, 260, layout(9, 8, 7, 5, blocks=[(2, 4), (5, 4)], chest=(3, 0)), 20, 2, True),
+    (80, 280, layout(10, 8, 6, 5, blocks=[(1, 1), (6, 1), (1, 4), (6, 4)], chest=(3, 2)), 20, 2, True),
+]
+for i, (t, p, b, start, per, targets) in enumerate(LEVELS, 1):
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
-        json.dump(level(i, t, p), f, indent=1)
+        json.dump(level(i, t, p, b, start, per, targets), f, indent=1)
         f.write("\n")
