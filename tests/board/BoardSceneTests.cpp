@@ -52,7 +52,7 @@ class BoardScene : public ::testing::Test {
     auto result = engine::SceneLoader::Load(e.world(), "gameplay");
     ASSERT_TRUE(result.scene) << "the gameplay scene loads";
     scene = result.scene;
-    ASSERT_NE(engine::SceneLoader::Instantiate("levels/Level_1", scene), nullptr) << "the shipped level holds the board";
+    ASSERT_NE(engine::SceneLoader::Instantiate("levels/Level_2", scene), nullptr) << "the shipped level with a chest on its board";
     Frame();
     ASSERT_FALSE(GameGrid::Instances().empty());
     grid = GameGrid::Instances().back();
