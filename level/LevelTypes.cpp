@@ -7,6 +7,7 @@
 #include "level/core/LevelBase.h"
 #include "level/core/LevelEventListeners.h"
 #include "level/energy/EnergyData.h"
+#include "level/hud/LevelTitleUI.h"
 #include "engine/render/Sprite.h"
 #include "level/loading/LevelLoad.h"
 #include "level/modes/GameMode.h"
@@ -33,6 +34,7 @@ void RegisterLevelTypes(engine::Registry& r) {
   r.Asset<LevelLoseEvent>("LevelLoseEvent").Base<EntityAsset>();
   RegisterLevelEventListener<LevelWinEvent, LevelWinEventListener>(r, "LevelWinEventListener");
   RegisterLevelEventListener<LevelLoseEvent, LevelLoseEventListener>(r, "LevelLoseEventListener");
+  r.Component<LevelTitleUI>("LevelTitleUI");
   r.Asset<GamePlayConfigs>("GamePlayConfigs");
   r.Asset<FeatureInGameData>("FeatureInGameData");
   r.Asset<FeatureInGameSource>("FeatureInGameSource");

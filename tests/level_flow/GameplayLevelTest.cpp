@@ -12,6 +12,13 @@ namespace {
 
 class GameplayLevelTest : public ShippedLevelTest {};
 
+std::string TitleText(engine::World& w) {
+  auto* s = w.GetScene("gameplay");
+  auto* o = s ? s->Find("Canvas/TopBar/LevelName") : nullptr;
+  auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text() : "";
+}
+
 std::string HeartText(engine::World& w) {
   auto* s = w.GetScene("gameplay");
   auto* o = s ? s->Find("Canvas/HeartCounter/Count") : nullptr;
@@ -66,6 +73,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   auto* finish = assets().Load<game::GameEvent>("level/events/level_finish");
   game::EGamePlayManagerState driverAtFinish = game::EGamePlayManagerState::None;
   auto sub = finish->Listen([&] { driverAtFinish = Driver()->state; });
+  EXPECT_EQ(TitleText(world()), "Level 1");
   level->AddPoints(40);
   EXPECT_TRUE(level->IsPlaying());
   level->AddPoints(60);
@@ -89,6 +97,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(Level()->levelTime, 60);
   EXPECT_EQ(Level()->targetPoint, 120) << "Level_2 is on screen";
+  EXPECT_EQ(TitleText(world()), "Level 2") << "the title follows the level";
   EXPECT_EQ(records.back().event, "level_start");
   EXPECT_EQ(records.back().p["level"], "2");
 }
