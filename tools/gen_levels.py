@@ -71,7 +71,10 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
                      {"name": "OnContinue", "components": [{"type": "GameEventListener", "_response": [
                          call("LevelScene/Goal", "Checker", "OnLevelContinue")]}]}]}]}
     # The scene's board-fed elements (curtain, bomb wall, drill, laser guns) in the same frame.
-    targets_ = {"prefab": "prefabs/scene/board_targets", "name": "BoardTargets", "transform": scene["transform"]}
+    # Its cloud band is drawn at its own width whatever the scale, so it would cross the whole
+    # screen: the scaled-down scene goes without it.
+    targets_ = {"prefab": "prefabs/scene/board_targets", "name": "BoardTargets", "transform": scene["transform"],
+                "children": [{"name": "Sky", "active": False}]}
     # The board takes no drag once play ends, none at all after a win or a final loss, and takes
     # drags again when the player continues.
     results = {"name": "BoardResults", "children": [
