@@ -159,7 +159,8 @@ void InputRecorder::Up(double t, engine::Vec2 p) {
         {int(std::clamp(std::round(v.x), 0.f, kCanvasW)), int(std::clamp(std::round(v.y), 0.f, kCanvasH))});
   };
   nlohmann::ordered_json line;
-  line["t"] = std::round(downAt_ * 1000.0) / 1000.0;
+  // Times are cut to the millisecond below, so a replay presses in the same frame, never a later one.
+  line["t"] = std::floor(downAt_ * 1000.0) / 1000.0;
   if (moved_ || std::fabs(p.x - downPos_.x) > 8 || std::fabs(p.y - downPos_.y) > 8) {
     line["drag"] = nlohmann::ordered_json::array({clampPoint(downPos_), clampPoint(p)});
     line["duration"] = std::round((t - downAt_) * 1000.0) / 1000.0;

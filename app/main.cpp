@@ -121,10 +121,24 @@ int Run(const app::Options& opt) {
 
   const double limit = opt.seconds > 0 ? opt.seconds : -1;
   if (opt.headless) {
+    // Headless, --record writes the pointer input the run fed (script and autoplay) in the same
+    // form as the window's, so a run can be replayed from its file.
+    app::InputRecorder recorder;
+    if (!opt.record.empty() && !recorder.Open(opt.record)) {
+      std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
+      return 1;
+    }
     while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
       platform::Dispatch::Tick(kHeadlessStep);
       game::BoardAutoplay::Pump(engine);
       script.Feed(engine.time().unscaledTime, engine.input());
+      if (recorder.IsOpen())
+        for (const engine::PointerInputEvent& ev : engine.input().pointerEvents()) {
+          const double t = engine.time().unscaledTime;
+          if (ev.type == engine::PointerEventType::Down) recorder.Down(t, ev.position);
+          else if (ev.type == engine::PointerEventType::Move) recorder.Move(t, ev.position);
+          else recorder.Up(t, ev.position);
+        }
       engine.Frame(kHeadlessStep);
     }
   } else {

@@ -1,5 +1,7 @@
 #include "board/BoardAutoplay.h"
 
+#include <cmath>
+
 #include "board/GameGrid.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -10,9 +12,13 @@
 namespace game {
 
 namespace {
+// The drag passes from the first piece to the second in kSteps frames, the way a recorded drag of
+// kSteps / 60 s is played back from an input script, so a recorded autoplay run replays exactly.
+constexpr int kSteps = 6;
+
 struct State {
   bool enabled = false;
-  int phase = 0;  // 0 idle, 1 pressed, 2 moved, 3 held, then released
+  int phase = 0;  // 0 idle, 1 .. kSteps - 1 moving, kSteps released
   engine::Vec2 from{}, to{};
   int swaps = 0;
 };
@@ -20,6 +26,7 @@ State& S() {
   static State s;
   return s;
 }
+engine::Vec2 Whole(engine::Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
 }  // namespace
 
 void BoardAutoplay::Enable(bool on) {
@@ -33,37 +40,33 @@ void BoardAutoplay::Pump(engine::Engine& engine) {
   State& s = S();
   if (!s.enabled) return;
   engine::Input& in = engine.input();
-  switch (s.phase) {
-    case 0: {
-      engine::Camera* cam = engine.renderSystem().mainCamera();
-      if (!cam) return;
-      for (GameGrid* g : GameGrid::Instances()) {
-        if (!g->gameObject() || !g->gameObject()->activeInHierarchy() || !g->model().IsIdle() || !g->model().CanDrag())
-          continue;
-        int x1, y1, x2, y2;
-        if (!g->model().FindFirstValidSwap(x1, y1, x2, y2)) continue;
-        s.from = cam->WorldToScreen(g->GetWorldPosition(x1, y1));
-        s.to = cam->WorldToScreen(g->GetWorldPosition(x2, y2));
-        in.PointerDown(s.from);
-        s.phase = 1;
-        return;
-      }
+  if (s.phase == 0) {
+    engine::Camera* cam = engine.renderSystem().mainCamera();
+    if (!cam) return;
+    for (GameGrid* g : GameGrid::Instances()) {
+      if (!g->gameObject() || !g->gameObject()->activeInHierarchy() || !g->model().IsIdle() || !g->model().CanDrag())
+        continue;
+      int x1, y1, x2, y2;
+      if (!g->model().FindFirstValidSwap(x1, y1, x2, y2)) continue;
+      s.from = Whole(cam->WorldToScreen(g->GetWorldPosition(x1, y1)));
+      s.to = Whole(cam->WorldToScreen(g->GetWorldPosition(x2, y2)));
+      in.PointerMove(s.from);
+      in.PointerDown(s.from);
+      s.phase = 1;
       return;
     }
-    case 1:
-      in.PointerMove(s.to);
-      s.phase = 2;
-      return;
-    case 2:
-      in.PointerMove(s.to);  // the preview shows a frame after the drag reached the neighbour
-      s.phase = 3;
-      return;
-    default:
-      in.PointerUp(s.to);
-      s.phase = 0;
-      ++s.swaps;
-      return;
+    return;
   }
+  if (s.phase < kSteps) {
+    const float f = float(s.phase) / float(kSteps);
+    in.PointerMove({s.from.x + (s.to.x - s.from.x) * f, s.from.y + (s.to.y - s.from.y) * f});
+    ++s.phase;
+    return;
+  }
+  in.PointerMove(s.to);
+  in.PointerUp(s.to);
+  s.phase = 0;
+  ++s.swaps;
 }
 
 }  // namespace game

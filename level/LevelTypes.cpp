@@ -5,7 +5,9 @@
 #include "level/features/FeatureInGame.h"
 #include "level/config/GamePlayConfigs.h"
 #include "level/core/LevelBase.h"
+#include "level/core/LevelEventListeners.h"
 #include "level/energy/EnergyData.h"
+#include "level/hud/LevelTitleUI.h"
 #include "engine/render/Sprite.h"
 #include "level/loading/LevelLoad.h"
 #include "level/modes/GameMode.h"
@@ -30,6 +32,9 @@ void RegisterLevelTypes(engine::Registry& r) {
   r.Asset<LevelStartEvent>("LevelStartEvent").Base<EntityAsset>();
   r.Asset<LevelWinEvent>("LevelWinEvent").Base<EntityAsset>();
   r.Asset<LevelLoseEvent>("LevelLoseEvent").Base<EntityAsset>();
+  RegisterLevelEventListener<LevelWinEvent, LevelWinEventListener>(r, "LevelWinEventListener");
+  RegisterLevelEventListener<LevelLoseEvent, LevelLoseEventListener>(r, "LevelLoseEventListener");
+  r.Component<LevelTitleUI>("LevelTitleUI");
   r.Asset<GamePlayConfigs>("GamePlayConfigs");
   r.Asset<FeatureInGameData>("FeatureInGameData");
   r.Asset<FeatureInGameSource>("FeatureInGameSource");

@@ -26,8 +26,6 @@
 namespace game {
 
 void RegisterSceneTypes(engine::Registry& r) {
-  r.Asset<SceneObjectGameEvent>("SceneObjectGameEvent").Base<EntityAsset>();
-  r.Asset<Vector2DGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
   r.Component<SceneLayers>("SceneLayers");
   r.Component<EffectAutoReturn>("EffectAutoReturn");
   r.Component<TriggerRelay>("TriggerRelay");
@@ -44,7 +42,7 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Enum<FillOrigin>({{"Left", FillOrigin::Left}, {"Bottom", FillOrigin::Bottom}});
   r.Component<FillSprite>("FillSprite");
 
-  r.Asset<ScenePieceClearableEvent>("ScenePieceClearableEvent").Base<EntityAsset>();
+  r.Asset<OnPieceClearableEvent>("OnPieceClearableEvent").Base<EntityAsset>();
   r.Component<ElementClearableToken>("ElementClearableToken");
   r.Component<ElementClearable>("ElementClearable");
   r.Component<ElementClearableColor>("ElementClearableColor");

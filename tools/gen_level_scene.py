@@ -21,6 +21,23 @@ def trigger(name,pos,size,comps,color=None,children=None,rot=0):
     if children: o["children"]=children
     return o
 E="scene/events/"; V="scene/variables/"
+# The scene's level-facing assets are the level's and the board's own: points, target, countdown
+# set-up, result events, the cleared-piece and block-check events.
+SHARED={V+"level_point_count":"level/stats/level_point",V+"level_target_point":"level/stats/total_item",
+        V+"spawn_max_item":"level/stats/max_item",E+"level_setup_time":"level/events/set_up_time",
+        E+"level_finish":"level/events/level_finish",E+"level_continue":"level/events/level_play_continue",
+        E+"level_lose_finish":"level/events/level_lose_finish",E+"next_level_data":"level/events/next_level_data",
+        E+"level_win":"level/events/level_win",E+"level_lose":"level/events/level_lose",
+        E+"piece_clearable":"events/board/piece_clearable",E+"block_check":"events/board/check_block"}
+# The win and lose events carry their record: their listeners are the typed ones.
+TYPED={"level/events/level_win":"LevelWinEventListener","level/events/level_lose":"LevelLoseEventListener"}
+def shared(o):
+    if isinstance(o,dict):
+        o={k:shared(v) for k,v in o.items()}
+        if o.get("type")=="GameEventListener" and o.get("_event") in TYPED: o["type"]=TYPED[o["_event"]]
+        return o
+    if isinstance(o,list): return [shared(v) for v in o]
+    return SHARED.get(o,o) if isinstance(o,str) else o
 ball={"name":"Ball","active":False,"layer":BALL,"components":[
     {"type":"Rigidbody2D","bodyType":"Dynamic","gravityScale":1,"angularDamping":0.2},
     {"type":"CircleCollider2D","radius":22,"friction":0.2,"restitution":0.1,"density":1},
@@ -109,7 +126,7 @@ results={"name":"Results","children":[
     listener("OnLoseFinish",E+"level_lose_finish",[call("TimeRow","ElementTime","OnLevelLoseFinish")]),
 ]}
 root["children"]+= [pointRow,timeRow,upgrades,fires,chest,results]
-json.dump(root,open(out("prefabs/scene/level_scene.json"),"w"),indent=1)
+json.dump(shared(root),open(out("prefabs/scene/level_scene.json"),"w"),indent=1)
 
 # ---- the scene camera ----
 cam={"name":"SceneCamera","components":[
@@ -223,7 +240,7 @@ bt["children"]+= [
       {"type":"IceBreak","duration":60,"minAlpha":0,"maxAlpha":0.5,"charactor":"Guns/Hero","losePosition":"Frost"}]},
 ]
 [c for c in bt["children"] if c["name"]=="Results"][0]["children"].append(listener("OnLoseIce",E+"level_lose",[call("Frost","IceBreak","BreakIce"),call("Pulley","PulleyLine","OnLevelLose")]))
-json.dump(bt,open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
+json.dump(shared(bt),open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
 
 demo={"objects":[{"prefab":"prefabs/scene/scene_camera"},{"prefab":"prefabs/scene/level_scene"},{"prefab":"prefabs/scene/board_targets"}]}
 json.dump(demo,open(out("scenes/level_scene_demo.json"),"w"),indent=1)

@@ -368,6 +368,7 @@ void GamePlayManager::LogEndLevelTracking(ELevelResult result, const std::string
   if (result == ELevelResult::win || result == ELevelResult::lose || result == ELevelResult::quit) {
     std::string line = std::to_string(level_) + " " + NameOf(result);
     if (result == ELevelResult::lose) line += " " + loseBy;
+    if (levelPoint && result != ELevelResult::quit) line += " points " + std::to_string(levelPoint->GetValue());
     engine::Report::Line("level", line);
   }
 }
@@ -566,6 +567,7 @@ void GamePlayManager::Reflect(engine::TypeBuilder<GamePlayManager>& t) {
       .Field("maxItem", &GamePlayManager::maxItem)
       .Field("totalItem", &GamePlayManager::totalItem)
       .Field("clearedItem", &GamePlayManager::clearedItem)
+      .Field("levelPoint", &GamePlayManager::levelPoint)
       .Field("matchTotal", &GamePlayManager::matchTotal)
       .Field("comboCount", &GamePlayManager::comboCount)
       .Field("iapTotalRevenue", &GamePlayManager::iapTotalRevenue)

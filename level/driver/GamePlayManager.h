@@ -173,6 +173,8 @@ class GamePlayManager : public GamePlayManagerBase {
   engine::AssetRef<IntVariable> maxItem;
   engine::AssetRef<IntVariable> totalItem;
   engine::AssetRef<IntVariable> clearedItem;
+  /// The level points, shown on the headless end line (optional).
+  engine::AssetRef<IntVariable> levelPoint;
   engine::AssetRef<IntVariable> matchTotal;
   engine::AssetRef<IntVariable> comboCount;
   engine::AssetRef<FloatVariable> iapTotalRevenue;

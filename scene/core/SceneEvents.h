@@ -1,18 +1,13 @@
 #pragma once
-// The level scene's event assets: one carrying a scene object (the pools' rent and return events),
-// one carrying a 2D position (the level-point event with the scoring position).
-#include "engine/core/Math.h"
-#include "framework/events/GameEventBase.h"
-
-namespace engine {
-class GameObject;
-}
+// The level scene's event assets are the framework's: the pools' rent and return events carry one
+// scene object, the level-point event carries the scoring position. The scene's names for them:
+#include "framework/events/GameEvents.h"
 
 namespace game {
 
 /// Carries one scene object (not owned; the raiser keeps it alive during the raise).
-class SceneObjectGameEvent : public GameEventBase<engine::GameObject*> {};
+using SceneObjectGameEvent = GameObjectGameEvent;
 /// Carries one 2D vector in world pixels.
-class Vector2DGameEvent : public GameEventBase<engine::Vec2> {};
+using Vector2DGameEvent = Vector2GameEvent;
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
-#include "scene/core/IBlocker.h"
+#include "board/BoardEvents.h"
 #include "scene/elements/ElementClearable.h"
 #include "scene/render/ParticleEffect.h"
 
@@ -28,7 +28,7 @@ class Curtain : public ElementClearableColor, public IBlocker {
 
   bool IsActive() const override { return _count > 0 || !_isFinished; }
   bool IsClearWhenBreak() const override { return isClearBlockWhenBreak; }
-  CallbackList<void()>& OnBreak() override { return onBreak_; }
+  [[nodiscard]] Subscription OnBreak(std::function<void()> fn) override { return onBreak_.Connect(Id(), std::move(fn)); }
 
   /// The bomb booster is in use: the curtain's models go to the "Highlight" layer.
   void OnBombStartUse();

@@ -48,8 +48,8 @@ void ElementClearable::Reflect(engine::TypeBuilder<ElementClearable>& t) {
 
 void ElementClearable::Initialize() {
   if (isHaveFx && !token) spdlog::warn("[ElementClearable] '{}' flies tokens but has no token template", gameObject()->Path());
-  if (ScenePieceClearableEvent* e = onPieceClearableEvent.Get(); e && !listening_) {
-    e->AddListener(ScenePieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
+  if (OnPieceClearableEvent* e = onPieceClearableEvent.Get(); e && !listening_) {
+    e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
     listening_ = true;
   }
   _count = count;
@@ -57,8 +57,8 @@ void ElementClearable::Initialize() {
 }
 
 void ElementClearable::CleanUp() {
-  if (ScenePieceClearableEvent* e = onPieceClearableEvent.Get(); e && listening_)
-    e->RemoveListener(ScenePieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
+  if (OnPieceClearableEvent* e = onPieceClearableEvent.Get(); e && listening_)
+    e->RemoveListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
   listening_ = false;
   for (auto& r : tokens_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
@@ -72,7 +72,7 @@ void ElementClearable::UpdateText() {
   t->SetText(FormatCount(stringFormatTextCount, _count));
 }
 
-void ElementClearable::OnPieceClearable(const ScenePieceClearableInfo& info) {
+void ElementClearable::OnPieceClearable(const PieceClearableInfo& info) {
   if (_count <= 0) return;
   Clearable(info.position, [this] { OnUpdate(); });
 }
@@ -152,7 +152,7 @@ void ElementClearableColor::Play(const std::vector<AnimationData>& list, std::fu
   c->PlayAnimation(list, 0, nullptr, std::move(done));
 }
 
-void ElementClearableColor::OnPieceClearable(const ScenePieceClearableInfo& info) {
+void ElementClearableColor::OnPieceClearable(const PieceClearableInfo& info) {
   if (info.colorType == colorType) ElementClearable::OnPieceClearable(info);
 }
 

@@ -41,7 +41,7 @@ class ElementClearable : public SceneEntity {
   int32_t count = 0;
   engine::ObjectRef<WorldText> txtCount;
   std::string stringFormatTextCount = "{0}";
-  engine::AssetRef<ScenePieceClearableEvent> onPieceClearableEvent;
+  engine::AssetRef<OnPieceClearableEvent> onPieceClearableEvent;
   bool isHaveFx = false;
   engine::ObjectRef<engine::GameObject> token;
   float timeMove = 1;
@@ -52,7 +52,7 @@ class ElementClearable : public SceneEntity {
   bool IsComplete() const { return _count <= 0; }
   int32_t RemainingCount() const { return _count; }
 
-  virtual void OnPieceClearable(const ScenePieceClearableInfo& info);
+  virtual void OnPieceClearable(const PieceClearableInfo& info);
   virtual void OnUpdate();
   virtual void OnComplete();
   virtual void Clearable(engine::Vec2 posFrom, std::function<void()> actionComplete);
@@ -68,7 +68,7 @@ class ElementClearable : public SceneEntity {
   int32_t _count = 1;
 
  private:
-  void OnClearEvent(const ScenePieceClearableInfo& info) { OnPieceClearable(info); }
+  void OnClearEvent(const PieceClearableInfo& info) { OnPieceClearable(info); }
   bool listening_ = false;
   std::vector<engine::Ref<engine::GameObject>> tokens_;  // in flight, returned on clean-up
 };
@@ -88,7 +88,7 @@ class ElementClearableColor : public ElementClearable {
   std::vector<AnimationData> updateAnimations;
   std::vector<AnimationData> completeAnimations;
 
-  void OnPieceClearable(const ScenePieceClearableInfo& info) override;
+  void OnPieceClearable(const PieceClearableInfo& info) override;
   void OnUpdate() override;
   void OnComplete() override;
   virtual void Finished() {}

@@ -122,7 +122,7 @@ void LaserGun::LateTick() {
   if (updateLineEveryFrame && IsBeamShown() && !shrink_.IsRunning()) UpdatePoints();
 }
 
-void LaserGun::OnPieceClearable(const ScenePieceClearableInfo& info) {
+void LaserGun::OnPieceClearable(const PieceClearableInfo& info) {
   if (_canReceiveCount) ElementClearableColor::OnPieceClearable(info);
 }
 

@@ -59,7 +59,7 @@ class LaserGun : public ElementClearableColor {
   void TurnBeamOff();
   void TurnBeamOffImmediate();
 
-  void OnPieceClearable(const ScenePieceClearableInfo& info) override;
+  void OnPieceClearable(const PieceClearableInfo& info) override;
   void OnComplete() override;
   void Finished() override;
 

@@ -64,6 +64,9 @@ IPointerInputHandler* InputPointerManager::HandlerUnderPointer() const {
 
 void InputPointerManager::Tick() {
   engine::Engine* e = engine::Engine::Current();
+  // The camera taken at creation may belong to a scene that was unloaded since (the level is made
+  // while the previous screen is still up): follow the current main camera then.
+  if (e && !cameraMain.Get()) cameraMain.Set(e->renderSystem().mainCamera());
   if (isPaused_ || !e || !cameraMain.Get()) return;
   // A handler whose object went away must not be called.
   if (currentTarget_ && !engine::Object::Resolve(currentTargetObject_)) {

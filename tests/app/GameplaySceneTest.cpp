@@ -1,34 +1,107 @@
-// The gameplay scene as a player meets it: it loads on its own, and the bodies of its level
-// scene land on the floor and stay there.
+// The gameplay scene as a player meets it: it loads on its own, and a shipped level placed in it
+// joins the board and the level scene: the scene's gate writes the level's points, the board's
+// cleared pieces feed the stream, and streamed objects fall into the goal.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "board/BoardAutoplay.h"
+#include "board/GameGrid.h"
+#include "board/LevelNormal.h"
 #include "engine/core/Engine.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/App.h"
+#include "scene/goal/Checker.h"
+#include "scene/spawn/Spawn.h"
 
 using namespace engine;
 
-TEST(GameplayScene, BodiesSettleOnTheFloor) {
+TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
   Engine engine;
+  engine.drawFrames = false;
   game::RegisterGameTypes();
+  game::App::Create(engine.world());
   LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
   ASSERT_TRUE(r) << (r.errors.empty() ? "" : r.errors.front());
-  for (int i = 0; i < 300; ++i) engine.Frame(1 / 60.f);
+  for (const char* gone : {"Floor", "Crate1", "Ball1", "Board", "Spawn"})
+    EXPECT_EQ(r.scene->Find(gone), nullptr) << gone << " belongs to the level now, or is gone";
 
-  GameObject* floor = r.scene->Find("Floor");
-  ASSERT_NE(floor, nullptr);
-  for (const char* name : {"Crate1", "Crate2", "Crate3", "Ball1", "Gem1", "Star1"}) {
-    GameObject* body = r.scene->Find(name);
-    ASSERT_NE(body, nullptr) << name;
-    EXPECT_NEAR(body->GetComponent<Rigidbody2D>()->velocity().y, 0, 5) << name << " settled";
-    EXPECT_GT(body->transform().position().y, floor->transform().position().y) << name << " rests on the floor";
+  GameObject* level = SceneLoader::Instantiate("levels/Level_1", r.scene);
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(level->Find("Board"), nullptr);
+  auto* grid = level->Find("Board")->GetComponent<game::GameGrid>();
+  ASSERT_NE(grid, nullptr);
+  auto* spawn = level->Find("LevelScene/Spawner")->GetComponent<game::Spawn>();
+  auto* gate = level->Find("LevelScene/Goal")->GetComponent<game::Checker>();
+  ASSERT_NE(spawn, nullptr);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->levelPointCount.Get(), engine.assets().Load<game::IntVariable>("level/stats/level_point")) << "the gate's points are the level's";
+  EXPECT_FALSE(spawn->isPlayWhenStart) << "the stream comes from the board, not a timer";
+
+  level->GetComponent<game::LevelNormal>()->Initialize();  // the driver's start
+  for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.f);
+  const int first = spawn->Count();
+  EXPECT_EQ(first, 10) << "the first batch";
+  auto* cleared = engine.assets().Load<game::IntGameEvent>("events/board/pieces_cleared");
+  ASSERT_NE(cleared, nullptr);
+  cleared->Raise(4);
+  EXPECT_EQ(spawn->Count(), first + 4) << "one object per cleared piece";
+
+  auto* points = engine.assets().Load<game::IntVariable>("level/stats/level_point");
+  for (int i = 0; i < 60 * 20; ++i) engine.Frame(1 / 60.f);
+  EXPECT_GT(points->GetValue(), 0) << "streamed objects reach the goal";
+  EXPECT_LE(points->GetValue(), spawn->Count()) << "an object scores once";
+}
+
+// Every shipped level builds without a loader error and plays: a few seconds of autoplay make
+// matches on its own board, whose cleared pieces stream objects into its scene.
+TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
+  game::RegisterGameTypes();
+  std::set<std::string> boards;
+  for (int n = 1; n <= 10; ++n) {
+    const std::string key = "levels/Level_" + std::to_string(n);
+    SCOPED_TRACE(key);
+    Random::Seed(uint64_t(n));
+    Engine engine;
+    engine.drawFrames = false;
+    std::vector<std::string> errors;
+    EXPECT_NE(SceneLoader::BuildPrefab(key, &errors), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    game::App::Create(engine.world());
+    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
+    ASSERT_TRUE(r);
+    GameObject* level = SceneLoader::Instantiate(key, r.scene);
+    ASSERT_NE(level, nullptr);
+    auto* normal = level->GetComponent<game::LevelNormal>();
+    auto* grid = level->Find("Board")->GetComponent<game::GameGrid>();
+    auto* spawn = level->Find("LevelScene/Spawner")->GetComponent<game::Spawn>();
+    ASSERT_TRUE(normal && grid && spawn);
+    EXPECT_EQ(engine.assets().Load<game::IntVariable>("level/stats/total_item")->GetValue(), normal->targetPoint);
+    engine.Frame(1 / 60.f);  // the board builds from its layout at start
+    std::string shape = std::to_string(grid->model().xDim()) + "x" + std::to_string(grid->model().yDim());
+    for (int y = 0; y < grid->model().yDim(); ++y)
+      for (int x = 0; x < grid->model().xDim(); ++x) {
+        const auto* p = grid->model().Get(grid->model().At(x, y));
+        shape += p ? char('a' + p->color + 2) : '.';
+      }
+    boards.insert(shape);
+
+    normal->Initialize();  // the driver's start
+    const int swapsBefore = game::BoardAutoplay::Swaps();
+    game::BoardAutoplay::Enable(true);
+    for (int i = 0; i < 60 * 6; ++i) {
+      game::BoardAutoplay::Pump(engine);
+      engine.Frame(1 / 60.f);
+    }
+    game::BoardAutoplay::Enable(false);
+    EXPECT_GT(game::BoardAutoplay::Swaps(), swapsBefore) << "the board is played";
+    EXPECT_GT(grid->model().matchTotal(), 0) << "and makes lines";
+    EXPECT_GT(spawn->Count(), spawn->countCreateOnStart) << "its cleared pieces stream objects";
   }
-  // The bodies are prefab instances; the smaller crate overrides its prefab's size.
-  GameObject* small = r.scene->Find("Crate2");
-  EXPECT_EQ(small->prefabKey, "prefabs/bodies/crate");
-  EXPECT_EQ(small->GetComponent<BoxCollider2D>()->size, Vec2(130, 130));
-  EXPECT_EQ(r.scene->Find("Crate1")->GetComponent<BoxCollider2D>()->size, Vec2(150, 150));
+  EXPECT_EQ(boards.size(), 10u) << "every level has its own board";
 }

@@ -1,4 +1,4 @@
-// The shipped board in the shipped "gameplay" scene: it builds and settles, a drag through the
+// The shipped board of the shipped level in the "gameplay" scene: it builds and settles, a drag through the
 // engine's pointer input makes a line that clears, --autoplay keeps matching, a leaving item falls
 // through the physics world, and the board mid-fill is saved as a PNG.
 #include <gtest/gtest.h>
@@ -52,6 +52,7 @@ class BoardScene : public ::testing::Test {
     auto result = engine::SceneLoader::Load(e.world(), "gameplay");
     ASSERT_TRUE(result.scene) << "the gameplay scene loads";
     scene = result.scene;
+    ASSERT_NE(engine::SceneLoader::Instantiate("levels/Level_2", scene), nullptr) << "the shipped level with a chest on its board";
     Frame();
     ASSERT_FALSE(GameGrid::Instances().empty());
     grid = GameGrid::Instances().back();
@@ -163,8 +164,8 @@ TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
     m.StartFill();
     for (int i = 0; i < 120 && !chest; ++i) {
       Frame();
-      for (auto& root : scene->roots())
-        if (root->GetComponent<GroupPiece>()) chest = root.get();
+      for (auto& c : grid->gameObject()->parent()->children())  // the level that holds the board
+        if (c->GetComponent<GroupPiece>()) chest = c.get();
     }
   }
   ASSERT_NE(chest, nullptr) << "the chest left the board";
@@ -245,6 +246,7 @@ std::vector<int> SeededAutoplay(uint64_t seed) {
   App::Create(e.world());
   auto result = engine::SceneLoader::Load(e.world(), "gameplay");
   EXPECT_TRUE(result.scene);
+  EXPECT_NE(engine::SceneLoader::Instantiate("levels/Level_1", result.scene), nullptr);
   GameGrid* grid = GameGrid::Instances().back();
   BoardAutoplay::Enable(true);
   for (int i = 0; i < 60 * 8; ++i) {

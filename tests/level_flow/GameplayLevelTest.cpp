@@ -12,6 +12,13 @@ namespace {
 
 class GameplayLevelTest : public ShippedLevelTest {};
 
+std::string TitleText(engine::World& w) {
+  auto* s = w.GetScene("gameplay");
+  auto* o = s ? s->Find("Canvas/TopBar/LevelName") : nullptr;
+  auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+  return t ? t->text() : "";
+}
+
 std::string HeartText(engine::World& w) {
   auto* s = w.GetScene("gameplay");
   auto* o = s ? s->Find("Canvas/HeartCounter/Count") : nullptr;
@@ -27,7 +34,7 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(level->levelTime, 60);
   EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/total_duration_start")->GetValue(), 60);
-  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 8) << "the scene's spawner statistic";
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/max_item")->GetValue(), 1000) << "the level scene spawner's statistic";
   EXPECT_EQ(HeartText(world()), "120");
   auto* counter = world().GetScene("gameplay")->Find("Canvas/HeartCounter");
   ASSERT_NE(counter, nullptr);
@@ -66,6 +73,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   auto* finish = assets().Load<game::GameEvent>("level/events/level_finish");
   game::EGamePlayManagerState driverAtFinish = game::EGamePlayManagerState::None;
   auto sub = finish->Listen([&] { driverAtFinish = Driver()->state; });
+  EXPECT_EQ(TitleText(world()), "Level 1");
   level->AddPoints(40);
   EXPECT_TRUE(level->IsPlaying());
   level->AddPoints(60);
@@ -89,6 +97,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(Level()->levelTime, 60);
   EXPECT_EQ(Level()->targetPoint, 120) << "Level_2 is on screen";
+  EXPECT_EQ(TitleText(world()), "Level 2") << "the title follows the level";
   EXPECT_EQ(records.back().event, "level_start");
   EXPECT_EQ(records.back().p["level"], "2");
 }

@@ -15,10 +15,10 @@ class BoardFed : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    cleared = NewAsset<game::ScenePieceClearableEvent>();
+    cleared = NewAsset<game::OnPieceClearableEvent>();
   }
   void Clear(int n, int color = 2) {
-    for (int i = 0; i < n; ++i) cleared->Raise(game::ScenePieceClearableInfo{{100, -200}, color});
+    for (int i = 0; i < n; ++i) cleared->Raise(game::PieceClearableInfo{{100, -200}, color});
   }
   template <class T>
   T* Element(const std::string& name, int count) {
@@ -29,7 +29,7 @@ class BoardFed : public SceneFixture {
     e->onPieceClearableEvent = cleared;
     return e;
   }
-  game::ScenePieceClearableEvent* cleared = nullptr;
+  game::OnPieceClearableEvent* cleared = nullptr;
 };
 
 TEST_F(BoardFed, ColourElementCountsItsOwnColourAndTokensCompleteItOnce) {
@@ -83,7 +83,7 @@ TEST_F(BoardFed, CurtainBlocksUntilFinishedLiftsToHighlightDuringTheBombAndWarns
   part->layer = 3;
   c->broad.Set(broad);
   int breaks = 0;
-  auto breakSub = c->OnBreak().Connect(c->Id(), [&] { ++breaks; });
+  auto breakSub = c->OnBreak([&] { ++breaks; });
   c->gameObject()->SetActive(true);
   engine::Time::SetTimeScale(0);
   Frames(20);

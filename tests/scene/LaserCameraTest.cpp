@@ -33,14 +33,14 @@ class Lasers : public SceneFixture {
     return g;
   }
   void Clear(int n, int color = 1) {
-    for (int i = 0; i < n; ++i) cleared->Raise(game::ScenePieceClearableInfo{{0, 0}, color});
+    for (int i = 0; i < n; ++i) cleared->Raise(game::PieceClearableInfo{{0, 0}, color});
   }
-  game::ScenePieceClearableEvent* cleared = nullptr;
+  game::OnPieceClearableEvent* cleared = nullptr;
 };
 
 TEST_F(Lasers, GunsWithCountsTwoZeroThreeCountInTurnWithShrinkAndMoveBetween) {
   testsupport::LogCapture log;
-  cleared = NewAsset<game::ScenePieceClearableEvent>();
+  cleared = NewAsset<game::OnPieceClearableEvent>();
   LaserGun* g0 = Gun("Gun0", {-300, 0}, 2);
   LaserGun* g1 = Gun("Gun1", {0, 0}, 0);
   LaserGun* g2 = Gun("Gun2", {300, 0}, 3);
@@ -90,7 +90,7 @@ TEST_F(Lasers, GunsWithCountsTwoZeroThreeCountInTurnWithShrinkAndMoveBetween) {
 }
 
 TEST_F(Lasers, BeamDirectionsAndACompletionNotifiedOnce) {
-  cleared = NewAsset<game::ScenePieceClearableEvent>();
+  cleared = NewAsset<game::OnPieceClearableEvent>();
   LaserGun* g = Gun("Gun", {0, 0}, 1);
   g->gameObject()->transform().SetRotation(90);
   struct Case {

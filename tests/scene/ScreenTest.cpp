@@ -12,6 +12,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
+#include "level/core/LevelBase.h"
 #include "scene/core/BoardLink.h"
 #include "scene/elements/BoardElements.h"
 #include "scene/elements/ProgressElements.h"
@@ -59,16 +60,17 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   engine::SurfaceRenderer renderer(540, 960);
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;
+  engine_->assets().Load<game::IntVariable>("level/stats/total_item")->SetValue(100);  // the level's target
   auto result = engine::SceneLoader::Load(engine_->world(), "level_scene_demo");
   ASSERT_TRUE(result) << (result.errors.empty() ? "" : result.errors.front());
   engine::Scene* s = result.scene;
   auto& assets = engine_->assets();
-  auto* points = assets.Load<game::IntVariable>("scene/variables/level_point_count");
-  auto* cleared = assets.Load<game::ScenePieceClearableEvent>("scene/events/piece_clearable");
-  auto* setupTime = assets.Load<game::IntGameEvent>("scene/events/level_setup_time");
+  auto* points = assets.Load<game::IntVariable>("level/stats/level_point");
+  auto* cleared = assets.Load<game::OnPieceClearableEvent>("events/board/piece_clearable");
+  auto* setupTime = assets.Load<game::IntGameEvent>("level/events/set_up_time");
   auto* countdown = assets.Load<game::IntGameEvent>("scene/events/time_countdown_update");
-  auto* win = assets.Load<game::GameEvent>("scene/events/level_win");
-  auto* finish = assets.Load<game::GameEvent>("scene/events/level_finish");
+  auto* win = assets.Load<game::LevelWinEvent>("level/events/level_win");
+  auto* finish = assets.Load<game::GameEvent>("level/events/level_finish");
 
   Frames(1);
   auto* camera = In<engine::Camera>(s, "");
@@ -80,7 +82,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
 
   // Eight seconds of play: the board clears pieces of every colour, the countdown runs.
   for (int second = 1; second <= 8; ++second) {
-    for (int color = 0; color < 4; ++color) cleared->Raise(game::ScenePieceClearableInfo{{-100.0f + 60 * color, 200}, color});
+    for (int color = 0; color < 4; ++color) cleared->Raise(game::PieceClearableInfo{{-100.0f + 60 * color, 200}, color});
     countdown->Raise(60 - second);
     Run(1);
   }
@@ -120,7 +122,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   EXPECT_FALSE(bucket->enabled()) << "the pulley hangs frozen while the level runs";
 
   finish->Raise();
-  win->Raise();
+  win->Raise(game::LevelWinInfo{"normal", 0});
   const int before = points->Value();
   Run(1);
   EXPECT_FALSE(In<game::Spawn>(s, "Spawner")->IsCreating()) << "the finish stops the stream";
@@ -131,7 +133,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
 
   // The loss hooks of the same scene: the pulley drops, the ice breaks and moves the hero.
   const float bucketY = bucket->transform().position().y;
-  assets.Load<game::GameEvent>("scene/events/level_lose")->Raise();
+  assets.Load<game::LevelLoseEvent>("level/events/level_lose")->Raise(game::LevelLoseInfo{"out_of_time", 0});
   Run(0.5f);
   EXPECT_TRUE(bucket->enabled());
   EXPECT_LT(bucket->transform().position().y, bucketY - 20);

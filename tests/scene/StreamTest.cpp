@@ -352,7 +352,7 @@ LevelRun PlayShippedScene(engine::Engine& e, engine::Scene* scene, uint64_t seed
   engine::GameObject* level = engine::SceneLoader::Instantiate("prefabs/scene/level_scene", scene);
   EXPECT_NE(level, nullptr);
   if (!level) return run;
-  auto* points = e.assets().Load<game::IntVariable>("scene/variables/level_point_count");
+  auto* points = e.assets().Load<game::IntVariable>("level/stats/level_point");
   auto* rentResponse = e.assets().Load<game::SceneObjectGameEvent>("scene/events/rent_response");
   auto* zoneFill = e.assets().Load<game::FloatVariable>("scene/variables/rock_zone_fill");
   auto* keeper = level->Find("Pool")->GetComponent<SpawnManager>();
