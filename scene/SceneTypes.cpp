@@ -25,6 +25,8 @@
 
 namespace game {
 
+void RegisterSceneBotTypes(engine::Registry& r);  // scene/bots/BotTypes.cpp
+
 void RegisterSceneTypes(engine::Registry& r) {
   r.Asset<SceneObjectGameEvent>("SceneObjectGameEvent").Base<EntityAsset>();
   r.Asset<Vector2DGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
@@ -96,6 +98,8 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<BackgroundScroll>("BackgroundScroll");
   r.Component<WallBlock>("WallBlock");
   r.Component<Bottle>("Bottle");
+
+  RegisterSceneBotTypes(r);
 }
 
 }  // namespace game

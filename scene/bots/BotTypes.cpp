@@ -1,0 +1,26 @@
+// The level scene's bots: the clip player, the bot base and its steps, the animation drivers, the
+// four bots, the 3D-style characters and the state values they read.
+#include "engine/reflect/Registry.h"
+#include "scene/bots/BotAnimation.h"
+#include "scene/bots/BotClip.h"
+#include "scene/bots/NewBot.h"
+
+namespace game {
+
+void RegisterSceneBotTypes(engine::Registry& r) {
+  r.Asset<BotClip>("BotClip");
+  r.Component<BotClipPlayer>("BotClipPlayer");
+  r.Enum<ActionPlayMode>({{"Sequential", ActionPlayMode::Sequential}, {"Parallel", ActionPlayMode::Parallel}});
+  r.Component<BotActionStep>("BotActionStep");
+  r.Component<BotTimedStep>("BotTimedStep");
+  r.Asset<Charactor3DAnimationConfigs>("Charactor3DAnimationConfigs").Base<EntityAsset>();
+  r.Component<NewBot>("NewBot");
+
+  r.Enum<SoundPlayMode>({{"None", SoundPlayMode::None}, {"Single", SoundPlayMode::Single}, {"Random", SoundPlayMode::Random}});
+  r.Asset<AnimationAction>("AnimationAction").Base<EntityAsset>();
+  r.Component<BotActionConfig>("BotActionConfig");
+  r.Component<BotAnimatorController>("BotAnimatorController");
+  r.Component<BotAnimationController2>("BotAnimationController2");
+}
+
+}  // namespace game
