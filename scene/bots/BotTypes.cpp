@@ -3,6 +3,7 @@
 #include "engine/reflect/Registry.h"
 #include "scene/bots/BotAnimation.h"
 #include "scene/bots/BotClip.h"
+#include "scene/bots/BotControllers.h"
 #include "scene/bots/NewBot.h"
 
 namespace game {
@@ -21,6 +22,11 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Component<BotActionConfig>("BotActionConfig");
   r.Component<BotAnimatorController>("BotAnimatorController");
   r.Component<BotAnimationController2>("BotAnimationController2");
+
+  r.Component<BotController>("BotController");
+  r.Component<BotController2>("BotController2");
+  r.Component<BotController3>("BotController3");
+  r.Component<BotController4>("BotController4");
 }
 
 }  // namespace game
