@@ -4,6 +4,7 @@
 #include "scene/bots/BotAnimation.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
+#include "scene/bots/Character3D.h"
 #include "scene/bots/NewBot.h"
 
 namespace game {
@@ -27,6 +28,12 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Component<BotController2>("BotController2");
   r.Component<BotController3>("BotController3");
   r.Component<BotController4>("BotController4");
+
+  r.Asset<AnimationFrameDataSO>("AnimationFrameDataSO");
+  r.Component<Character3DBase>("Character3DBase");
+  r.Component<Character3D>("Character3D");
+  r.Component<Enemy3D>("Enemy3D");
+  r.Component<Player3D>("Player3D");
 }
 
 }  // namespace game
