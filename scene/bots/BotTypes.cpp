@@ -6,6 +6,7 @@
 #include "scene/bots/BotControllers.h"
 #include "scene/bots/Character3D.h"
 #include "scene/bots/NewBot.h"
+#include "scene/bots/StateValues.h"
 
 namespace game {
 
@@ -34,6 +35,10 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Component<Character3D>("Character3D");
   r.Component<Enemy3D>("Enemy3D");
   r.Component<Player3D>("Player3D");
+
+  r.Component<RockZoneCheck>("RockZoneCheck");
+  r.Component<CharacterTimeStateController>("CharacterTimeStateController");
+  r.Component<DrillManagerController>("DrillManagerController");
 }
 
 }  // namespace game
