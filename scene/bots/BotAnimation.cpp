@@ -39,9 +39,9 @@ void BotActionConfig::Reflect(engine::TypeBuilder<BotActionConfig>& t) {
 void BotAnimatorController::Awake() {
   SceneEntity::Awake();
   if (!clipPlayer) clipPlayer.Set(GetComponent<BotClipPlayer>());
-  soundConfigMap_.clear();
+  soundConfigMap.clear();
   for (const AnimationSoundConfig& c : animationSoundConfigs)
-    if (c.transition.clip) soundConfigMap_[c.transition.clip.Get()] = &c;
+    if (c.transition.clip) soundConfigMap[c.transition.clip.Get()] = &c;
 }
 
 void BotAnimatorController::DoDisable() {
@@ -51,16 +51,16 @@ void BotAnimatorController::DoDisable() {
 
 void BotAnimatorController::RaiseSound(const BotClip* clip) {
   if (!clip) return;
-  auto it = soundConfigMap_.find(clip);
-  if (it == soundConfigMap_.end()) return;
+  auto it = soundConfigMap.find(clip);
+  if (it == soundConfigMap.end()) return;
   const AnimationSoundConfig& c = *it->second;
-  if (c.playSoundOnlyOnceEver && playedOneTimeClips_.count(clip)) return;
+  if (c.playSoundOnlyOnceEver && playedOneTimeClips.count(clip)) return;
   SoundData* s = PickSound(c.soundMode, c.singleSound, c.randomSounds);
   if (s && playSoundEvent) {
     playSoundEvent->Raise(s);
     ++soundsRaised_;
   }
-  if (c.playSoundOnlyOnceEver) playedOneTimeClips_.insert(clip);
+  if (c.playSoundOnlyOnceEver) playedOneTimeClips.insert(clip);
 }
 
 void BotAnimatorController::Play(const BotClipTransition& transition) {
@@ -86,8 +86,8 @@ void BotAnimatorController::CancelStateAnimation() {
 
 void BotAnimatorController::PlayIdle() {
   CancelStateAnimation();
-  Play(isFirstIdleEnter_ ? idleFirstAnim : idleLoopAnim);
-  isFirstIdleEnter_ = false;
+  Play(isFirstIdleEnter ? idleFirstAnim : idleLoopAnim);
+  isFirstIdleEnter = false;
 }
 
 void BotAnimatorController::PlayRetreat() {
@@ -178,9 +178,9 @@ void BotAnimatorController::Reflect(engine::TypeBuilder<BotAnimatorController>& 
 void BotAnimationController2::Awake() {
   SceneEntity::Awake();
   if (!skeletonAnimation) skeletonAnimation.Set(GetComponent<engine::SkeletonAnimation>());
-  soundConfigMap_.clear();
+  soundConfigMap.clear();
   for (const BotNamedSoundConfig& c : animationSoundConfigs)
-    if (!c.animationName.empty()) soundConfigMap_[c.animationName] = &c;
+    if (!c.animationName.empty()) soundConfigMap[c.animationName] = &c;
 }
 
 void BotAnimationController2::DoDisable() {
@@ -189,13 +189,13 @@ void BotAnimationController2::DoDisable() {
 }
 
 void BotAnimationController2::RaiseSound(const std::string& name) {
-  auto it = soundConfigMap_.find(name);
-  if (it == soundConfigMap_.end()) return;
+  auto it = soundConfigMap.find(name);
+  if (it == soundConfigMap.end()) return;
   const BotNamedSoundConfig& c = *it->second;
-  if (c.playSoundOnlyOnceEver && playedOneTimeSoundAnimations_.count(name)) return;
+  if (c.playSoundOnlyOnceEver && playedOneTimeSoundAnimations.count(name)) return;
   SoundData* s = PickSound(c.soundMode, c.singleSound, c.randomSounds);
   if (s && playSoundEvent) playSoundEvent->Raise(s);
-  if (c.playSoundOnlyOnceEver) playedOneTimeSoundAnimations_.insert(name);
+  if (c.playSoundOnlyOnceEver) playedOneTimeSoundAnimations.insert(name);
 }
 
 void BotAnimationController2::PlayAnimation(const std::string& animName, bool loop) {
@@ -216,8 +216,8 @@ void BotAnimationController2::CancelStateAnimation() {
 
 void BotAnimationController2::PlayIdle() {
   CancelStateAnimation();
-  PlayAnimation(isFirstIdleEnter_ ? idleFirstAnim : idleLoopAnim, true);
-  isFirstIdleEnter_ = false;
+  PlayAnimation(isFirstIdleEnter ? idleFirstAnim : idleLoopAnim, true);
+  isFirstIdleEnter = false;
 }
 
 void BotAnimationController2::PlayRetreat() {

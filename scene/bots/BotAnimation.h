@@ -95,7 +95,7 @@ class BotAnimatorController : public SceneEntity {
   void Play(const BotClipTransition& transition);
   void CancelStateAnimation();
   void PlayIdle();
-  void ResetIdleCycle() { isFirstIdleEnter_ = true; }
+  void ResetIdleCycle() { isFirstIdleEnter = true; }
   void PlayRetreat();
   void PlayPush();
   void PlayWinIdle();
@@ -115,11 +115,11 @@ class BotAnimatorController : public SceneEntity {
   void RaiseSound(const BotClip* clip);
   engine::Routine RetreatCycle();
   engine::Routine WinIdleSound();
-  std::unordered_map<const BotClip*, const AnimationSoundConfig*> soundConfigMap_;
-  std::set<const BotClip*> playedOneTimeClips_;
+  std::unordered_map<const BotClip*, const AnimationSoundConfig*> soundConfigMap;
+  std::set<const BotClip*> playedOneTimeClips;
   const BotClip* current_ = nullptr;
   engine::RoutineHandle retreatRoutine_, winIdleSoundRoutine_;
-  bool isFirstIdleEnter_ = true;
+  bool isFirstIdleEnter = true;
   engine::ObjectRef<NewBot> bot;
   size_t soundsRaised_ = 0;
 };
@@ -155,7 +155,7 @@ class BotAnimationController2 : public SceneEntity {
   void PlayWinIdle3();
   void PlayWin();
   void PlayLose();
-  void ResetIdleCycle() { isFirstIdleEnter_ = true; }
+  void ResetIdleCycle() { isFirstIdleEnter = true; }
   void CancelStateAnimation();
   const std::string& CurrentAnimName() const { return currentAnimName_; }
 
@@ -167,11 +167,11 @@ class BotAnimationController2 : public SceneEntity {
   void RaiseSound(const std::string& name);
   engine::Routine RetreatCycle();
   engine::Routine WinIdleSound();
-  std::unordered_map<std::string, const BotNamedSoundConfig*> soundConfigMap_;
-  std::set<std::string> playedOneTimeSoundAnimations_;
+  std::unordered_map<std::string, const BotNamedSoundConfig*> soundConfigMap;
+  std::set<std::string> playedOneTimeSoundAnimations;
   std::string currentAnimName_;
   engine::RoutineHandle retreatRoutine_, winIdleSoundRoutine_;
-  bool isFirstIdleEnter_ = true;
+  bool isFirstIdleEnter = true;
   engine::TrackEntryHandle winEntry_;
 };
 

@@ -40,7 +40,7 @@ void BotController::DoDisable() {
 
 void BotController::Initialize() {
   NewBot::Initialize();
-  playedOneTimeClips_.clear();
+  playedOneTimeClips.clear();
   if (!clipPlayer) spdlog::warn("[BotController] '{}' has no clip player; its clips are not shown", gameObject()->Name());
   StartIdleLoop(true);
 }
@@ -52,7 +52,7 @@ void BotController::PlayAnimAndSound(const AnimationSoundConfig& config, bool pl
     t.speed = GetSpeed(config.ClipName());
     clipPlayer->Play(t);
   }
-  if (playSound) RaiseEntrySound(config, playedOneTimeClips_, playSoundEvent.Get());
+  if (playSound) RaiseEntrySound(config, playedOneTimeClips, playSoundEvent.Get());
 }
 
 void BotController::StartIdleLoop(bool playSoundFirst) {
@@ -312,7 +312,7 @@ void BotController2::Reflect(engine::TypeBuilder<BotController2>& t) {
 
 void BotController3::Initialize() {
   NewBot::Initialize();
-  playedOneTimeClips_.clear();
+  playedOneTimeClips.clear();
   if (!clipPlayer) spdlog::warn("[BotController3] '{}' has no clip player; its clips are not shown", gameObject()->Name());
   PlayNextIdle();
 }
@@ -335,7 +335,7 @@ BotClipState* BotController3::PlayEntry(AnimationSoundConfig& entry) {
     t.speed = GetSpeed(entry.ClipName());
     state = clipPlayer->Play(t);
   }
-  RaiseEntrySound(entry, playedOneTimeClips_, playSoundEvent.Get());
+  RaiseEntrySound(entry, playedOneTimeClips, playSoundEvent.Get());
   return state;
 }
 
@@ -426,7 +426,7 @@ float BotController4::HoldSeconds(const AnimationSoundConfig& entry) const {
 
 void BotController4::Initialize() {
   NewBot::Initialize();
-  playedOneTimeClips_.clear();
+  playedOneTimeClips.clear();
   _isCheck = false;
   if (botActionInfos.empty()) return Warn("BotController4", this, "bot actions");
   _info = 0;
@@ -567,8 +567,8 @@ void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound) {
     const BotClip* clip = entry.transition.clip.Get();
     bool silent = false;
     if (entry.playSoundOnlyOnceEver) {
-      silent = playedOneTimeClips_.count(clip) > 0;
-      playedOneTimeClips_.insert(clip);
+      silent = playedOneTimeClips.count(clip) > 0;
+      playedOneTimeClips.insert(clip);
     }
     if (!silent) {
       SoundData* s = PickSound(entry.soundMode, entry.singleSound, entry.randomSounds);

@@ -60,7 +60,7 @@ class BotController : public NewBot {
   bool _isMatch = false, _isWin = false, _isLose = false;
   size_t _mainIndex = 0, _transitionIndex = 0;
   engine::RoutineHandle idleRoutine_, matchRoutine_, endRoutine_;
-  std::set<const BotClip*> playedOneTimeClips_;
+  std::set<const BotClip*> playedOneTimeClips;
 };
 
 /// A tiny state machine: a state fills the enter, each-frame and exit hooks.
@@ -164,7 +164,7 @@ class BotController3 : public NewBot {
   size_t _currentIdleIndex = 0;
   float _timer = 0, _timeAnimationPlaying = 0;
   AnimationSoundConfig* current_ = nullptr;
-  std::set<const BotClip*> playedOneTimeClips_;
+  std::set<const BotClip*> playedOneTimeClips;
   engine::RoutineHandle winRoutine_;
 };
 
@@ -222,7 +222,7 @@ class BotController4 : public NewBot {
   bool _isMatch = false, _isWin = false, _isLose = false, _isCheck = false, _isPauseAction = false;
   bool listening_ = false;
   engine::RoutineHandle actionRoutine_, matchRoutine_, endRoutine_, checkRoutine_;
-  std::set<const BotClip*> playedOneTimeClips_;
+  std::set<const BotClip*> playedOneTimeClips;
   SoundData* _soundCurrent = nullptr;
   float _timeAnimationPlaying = 0;
   AnimationSoundConfig* _config = nullptr;

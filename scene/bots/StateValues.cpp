@@ -24,8 +24,8 @@ engine::Routine RockZoneCheck::Calibrate() {
 }
 
 int32_t RockZoneCheck::CurrentRock() {
-  std::erase_if(activeRocks_, [](const engine::Ref<ObjectSpawn>& r) { return !r.Get() || r.Get()->IsDestroyed(); });
-  return int32_t(activeRocks_.size());
+  std::erase_if(activeRocks, [](const engine::Ref<ObjectSpawn>& r) { return !r.Get() || r.Get()->IsDestroyed(); });
+  return int32_t(activeRocks.size());
 }
 
 void RockZoneCheck::Tick() {
@@ -47,16 +47,16 @@ void RockZoneCheck::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !other->gameObject()) return;
   ObjectSpawn* o = other->gameObject()->GetComponentInParent<ObjectSpawn>();
   if (!o) return;
-  for (auto& r : activeRocks_)
+  for (auto& r : activeRocks)
     if (r.Get() == o) return;
-  activeRocks_.emplace_back(o);
+  activeRocks.emplace_back(o);
 }
 
 void RockZoneCheck::OnTriggerExit2D(engine::Collider2D* other) {
   if (!other || !other->gameObject()) return;
   ObjectSpawn* o = other->gameObject()->GetComponentInParent<ObjectSpawn>();
   if (!o) return;
-  std::erase_if(activeRocks_, [o](const engine::Ref<ObjectSpawn>& r) { return r.Get() == o; });
+  std::erase_if(activeRocks, [o](const engine::Ref<ObjectSpawn>& r) { return r.Get() == o; });
 }
 
 void RockZoneCheck::Reflect(engine::TypeBuilder<RockZoneCheck>& t) {

@@ -39,7 +39,7 @@ class RockZoneCheck : public SceneEntity {
 
  private:
   engine::Routine Calibrate();
-  std::vector<engine::Ref<ObjectSpawn>> activeRocks_;
+  std::vector<engine::Ref<ObjectSpawn>> activeRocks;
   int32_t _maxRocks = 0;
   bool _startCheck = false;
   engine::RoutineHandle _delay;
