@@ -31,6 +31,7 @@ BOTS = {  # kind -> body colours
     "cycle": ("#8fb6ff", "#3d63c4"),
     "data": ("#e48ee8", "#9a3aa0"),
     "enemy": ("#ff7a6e", "#a8322a"),
+    "player": ("#ffe08a", "#d49a1c"),
 }
 def darker(c, k=0.7):
     r, g, b = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
@@ -151,16 +152,57 @@ enemy = {"name": "Enemy", "components": [dict({"type": "Enemy3D", "clipPlayer": 
             {"name": "Bar", "components": [{"type": "FillSprite", "sprite": "sprites/panel", "size": [126, 14], "origin": "Left", "fillAmount": 1, "color": "#ff5a4a", "sortingOrder": 23}]}]}]}
 dump("prefabs/scene/bots/enemy.json", enemy)
 
+# ---- the player's figure: a long running action, rewound on added time; the win clip starts at
+# the sampled frame nearest to where the action left it ----
+b = "player"
+run = clip(b, "idle", rate=2, name="Run", repeat=30)  # 30 s
+win_clip = clip(b, "win", rate=2, loop=False, name="Cheer", repeat=4)  # 4 s
+def frames(clip_key, seconds, rate, path):
+    n = int(seconds * rate) + 1
+    return {"type": "AnimationFrameDataSO", "clip": clip_key, "sampleRate": rate,
+            "frames": [{"frame": i, "time": i / rate, "localPosition": path(i / rate), "worldPosition": path(i / rate)} for i in range(n)]}
+dump("scene/bots/frames/player_run.json", frames(run, 30, 2, lambda t: [t * 4, 0]))
+dump("scene/bots/frames/player_cheer.json", frames(win_clip, 4, 2, lambda t: [t * 30, 0]))
+player = {"name": "Player", "components": [dict({"type": "Player3D", "clipPlayer": "Body",
+    "action": {"Clip": tr(run), "FrameData": "scene/bots/frames/player_run"}, "allowRepeat": True, "timeToShot": 1,
+    "forceWin": {"Clip": tr(win_clip), "FrameData": "scene/bots/frames/player_cheer"},
+    "lose": {"Clip": tr(clip(b, "lose", name="Fall"))},
+    "levelAddTime": "level/events/level_add_time", "levelLose": "level/events/level_lose"}, **RESULT, **SOUND)],
+    "children": body("Player")}
+dump("prefabs/scene/bots/player.json", player)
+
+# ---- the drill finale: on the loss the drill slides onto the player, smoke bursts, both go ----
+dump("prefabs/scene/bots/drill_finale.json", {"name": "DrillFinale", "components": [{"type": "DrillManagerController",
+    "onLevelLose": E + "level_lose", "drillTransform": "Drills/Drill", "player": "Hero", "groupDrill": "Drills",
+    "playerTarget": "Hero/Target", "smokeFx": "Drills/Drill/Smoke", "moveDuration": 0.5, "moveEase": "InQuad"}],
+  "children": [
+    {"name": "Drills", "children": [{"name": "Drill", "transform": {"position": [-120, 0], "rotation": -90}, "components": [
+        {"type": "SpriteRenderer", "sprite": "sprites/scene/drill", "size": [60, 80], "sortingOrder": 24}],
+      "children": [{"name": "Smoke", "transform": {"position": [0, 40]}, "components": [
+        {"type": "ParticleEffect", "sprite": "sprites/scene/cloud", "rateOverTime": 30, "lifetime": 0.6, "speed": 90, "spread": 180, "size": 50, "color": "#d8d8e0"}]}]}]},
+    {"name": "Hero", "transform": {"position": [120, 0]}, "components": [
+        {"type": "SpriteRenderer", "sprite": SPR + "player_idle_0", "size": [70, 100], "sortingOrder": 24}],
+      "children": [{"name": "Target"}]}]})
+
 # ---- the demo: the stream scene with a bot of each kind standing above its middle shelf ----
 def at(prefab, name, x, y):
     return {"prefab": prefab, "name": name, "transform": {"position": [x, y]}}
 dump("scenes/level_bots_demo.json", {"objects": [
     {"prefab": "prefabs/scene/scene_camera"},
-    {"prefab": "prefabs/scene/level_scene"},
+    {"prefab": "prefabs/scene/level_scene", "children": [
+        {"name": "RockZone", "components": [{"type": "RockZoneCheck", "fillValue": V + "rock_zone_share", "timeDelayCheck": 1}]}]},
     at("prefabs/scene/bots/bot_react", "BotReact", -380, 330),
     dict(at("prefabs/scene/bots/bot_rock", "BotRockRig", -150, 330),
          children=[{"name": "Bot", "components": [{"type": "BotController2", "rockZoneManager": "LevelScene/RockZone"}]}]),
     at("prefabs/scene/bots/bot_cycle", "BotCycle", 90, 330),
     at("prefabs/scene/bots/bot_data", "BotData", 300, 330),
-    at("prefabs/scene/bots/enemy", "Enemy", 0, -180),
+    at("prefabs/scene/bots/enemy", "Enemy", -80, -180),
+    at("prefabs/scene/bots/player", "Player", 120, -180),
+    at("prefabs/scene/bots/drill_finale", "DrillFinale", 200, 720),
+    # the shares a data-driven bot can read: what is left of the rock zone's first content, and of the time
+    {"name": "Shares", "children": [
+        {"name": "TimeShare", "components": [{"type": "CharacterTimeStateController", "levelSetupTime": E + "level_setup_time",
+            "onTimeCountDownUpdateEvent": E + "time_countdown_update", "characterStatePoint": V + "character_time_share"}]}]},
 ]})
+dump("scene/variables/character_time_share.json", {"type": "FloatVariable", "_value": 1, "_defaultValue": 1})
+dump("scene/variables/rock_zone_share.json", {"type": "FloatVariable", "_value": 1, "_defaultValue": 1})

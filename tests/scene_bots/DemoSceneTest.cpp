@@ -10,6 +10,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/bots/Character3D.h"
+#include "scene/bots/StateValues.h"
 #include "tests/scene_bots/BotFixture.h"
 
 namespace botstest {
@@ -37,7 +38,9 @@ class BotsDemo : public BotFixture {
     cycle = In<game::BotController3>("BotCycle");
     data = In<game::BotController4>("BotData");
     enemy = In<game::Enemy3D>("Enemy");
-    ASSERT_TRUE(match && win && lose && react && rock && cycle && data && enemy);
+    hero = In<game::Player3D>("Player");
+    drill = In<game::DrillManagerController>("DrillFinale");
+    ASSERT_TRUE(match && win && lose && react && rock && cycle && data && enemy && hero && drill);
     target->SetValue(20);
     Frames(1);
     setupTime->Raise(60);
@@ -81,6 +84,8 @@ class BotsDemo : public BotFixture {
   game::BotController3* cycle = nullptr;
   game::BotController4* data = nullptr;
   game::Enemy3D* enemy = nullptr;
+  game::Player3D* hero = nullptr;
+  game::DrillManagerController* drill = nullptr;
 };
 
 TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
@@ -90,6 +95,16 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   EXPECT_EQ(rock->maxTime, 60);
   EXPECT_NE(rock->stateMachine.c_StateMachine, nullptr) << "the start-up clips are over";
   EXPECT_EQ(enemy->HistorySize(), 3u) << "creation and one snapshot a second";
+  auto& assets = engine_->assets();
+  auto* rockShare = assets.Load<game::FloatVariable>("scene/variables/rock_zone_share");
+  auto* timeShare = assets.Load<game::FloatVariable>("scene/variables/character_time_share");
+  EXPECT_GT(rockShare->Value(), 0.f) << "the zone's content after the calibration delay, as a share";
+  assets.Load<game::IntGameEvent>("scene/events/time_countdown_update")->Raise(45);
+  EXPECT_EQ(timeShare->Value(), 0.75f);
+  auto* addTime = assets.Load<game::IntGameEvent>("level/events/level_add_time");
+  const size_t before = hero->HistorySize();
+  addTime->Raise(1);
+  EXPECT_EQ(hero->HistorySize(), before) << "one step back: the restored state replaces the top";
   Shot("bots_idle.png");
 
   match->Raise(nullptr);
@@ -107,6 +122,7 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   EXPECT_EQ(Playing(PlayerOf(cycle)), "Win");
   EXPECT_EQ(Playing(PlayerOf(data)), "Win");
   EXPECT_TRUE(rock->stateMachine.IsState(&game::BotController2::Empty));
+  EXPECT_EQ(Playing(PlayerOf(hero)), "Cheer");
   EXPECT_EQ(Playing(PlayerOf(enemy)), "Beaten") << "the player's win is the enemy's defeat";
   Shot("bots_won.png");
 }
@@ -119,6 +135,10 @@ TEST_F(BotsDemo, EachBotSlumpsOnTheLoss) {
   EXPECT_EQ(Playing(PlayerOf(cycle)), "Lose");
   EXPECT_EQ(Playing(PlayerOf(data)), "Lose");
   EXPECT_EQ(Playing(PlayerOf(rock, "Body")), "Lose");
+  EXPECT_EQ(Playing(PlayerOf(hero)), "Fall");
+  engine::GameObject* finale = drill->gameObject();
+  EXPECT_FALSE(finale->Find("Hero")->activeSelf()) << "the drill reached the player, smoked and hid it";
+  EXPECT_FALSE(finale->Find("Drills")->activeSelf());
   Shot("bots_lost.png");
 }
 
