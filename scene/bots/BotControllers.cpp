@@ -457,10 +457,10 @@ void BotController4::Tick() {
       StartAction(botActionInfos[size_t(want)].BotAction.Get(), true);
     }
   }
-  if (_config && _config->isActionWhenPlaying) {
+  if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
     _timeAnimationPlaying += engine::Time::deltaTime();
-    if (_timeAnimationPlaying > _config->timePlayAction) {
-      if (AnimationAction* a = _config->animationAction.Get(); a && !a->IsPlaying()) {
+    if (_timeAnimationPlaying > cur->timePlayAction) {
+      if (AnimationAction* a = cur->animationAction.Get(); a && !a->IsPlaying()) {
         a->SetTarget(gameObject());
         a->Play();
       }
@@ -490,17 +490,20 @@ engine::Routine BotController4::RunAction(BotActionConfig* action, bool conditio
   ListenMatch(false);
   if (action->canMatchAction) ListenMatch(true);
   if (!action->groupAction.empty()) co_await PlayGroups(&action->groupAction);
-  co_await RunClipList(&action->animationStartConfigs, conditioned, false);
-  co_await RunClipList(&action->animationLoopConfigs, conditioned, true);
+  co_await RunClipList(action, &action->animationStartConfigs, conditioned, false);
+  co_await RunClipList(action, &action->animationLoopConfigs, conditioned, true);
 }
 
-engine::Routine BotController4::RunClipList(std::vector<AnimationSoundConfig>* list, bool conditioned, bool loop) {
+engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector<AnimationSoundConfig>* list, bool conditioned,
+                                            bool loop) {
+  const engine::Ref<BotActionConfig> keep(action);
   if (conditioned && (_isWin || _isLose || _isMatch)) co_return;
   size_t index = 0;
   bool last = false;
   for (;;) {
     if (last) co_return;
     if (_isPauseAction) co_await engine::NextFrame();
+    if (!keep.Get()) co_return;  // the action config is gone with its lists
     if (!list || list->empty()) {
       co_await engine::NextFrame();
       co_return;
@@ -513,7 +516,9 @@ engine::Routine BotController4::RunClipList(std::vector<AnimationSoundConfig>* l
       continue;
     }
     _transCache = &entry;
-    PlayEntry(entry, true);
+    transOwner_ = keep;
+    transOwned_ = true;
+    PlayEntry(entry, true, action);
     const float hold = HoldSeconds(entry);
     float held = 0;
     do {
@@ -526,6 +531,7 @@ engine::Routine BotController4::RunClipList(std::vector<AnimationSoundConfig>* l
       end.transition = entry.endTransition;
       co_await BotWait(HoldSeconds(end));
     }
+    if (!keep.Get()) co_return;
     co_await engine::NextFrame();
   }
 }
@@ -547,17 +553,19 @@ void BotController4::PlayTransition(const BotClipTransition& transition) {
 }
 
 void BotController4::StopCurrentAction() {
-  if (_config && _config->isActionWhenPlaying) {
-    if (_config->animationAction) _config->animationAction->Stop();
+  if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
+    if (cur->animationAction) cur->animationAction->Stop();
     _config = nullptr;
   }
 }
 
-void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound) {
+void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound, BotActionConfig* owner) {
   if (!entry.transition.clip) return;
-  if (&entry != _config) {
+  if (&entry != LiveConfig()) {
     StopCurrentAction();
     _config = &entry;
+    configOwner_ = engine::Ref<BotActionConfig>(owner);
+    configOwned_ = owner != nullptr;
     _timeAnimationPlaying = 0;
   }
   if (!entry.CanPlay()) return;
@@ -588,7 +596,7 @@ void BotController4::HandleMatchMidEvent(engine::GameObject*) {
 
 engine::Routine BotController4::MatchReaction() {
   _isMatch = _isPauseAction = true;
-  PlayEntry(match, true);
+  PlayEntry(match, true, nullptr);
   co_await BotWait(HoldSeconds(match));
   if (match.endTransition.clip) {
     PlayTransition(match.endTransition);
@@ -596,7 +604,8 @@ engine::Routine BotController4::MatchReaction() {
     end.transition = match.endTransition;
     co_await BotWait(HoldSeconds(end));
   }
-  if (_transCache && _transCache->CanPlay()) PlayEntry(*_transCache, true);
+  if (AnimationSoundConfig* back = LiveTransCache(); back && back->CanPlay())
+    PlayEntry(*back, true, transOwned_ ? transOwner_.Get() : nullptr);
   _isMatch = _isPauseAction = false;
 }
 

@@ -210,10 +210,14 @@ class BotController4 : public NewBot {
  private:
   void StartAction(BotActionConfig* action, bool conditioned);
   engine::Routine RunAction(BotActionConfig* action, bool conditioned);
-  engine::Routine RunClipList(std::vector<AnimationSoundConfig>* list, bool conditioned, bool loop);
+  engine::Routine RunClipList(BotActionConfig* action, std::vector<AnimationSoundConfig>* list, bool conditioned, bool loop);
   engine::Routine MatchReaction();
   engine::Routine EndAction(float delay, BotActionConfig* action, bool winGroups);
-  void PlayEntry(AnimationSoundConfig& entry, bool sound);
+  /// `owner`: the action config whose list holds the entry (nullptr for the bot's own `match`).
+  void PlayEntry(AnimationSoundConfig& entry, bool sound, BotActionConfig* owner);
+  /// The current and the cached entry, or nullptr once the action config holding them is gone.
+  AnimationSoundConfig* LiveConfig() const { return _config && (!configOwned_ || configOwner_.Get()) ? _config : nullptr; }
+  AnimationSoundConfig* LiveTransCache() const { return _transCache && (!transOwned_ || transOwner_.Get()) ? _transCache : nullptr; }
   void PlayTransition(const BotClipTransition& t);
   void StopCurrentAction();
   void StopRoutines();
@@ -227,6 +231,8 @@ class BotController4 : public NewBot {
   float _timeAnimationPlaying = 0;
   AnimationSoundConfig* _config = nullptr;
   AnimationSoundConfig* _transCache = nullptr;
+  engine::Ref<BotActionConfig> configOwner_, transOwner_;
+  bool configOwned_ = false, transOwned_ = false;
   float _pointState = -1;
   int _info = -1;
 };

@@ -147,6 +147,21 @@ TEST_F(ActionBot, WinStopsTheActionRunsTheWinGroupsAndTheWinAction) {
   EXPECT_EQ(Playing(player), "Dance");
 }
 
+TEST_F(ActionBot, AnActionConfigDestroyedWhilePlayingIsLetGo) {
+  auto* b = Bot4({1});
+  AnimationSoundConfig e = Entry(Clip("Loop", 2, 2));
+  e.isActionWhenPlaying = true;
+  e.timePlayAction = 0.5f;
+  e.animationAction = NewAsset<game::AnimationAction>();
+  Action(0)->animationLoopConfigs = {e};
+  b->gameObject()->SetActive(true);
+  Run(1);
+  engine::Destroy(Action(0)->gameObject());
+  Run(1);
+  b->gameObject()->SetActive(false);  // stops the current entry's action: must not reach the freed list
+  SUCCEED();
+}
+
 TEST_F(ActionBot, ABotWithoutActionsWarnsAndStaysStill) {
   auto* b = Bot4({});
   b->gameObject()->SetActive(true);
