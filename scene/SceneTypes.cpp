@@ -25,6 +25,8 @@
 
 namespace game {
 
+void RegisterSceneBotTypes(engine::Registry& r);  // scene/bots/BotTypes.cpp
+
 void RegisterSceneTypes(engine::Registry& r) {
   r.Component<SceneLayers>("SceneLayers");
   r.Component<EffectAutoReturn>("EffectAutoReturn");
@@ -94,6 +96,8 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<BackgroundScroll>("BackgroundScroll");
   r.Component<WallBlock>("WallBlock");
   r.Component<Bottle>("Bottle");
+
+  RegisterSceneBotTypes(r);
 }
 
 }  // namespace game

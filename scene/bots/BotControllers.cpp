@@ -1,0 +1,663 @@
+#include "scene/bots/BotControllers.h"
+
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+namespace {
+void Warn(const char* tag, engine::Component* c, const char* what) {
+  spdlog::warn("[{}] '{}' has no {}; it does nothing", tag, c->gameObject()->Name(), what);
+}
+}  // namespace
+
+SoundData* RaiseEntrySound(const AnimationSoundConfig& entry, std::set<const BotClip*>& playedOnce, PlaySoundEvent* event) {
+  const BotClip* clip = entry.transition.clip.Get();
+  if (entry.playSoundOnlyOnceEver) {
+    if (playedOnce.count(clip)) return nullptr;
+    playedOnce.insert(clip);
+  }
+  SoundData* s = PickSound(entry.soundMode, entry.singleSound, entry.randomSounds);
+  if (s && event) event->Raise(s);
+  return s;
+}
+
+// ---- BotController ----
+
+void BotController::DoEnable() {
+  NewBot::DoEnable();
+  if (onMatchMidEvent) onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this));
+}
+
+void BotController::DoDisable() {
+  NewBot::DoDisable();
+  if (onMatchMidEvent) onMatchMidEvent->RemoveListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this));
+}
+
+void BotController::Initialize() {
+  NewBot::Initialize();
+  playedOneTimeClips.clear();
+  if (!clipPlayer) spdlog::warn("[BotController] '{}' has no clip player; its clips are not shown", gameObject()->Name());
+  StartIdleLoop(true);
+}
+
+void BotController::PlayAnimAndSound(const AnimationSoundConfig& config, bool playSound) {
+  if (!config.transition.clip) return;
+  if (clipPlayer) {
+    BotClipTransition t = config.transition;
+    t.speed = GetSpeed(config.ClipName());
+    clipPlayer->Play(t);
+  }
+  if (playSound) RaiseEntrySound(config, playedOneTimeClips, playSoundEvent.Get());
+}
+
+void BotController::StartIdleLoop(bool playSoundFirst) {
+  idleRoutine_.Stop();
+  idleRoutine_ = engine::StartRoutine(this, IdleLoop(playSoundFirst));
+}
+
+void BotController::StopIdleLoop() {
+  idleRoutine_.Stop();
+  idleRoutine_ = {};
+}
+
+void BotController::StopAllRunningRoutines() {
+  idleRoutine_.Stop();
+  matchRoutine_.Stop();
+  endRoutine_.Stop();
+  idleRoutine_ = matchRoutine_ = endRoutine_ = {};
+}
+
+engine::Routine BotController::IdleLoop(bool playSound) {
+  for (;;) {
+    if (_isWin || _isLose) co_return;
+    if (!idleMainList.empty()) {
+      _mainIndex %= idleMainList.size();
+      PlayAnimAndSound(idleMainList[_mainIndex], playSound);
+      _mainIndex = (_mainIndex + 1) % idleMainList.size();
+    }
+    co_await BotWait(idleMainDuration);
+    if (_isWin || _isLose) co_return;
+    if (!idleTransitionList.empty()) {
+      _transitionIndex %= idleTransitionList.size();
+      const AnimationSoundConfig& e = idleTransitionList[_transitionIndex];
+      PlayAnimAndSound(e, true);
+      _transitionIndex = (_transitionIndex + 1) % idleTransitionList.size();
+      const float speed = GetSpeed(e.ClipName());
+      co_await BotWait(e.transition.clip && speed > 0 ? e.transition.clip->length() / speed : 0);
+    }
+    playSound = false;
+  }
+}
+
+void BotController::HandleMatchMidEvent(engine::GameObject*) {
+  if (_isWin || _isLose || _isMatch) return;
+  matchRoutine_.Stop();
+  matchRoutine_ = engine::StartRoutine(this, MatchReaction());
+}
+
+engine::Routine BotController::MatchReaction() {
+  _isMatch = true;
+  StopIdleLoop();
+  PlayAnimAndSound(match, true);
+  co_await BotWait(3);
+  if (!_isWin && !_isLose) StartIdleLoop(false);
+  co_await BotWait(matchDuration);
+  _isMatch = false;
+}
+
+void BotController::HandleLevelWin(LevelWinInfo) {
+  if (_isWin || _isLose) return;
+  _isWin = true;
+  StopAllRunningRoutines();
+  endRoutine_ = engine::StartRoutine(this, EndClip(delayWinAnim, &win, true));
+}
+
+void BotController::HandleLevelLose() {
+  if (_isWin || _isLose) return;
+  _isLose = true;
+  StopAllRunningRoutines();
+  endRoutine_ = engine::StartRoutine(this, EndClip(delayLoseAnim, &lose, false));
+}
+
+engine::Routine BotController::EndClip(float delay, const AnimationSoundConfig* clip, bool thenWinGroups) {
+  co_await BotWait(delay);
+  if (clipPlayer) clipPlayer->Stop();
+  PlayAnimAndSound(*clip, true);
+  if (thenWinGroups) PlayWin();
+}
+
+void BotController::Reflect(engine::TypeBuilder<BotController>& t) {
+  using C = BotController;
+  t.Base<NewBot>();
+  t.Field("onMatchMidEvent", &C::onMatchMidEvent).Field("clipPlayer", &C::clipPlayer).Field("idleMainList", &C::idleMainList)
+      .Field("idleTransitionList", &C::idleTransitionList).Field("match", &C::match).Field("win", &C::win).Field("lose", &C::lose)
+      .Field("delayWinAnim", &C::delayWinAnim).Field("delayLoseAnim", &C::delayLoseAnim).Field("matchDuration", &C::matchDuration)
+      .Field("idleMainDuration", &C::idleMainDuration).Field("playSoundEvent", &C::playSoundEvent);
+  t.Method("StopIdleLoop", &C::StopIdleLoop).Method("StopAllRunningRoutines", &C::StopAllRunningRoutines);
+}
+
+// ---- StateMachine and BotController2 ----
+
+void StateMachine::ChangeState(State state) {
+  if (Hook exit = onExit) exit();
+  onEnter = onExecute = onExit = nullptr;
+  if (state) state(owner_, onEnter, onExecute, onExit);
+  p_StateMachine = c_StateMachine;
+  c_StateMachine = state;
+  if (Hook enter = onEnter) enter();
+}
+
+void BotController2::DoEnable() {
+  NewBot::DoEnable();
+  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this));
+}
+
+void BotController2::DoDisable() {
+  NewBot::DoDisable();
+  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this));
+}
+
+void BotController2::Initialize() {
+  NewBot::Initialize();
+  if (!botAnimationController || !rockZoneManager) return Warn("BotController2", this, "animation driver or rock zone");
+  botAnimationController->Setup(this);
+  begin_.Stop();
+  begin_ = engine::StartRoutine(this, Begin());
+}
+
+engine::Routine BotController2::Begin() {
+  co_await botAnimationController->StartGame();
+  stateMachine.ChangeState(&BotController2::Retreat);
+}
+
+void BotController2::Tick() {
+  NewBot::Tick();
+  stateMachine.Execute();
+}
+
+float BotController2::Fill() const { return rockZoneManager ? rockZoneManager->CurrentPercentage() : 1.f; }
+float BotController2::X() const { return gameObject()->transform().position().x; }
+
+void BotController2::MoveXTowards(float target, float speed) {
+  engine::Transform& tr = gameObject()->transform();
+  engine::Vec2 p = tr.position();
+  const float step = speed * engine::Time::deltaTime();
+  if (std::fabs(target - p.x) <= step) p.x = target;
+  else p.x += target - p.x >= 0 ? step : -step;
+  tr.SetPosition(p);
+}
+
+void BotController2::Cancel() {
+  if (botAnimationController) botAnimationController->CancelStateAnimation();
+}
+
+void BotController2::Retreat(void* o, StateMachine::Hook& enter, StateMachine::Hook& execute, StateMachine::Hook& exit) {
+  auto* b = static_cast<BotController2*>(o);
+  enter = [b] {
+    b->Cancel();
+    b->botAnimationController->PlayRetreat();
+    b->retreatSpeed = b->retreatPoint ? std::fabs(b->retreatPoint->transform().position().x - b->X()) / float(std::max(b->maxTime, 1)) : 0;
+  };
+  execute = [b] {
+    const float fill = b->Fill();
+    if (fill <= b->winThreshold) return b->stateMachine.ChangeState(&BotController2::WinIdle);
+    if (fill <= b->pushThreshold) {
+      b->initialPushX = b->X();
+      return b->stateMachine.ChangeState(&BotController2::Push);
+    }
+    if (b->retreatPoint) b->MoveXTowards(b->retreatPoint->transform().position().x, b->retreatSpeed);
+  };
+  exit = [b] { b->Cancel(); };
+}
+
+void BotController2::Push(void* o, StateMachine::Hook& enter, StateMachine::Hook& execute, StateMachine::Hook& exit) {
+  auto* b = static_cast<BotController2*>(o);
+  enter = [b] {
+    b->Cancel();
+    b->botAnimationController->PlayPush();
+    b->idleWaitTimer = 0;
+  };
+  execute = [b] {
+    const float fill = b->Fill();
+    if (fill <= b->winThreshold) return b->stateMachine.ChangeState(&BotController2::WinIdle);
+    if (!b->pushPoint) return;
+    const float t = b->pushThreshold > 0 ? std::clamp((b->pushThreshold - fill) / b->pushThreshold, 0.f, 1.f) : 1.f;
+    b->currentTargetX = b->initialPushX + (b->pushPoint->transform().position().x - b->initialPushX) * t;
+    b->currentPushSpeed = b->minPushSpeed + (b->maxPushSpeed - b->minPushSpeed) * t;
+    b->MoveXTowards(b->currentTargetX, b->currentPushSpeed);
+    if (std::fabs(b->currentTargetX - b->X()) < 0.05f) {
+      b->idleWaitTimer += engine::Time::deltaTime();
+      if (b->idleWaitTimer >= b->waitBeforeIdle - 1e-6f) b->stateMachine.ChangeState(&BotController2::Idle);
+    } else {
+      b->idleWaitTimer = 0;
+    }
+  };
+  exit = [b] {
+    b->lastRockPercentage = b->Fill();
+    b->Cancel();
+  };
+}
+
+void BotController2::Idle(void* o, StateMachine::Hook& enter, StateMachine::Hook& execute, StateMachine::Hook& exit) {
+  auto* b = static_cast<BotController2*>(o);
+  enter = [b] {
+    b->Cancel();
+    b->botAnimationController->PlayIdle();
+  };
+  execute = [b] {
+    const float fill = b->Fill();
+    if (fill <= b->winThreshold) return b->stateMachine.ChangeState(&BotController2::WinIdle);
+    if (b->lastRockPercentage - fill >= b->rockChangeThreshold - 1e-6f) b->stateMachine.ChangeState(&BotController2::Push);
+  };
+  exit = [b] { b->Cancel(); };
+}
+
+void BotController2::WinIdle(void* o, StateMachine::Hook& enter, StateMachine::Hook& execute, StateMachine::Hook& exit) {
+  auto* b = static_cast<BotController2*>(o);
+  enter = [b] {
+    b->winIdleTimer = 0;
+    b->Cancel();
+    b->botAnimationController->PlayWinIdle();
+  };
+  execute = [b] {
+    b->winIdleTimer += engine::Time::deltaTime();
+    if (b->winIdleTimer >= b->winIdleCheckInterval - 1e-6f) {
+      b->winIdleTimer = 0;
+      b->botAnimationController->PlayWinIdle();
+    }
+  };
+  exit = [b] {
+    b->winIdleTimer = 0;
+    b->Cancel();
+  };
+}
+
+void BotController2::Empty(void* o, StateMachine::Hook& enter, StateMachine::Hook&, StateMachine::Hook&) {
+  auto* b = static_cast<BotController2*>(o);
+  enter = [b] { b->Cancel(); };
+}
+
+void BotController2::HandleLevelWin(LevelWinInfo) {
+  stateMachine.ChangeState(&BotController2::Empty);
+  if (!botAnimationController) return;
+  botAnimationController->PlayWin();
+  if (doorAnimation) doorAnimation->SetAnimation(0, "Kick", false);
+  if (playSoundEvent) playSoundEvent->Raise(doorKickSound ? doorKickSound->AudioClip() : nullptr);
+}
+
+void BotController2::HandleLevelLose() {
+  stateMachine.ChangeState(&BotController2::Empty);
+  if (!botAnimationController) return;
+  Cancel();
+  botAnimationController->Play(botAnimationController->loseAnim);
+}
+
+void BotController2::Reflect(engine::TypeBuilder<BotController2>& t) {
+  using C = BotController2;
+  t.Base<NewBot>();
+  t.Field("botAnimationController", &C::botAnimationController).Field("rockZoneManager", &C::rockZoneManager)
+      .Field("levelSetupTime", &C::levelSetupTime).Field("retreatPoint", &C::retreatPoint).Field("pushPoint", &C::pushPoint)
+      .Field("minPushSpeed", &C::minPushSpeed).Field("maxPushSpeed", &C::maxPushSpeed).Field("pushThreshold", &C::pushThreshold)
+      .Field("waitBeforeIdle", &C::waitBeforeIdle).Field("rockChangeThreshold", &C::rockChangeThreshold)
+      .Field("winThreshold", &C::winThreshold).Field("winIdleCheckInterval", &C::winIdleCheckInterval)
+      .Field("doorAnimation", &C::doorAnimation).Field("playSoundEvent", &C::playSoundEvent).Field("doorKickSound", &C::doorKickSound);
+}
+
+// ---- BotController3 ----
+
+void BotController3::Initialize() {
+  NewBot::Initialize();
+  playedOneTimeClips.clear();
+  if (!clipPlayer) spdlog::warn("[BotController3] '{}' has no clip player; its clips are not shown", gameObject()->Name());
+  PlayNextIdle();
+}
+
+void BotController3::StopCurrentAction() {
+  if (current_ && current_->isActionWhenPlaying) {
+    if (current_->animationAction) current_->animationAction->Stop();
+    current_ = nullptr;
+  }
+}
+
+BotClipState* BotController3::PlayEntry(AnimationSoundConfig& entry) {
+  if (!entry.transition.clip) return nullptr;
+  StopCurrentAction();
+  current_ = &entry;
+  _timeAnimationPlaying = 0;
+  BotClipState* state = nullptr;
+  if (clipPlayer) {
+    BotClipTransition t = entry.transition;
+    t.speed = GetSpeed(entry.ClipName());
+    state = clipPlayer->Play(t);
+  }
+  RaiseEntrySound(entry, playedOneTimeClips, playSoundEvent.Get());
+  return state;
+}
+
+void BotController3::PlayNextIdle() {
+  if (idles.empty()) return;
+  _currentIdleIndex %= idles.size();
+  PlayEntry(idles[_currentIdleIndex]);
+  _currentIdleIndex = (_currentIdleIndex + 1) % idles.size();
+}
+
+void BotController3::Tick() {
+  NewBot::Tick();
+  if (_isGameEnded || idles.empty()) return;
+  const float dt = engine::Time::deltaTime();
+  _timer += dt;
+  if (_timer >= nextIdleTime - 1e-5f) {
+    _timer = 0;
+    PlayNextIdle();
+  }
+  if (current_ && current_->isActionWhenPlaying) {
+    _timeAnimationPlaying += dt;
+    if (_timeAnimationPlaying > current_->timePlayAction) {
+      if (AnimationAction* a = current_->animationAction.Get(); a && !a->IsPlaying()) {
+        a->SetTarget(gameObject());
+        a->Play();
+      }
+      _timeAnimationPlaying = 0;
+    }
+  }
+}
+
+void BotController3::HandleLevelWin(LevelWinInfo) {
+  if (_isGameEnded) return;
+  _isGameEnded = true;
+  StopCurrentAction();
+  winRoutine_.Stop();
+  winRoutine_ = engine::StartRoutine(this, WinRoutine());
+}
+
+engine::Routine BotController3::WinRoutine() {
+  co_await BotWait(delayWinAnim);
+  PlayEntry(win);
+  PlayWin();
+}
+
+void BotController3::HandleLevelLose() {
+  if (_isGameEnded) return;
+  _isGameEnded = true;
+  StopCurrentAction();
+  PlayEntry(lose);
+  NewBot::HandleLevelLose();
+}
+
+void BotController3::Reflect(engine::TypeBuilder<BotController3>& t) {
+  using C = BotController3;
+  t.Base<NewBot>();
+  t.Field("clipPlayer", &C::clipPlayer).Field("idles", &C::idles).Field("win", &C::win).Field("lose", &C::lose)
+      .Field("playSoundEvent", &C::playSoundEvent).Field("delayWinAnim", &C::delayWinAnim).Field("nextIdleTime", &C::nextIdleTime);
+}
+
+// ---- BotController4 ----
+
+int BotController4::InfoIndex() const {
+  if (botActionInfos.empty()) return -1;
+  if (_pointState < 0) return 0;
+  int best = -1;
+  for (size_t i = 0; i < botActionInfos.size(); ++i) {
+    const float p = botActionInfos[i].Point;
+    if (p > 1 || p < _pointState) continue;
+    if (best < 0 || p <= botActionInfos[size_t(best)].Point) best = int(i);  // equal points: the later wins
+  }
+  return best < 0 ? 0 : best;
+}
+
+const BotActionInfo* BotController4::Info() const {
+  const int i = InfoIndex();
+  return i < 0 ? nullptr : &botActionInfos[size_t(i)];
+}
+
+float BotController4::HoldSeconds(const AnimationSoundConfig& entry) const {
+  if (!entry.transition.clip) return 0;
+  const float speed = GetSpeed(entry.ClipName());
+  float len = speed > 0 ? entry.transition.clip->length() / speed : 0;
+  if (len <= 0) len = 0.01f;
+  const float n = entry.playTime <= 0 ? 1.f : std::ceil(entry.playTime / len - 1e-4f);
+  return len * n;
+}
+
+void BotController4::Initialize() {
+  NewBot::Initialize();
+  playedOneTimeClips.clear();
+  _isCheck = false;
+  if (botActionInfos.empty()) return Warn("BotController4", this, "bot actions");
+  _info = 0;
+  StartAction(botActionInfos[0].BotAction.Get(), true);
+  checkRoutine_.Stop();
+  checkRoutine_ = engine::StartRoutine(this, [](BotController4* self) -> engine::Routine {
+    co_await BotWait(self->delayCheck);
+    self->_isCheck = true;
+  }(this));
+  if (statePointValue) statePointValue->SetValue(-1.f);
+}
+
+void BotController4::Tick() {
+  NewBot::Tick();
+  if (_isWin || _isLose || botActionInfos.empty()) return;
+  if (statePointValue) _pointState = statePointValue->Value();
+  const int want = InfoIndex();
+  if (_isCheck && _info != want && !_isMatch) {
+    if (const BotActionInfo* cur = Current()) {
+      if (!cur->IsLock) {
+        if (cur->BotAction) StopGroups(cur->BotAction->groupAction);
+        _config = nullptr;
+        _info = want;
+        StartAction(botActionInfos[size_t(want)].BotAction.Get(), true);
+      }
+    } else {
+      _info = want;
+      StartAction(botActionInfos[size_t(want)].BotAction.Get(), true);
+    }
+  }
+  if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
+    _timeAnimationPlaying += engine::Time::deltaTime();
+    if (_timeAnimationPlaying > cur->timePlayAction) {
+      if (AnimationAction* a = cur->animationAction.Get(); a && !a->IsPlaying()) {
+        a->SetTarget(gameObject());
+        a->Play();
+      }
+      _timeAnimationPlaying = 0;
+    }
+  }
+}
+
+void BotController4::ListenMatch(bool on) {
+  if (!onMatchMidEvent) return;
+  const auto cb = GameObjectGameEvent::TypedCallback::Bind<&BotController4::OnMatch>(this);
+  if (on) onMatchMidEvent->AddListener(cb);
+  else onMatchMidEvent->RemoveListener(cb);
+  listening_ = on;
+}
+
+void BotController4::StartAction(BotActionConfig* action, bool conditioned) {
+  actionRoutine_.Stop();
+  if (!action) {
+    spdlog::warn("[BotController4] '{}': a selected bot action has no config; nothing plays", gameObject()->Name());
+    return;
+  }
+  actionRoutine_ = engine::StartRoutine(this, RunAction(action, conditioned));
+}
+
+engine::Routine BotController4::RunAction(BotActionConfig* action, bool conditioned) {
+  ListenMatch(false);
+  if (action->canMatchAction) ListenMatch(true);
+  if (!action->groupAction.empty()) co_await PlayGroups(&action->groupAction);
+  co_await RunClipList(action, &action->animationStartConfigs, conditioned, false);
+  co_await RunClipList(action, &action->animationLoopConfigs, conditioned, true);
+}
+
+engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector<AnimationSoundConfig>* list, bool conditioned,
+                                            bool loop) {
+  const engine::Ref<BotActionConfig> keep(action);
+  if (conditioned && (_isWin || _isLose || _isMatch)) co_return;
+  size_t index = 0;
+  bool last = false;
+  for (;;) {
+    if (last) co_return;
+    if (_isPauseAction) co_await engine::NextFrame();
+    if (!keep.Get()) co_return;  // the action config is gone with its lists
+    if (!list || list->empty()) {
+      co_await engine::NextFrame();
+      co_return;
+    }
+    if (index == list->size() - 1 && !loop) last = true;
+    AnimationSoundConfig& entry = (*list)[index];
+    index = (index + 1) % list->size();
+    if (!entry.CanPlay()) {
+      co_await engine::WaitFrames(2);
+      continue;
+    }
+    _transCache = &entry;
+    transOwner_ = keep;
+    transOwned_ = true;
+    PlayEntry(entry, true, action);
+    const float hold = HoldSeconds(entry);
+    float held = 0;
+    do {
+      co_await engine::NextFrame();
+      if (!_isPauseAction) held += engine::Time::deltaTime();
+    } while (held < hold - 1e-5f);
+    if (entry.endTransition.clip) {
+      PlayTransition(entry.endTransition);
+      AnimationSoundConfig end;
+      end.transition = entry.endTransition;
+      co_await BotWait(HoldSeconds(end));
+    }
+    if (!keep.Get()) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+void BotController4::PlayTransition(const BotClipTransition& transition) {
+  if (!transition.clip) return;
+  const float speed = GetSpeed(transition.clip->name());
+  if (useClipPlayer) {
+    if (!clipPlayer) return;
+    BotClipTransition t = transition;
+    t.speed = speed;
+    clipPlayer->Play(t);
+  } else if (animator) {
+    animator->PlayAnimation(0, transition.clip->name(), transition.clip->loop, speed);
+    for (const auto& e : transition.events)
+      if (e) e();
+    if (transition.onEnd) transition.onEnd();
+  }
+}
+
+void BotController4::StopCurrentAction() {
+  if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
+    if (cur->animationAction) cur->animationAction->Stop();
+    _config = nullptr;
+  }
+}
+
+void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound, BotActionConfig* owner) {
+  if (!entry.transition.clip) return;
+  if (&entry != LiveConfig()) {
+    StopCurrentAction();
+    _config = &entry;
+    configOwner_ = engine::Ref<BotActionConfig>(owner);
+    configOwned_ = owner != nullptr;
+    _timeAnimationPlaying = 0;
+  }
+  if (!entry.CanPlay()) return;
+  entry.IsPlayed = true;
+  entry.StartTime = float(engine::Time::time());
+  if (sound) {
+    const BotClip* clip = entry.transition.clip.Get();
+    bool silent = false;
+    if (entry.playSoundOnlyOnceEver) {
+      silent = playedOneTimeClips.count(clip) > 0;
+      playedOneTimeClips.insert(clip);
+    }
+    if (!silent) {
+      SoundData* s = PickSound(entry.soundMode, entry.singleSound, entry.randomSounds);
+      if (playSoundEvent) playSoundEvent->Raise(s);
+      _soundCurrent = s;
+    }
+  }
+  PlayTransition(entry.transition);
+}
+
+void BotController4::HandleMatchMidEvent(engine::GameObject*) {
+  if (_isWin || _isLose || _isMatch) return;
+  matchRoutine_.Stop();
+  if (!match.CanPlay()) return;
+  matchRoutine_ = engine::StartRoutine(this, MatchReaction());
+}
+
+engine::Routine BotController4::MatchReaction() {
+  _isMatch = _isPauseAction = true;
+  PlayEntry(match, true, nullptr);
+  co_await BotWait(HoldSeconds(match));
+  if (match.endTransition.clip) {
+    PlayTransition(match.endTransition);
+    AnimationSoundConfig end;
+    end.transition = match.endTransition;
+    co_await BotWait(HoldSeconds(end));
+  }
+  if (AnimationSoundConfig* back = LiveTransCache(); back && back->CanPlay())
+    PlayEntry(*back, true, transOwned_ ? transOwner_.Get() : nullptr);
+  _isMatch = _isPauseAction = false;
+}
+
+void BotController4::StopRoutines() {
+  actionRoutine_.Stop();
+  matchRoutine_.Stop();
+  endRoutine_.Stop();
+  checkRoutine_.Stop();
+  actionRoutine_ = matchRoutine_ = endRoutine_ = checkRoutine_ = {};
+  _isMatch = _isPauseAction = false;
+}
+
+void BotController4::HandleLevelWin(LevelWinInfo) {
+  if (_isWin || _isLose) return;
+  _isWin = true;
+  StopRoutines();
+  StopCurrentAction();
+  endRoutine_ = engine::StartRoutine(this, EndAction(delayWinAnim, win.Get(), true));
+}
+
+void BotController4::HandleLevelLose() {
+  if (_isWin || _isLose) return;
+  _isLose = true;
+  StopRoutines();
+  StopCurrentAction();
+  endRoutine_ = engine::StartRoutine(this, EndAction(delayLoseAnim, lose.Get(), false));
+  NewBot::HandleLevelLose();
+}
+
+engine::Routine BotController4::EndAction(float delay, BotActionConfig* action, bool winGroups) {
+  co_await BotWait(delay);
+  if (winGroups) PlayWin();
+  if (action) co_await RunAction(action, false);
+}
+
+void BotController4::DoDisable() {
+  NewBot::DoDisable();
+  ListenMatch(false);
+  StopRoutines();
+  StopCurrentAction();
+  if (_soundCurrent && stopSoundEvent) stopSoundEvent->Raise(_soundCurrent);
+}
+
+void BotController4::Reflect(engine::TypeBuilder<BotController4>& t) {
+  using C = BotController4;
+  t.Base<NewBot>();
+  t.Field("statePointValue", &C::statePointValue).Field("useClipPlayer", &C::useClipPlayer).Field("clipPlayer", &C::clipPlayer)
+      .Field("animator", &C::animator).Field("onMatchMidEvent", &C::onMatchMidEvent).Field("playSoundEvent", &C::playSoundEvent)
+      .Field("stopSoundEvent", &C::stopSoundEvent).Field("botActionInfos", &C::botActionInfos).Field("win", &C::win)
+      .Field("lose", &C::lose).Field("match", &C::match).Field("delayCheck", &C::delayCheck).Field("delayWinAnim", &C::delayWinAnim)
+      .Field("delayLoseAnim", &C::delayLoseAnim);
+  t.Method("ChangeState", &C::ChangeState);
+}
+
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "scene/bots/StateValues.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "scene/spawn/ObjectSpawn.h"
+
+namespace game {
+
+// ---- RockZoneCheck ----
+
+void RockZoneCheck::Initialize() {
+  SceneEntity::Initialize();
+  _startCheck = false;
+  _delay.Stop();
+  _delay = engine::StartRoutine(this, Calibrate());
+}
+
+engine::Routine RockZoneCheck::Calibrate() {
+  co_await engine::WaitForSecondsRealtime(timeDelayCheck);  // runs while the game is paused too
+  _startCheck = true;
+  _maxRocks = CurrentRock();
+}
+
+int32_t RockZoneCheck::CurrentRock() {
+  std::erase_if(activeRocks, [](const engine::Ref<ObjectSpawn>& r) { return !r.Get() || r.Get()->IsDestroyed(); });
+  return int32_t(activeRocks.size());
+}
+
+void RockZoneCheck::Tick() {
+  SceneEntity::Tick();
+  if (!_startCheck) return;
+  // An area empty at calibration takes its first content as full; until then nothing is written.
+  if (_maxRocks <= 0) _maxRocks = CurrentRock();
+  if (_maxRocks <= 0 || !fillValue) return;
+  fillValue->SetValue(float(CurrentRock()) / float(_maxRocks));
+}
+
+void RockZoneCheck::DoDisable() {
+  SceneEntity::DoDisable();
+  _delay.Stop();
+  _delay = {};
+}
+
+void RockZoneCheck::OnTriggerEnter2D(engine::Collider2D* other) {
+  if (!other || !other->gameObject()) return;
+  ObjectSpawn* o = other->gameObject()->GetComponentInParent<ObjectSpawn>();
+  if (!o) return;
+  for (auto& r : activeRocks)
+    if (r.Get() == o) return;
+  activeRocks.emplace_back(o);
+}
+
+void RockZoneCheck::OnTriggerExit2D(engine::Collider2D* other) {
+  if (!other || !other->gameObject()) return;
+  ObjectSpawn* o = other->gameObject()->GetComponentInParent<ObjectSpawn>();
+  if (!o) return;
+  std::erase_if(activeRocks, [o](const engine::Ref<ObjectSpawn>& r) { return r.Get() == o; });
+}
+
+void RockZoneCheck::Reflect(engine::TypeBuilder<RockZoneCheck>& t) {
+  t.Base<SceneEntity>();
+  t.Field("fillValue", &RockZoneCheck::fillValue).Field("timeDelayCheck", &RockZoneCheck::timeDelayCheck);
+}
+
+// ---- CharacterTimeStateController ----
+
+void CharacterTimeStateController::OnTimeCountDownUpdate(const int32_t& time) {
+  if (_totalTime <= 0 || !characterStatePoint) return;  // no level time yet: keep the last share
+  characterStatePoint->SetValue(float(time) / float(_totalTime));
+}
+
+void CharacterTimeStateController::DoEnable() {
+  SceneEntity::DoEnable();
+  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this));
+  if (onTimeCountDownUpdateEvent)
+    onTimeCountDownUpdateEvent->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this));
+  if (!levelSetupTime || !onTimeCountDownUpdateEvent || !characterStatePoint)
+    spdlog::warn("[CharacterTimeStateController] '{}' lacks its level-time event, countdown event or state variable",
+                 gameObject()->Name());
+}
+
+void CharacterTimeStateController::DoDisable() {
+  SceneEntity::DoDisable();
+  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this));
+  if (onTimeCountDownUpdateEvent)
+    onTimeCountDownUpdateEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this));
+}
+
+void CharacterTimeStateController::Reflect(engine::TypeBuilder<CharacterTimeStateController>& t) {
+  using C = CharacterTimeStateController;
+  t.Base<SceneEntity>();
+  t.Field("levelSetupTime", &C::levelSetupTime).Field("onTimeCountDownUpdateEvent", &C::onTimeCountDownUpdateEvent)
+      .Field("characterStatePoint", &C::characterStatePoint);
+}
+
+// ---- CounterTime ----
+
+void CounterTime::Execute() { Execute(engine::Time::deltaTime()); }
+
+void CounterTime::Execute(float dt) {
+  if (time <= 0) return;
+  time -= dt;
+  if (time <= 0)
+    if (auto done = doneAction) done();
+}
+
+// ---- DrillManagerController ----
+
+void DrillManagerController::Awake() {
+  SceneEntity::Awake();
+  if (smokeFx) smokeFx->SetActive(false);
+  if (onLevelLose && !listening_) {
+    onLevelLose->AddListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
+    listening_ = true;
+  }
+}
+
+void DrillManagerController::OnDestroy() {
+  if (listening_ && onLevelLose) onLevelLose->RemoveListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
+  listening_ = false;
+  moveTween.Kill();
+  SceneEntity::OnDestroy();
+}
+
+void DrillManagerController::HandleLevelLose() {
+  if (hasHandledLose) return;
+  hasHandledLose = true;
+  if (!drillTransform || !playerTarget) {
+    spdlog::warn("[DrillManagerController] '{}' is missing drillTransform or playerTarget; no drill finale", gameObject()->Name());
+    return;
+  }
+  for (const auto& a : drillAnimators)
+    if (a) a->PlayAnimation(0, "EndGame", false);
+  moveTween.Kill();
+  engine::Transform& drill = drillTransform->transform();
+  // The slide moves the drill's local x; the target's world position is taken into the drill's
+  // parent space first, so a moved or scaled parent still lands the drill on the target.
+  const engine::Vec2 world = playerTarget->transform().position();
+  engine::Transform* parent = drill.parent();
+  const engine::Vec2 local = parent ? parent->LocalToWorld().Inverse().Apply(world) : world;
+  engine::Vec2 to = drill.localPosition();
+  to.x = local.x;
+  engine::Ref<engine::Object> self(this);
+  moveTween = engine::Tween::LocalMove(drill, to, moveDuration).SetEase(moveEase).SetOwner(this).OnComplete([this, self] {
+    if (!self.Get()) return;
+    PlaySmokeFx();
+    HidePlayer();
+  });
+}
+
+void DrillManagerController::PlaySmokeFx() {
+  if (!smokeFx) return;
+  engine::Transform& tr = smokeFx->transform();
+  if (smokeFxDetachBeforePlay && smokeFx->parent()) {
+    const engine::Vec2 p = tr.position();
+    const float r = tr.rotation();
+    smokeFx->SetParent(nullptr);
+    tr.SetPosition(p);
+    tr.SetRotation(r);
+  }
+  if (playerTarget) tr.SetPosition(playerTarget->transform().position());
+  smokeFx->SetActive(false);
+  smokeFx->SetActive(true);
+}
+
+void DrillManagerController::HidePlayer() {
+  if (player) player->SetActive(false);
+  if (groupDrill) groupDrill->SetActive(false);
+}
+
+void DrillManagerController::ResetLoseState() {
+  hasHandledLose = false;
+  moveTween.Kill();
+}
+
+void DrillManagerController::Reflect(engine::TypeBuilder<DrillManagerController>& t) {
+  using C = DrillManagerController;
+  t.Base<SceneEntity>();
+  t.Field("onLevelLose", &C::onLevelLose).Field("drillTransform", &C::drillTransform).Field("player", &C::player)
+      .Field("groupDrill", &C::groupDrill).Field("playerTarget", &C::playerTarget).Field("smokeFx", &C::smokeFx)
+      .Field("drillAnimators", &C::drillAnimators).Field("moveDuration", &C::moveDuration).Field("moveEase", &C::moveEase)
+      .Field("smokeFxDetachBeforePlay", &C::smokeFxDetachBeforePlay);
+  t.Method("HandleLevelLose", &C::HandleLevelLose).Method("PlaySmokeFx", &C::PlaySmokeFx).Method("HidePlayer", &C::HidePlayer)
+      .Method("ResetLoseState", &C::ResetLoseState);
+}
+
+}  // namespace game
