@@ -68,7 +68,7 @@ def body(kind_label, extra=None, y=0, at=""):
         {"name": "Label", "transform": {"position": [0, y - 125]},
          "components": [{"type": "WorldText", "text": kind_label, "size": 26, "sortingOrder": 33}]},
     ]
-RESULT = {"onLevelWin": "level/events/level_win", "onLevelLose": E + "level_lose"}
+RESULT = {"onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose_finish"}
 SOUND = {"playSoundEvent": S + "events/play_sound"}
 
 # ---- the idle-and-react bot ----
@@ -90,7 +90,7 @@ rock = {"name": "BotRockRig", "children": [
     {"name": "Retreat", "transform": {"position": [-90, 0]}},
     {"name": "Push", "transform": {"position": [110, 0]}},
     {"name": "Bot", "components": [dict({"type": "BotController2", "botAnimationController": "Bot/Body",
-        "levelSetupTime": E + "level_setup_time",
+        "levelSetupTime": "level/events/set_up_time",
         "retreatPoint": "Retreat", "pushPoint": "Push", "minPushSpeed": 60, "maxPushSpeed": 240,
         "playSoundEvent": S + "events/play_sound_one_shot", "doorKickSound": S + "pop"}, **RESULT)],
      "children": body("Rock", [{"type": "BotAnimatorController", "clipPlayer": "Bot/Body", **SOUND,
@@ -141,8 +141,8 @@ enemy = {"name": "Enemy", "components": [dict({"type": "Enemy3D", "clipPlayer": 
     # the player's win is the enemy's defeat: it slumps; on the player's loss it gloats
     "win": {"Clip": tr(clip(b, "lose", name="Beaten")), "Sound": S + "win_jingle"}, "lose": {"Clip": tr(clip(b, "cheer", rate=4, name="Gloat"))},
     "levelAddTime": "level/events/level_add_time", "levelLose": "level/events/level_lose",
-    "model": "Body", "takeDameColor": "#ff3030", "pointVariable": V + "level_point_count",
-    "pointTargetVariable": V + "level_target_point", "root": "Root", "text": "-1", "textTemplate": "Root/HitText",
+    "model": "Body", "takeDameColor": "#ff3030", "pointVariable": "level/stats/level_point",
+    "pointTargetVariable": "level/stats/total_item", "root": "Root", "text": "-1", "textTemplate": "Root/HitText",
     "onAddLevelPoint": E + "add_level_point", "healthUI": "Health/Bar"}, **RESULT, **SOUND)],
     "children": body("Enemy") + [
         {"name": "Root", "children": [{"name": "HitText", "active": False, "components": [
@@ -173,7 +173,7 @@ dump("prefabs/scene/bots/player.json", player)
 
 # ---- the drill finale: on the loss the drill slides onto the player, smoke bursts, both go ----
 dump("prefabs/scene/bots/drill_finale.json", {"name": "DrillFinale", "components": [{"type": "DrillManagerController",
-    "onLevelLose": E + "level_lose", "drillTransform": "Drills/Drill", "player": "Hero", "groupDrill": "Drills",
+    "onLevelLose": "level/events/level_lose_finish", "drillTransform": "Drills/Drill", "player": "Hero", "groupDrill": "Drills",
     "playerTarget": "Hero/Target", "smokeFx": "Drills/Drill/Smoke", "moveDuration": 0.5, "moveEase": "InQuad"}],
   "children": [
     {"name": "Drills", "children": [{"name": "Drill", "transform": {"position": [-120, 0], "rotation": -90}, "components": [
@@ -201,7 +201,7 @@ dump("scenes/level_bots_demo.json", {"objects": [
     at("prefabs/scene/bots/drill_finale", "DrillFinale", 200, 720),
     # the shares a data-driven bot can read: what is left of the rock zone's first content, and of the time
     {"name": "Shares", "children": [
-        {"name": "TimeShare", "components": [{"type": "CharacterTimeStateController", "levelSetupTime": E + "level_setup_time",
+        {"name": "TimeShare", "components": [{"type": "CharacterTimeStateController", "levelSetupTime": "level/events/set_up_time",
             "onTimeCountDownUpdateEvent": E + "time_countdown_update", "characterStatePoint": V + "character_time_share"}]}]},
 ]})
 dump("scene/variables/character_time_share.json", {"type": "FloatVariable", "_value": 1, "_defaultValue": 1})

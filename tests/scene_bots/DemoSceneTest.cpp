@@ -28,10 +28,10 @@ class BotsDemo : public BotFixture {
     auto& assets = engine_->assets();
     match = assets.Load<game::GameObjectGameEvent>("events/board/match_mid");
     win = assets.Load<game::LevelWinEvent>("level/events/level_win");
-    lose = assets.Load<game::GameEvent>("scene/events/level_lose");
-    setupTime = assets.Load<game::IntGameEvent>("scene/events/level_setup_time");
-    points = assets.Load<game::IntVariable>("scene/variables/level_point_count");
-    target = assets.Load<game::IntVariable>("scene/variables/level_target_point");
+    lose = assets.Load<game::GameEvent>("level/events/level_lose_finish");
+    setupTime = assets.Load<game::IntGameEvent>("level/events/set_up_time");
+    points = assets.Load<game::IntVariable>("level/stats/level_point");
+    target = assets.Load<game::IntVariable>("level/stats/total_item");
     scored = assets.Load<game::Vector2DGameEvent>("scene/events/add_level_point");
     react = In<game::BotController>("BotReact");
     rock = In<game::BotController2>("BotRockRig/Bot");
