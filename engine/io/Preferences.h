@@ -4,8 +4,6 @@
 // (the corrupt one is kept aside as prefs.json.bad).
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 class Preferences {

@@ -1,7 +1,10 @@
 #pragma once
 // How each kind of field value reads from and writes to JSON. A field may hold a plain value, an
 // enum (by name), a list, a reference to an asset by key (AssetRef), a reference to an object of the
-// same scene or prefab by path (ObjectRef), or a list of scene-wired calls (CallList).
+// same scene or prefab by path (ObjectRef), or a list of scene-wired calls (CallList); those types
+// themselves are in FieldTypes.h, which headers include instead of this file.
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace engine {
 
@@ -56,68 +60,6 @@ class SaveContext {
 
 /// Human-readable JSON type for error messages.
 std::string JsonKind(const nlohmann::json& j);
-
-/// A reference to a shared asset, written in data as its key ("variables/coins").
-template <class T>
-class AssetRef {
- public:
-  AssetRef() = default;
-  AssetRef(T* asset) : asset_(asset) {}  // NOLINT: implicit on purpose
-  T* Get() const { return asset_; }
-  T* operator->() const { return asset_; }
-  explicit operator bool() const { return asset_ != nullptr; }
-  bool operator==(const AssetRef&) const = default;
-
- private:
-  T* asset_ = nullptr;  // assets live as long as the asset database
-};
-
-/// A reference to an object (or one of its components) of the same scene, written as its path.
-template <class T>
-class ObjectRef {
- public:
-  ObjectRef() = default;
-  ObjectRef(T* obj) : ref_(obj) {}  // NOLINT: implicit on purpose
-  T* Get() const { return ref_.Get(); }
-  T* operator->() const { return ref_.Get(); }
-  explicit operator bool() const { return ref_.Get() != nullptr; }
-  void Set(T* obj) { ref_ = Ref<T>(obj); }
-
- private:
-  Ref<T> ref_;
-};
-
-/// One scene-wired call: an operation of a component on a target object, with an optional argument.
-struct Call {
-  ObjectRef<GameObject> target;
-  std::string component;
-  std::string operation;
-  nlohmann::json argument;  // null: no argument
-};
-
-/// The calls a button or listener makes, in order. Each failure is logged and the rest still run.
-class CallList {
- public:
-  std::vector<Call> calls;
-  void Invoke() const;
-  /// Invokes with `argument` in place of each call's own (events that carry a value).
-  void Invoke(const nlohmann::json& argument) const;
-  bool empty() const { return calls.empty(); }
-};
-
-// ---- enum names ----
-
-template <class E>
-struct EnumTable {
-  static inline std::vector<std::pair<std::string, E>> names;
-};
-
-template <class E>
-const char* EnumName(E value) {
-  for (auto& [n, v] : EnumTable<E>::names)
-    if (v == value) return n.c_str();
-  return "";
-}
 
 // ---- codecs ----
 

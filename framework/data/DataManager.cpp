@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/Registry.h"
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"

@@ -4,7 +4,7 @@
 // frame, at the end of the frame, it performs the auto-save that the frame's writes asked for.
 // There is one store manager per process: a second one (a scene loaded twice) logs an error and
 // does nothing, so the installed store and its unsaved changes stay.
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"

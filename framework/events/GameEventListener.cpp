@@ -1,6 +1,7 @@
 #include "framework/events/GameEventListener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registry.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/data/DateTime.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/events/GameEvents.h"

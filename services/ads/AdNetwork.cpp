@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/io/Preferences.h"
+#include "engine/reflect/Registry.h"
 #include "services/ads/AdsPlatform.h"
 
 namespace game {

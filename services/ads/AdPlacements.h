@@ -8,8 +8,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/variables/Variables.h"
 #include "platform/ads/AdMediation.h"

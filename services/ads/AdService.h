@@ -3,8 +3,7 @@
 // banner while a level plays.
 #include <vector>
 
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "services/ads/Ad.h"

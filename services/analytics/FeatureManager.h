@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEventBase.h"
 #include "framework/variables/Variables.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "services/analytics/TrackingData.h"
 #include "services/analytics/TrackingSources.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"

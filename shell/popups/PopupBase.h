@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"

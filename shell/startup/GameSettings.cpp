@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/Registry.h"
 
 namespace game {
 namespace {

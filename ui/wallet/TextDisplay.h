@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
