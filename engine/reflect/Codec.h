@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -147,11 +148,19 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
           v = e;
           return;
         }
-      std::string all;
-      for (auto& [n, e] : EnumTable<E>::names) all += (all.empty() ? "" : ", ") + n;
-      ctx.Error(path, "unknown name \"" + j.get<std::string>() + "\" (expected one of: " + all + ")");
+      ctx.Error(path, "unknown name \"" + j.get<std::string>() + "\" (expected one of: " + Names() + ")");
     } else if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int64_t>());
+      // A number must be one of the named values (or, for an enum without names, fit its type).
+      using U = std::underlying_type_t<E>;
+      const bool inRange = j.is_number_unsigned()
+                               ? j.get<uint64_t>() <= uint64_t(std::numeric_limits<U>::max())
+                               : j.get<int64_t>() >= int64_t(std::numeric_limits<U>::min()) &&
+                                     (j.get<int64_t>() < 0 || uint64_t(j.get<int64_t>()) <= uint64_t(std::numeric_limits<U>::max()));
+      const E e = static_cast<E>(j.get<int64_t>());
+      bool named = EnumTable<E>::names.empty();
+      for (auto& entry : EnumTable<E>::names) named = named || entry.second == e;
+      if (inRange && named) v = e;
+      else ctx.Error(path, "expected " + (EnumTable<E>::names.empty() ? std::string("a value of the enum") : "one of " + Names()) + ", got " + j.dump());
     } else {
       ctx.Expected(path, "an enum name", j);
     }
@@ -160,6 +169,13 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     const char* n = EnumName(v);
     if (*n) return n;
     return static_cast<int64_t>(v);
+  }
+
+ private:
+  static std::string Names() {
+    std::string all;
+    for (auto& [n, e] : EnumTable<E>::names) all += (all.empty() ? "" : ", ") + n;
+    return all;
   }
 };
 
@@ -242,5 +258,53 @@ struct Codec<CallList> {
   static void Read(CallList& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
   static nlohmann::json Write(const CallList& v, SaveContext& ctx);
 };
+
+// ---- values wired after the load ----
+
+template <class V>
+constexpr bool DefersWiring();
+
+namespace detail {
+template <class M>
+struct MemberValue;
+template <class C, class V>
+struct MemberValue<V C::*> {
+  using type = V;
+};
+template <class Fields>
+struct AnyFieldDefers;
+template <class... F>
+struct AnyFieldDefers<std::tuple<F...>> {
+  static constexpr bool value = (DefersWiring<typename MemberValue<decltype(F::member)>::type>() || ... || false);
+};
+template <class V>
+inline constexpr bool kIsObjectRef = false;
+template <class T>
+inline constexpr bool kIsObjectRef<ObjectRef<T>> = true;
+template <class V>
+struct ElementOf {
+  using type = void;
+};
+template <class T>
+struct ElementOf<std::vector<T>> {
+  using type = T;
+};
+template <class T>
+struct ElementOf<std::map<std::string, T>> {
+  using type = T;
+};
+}  // namespace detail
+
+/// True when reading a V keeps the address of the value read into, to wire object references once
+/// every object of the file exists: an ObjectRef, a CallList, or a list, map or record holding one.
+/// A hand-written record codec that reads one says so with `static constexpr bool kDefersWiring`.
+template <class V>
+constexpr bool DefersWiring() {
+  if constexpr (detail::kIsObjectRef<V> || std::is_same_v<V, CallList>) return true;
+  else if constexpr (!std::is_void_v<typename detail::ElementOf<V>::type>) return DefersWiring<typename detail::ElementOf<V>::type>();
+  else if constexpr (requires { Codec<V>::kDefersWiring; }) return Codec<V>::kDefersWiring;
+  else if constexpr (requires { Codec<V>::Fields(); }) return detail::AnyFieldDefers<decltype(Codec<V>::Fields())>::value;
+  else return false;
+}
 
 }  // namespace engine
