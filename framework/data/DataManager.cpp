@@ -25,10 +25,7 @@ void DataManager::Awake() {
     return;
   }
   instance_ = this;
-  if (saveGameEvent) {
-    saveGameEvent->AddListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
-    subscribedSave_ = true;
-  }
+  if (saveGameEvent) save_ = saveGameEvent->AddListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
   if (App::HasRunner()) {
     focus_ = App::OnFocusEvent([this](bool focused) { OnFocus(focused); });
     // Auto-saves wait for the end of the frame; quitting mid-frame must not drop them.
@@ -76,9 +73,7 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::CleanUp() {
-  if (subscribedSave_ && saveGameEvent)
-    saveGameEvent->RemoveListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
-  subscribedSave_ = false;
+  save_.Reset();
   focus_.Reset();
   quit_.Reset();
 }
@@ -91,8 +86,7 @@ void DataManager::Reflect(engine::TypeBuilder<DataManager>& t) {
 
 void Game::Awake() {
   if (!onLoadSceneEvent) return;
-  onLoadSceneEvent->AddListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
-  subscribed_ = true;
+  loadScene_ = onLoadSceneEvent->AddListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
 }
 
 void Game::OnLoadScene(const std::string&) {
@@ -103,9 +97,7 @@ void Game::OnLoadScene(const std::string&) {
 void Game::OnDestroy() {
   // Game lives as long as the services scene: when it goes, no tween may outlive it.
   if (auto* engine = engine::Engine::Current()) engine->tweens().KillAll();
-  if (subscribed_ && onLoadSceneEvent)
-    onLoadSceneEvent->RemoveListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
-  subscribed_ = false;
+  loadScene_.Reset();
 }
 
 void Game::Reflect(engine::TypeBuilder<Game>& t) {

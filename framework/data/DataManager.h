@@ -35,7 +35,7 @@ class DataManager : public SceneEntity {
   void OnFocus(bool focused);
   Subscription focus_;
   Subscription quit_;
-  bool subscribedSave_ = false;
+  Subscription save_;
   static inline DataManager* instance_ = nullptr;
 };
 
@@ -52,7 +52,7 @@ class Game : public engine::Component {
 
  private:
   void OnLoadScene(const std::string& sceneName);
-  bool subscribed_ = false;
+  Subscription loadScene_;
 };
 
 /// An event class whose payload is the event class itself; the save event in use is a GameEvent.

@@ -50,16 +50,13 @@ std::string BannerAd::BannerRefreshType() {
 
 void BannerAd::Initialize() {
   BannerAdCore::Initialize();
-  if (isRemoveAd && !listeningRemoveAd_) {
-    isRemoveAd->AddListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
-    listeningRemoveAd_ = true;
-  }
-  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
+  if (isRemoveAd && !removeAdSubscription_.Active())
+    removeAdSubscription_ = isRemoveAd->AddListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
+  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
     _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdLoadedEvent.Add(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this));
-    unit->onAdLoadFailedEvent.Add(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this));
-    subscribedUnit_ = unit->Id();
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdLoadedEvent.Add(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdLoadFailedEvent.Add(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this)));
   }
   _isCanRefresh = false;
   UpdateRefreshAd();
@@ -67,16 +64,10 @@ void BannerAd::Initialize() {
 
 void BannerAd::CleanUp() {
   BannerAdCore::CleanUp();
-  // The unit may already be gone when everything is torn down together.
-  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdLoadedEvent.Remove(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this));
-    unit->onAdLoadFailedEvent.Remove(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this));
-  }
-  subscribedUnit_ = {};
+  // Dropping the handles unsubscribes (nothing to do for a unit already torn down).
+  unitSubscriptions_.clear();
   StopRefreshAd();
-  if (listeningRemoveAd_ && isRemoveAd) isRemoveAd->RemoveListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
-  listeningRemoveAd_ = false;
+  removeAdSubscription_.Reset();
 }
 
 void BannerAd::Show(EPlacement placement) {
@@ -166,23 +157,17 @@ void InterAd::Show(EPlacement placement, AdCallback onAdDisplayFailed, AdCallbac
 
 void InterAd::Initialize() {
   InterAdCore::Initialize();
-  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
+  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
     _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Add(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this));
-    subscribedUnit_ = unit->Id();
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this)));
   }
 }
 
 void InterAd::CleanUp() {
   InterAdCore::CleanUp();
-  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Remove(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Remove(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this));
-  }
-  subscribedUnit_ = {};
+  unitSubscriptions_.clear();
 }
 
 void InterAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }
@@ -272,23 +257,17 @@ void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCa
 
 void RewardAd::Initialize() {
   RewardAdCore::Initialize();
-  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
+  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
     _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Add(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this));
-    subscribedUnit_ = unit->Id();
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this)));
   }
 }
 
 void RewardAd::CleanUp() {
   RewardAdCore::CleanUp();
-  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this));
-  }
-  subscribedUnit_ = {};
+  unitSubscriptions_.clear();
 }
 
 void RewardAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }

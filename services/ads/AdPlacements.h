@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/reflect/FieldTypes.h"
@@ -67,8 +68,8 @@ class BannerAd : public BannerAdCore {
   EAdPlatform _adPlatForm = EAdPlatform::max;
   bool _isCanRefresh = false;
   engine::RoutineHandle _routineRefreshAd;
-  engine::ObjectId subscribedUnit_;
-  bool listeningRemoveAd_ = false;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
+  Subscription removeAdSubscription_;
 };
 
 class InterAd : public InterAdCore {
@@ -98,7 +99,7 @@ class InterAd : public InterAdCore {
   EPlacement _placement = EPlacement::none;
   EAdPlatform _adPlatForm = EAdPlatform::max;
   EAdShowType _adShowType = EAdShowType::fail;
-  engine::ObjectId subscribedUnit_;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
 class RewardAd : public RewardAdCore {
@@ -136,7 +137,7 @@ class RewardAd : public RewardAdCore {
   std::string _placement;
   EAdPlatform _adPlatForm = EAdPlatform::max;
   EAdShowType _adShowType = EAdShowType::fail;
-  engine::ObjectId subscribedUnit_;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
 }  // namespace game

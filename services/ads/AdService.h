@@ -39,7 +39,8 @@ class GamePlayAds : public SceneEntity {
   static void Reflect(engine::TypeBuilder<GamePlayAds>& t);
 
  private:
-  bool listening_ = false;
+  Subscription hideBannerSubscription_;
+  Subscription showBannerSubscription_;
 };
 
 }  // namespace game

@@ -54,6 +54,8 @@ class FeatureManager : public SceneEntity {
     double seconds = 0;
   };
   std::vector<Timer> dic;  // a handful at most: a list beats a map here
+  Subscription openSubscription_;
+  Subscription closeSubscription_;
 };
 
 class LevelDataHelper : public engine::Asset {

@@ -56,7 +56,7 @@ class TrackingSystem : public engine::Component {
   bool contextLoaded_ = false;
   ITrackingAreasSource* buildManagerDataAsset_ = nullptr;
   ITrackingRaceSource* glamRushDataAsset_ = nullptr;
-  bool subscribed_ = false;
+  Subscription subscription_;
   bool warnedNoIngest_ = false;
 };
 

@@ -19,7 +19,7 @@ class AttPermissionRequest : public SceneEntity {
   static void Reflect(engine::TypeBuilder<AttPermissionRequest>& t);
 
  private:
-  bool listening_ = false;
+  Subscription subscription_;
 };
 
 }  // namespace game

@@ -18,10 +18,8 @@ void ButtonFeatureUI::Initialize() {
       if (ButtonFeatureUI* b = self.Get()) b->AutoOpen();
     });
   }
-  if (onOpenEvent && !listening_) {
-    onOpenEvent->AddListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
-    listening_ = true;
-  }
+  if (onOpenEvent && !openSubscription_.Active())
+    openSubscription_ = onOpenEvent->AddListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
   _isActiveInHierachyCache = IsActiveInHierachy();
   OnRefreshUI();
 }
@@ -68,8 +66,7 @@ void ButtonFeatureUI::DoDisable() {
 
 void ButtonFeatureUI::CleanUp() {
   SceneEntity::CleanUp();
-  if (onOpenEvent && listening_) onOpenEvent->RemoveListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
-  listening_ = false;
+  openSubscription_.Reset();
 }
 
 void ButtonFeatureUI::RefreshUI() {

@@ -66,7 +66,7 @@ class ButtonFeatureUI : public SceneEntity {
   void AutoOpen();
   engine::Ref<PopupManagerBase> _popupManager;
   bool _isActiveInHierachyCache = false;
-  bool listening_ = false;
+  Subscription openSubscription_;
 };
 
 }  // namespace game

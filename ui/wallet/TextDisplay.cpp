@@ -63,19 +63,13 @@ void CoinDisplay::OnEnable() {
   const int32_t coin = UserData::Coin();
   Init(coin);
   if (amount) amount->SetValue(coin);
-  if (!subscribed_) {
-    UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
-    subscribed_ = true;
-  }
+  if (!subscription_.Active()) subscription_ = UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
   Refresh();
   if (goldObtainedStat && goldObtainedStat->GetValue() < coin) goldObtainedStat->SetValue(coin);
 }
 
 void CoinDisplay::OnDisable() {
-  if (subscribed_) {
-    UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
-    subscribed_ = false;
-  }
+  subscription_.Reset();
   TextDisplay::OnDisable();
 }
 
@@ -113,18 +107,12 @@ void StarDisplay::OnEnable() {
   const int32_t star = UserData::Star();
   Init(star);
   if (amount) amount->SetValue(star);
-  if (!subscribed_) {
-    UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
-    subscribed_ = true;
-  }
+  if (!subscription_.Active()) subscription_ = UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
   if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
 }
 
 void StarDisplay::OnDisable() {
-  if (subscribed_) {
-    UserData::OnStarChanged.Remove(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
-    subscribed_ = false;
-  }
+  subscription_.Reset();
   TextDisplay::OnDisable();
 }
 

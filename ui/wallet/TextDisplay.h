@@ -57,7 +57,7 @@ class CoinDisplay : public TextDisplay {
 
  private:
   void OnCoinChanged();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 class StarDisplay : public TextDisplay {
@@ -73,7 +73,7 @@ class StarDisplay : public TextDisplay {
 
  private:
   void OnStarChanged();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 }  // namespace game
