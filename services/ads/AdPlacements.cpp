@@ -53,12 +53,12 @@ void BannerAd::Initialize() {
   if (isRemoveAd && !removeAdSubscription_.Active())
     removeAdSubscription_ = isRemoveAd->AddListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
   if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
-    _adPlatForm = EAdPlatform::max;
+    adPlatForm_ = EAdPlatform::max;
     unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdLoadedEvent.Add(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdLoadFailedEvent.Add(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this)));
   }
-  _isCanRefresh = false;
+  isCanRefresh_ = false;
   UpdateRefreshAd();
 }
 
@@ -72,7 +72,7 @@ void BannerAd::CleanUp() {
 
 void BannerAd::Show(EPlacement placement) {
   BannerAdCore::Show();
-  _placement = placement;
+  placement_ = placement;
   UpdateRefreshAd();
 }
 
@@ -95,19 +95,19 @@ void BannerAd::UpdateRefreshAd() {
   auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get());
   if (!unit || !timeRefresh || timeRefresh->GetValue() <= 0) return;
   unit->StopAutoRefresh();
-  _isCanRefresh = true;
-  _routineRefreshAd = App::StartRoutine(RefreshRoutine());
+  isCanRefresh_ = true;
+  routineRefreshAd_ = App::StartRoutine(RefreshRoutine());
 }
 
 void BannerAd::StopRefreshAd() {
-  if (_routineRefreshAd.IsRunning()) App::StopRoutine(_routineRefreshAd);
-  _routineRefreshAd = {};
+  if (routineRefreshAd_.IsRunning()) App::StopRoutine(routineRefreshAd_);
+  routineRefreshAd_ = {};
 }
 
 engine::Routine BannerAd::RefreshRoutine() {
   for (;;) {
-    if (!IsRemoveAd() && _isCanRefresh) {
-      _isCanRefresh = false;
+    if (!IsRemoveAd() && isCanRefresh_) {
+      isCanRefresh_ = false;
       if (adFormat) adFormat->Load();
     }
     const int32_t seconds = timeRefresh ? timeRefresh->GetValue() : 0;
@@ -115,12 +115,12 @@ engine::Routine BannerAd::RefreshRoutine() {
   }
 }
 
-void BannerAd::OnAdLoadedEvent(const std::string&, const platform::AdInfo&) { _isCanRefresh = true; }
-void BannerAd::OnAdLoadFailedEvent(const std::string&, const platform::AdError&) { _isCanRefresh = true; }
+void BannerAd::OnAdLoadedEvent(const std::string&, const platform::AdInfo&) { isCanRefresh_ = true; }
+void BannerAd::OnAdLoadFailedEvent(const std::string&, const platform::AdError&) { isCanRefresh_ = true; }
 
 void BannerAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  const std::string platformText = PlatformText(_adPlatForm);
-  const TrackText placement = std::string(ToName(_placement));
+  const std::string platformText = PlatformText(adPlatForm_);
+  const TrackText placement = std::string(ToName(placement_));
   if (trackingAdImpressionAnalytics)
     trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, placement, 1, info.revenue,
                                               std::string(kUsd));
@@ -151,14 +151,14 @@ bool InterAd::IsCanShow() {
 }
 
 void InterAd::Show(EPlacement placement, AdCallback onAdDisplayFailed, AdCallback onAdHidden) {
-  _placement = placement;
+  placement_ = placement;
   InterAdCore::Show(std::move(onAdDisplayFailed), std::move(onAdHidden));
 }
 
 void InterAd::Initialize() {
   InterAdCore::Initialize();
   if (auto* unit = dynamic_cast<MaxInterAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
-    _adPlatForm = EAdPlatform::max;
+    adPlatForm_ = EAdPlatform::max;
     unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this)));
@@ -170,15 +170,15 @@ void InterAd::CleanUp() {
   unitSubscriptions_.clear();
 }
 
-void InterAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }
+void InterAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { adShowType_ = EAdShowType::success; }
 void InterAd::OnAdHiddenEvent(const std::string&, const platform::AdInfo&) {}
 
 void InterAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  _adShowType = EAdShowType::success;
-  const std::string platformText = PlatformText(_adPlatForm);
+  adShowType_ = EAdShowType::success;
+  const std::string platformText = PlatformText(adPlatForm_);
   if (trackingAdImpressionAnalytics)
     trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName,
-                                              std::string(ToName(_placement)), static_cast<int32_t>(_adShowType),
+                                              std::string(ToName(placement_)), static_cast<int32_t>(adShowType_),
                                               info.revenue, std::string(kUsd));
   AdjustLog::TrackAdRevenue(info.revenue, info.networkName, unitId, info.adFormat, platformText);
   AdRevenueBook{adImpressionCount, adTotalRevenue, adImpression10ReachedAnalytics}.Add(info.revenue);
@@ -232,7 +232,7 @@ void RewardAd::Show(EPlacement placement, AdCallback onAdDisplayed, AdCallback o
 
 void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward,
                     AdCallback onAdHidden, engine::Object* owner) {
-  _placement = placement;
+  placement_ = placement;
   auto show = std::make_shared<RewardShow>();
   show->onDisplayed = std::move(onAdDisplayed);
   show->onReward = std::move(onAdReceivedReward);
@@ -258,7 +258,7 @@ void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCa
 void RewardAd::Initialize() {
   RewardAdCore::Initialize();
   if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
-    _adPlatForm = EAdPlatform::max;
+    adPlatForm_ = EAdPlatform::max;
     unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this)));
     unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this)));
@@ -270,17 +270,17 @@ void RewardAd::CleanUp() {
   unitSubscriptions_.clear();
 }
 
-void RewardAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }
+void RewardAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { adShowType_ = EAdShowType::success; }
 void RewardAd::OnAdHiddenEvent(const std::string&, const platform::AdInfo&) {}
 
 void RewardAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  _adShowType = EAdShowType::success;
-  const std::string platformText = PlatformText(_adPlatForm);
+  adShowType_ = EAdShowType::success;
+  const std::string platformText = PlatformText(adPlatForm_);
   AdjustLog::TrackAdRevenue(info.revenue, info.networkName, unitId, info.adFormat, platformText);
   if (rewardAdImpressionAnalytics) rewardAdImpressionAnalytics->TrackEvent(info.revenue, std::string(kUsd));
   if (trackingAdImpressionAnalytics)
-    trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, _placement,
-                                              static_cast<int32_t>(_adShowType), info.revenue, std::string(kUsd));
+    trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, placement_,
+                                              static_cast<int32_t>(adShowType_), info.revenue, std::string(kUsd));
   AdRevenueBook{adImpressionCount, adTotalRevenue, adImpression10ReachedAnalytics}.Add(info.revenue);
 }
 

@@ -42,7 +42,7 @@ class BannerAd : public BannerAdCore {
   bool IsAutoRefresh();
   /// "refresh_in_{n}_seconds" for an own timer of n seconds, else "auto_refresh".
   std::string BannerRefreshType();
-  EPlacement Placement() const { return _placement; }
+  EPlacement Placement() const { return placement_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -53,7 +53,7 @@ class BannerAd : public BannerAdCore {
 
   void UpdateRefreshAd();
   void StopRefreshAd();
-  bool IsRefreshRunning() const { return _routineRefreshAd.IsRunning(); }
+  bool IsRefreshRunning() const { return routineRefreshAd_.IsRunning(); }
 
   void OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info);
   void OnAdLoadedEvent(const std::string& unitId, const platform::AdInfo& info);
@@ -64,10 +64,10 @@ class BannerAd : public BannerAdCore {
  private:
   using BannerAdCore::Show;
   engine::Routine RefreshRoutine();
-  EPlacement _placement = EPlacement::none;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  bool _isCanRefresh = false;
-  engine::RoutineHandle _routineRefreshAd;
+  EPlacement placement_ = EPlacement::none;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  bool isCanRefresh_ = false;
+  engine::RoutineHandle routineRefreshAd_;
   std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
   Subscription removeAdSubscription_;
 };
@@ -84,7 +84,7 @@ class InterAd : public InterAdCore {
   /// A loaded interstitial and the current level at or past the first level that shows them.
   bool IsCanShow() override;
   void Show(EPlacement placement, AdCallback onAdDisplayFailed, AdCallback onAdHidden);
-  EAdShowType AdShowType() const { return _adShowType; }
+  EAdShowType AdShowType() const { return adShowType_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -96,9 +96,9 @@ class InterAd : public InterAdCore {
 
  private:
   using InterAdCore::Show;
-  EPlacement _placement = EPlacement::none;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  EAdShowType _adShowType = EAdShowType::fail;
+  EPlacement placement_ = EPlacement::none;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  EAdShowType adShowType_ = EAdShowType::fail;
   std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
@@ -121,8 +121,8 @@ class RewardAd : public RewardAdCore {
             engine::Object* owner = nullptr);
   void Show(const std::string& placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward,
             AdCallback onAdHidden, engine::Object* owner = nullptr);
-  const std::string& Placement() const { return _placement; }
-  EAdShowType AdShowType() const { return _adShowType; }
+  const std::string& Placement() const { return placement_; }
+  EAdShowType AdShowType() const { return adShowType_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -134,9 +134,9 @@ class RewardAd : public RewardAdCore {
 
  private:
   using RewardAdCore::Show;
-  std::string _placement;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  EAdShowType _adShowType = EAdShowType::fail;
+  std::string placement_;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  EAdShowType adShowType_ = EAdShowType::fail;
   std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
