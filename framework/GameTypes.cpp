@@ -12,6 +12,13 @@ void RegisterServicesAnalyticsTypes(engine::Registry& r);
 void RegisterServicesAdsTypes(engine::Registry& r);
 void RegisterServicesStoreTypes(engine::Registry& r);
 void RegisterUiKitCharacterTypes(engine::Registry& r);
+void RegisterShellDebugTypes(engine::Registry& r);
+void RegisterShellFeatureTypes(engine::Registry& r);
+void RegisterBoosterTypes(engine::Registry& r);
+void RegisterEnergyTypes(engine::Registry& r);
+void RegisterJigsawTypes(engine::Registry& r);
+void RegisterShopTypes(engine::Registry& r);
+void RegisterDiamondHuntTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -32,7 +39,14 @@ void RegisterGameTypes() {
   RegisterServicesAdsTypes(r);
   RegisterServicesStoreTypes(r);
   RegisterUiKitCharacterTypes(r);
+  RegisterShellFeatureTypes(r);
+  RegisterShellDebugTypes(r);
   RegisterUiKitTypes(r);
+  RegisterBoosterTypes(r);
+  RegisterEnergyTypes(r);
+  RegisterJigsawTypes(r);
+  RegisterShopTypes(r);
+  RegisterDiamondHuntTypes(r);
   RegisterRewardTypes(r);
   RegisterRewardEffectTypes(r);
 }

@@ -4,7 +4,7 @@
 
 #include "framework/data/Data.h"
 #include "shell/time/TimeUtils.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 
 namespace game {
 

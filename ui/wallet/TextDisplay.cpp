@@ -7,7 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "ui/missions/MissionVariable.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {
