@@ -1,6 +1,6 @@
 #include "jigsaw/PuzzleData.h"
 
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 
 namespace game {
 

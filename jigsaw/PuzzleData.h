@@ -3,7 +3,7 @@
 // `piece` (the piece wallet, not yet dealt into the tray).
 #include <cstdint>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
 

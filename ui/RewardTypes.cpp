@@ -1,11 +1,4 @@
-#include "board/boosters/BoosterData.h"
 #include "engine/reflect/Registry.h"
-#include "events/hunt/DiamondHuntData.h"
-#include "jigsaw/PuzzleData.h"
-#include "level/energy/EnergyData.h"
-#include "shop/pass/BattlePassData.h"
-#include "shop/piggy/PiggyBankData.h"
-#include "shop/skins/SkinData.h"
 #include "ui/missions/MissionVariable.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/rewards/EarnReport.h"
@@ -17,7 +10,8 @@
 
 namespace game {
 
-// The reward kinds, the grant and the wallet, and the resources that rewards feed.
+// The reward kinds, the grant and the wallet (the resources that rewards feed register with their
+// own folders).
 void RegisterRewardTypes(engine::Registry& r) {
   r.Enum<ERewardType>({{"None", ERewardType::None},
                        {"Coin", ERewardType::Coin},
@@ -34,28 +28,11 @@ void RegisterRewardTypes(engine::Registry& r) {
                        {"Noel_Point", ERewardType::Noel_Point},
                        {"Diamond_Point", ERewardType::Diamond_Point},
                        {"Hint_Tool", ERewardType::Hint_Tool}});
-  r.Enum<EBoosterType>({{"None", EBoosterType::None},
-                        {"Bomb", EBoosterType::Bomb},
-                        {"Time", EBoosterType::Time},
-                        {"Swap", EBoosterType::Swap}});
   r.Enum<EChestRewardType>({{"lv1", EChestRewardType::lv1},
                             {"lv2", EChestRewardType::lv2},
                             {"lv3", EChestRewardType::lv3},
                             {"lv4", EChestRewardType::lv4},
                             {"lv5", EChestRewardType::lv5}});
-
-  // Resource owners.
-  r.Asset<BoosterData>("BoosterData");
-  r.Asset<BoosterSources>("BoosterSources");
-  r.Asset<EnergyData>("EnergyData");
-  r.Asset<PuzzleData>("PuzzleData");
-  r.Asset<BattlePassLevelData>("BattlePassLevelData");
-  r.Asset<BonusBankData>("BonusBankData");
-  r.Asset<BattlePassData>("BattlePassData");
-  r.Asset<PiggyBankData>("PiggyBankData");
-  r.Asset<SkinData>("SkinData");
-  r.Asset<SkinSource>("SkinSource");
-  r.Asset<DiamondHuntData>("DiamondHuntData");
 
   // Rewards.
   r.Asset<RewardData>("RewardData");

@@ -1,8 +1,9 @@
-// The UI kit's views, carousel, layout and placement types.
+// The UI kit's views, carousel, layout, placement and countdown types.
 #include "engine/reflect/Registry.h"
 #include "ui/carousel/PageLayout.h"
 #include "ui/layout/LayoutGroups.h"
 #include "ui/placement/Placement.h"
+#include "ui/timer/TimerUI.h"
 #include "ui/views/SwapLayout.h"
 
 namespace game {
@@ -40,6 +41,9 @@ void RegisterUiKitTypes(engine::Registry& r) {
   r.Component<Collider2DTriggerComponent>("Collider2DTriggerComponent");
   r.Component<Collider2DComponent>("Collider2DComponent");
   r.Component<WeeklyRankTutorialUI>("WeeklyRankTutorialUI");
+
+  r.Enum<ETimerType>({{"Two", ETimerType::Two}, {"Three", ETimerType::Three}, {"Four", ETimerType::Four}});
+  r.Component<TimerUI>("TimerUI").Base<SceneEntity>();
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonInstance.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // looping one stops when disabled or destroyed.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace engine {
 

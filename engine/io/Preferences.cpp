@@ -1,5 +1,6 @@
 #include "engine/io/Preferences.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/io/Files.h"

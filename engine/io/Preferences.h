@@ -5,8 +5,6 @@
 // fails the file is not overwritten in this run.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace engine {
 
 class Preferences {

@@ -106,7 +106,8 @@ void Codec<CallList>::Read(CallList& v, const nlohmann::json& j, LoadContext& ct
     }
     call.component = c["component"].get<std::string>();
     call.operation = c["operation"].get<std::string>();
-    call.argument = c.value("argument", nlohmann::json());
+    if (auto arg = c.find("argument"); arg != c.end() && !arg->is_null())
+      call.argument = std::make_shared<const nlohmann::json>(*arg);
     const TypeInfo* type = Registry::Get().Find(call.component);
     if (!type) {
       ctx.Error(p + ".component", "unknown component type \"" + call.component + "\"");
@@ -123,7 +124,7 @@ nlohmann::json Codec<CallList>::Write(const CallList& v, SaveContext& ctx) {
     e["target"] = Codec<ObjectRef<GameObject>>::Write(c.target, ctx);
     e["component"] = c.component;
     e["operation"] = c.operation;
-    if (!c.argument.is_null()) e["argument"] = c.argument;
+    if (c.argument) e["argument"] = *c.argument;
     out.push_back(std::move(e));
   }
   return out;
@@ -158,12 +159,13 @@ void InvokeOne(const Call& c, const nlohmann::json& argument) {
 void CallList::Invoke() const {
   // Copy: a call may change the list's owner (a button destroying itself).
   std::vector<Call> snapshot = calls;
-  for (auto& c : snapshot) InvokeOne(c, c.argument);
+  static const nlohmann::json kNoArgument;
+  for (auto& c : snapshot) InvokeOne(c, c.argument ? *c.argument : kNoArgument);
 }
 
 void CallList::Invoke(const nlohmann::json& argument) const {
   std::vector<Call> snapshot = calls;
-  for (auto& c : snapshot) InvokeOne(c, c.argument.is_null() ? argument : c.argument);
+  for (auto& c : snapshot) InvokeOne(c, c.argument ? *c.argument : argument);
 }
 
 Asset* LoadAssetForField(const std::string& key, const TypeInfo* expected, LoadContext& ctx, const std::string& path) {

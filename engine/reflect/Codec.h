@@ -1,8 +1,12 @@
 #pragma once
 // How each kind of field value reads from and writes to JSON. A field may hold a plain value, an
 // enum (by name), a list, a reference to an asset by key (AssetRef), a reference to an object of the
-// same scene or prefab by path (ObjectRef), or a list of scene-wired calls (CallList).
+// same scene or prefab by path (ObjectRef), or a list of scene-wired calls (CallList); those types
+// themselves are in FieldTypes.h, which headers include instead of this file.
+#include <functional>
+#include <limits>
 #include <map>
+#include <tuple>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace engine {
 
@@ -60,68 +65,6 @@ class SaveContext {
 
 /// Human-readable JSON type for error messages.
 std::string JsonKind(const nlohmann::json& j);
-
-/// A reference to a shared asset, written in data as its key ("variables/coins").
-template <class T>
-class AssetRef {
- public:
-  AssetRef() = default;
-  AssetRef(T* asset) : asset_(asset) {}  // NOLINT: implicit on purpose
-  T* Get() const { return asset_; }
-  T* operator->() const { return asset_; }
-  explicit operator bool() const { return asset_ != nullptr; }
-  bool operator==(const AssetRef&) const = default;
-
- private:
-  T* asset_ = nullptr;  // assets live as long as the asset database
-};
-
-/// A reference to an object (or one of its components) of the same scene, written as its path.
-template <class T>
-class ObjectRef {
- public:
-  ObjectRef() = default;
-  ObjectRef(T* obj) : ref_(obj) {}  // NOLINT: implicit on purpose
-  T* Get() const { return ref_.Get(); }
-  T* operator->() const { return ref_.Get(); }
-  explicit operator bool() const { return ref_.Get() != nullptr; }
-  void Set(T* obj) { ref_ = Ref<T>(obj); }
-
- private:
-  Ref<T> ref_;
-};
-
-/// One scene-wired call: an operation of a component on a target object, with an optional argument.
-struct Call {
-  ObjectRef<GameObject> target;
-  std::string component;
-  std::string operation;
-  nlohmann::json argument;  // null: no argument
-};
-
-/// The calls a button or listener makes, in order. Each failure is logged and the rest still run.
-class CallList {
- public:
-  std::vector<Call> calls;
-  void Invoke() const;
-  /// Invokes with `argument` in place of each call's own (events that carry a value).
-  void Invoke(const nlohmann::json& argument) const;
-  bool empty() const { return calls.empty(); }
-};
-
-// ---- enum names ----
-
-template <class E>
-struct EnumTable {
-  static inline std::vector<std::pair<std::string, E>> names;
-};
-
-template <class E>
-const char* EnumName(E value) {
-  for (auto& [n, v] : EnumTable<E>::names)
-    if (v == value) return n.c_str();
-  return "";
-}
 
 // ---- codecs ----
 
@@ -209,11 +152,19 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
           v = e;
           return;
         }
-      std::string all;
-      for (auto& [n, e] : EnumTable<E>::names) all += (all.empty() ? "" : ", ") + n;
-      ctx.Error(path, "unknown name \"" + j.get<std::string>() + "\" (expected one of: " + all + ")");
+      ctx.Error(path, "unknown name \"" + j.get<std::string>() + "\" (expected one of: " + Names() + ")");
     } else if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int64_t>());
+      // A number must be one of the named values (or, for an enum without names, fit its type).
+      using U = std::underlying_type_t<E>;
+      const bool inRange = j.is_number_unsigned()
+                               ? j.get<uint64_t>() <= uint64_t(std::numeric_limits<U>::max())
+                               : j.get<int64_t>() >= int64_t(std::numeric_limits<U>::min()) &&
+                                     (j.get<int64_t>() < 0 || uint64_t(j.get<int64_t>()) <= uint64_t(std::numeric_limits<U>::max()));
+      const E e = static_cast<E>(j.get<int64_t>());
+      bool named = EnumTable<E>::names.empty();
+      for (auto& entry : EnumTable<E>::names) named = named || entry.second == e;
+      if (inRange && named) v = e;
+      else ctx.Error(path, "expected " + (EnumTable<E>::names.empty() ? std::string("a value of the enum") : "one of " + Names()) + ", got " + j.dump());
     } else {
       ctx.Expected(path, "an enum name", j);
     }
@@ -222,6 +173,13 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     const char* n = EnumName(v);
     if (*n) return n;
     return static_cast<int64_t>(v);
+  }
+
+ private:
+  static std::string Names() {
+    std::string all;
+    for (auto& [n, e] : EnumTable<E>::names) all += (all.empty() ? "" : ", ") + n;
+    return all;
   }
 };
 
@@ -304,5 +262,53 @@ struct Codec<CallList> {
   static void Read(CallList& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
   static nlohmann::json Write(const CallList& v, SaveContext& ctx);
 };
+
+// ---- values wired after the load ----
+
+template <class V>
+constexpr bool DefersWiring();
+
+namespace detail {
+template <class M>
+struct MemberValue;
+template <class C, class V>
+struct MemberValue<V C::*> {
+  using type = V;
+};
+template <class Fields>
+struct AnyFieldDefers;
+template <class... F>
+struct AnyFieldDefers<std::tuple<F...>> {
+  static constexpr bool value = (DefersWiring<typename MemberValue<decltype(F::member)>::type>() || ... || false);
+};
+template <class V>
+inline constexpr bool kIsObjectRef = false;
+template <class T>
+inline constexpr bool kIsObjectRef<ObjectRef<T>> = true;
+template <class V>
+struct ElementOf {
+  using type = void;
+};
+template <class T>
+struct ElementOf<std::vector<T>> {
+  using type = T;
+};
+template <class T>
+struct ElementOf<std::map<std::string, T>> {
+  using type = T;
+};
+}  // namespace detail
+
+/// True when reading a V keeps the address of the value read into, to wire object references once
+/// every object of the file exists: an ObjectRef, a CallList, or a list, map or record holding one.
+/// A hand-written record codec that reads one says so with `static constexpr bool kDefersWiring`.
+template <class V>
+constexpr bool DefersWiring() {
+  if constexpr (detail::kIsObjectRef<V> || std::is_same_v<V, CallList>) return true;
+  else if constexpr (!std::is_void_v<typename detail::ElementOf<V>::type>) return DefersWiring<typename detail::ElementOf<V>::type>();
+  else if constexpr (requires { Codec<V>::kDefersWiring; }) return Codec<V>::kDefersWiring;
+  else if constexpr (requires { Codec<V>::Fields(); }) return detail::AnyFieldDefers<decltype(Codec<V>::Fields())>::value;
+  else return false;
+}
 
 }  // namespace engine

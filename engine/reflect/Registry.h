@@ -43,6 +43,10 @@ class TypeBuilder {
   template <class V, class S>
   TypeBuilder& Property(const char* name, V (T::*getter)() const, void (T::*setter)(S)) {
     using Value = std::decay_t<V>;
+    // The value is read into a copy that is gone when the setter returns, while object paths are
+    // wired after the whole file is loaded: such values must be plain Fields.
+    static_assert(!DefersWiring<Value>(),
+                  "a Property cannot hold an ObjectRef or CallList (or a list or record of them): use Field");
     info_.fields.push_back(FieldInfo{
         name,
         [getter, setter](Object* o, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {

@@ -5,7 +5,7 @@
 // (Sliced, for panels and floors).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // partly filled.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace engine {
 

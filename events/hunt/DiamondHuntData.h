@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/Registry.h"
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
@@ -24,10 +25,7 @@ void DataManager::Awake() {
     return;
   }
   instance_ = this;
-  if (saveGameEvent) {
-    saveGameEvent->AddListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
-    subscribedSave_ = true;
-  }
+  if (saveGameEvent) save_ = saveGameEvent->AddListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
   if (App::HasRunner()) {
     focus_ = App::OnFocusEvent([this](bool focused) { OnFocus(focused); });
     // Quitting saves the whole store once, also what the frame's auto-save has not written yet.
@@ -79,9 +77,7 @@ void DataManager::OnDestroy() {
 }
 
 void DataManager::CleanUp() {
-  if (subscribedSave_ && saveGameEvent)
-    saveGameEvent->RemoveListener(GameEvent::Callback::Bind<&DataManager::Save>(this));
-  subscribedSave_ = false;
+  save_.Reset();
   focus_.Reset();
   quit_.Reset();
 }
@@ -94,8 +90,7 @@ void DataManager::Reflect(engine::TypeBuilder<DataManager>& t) {
 
 void Game::Awake() {
   if (!onLoadSceneEvent) return;
-  onLoadSceneEvent->AddListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
-  subscribed_ = true;
+  loadScene_ = onLoadSceneEvent->AddListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
 }
 
 void Game::OnLoadScene(const std::string&) {
@@ -106,9 +101,7 @@ void Game::OnLoadScene(const std::string&) {
 void Game::OnDestroy() {
   // Game lives as long as the services scene: when it goes, no tween may outlive it.
   if (auto* engine = engine::Engine::Current()) engine->tweens().KillAll();
-  if (subscribed_ && onLoadSceneEvent)
-    onLoadSceneEvent->RemoveListener(StringGameEvent::TypedCallback::Bind<&Game::OnLoadScene>(this));
-  subscribed_ = false;
+  loadScene_.Reset();
 }
 
 void Game::Reflect(engine::TypeBuilder<Game>& t) {

@@ -5,7 +5,7 @@
 // application quits (window closed, Escape, end of a headless run) it writes the store once more.
 // There is one store manager per process: a second one (a scene loaded twice) logs an error and
 // does nothing, so the installed store and its unsaved changes stay.
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
@@ -39,7 +39,7 @@ class DataManager : public SceneEntity {
   bool SaveAndLog();
   Subscription focus_;
   Subscription quit_;
-  bool subscribedSave_ = false;
+  Subscription save_;
   static inline DataManager* instance_ = nullptr;
   static inline bool quitSaveFailed_ = false;
 };
@@ -57,7 +57,7 @@ class Game : public engine::Component {
 
  private:
   void OnLoadScene(const std::string& sceneName);
-  bool subscribed_ = false;
+  Subscription loadScene_;
 };
 
 /// An event class whose payload is the event class itself; the save event in use is a GameEvent.

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/reflect/Registry.h"
+
 namespace game {
 namespace {
 std::string FromEnvironmentOr(const char* name, const std::string& fallback) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace game {
 

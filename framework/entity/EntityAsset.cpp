@@ -1,5 +1,6 @@
 #include "framework/entity/EntityAsset.h"
 
+#include "engine/reflect/Registry.h"
 #include "framework/runner/App.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/IEntity.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/reflect/Registry.h"
 #include "framework/runner/App.h"
 
 namespace game {

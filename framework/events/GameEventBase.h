@@ -7,9 +7,12 @@
 // are not called after their removal, and the others are neither skipped nor called twice. A
 // subscriber that throws is logged with "[GameEvent]" and the raise goes on.
 //
-// Callbacks are Delegates (same operation on the same object compares equal):
-//   event->AddListener(Delegate<void()>::Bind<&Hud::Refresh>(hud));
-// or lambdas through Listen, which returns a Subscription that removes the lambda when dropped.
+// Callbacks are Delegates (same operation on the same object compares equal), or lambdas through
+// Listen; each way returns a Subscription that removes the subscriber when dropped, so a component
+// keeps the handle while it listens:
+//   refreshSub_ = event->AddListener(Delegate<void()>::Bind<&Hud::Refresh>(hud));
+// A subscriber bound to an engine object that is destroyed without unsubscribing is skipped and
+// dropped (never called after it is freed).
 #include <functional>
 
 #include <spdlog/spdlog.h>
@@ -34,9 +37,10 @@ class GameEventBase<void> : public EntityAsset {
     listeners_.ForEach(true, LogError());
     actions_.ForEach(true, LogError());
   }
-  /// Adds a listener object unless it is already there.
-  virtual void AddListener(IGameEventListener<>* listener) {
-    if (listener) listeners_.AddUnique(ListenerDelegate(listener));
+  /// Adds a listener object unless it is already there (then the handle is empty).
+  [[nodiscard]] virtual Subscription AddListener(IGameEventListener<>* listener) {
+    if (!listener || !listeners_.AddUnique(ListenerDelegate(listener))) return {};
+    return listeners_.SubscriptionFor(ListenerDelegate(listener));
   }
   virtual void RemoveListener(IGameEventListener<>* listener) {
     if (listener) listeners_.Remove(ListenerDelegate(listener));
@@ -46,8 +50,11 @@ class GameEventBase<void> : public EntityAsset {
     listeners_.Clear();
     actions_.Clear();
   }
-  /// Adds a callback unless an equal one is already there.
-  void AddListener(Callback cb) { actions_.AddUnique(cb); }
+  /// Adds a callback unless an equal one is already there (then the handle is empty).
+  [[nodiscard]] Subscription AddListener(Callback cb) {
+    if (!actions_.AddUnique(cb)) return {};
+    return actions_.SubscriptionFor(cb);
+  }
   void RemoveListener(Callback cb) { actions_.Remove(cb); }
   /// Adds a lambda; the handle removes it when dropped.
   [[nodiscard]] Subscription Listen(std::function<void()> fn) { return actions_.Connect(engine::Object::Id(), std::move(fn)); }
@@ -90,13 +97,17 @@ class GameEventBase : public GameEventBase<void> {
     typedActions_.ForEach(true, LogError(), value);
     actions_.ForEach(true, LogError());
   }
-  virtual void AddListener(IGameEventListener<T>* listener) {
-    if (listener) typedListeners_.AddUnique(TypedListenerDelegate(listener));
+  [[nodiscard]] virtual Subscription AddListener(IGameEventListener<T>* listener) {
+    if (!listener || !typedListeners_.AddUnique(TypedListenerDelegate(listener))) return {};
+    return typedListeners_.SubscriptionFor(TypedListenerDelegate(listener));
   }
   virtual void RemoveListener(IGameEventListener<T>* listener) {
     if (listener) typedListeners_.Remove(TypedListenerDelegate(listener));
   }
-  void AddListener(TypedCallback cb) { typedActions_.AddUnique(cb); }
+  [[nodiscard]] Subscription AddListener(TypedCallback cb) {
+    if (!typedActions_.AddUnique(cb)) return {};
+    return typedActions_.SubscriptionFor(cb);
+  }
   void RemoveListener(TypedCallback cb) { typedActions_.Remove(cb); }
   using GameEventBase<void>::Listen;
   /// Adds a typed lambda; the handle removes it when dropped.

@@ -1,6 +1,7 @@
 #include "framework/events/GameEventListener.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registry.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ void GameEventListener::OnEventRaised() {
 
 void GameEventListener::Register() {
   if (!_event) return;
-  if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<>*>(this));
-  _event->AddListener(static_cast<IGameEventListener<>*>(this));
-  _previouslyRegisteredEvent = _event.Get();
+  registration_.Reset();  // leaves the event joined before, if any
+  registration_ = _event->AddListener(static_cast<IGameEventListener<>*>(this));
+  registeredEvent_ = _event.Get();
 }
 
 void GameEventListener::OnEnable() {
@@ -34,9 +35,8 @@ void GameEventListener::OnDisable() {
   SceneEntity::OnDisable();
   // Leave the joined event even when `_event` was changed meanwhile, so a disabled component
   // receives nothing.
-  if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<>*>(this));
-  if (_event) _event->RemoveListener(static_cast<IGameEventListener<>*>(this));
-  _previouslyRegisteredEvent = nullptr;
+  registration_.Reset();
+  registeredEvent_ = nullptr;
 }
 
 void GameEventListener::Reflect(engine::TypeBuilder<GameEventListener>& t) {

@@ -37,7 +37,7 @@ class GameEventListener : public DebuggableGameEventListener, public IGameEventL
   [[nodiscard]] Subscription OnRaised(std::function<void()> fn) { return responses_.Connect(engine::Object::Id(), std::move(fn)); }
   /// Leaves the previously joined event, joins `_event`.
   void Register();
-  GameEvent* RegisteredEvent() const { return _previouslyRegisteredEvent; }
+  GameEvent* RegisteredEvent() const { return registration_.Active() ? registeredEvent_ : nullptr; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -45,7 +45,8 @@ class GameEventListener : public DebuggableGameEventListener, public IGameEventL
   static void Reflect(engine::TypeBuilder<GameEventListener>& t);
 
  private:
-  GameEvent* _previouslyRegisteredEvent = nullptr;
+  Subscription registration_;
+  GameEvent* registeredEvent_ = nullptr;  // the event `registration_` joined
   CallbackList<void()> responses_;
 };
 
@@ -79,23 +80,23 @@ class TypedGameEventListener : public DebuggableGameEventListener, public IGameE
 
   void Register() {
     if (!_event) return;
-    if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<T>*>(this));
-    _event->AddListener(static_cast<IGameEventListener<T>*>(this));
-    _previouslyRegisteredEvent = _event.Get();
+    registration_.Reset();  // leaves the event joined before, if any
+    registration_ = _event->AddListener(static_cast<IGameEventListener<T>*>(this));
+    registeredEvent_ = _event.Get();
   }
-  E* RegisteredEvent() const { return _previouslyRegisteredEvent; }
+  E* RegisteredEvent() const { return registration_.Active() ? registeredEvent_ : nullptr; }
 
   void DoEnable() override { Register(); }
   void DoDisable() override {
     // Leave the joined event even when `_event` was changed meanwhile, so a disabled component
     // receives nothing.
-    if (_previouslyRegisteredEvent) _previouslyRegisteredEvent->RemoveListener(static_cast<IGameEventListener<T>*>(this));
-    if (_event) _event->RemoveListener(static_cast<IGameEventListener<T>*>(this));
-    _previouslyRegisteredEvent = nullptr;
+    registration_.Reset();
+    registeredEvent_ = nullptr;
   }
 
  private:
-  E* _previouslyRegisteredEvent = nullptr;
+  Subscription registration_;
+  E* registeredEvent_ = nullptr;  // the event `registration_` joined
   CallbackList<void(const T&)> responses_;
 };
 

@@ -3,6 +3,10 @@
 // a walk only marks the entry (it is skipped from then on) and the list is compacted, keeping order,
 // when the outermost walk ends; entries added during a walk are first called by the next walk. A
 // callback that throws is reported through the walk's error handler and the walk goes on.
+//
+// Add returns a Subscription that removes the entry when it is dropped (it does nothing once the list
+// is gone). A delegate bound to an engine object that has been destroyed is skipped and dropped, so a
+// listener that forgets to unsubscribe is never called after it is freed.
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -21,20 +25,40 @@ class CallbackList<void(A...)> {
  public:
   using D = Delegate<void(A...)>;
 
-  /// Appends `d`; duplicates are allowed. `keep` holds what the delegate calls (lambda storage).
-  void Add(D d, std::shared_ptr<void> keep = {}) {
+  CallbackList() = default;
+  // A copy has entries of its own; subscriptions stay with the list they were made on.
+  CallbackList(const CallbackList& o) : entries_(o.entries_) {}
+  CallbackList& operator=(const CallbackList& o) {
+    if (this != &o) entries_ = o.entries_;
+    return *this;
+  }
+
+  /// Appends `d` (duplicates are allowed); the handle removes it again. `keep` holds what the
+  /// delegate calls (lambda storage).
+  [[nodiscard]] Subscription Add(D d, std::shared_ptr<void> keep = {}) {
+    if (!d) return {};
+    Append(d, keep);
+    return SubscriptionFor(d, std::move(keep));
+  }
+  /// Appends `d` for a caller that removes it by equality itself (the runner's tick lists).
+  void Append(D d, std::shared_ptr<void> keep = {}) {
     if (!d) return;
+    if (walking_ == 0) Prune();
     entries_.push_back(Entry{d, std::move(keep), false});
   }
   /// Appends `d` unless an equal entry is already in the list; false when it was there.
   bool AddUnique(D d, std::shared_ptr<void> keep = {}) {
     if (!d || Contains(d)) return false;
-    Add(d, std::move(keep));
+    Append(d, std::move(keep));
     return true;
+  }
+  /// A handle that removes the first entry equal to `d` when dropped.
+  [[nodiscard]] Subscription SubscriptionFor(D d, std::shared_ptr<void> keep = {}) {
+    return Subscription(std::weak_ptr<const void>(life_), [this, d] { Remove(d); }, std::move(keep));
   }
   bool Contains(D d) const {
     for (const Entry& e : entries_)
-      if (!e.removed && e.d == d) return true;
+      if (!e.removed && e.d == d && e.d.Alive()) return true;
     return false;
   }
   /// Removes the first equal entry; false when there is none.
@@ -60,10 +84,10 @@ class CallbackList<void(A...)> {
     for (Entry& e : entries_) e.removed = true;
     dirty_ = true;
   }
-  /// Live entries.
+  /// Live entries (not removed, and their object, if any, not gone).
   size_t Count() const {
     size_t n = 0;
-    for (const Entry& e : entries_) n += e.removed ? 0 : 1;
+    for (const Entry& e : entries_) n += (e.removed || !e.d.Alive()) ? 0 : 1;
     return n;
   }
   bool Empty() const { return Count() == 0; }
@@ -80,6 +104,12 @@ class CallbackList<void(A...)> {
       const size_t i = lastToFirst ? n - 1 - k : k;
       if (entries_[i].removed) continue;
       D d = entries_[i].d;  // the vector may grow while d runs
+      if (!d.Alive()) {
+        // Its object is gone without unsubscribing: never call it, drop it after the walk.
+        entries_[i].removed = true;
+        dirty_ = true;
+        continue;
+      }
       try {
         d(args...);
       } catch (const std::exception& ex) {
@@ -101,11 +131,16 @@ class CallbackList<void(A...)> {
     auto storage = std::make_shared<std::function<void(A...)>>(std::forward<F>(fn));
     if (!*storage) return {};
     D d = D::FromFunction(storage.get());
-    Add(d, storage);
+    Append(d, storage);
     return Subscription(owner, [this, d] { Remove(d); }, storage);
   }
 
  private:
+  /// Drops entries whose object is gone (only outside a walk).
+  void Prune() {
+    std::erase_if(entries_, [](const Entry& e) { return !e.d.Alive(); });
+  }
+
   struct Entry {
     D d;
     std::shared_ptr<void> keep;
@@ -114,6 +149,7 @@ class CallbackList<void(A...)> {
   std::vector<Entry> entries_;
   int walking_ = 0;
   bool dirty_ = false;
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);  // guards the handles Add returns
 };
 
 }  // namespace game

@@ -9,9 +9,15 @@
 // Identity is (object address as the member's class, a tag unique to the member). A delegate made
 // from a std::function (FromFunction) is identified by the address of that function object, which is
 // what the subscription handles returned for lambdas rely on.
+//
+// A delegate bound to a member of an engine object (a component, an asset, or anything reached
+// through an interface of one) also holds the object's ObjectId: Alive() turns false once the object
+// is gone, and the callback lists skip and drop such delegates instead of calling into freed memory.
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace game {
 
@@ -52,6 +58,12 @@ class Delegate<R(A...)> {
     d.target_ = const_cast<void*>(static_cast<const void*>(self));
     d.thunk_ = [](void* p, A... a) -> R { return (static_cast<C*>(p)->*Member)(std::forward<A>(a)...); };
     d.key_ = &detail::kDelegateTag<Member>;
+    if constexpr (std::is_base_of_v<engine::Object, std::remove_cv_t<T>>) {
+      d.owner_ = obj->Id();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      // Bound through an interface: the object behind it may still be an engine object.
+      if (auto* o = dynamic_cast<const engine::Object*>(obj)) d.owner_ = o->Id();
+    }
     return d;
   }
 
@@ -75,14 +87,19 @@ class Delegate<R(A...)> {
 
   R operator()(A... a) const { return thunk_(target_, std::forward<A>(a)...); }
   explicit operator bool() const { return thunk_ != nullptr; }
-  /// Same operation on the same object.
-  bool operator==(const Delegate& o) const { return target_ == o.target_ && key_ == o.key_; }
+  /// Same operation on the same object (not merely a new object at a freed one's address).
+  bool operator==(const Delegate& o) const { return target_ == o.target_ && key_ == o.key_ && owner_ == o.owner_; }
   const void* target() const { return target_; }
+  /// False once the engine object it was bound to is gone (always true for anything else).
+  bool Alive() const { return !owner_ || engine::Object::Resolve(owner_) != nullptr; }
+  /// The engine object it was bound to (an empty id for anything else).
+  engine::ObjectId owner() const { return owner_; }
 
  private:
   void* target_ = nullptr;
   Thunk thunk_ = nullptr;
   const void* key_ = nullptr;
+  engine::ObjectId owner_;
 };
 
 }  // namespace game

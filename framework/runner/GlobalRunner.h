@@ -27,9 +27,9 @@ class GlobalRunner : public engine::Component {
   ~GlobalRunner() override;
 
   // Tick lists: insertion order, duplicates allowed, Unsub removes the first equal entry.
-  void SubTick(Callback cb) { tickActions.Add(cb); }
-  void SubLateTick(Callback cb) { lateTickActions.Add(cb); }
-  void SubFixedTick(Callback cb) { fixedTickActions.Add(cb); }
+  void SubTick(Callback cb) { tickActions.Append(cb); }
+  void SubLateTick(Callback cb) { lateTickActions.Append(cb); }
+  void SubFixedTick(Callback cb) { fixedTickActions.Append(cb); }
   void UnsubTick(Callback cb) { tickActions.Remove(cb); }
   void UnsubLateTick(Callback cb) { lateTickActions.Remove(cb); }
   void UnsubFixedTick(Callback cb) { fixedTickActions.Remove(cb); }

@@ -145,8 +145,9 @@ class BaseVariable : public BaseVariable<void> {
   }
   using GameEventBase<>::AddListener;
   using GameEventBase<>::RemoveListener;
-  /// Adds a value-event callback (the same callback may be added twice and is then called twice).
-  void AddListener(ValueCallback cb) { _event.Add(cb); }
+  /// Adds a value-event callback (the same callback may be added twice and is then called twice);
+  /// the handle removes it when dropped.
+  [[nodiscard]] Subscription AddListener(ValueCallback cb) { return _event.Add(cb); }
   void RemoveListener(ValueCallback cb) { _event.Remove(cb); }
   using GameEventBase<>::Listen;
   /// Adds a lambda to the value event; the handle removes it when dropped.

@@ -39,8 +39,8 @@ class BaseReference {
   operator T() const { return Value(); }  // NOLINT: reads like the value on purpose
 
   template <class Cb>
-  void AddListener(Cb cb) {
-    if (_variable) _variable->AddListener(cb);
+  [[nodiscard]] Subscription AddListener(Cb cb) {
+    return _variable ? _variable->AddListener(cb) : Subscription();
   }
   template <class Cb>
   void RemoveListener(Cb cb) {

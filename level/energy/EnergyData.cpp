@@ -12,7 +12,7 @@
 #include "shell/localization/TextFormat.h"
 #include "shell/time/TimeUtils.h"
 #include "ui/timer/TimerUI.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 
 namespace game {
 

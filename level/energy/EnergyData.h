@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/data/DateTime.h"
 #include "framework/entity/EntityAsset.h"

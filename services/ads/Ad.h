@@ -1,8 +1,7 @@
 #pragma once
 // Ad placement cores: what game code holds. A core knows the remove-ads flag and decides whether a
 // request is shown at all; the game's placements derive from them.
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
 #include "services/ads/AdFormat.h"

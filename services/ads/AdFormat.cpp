@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "engine/reflect/Registry.h"
+
 namespace game {
 
 namespace {

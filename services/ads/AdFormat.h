@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "platform/device/Device.h"
+#include "engine/reflect/Registry.h"
 #include "services/ads/AdsPlatform.h"
 
 namespace game {

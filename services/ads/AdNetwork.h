@@ -2,8 +2,7 @@
 // The scene component that starts the mediation service and, once it is up, every ad unit.
 #include <vector>
 
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdFormat.h"

@@ -4,7 +4,7 @@
 // overlay each frame; a tap on the card is a click on the ad. In a window it asks the local
 // mediation for the overlay presentation; headless, ads complete by themselves and it stays hidden.
 #include "engine/core/Component.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace engine {
 class GameObject;

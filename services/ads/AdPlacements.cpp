@@ -50,38 +50,29 @@ std::string BannerAd::BannerRefreshType() {
 
 void BannerAd::Initialize() {
   BannerAdCore::Initialize();
-  if (isRemoveAd && !listeningRemoveAd_) {
-    isRemoveAd->AddListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
-    listeningRemoveAd_ = true;
+  if (isRemoveAd && !removeAdSubscription_.Active())
+    removeAdSubscription_ = isRemoveAd->AddListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
+  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
+    adPlatForm_ = EAdPlatform::max;
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdLoadedEvent.Add(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdLoadFailedEvent.Add(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this)));
   }
-  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
-    _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdLoadedEvent.Add(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this));
-    unit->onAdLoadFailedEvent.Add(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this));
-    subscribedUnit_ = unit->Id();
-  }
-  _isCanRefresh = false;
+  isCanRefresh_ = false;
   UpdateRefreshAd();
 }
 
 void BannerAd::CleanUp() {
   BannerAdCore::CleanUp();
-  // The unit may already be gone when everything is torn down together.
-  if (auto* unit = dynamic_cast<MaxBannerAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&BannerAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdLoadedEvent.Remove(InfoCallback::Bind<&BannerAd::OnAdLoadedEvent>(this));
-    unit->onAdLoadFailedEvent.Remove(ErrorCallback::Bind<&BannerAd::OnAdLoadFailedEvent>(this));
-  }
-  subscribedUnit_ = {};
+  // Dropping the handles unsubscribes (nothing to do for a unit already torn down).
+  unitSubscriptions_.clear();
   StopRefreshAd();
-  if (listeningRemoveAd_ && isRemoveAd) isRemoveAd->RemoveListener(RemoveAdCallback::Bind<&BannerAd::OnRemoveAd>(this));
-  listeningRemoveAd_ = false;
+  removeAdSubscription_.Reset();
 }
 
 void BannerAd::Show(EPlacement placement) {
   BannerAdCore::Show();
-  _placement = placement;
+  placement_ = placement;
   UpdateRefreshAd();
 }
 
@@ -104,19 +95,19 @@ void BannerAd::UpdateRefreshAd() {
   auto* unit = dynamic_cast<MaxBannerAdFormat*>(adFormat.Get());
   if (!unit || !timeRefresh || timeRefresh->GetValue() <= 0) return;
   unit->StopAutoRefresh();
-  _isCanRefresh = true;
-  _routineRefreshAd = App::StartRoutine(RefreshRoutine());
+  isCanRefresh_ = true;
+  routineRefreshAd_ = App::StartRoutine(RefreshRoutine());
 }
 
 void BannerAd::StopRefreshAd() {
-  if (_routineRefreshAd.IsRunning()) App::StopRoutine(_routineRefreshAd);
-  _routineRefreshAd = {};
+  if (routineRefreshAd_.IsRunning()) App::StopRoutine(routineRefreshAd_);
+  routineRefreshAd_ = {};
 }
 
 engine::Routine BannerAd::RefreshRoutine() {
   for (;;) {
-    if (!IsRemoveAd() && _isCanRefresh) {
-      _isCanRefresh = false;
+    if (!IsRemoveAd() && isCanRefresh_) {
+      isCanRefresh_ = false;
       if (adFormat) adFormat->Load();
     }
     const int32_t seconds = timeRefresh ? timeRefresh->GetValue() : 0;
@@ -124,12 +115,12 @@ engine::Routine BannerAd::RefreshRoutine() {
   }
 }
 
-void BannerAd::OnAdLoadedEvent(const std::string&, const platform::AdInfo&) { _isCanRefresh = true; }
-void BannerAd::OnAdLoadFailedEvent(const std::string&, const platform::AdError&) { _isCanRefresh = true; }
+void BannerAd::OnAdLoadedEvent(const std::string&, const platform::AdInfo&) { isCanRefresh_ = true; }
+void BannerAd::OnAdLoadFailedEvent(const std::string&, const platform::AdError&) { isCanRefresh_ = true; }
 
 void BannerAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  const std::string platformText = PlatformText(_adPlatForm);
-  const TrackText placement = std::string(ToName(_placement));
+  const std::string platformText = PlatformText(adPlatForm_);
+  const TrackText placement = std::string(ToName(placement_));
   if (trackingAdImpressionAnalytics)
     trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, placement, 1, info.revenue,
                                               std::string(kUsd));
@@ -160,40 +151,34 @@ bool InterAd::IsCanShow() {
 }
 
 void InterAd::Show(EPlacement placement, AdCallback onAdDisplayFailed, AdCallback onAdHidden) {
-  _placement = placement;
+  placement_ = placement;
   InterAdCore::Show(std::move(onAdDisplayFailed), std::move(onAdHidden));
 }
 
 void InterAd::Initialize() {
   InterAdCore::Initialize();
-  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
-    _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Add(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this));
-    subscribedUnit_ = unit->Id();
+  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
+    adPlatForm_ = EAdPlatform::max;
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this)));
   }
 }
 
 void InterAd::CleanUp() {
   InterAdCore::CleanUp();
-  if (auto* unit = dynamic_cast<MaxInterAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&InterAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Remove(InfoCallback::Bind<&InterAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Remove(InfoCallback::Bind<&InterAd::OnAdHiddenEvent>(this));
-  }
-  subscribedUnit_ = {};
+  unitSubscriptions_.clear();
 }
 
-void InterAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }
+void InterAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { adShowType_ = EAdShowType::success; }
 void InterAd::OnAdHiddenEvent(const std::string&, const platform::AdInfo&) {}
 
 void InterAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  _adShowType = EAdShowType::success;
-  const std::string platformText = PlatformText(_adPlatForm);
+  adShowType_ = EAdShowType::success;
+  const std::string platformText = PlatformText(adPlatForm_);
   if (trackingAdImpressionAnalytics)
     trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName,
-                                              std::string(ToName(_placement)), static_cast<int32_t>(_adShowType),
+                                              std::string(ToName(placement_)), static_cast<int32_t>(adShowType_),
                                               info.revenue, std::string(kUsd));
   AdjustLog::TrackAdRevenue(info.revenue, info.networkName, unitId, info.adFormat, platformText);
   AdRevenueBook{adImpressionCount, adTotalRevenue, adImpression10ReachedAnalytics}.Add(info.revenue);
@@ -248,7 +233,7 @@ void RewardAd::Show(EPlacement placement, AdCallback onAdDisplayed, AdCallback o
 
 void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward,
                     AdCallback onAdHidden, engine::Object* owner) {
-  _placement = placement;
+  placement_ = placement;
   auto show = std::make_shared<RewardShow>();
   show->onDisplayed = std::move(onAdDisplayed);
   show->onReward = std::move(onAdReceivedReward);
@@ -278,36 +263,30 @@ void RewardAd::Show(const std::string& placement, AdCallback onAdDisplayed, AdCa
 
 void RewardAd::Initialize() {
   RewardAdCore::Initialize();
-  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(adFormat.Get()); unit && !subscribedUnit_) {
-    _adPlatForm = EAdPlatform::max;
-    unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Add(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this));
-    subscribedUnit_ = unit->Id();
+  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(adFormat.Get()); unit && unitSubscriptions_.empty()) {
+    adPlatForm_ = EAdPlatform::max;
+    unitSubscriptions_.push_back(unit->onAdRevenuePaidEvent.Add(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdDisplayedEvent.Add(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this)));
+    unitSubscriptions_.push_back(unit->onAdHiddenEvent.Add(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this)));
   }
 }
 
 void RewardAd::CleanUp() {
   RewardAdCore::CleanUp();
-  if (auto* unit = dynamic_cast<MaxRewardAdFormat*>(engine::Object::Resolve(subscribedUnit_))) {
-    unit->onAdRevenuePaidEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdRevenuePaidEvent>(this));
-    unit->onAdDisplayedEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdDisplayedEvent>(this));
-    unit->onAdHiddenEvent.Remove(InfoCallback::Bind<&RewardAd::OnAdHiddenEvent>(this));
-  }
-  subscribedUnit_ = {};
+  unitSubscriptions_.clear();
 }
 
-void RewardAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { _adShowType = EAdShowType::success; }
+void RewardAd::OnAdDisplayedEvent(const std::string&, const platform::AdInfo&) { adShowType_ = EAdShowType::success; }
 void RewardAd::OnAdHiddenEvent(const std::string&, const platform::AdInfo&) {}
 
 void RewardAd::OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info) {
-  _adShowType = EAdShowType::success;
-  const std::string platformText = PlatformText(_adPlatForm);
+  adShowType_ = EAdShowType::success;
+  const std::string platformText = PlatformText(adPlatForm_);
   AdjustLog::TrackAdRevenue(info.revenue, info.networkName, unitId, info.adFormat, platformText);
   if (rewardAdImpressionAnalytics) rewardAdImpressionAnalytics->TrackEvent(info.revenue, std::string(kUsd));
   if (trackingAdImpressionAnalytics)
-    trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, _placement,
-                                              static_cast<int32_t>(_adShowType), info.revenue, std::string(kUsd));
+    trackingAdImpressionAnalytics->TrackEvent(info.adFormat, platformText, info.networkName, placement_,
+                                              static_cast<int32_t>(adShowType_), info.revenue, std::string(kUsd));
   AdRevenueBook{adImpressionCount, adTotalRevenue, adImpression10ReachedAnalytics}.Add(info.revenue);
 }
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/variables/Variables.h"
 #include "platform/ads/AdMediation.h"
@@ -43,7 +43,7 @@ class BannerAd : public BannerAdCore {
   bool IsAutoRefresh();
   /// "refresh_in_{n}_seconds" for an own timer of n seconds, else "auto_refresh".
   std::string BannerRefreshType();
-  EPlacement Placement() const { return _placement; }
+  EPlacement Placement() const { return placement_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -54,7 +54,7 @@ class BannerAd : public BannerAdCore {
 
   void UpdateRefreshAd();
   void StopRefreshAd();
-  bool IsRefreshRunning() const { return _routineRefreshAd.IsRunning(); }
+  bool IsRefreshRunning() const { return routineRefreshAd_.IsRunning(); }
 
   void OnAdRevenuePaidEvent(const std::string& unitId, const platform::AdInfo& info);
   void OnAdLoadedEvent(const std::string& unitId, const platform::AdInfo& info);
@@ -65,12 +65,12 @@ class BannerAd : public BannerAdCore {
  private:
   using BannerAdCore::Show;
   engine::Routine RefreshRoutine();
-  EPlacement _placement = EPlacement::none;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  bool _isCanRefresh = false;
-  engine::RoutineHandle _routineRefreshAd;
-  engine::ObjectId subscribedUnit_;
-  bool listeningRemoveAd_ = false;
+  EPlacement placement_ = EPlacement::none;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  bool isCanRefresh_ = false;
+  engine::RoutineHandle routineRefreshAd_;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
+  Subscription removeAdSubscription_;
 };
 
 class InterAd : public InterAdCore {
@@ -85,7 +85,7 @@ class InterAd : public InterAdCore {
   /// A loaded interstitial and the current level at or past the first level that shows them.
   bool IsCanShow() override;
   void Show(EPlacement placement, AdCallback onAdDisplayFailed, AdCallback onAdHidden);
-  EAdShowType AdShowType() const { return _adShowType; }
+  EAdShowType AdShowType() const { return adShowType_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -97,10 +97,10 @@ class InterAd : public InterAdCore {
 
  private:
   using InterAdCore::Show;
-  EPlacement _placement = EPlacement::none;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  EAdShowType _adShowType = EAdShowType::fail;
-  engine::ObjectId subscribedUnit_;
+  EPlacement placement_ = EPlacement::none;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  EAdShowType adShowType_ = EAdShowType::fail;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
 class RewardAd : public RewardAdCore {
@@ -125,8 +125,8 @@ class RewardAd : public RewardAdCore {
             engine::Object* owner = nullptr);
   void Show(const std::string& placement, AdCallback onAdDisplayed, AdCallback onAdReceivedReward,
             AdCallback onAdHidden, engine::Object* owner = nullptr);
-  const std::string& Placement() const { return _placement; }
-  EAdShowType AdShowType() const { return _adShowType; }
+  const std::string& Placement() const { return placement_; }
+  EAdShowType AdShowType() const { return adShowType_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -138,10 +138,10 @@ class RewardAd : public RewardAdCore {
 
  private:
   using RewardAdCore::Show;
-  std::string _placement;
-  EAdPlatform _adPlatForm = EAdPlatform::max;
-  EAdShowType _adShowType = EAdShowType::fail;
-  engine::ObjectId subscribedUnit_;
+  std::string placement_;
+  EAdPlatform adPlatForm_ = EAdPlatform::max;
+  EAdShowType adShowType_ = EAdShowType::fail;
+  std::vector<Subscription> unitSubscriptions_;  // the ad unit's events, while initialised
 };
 
 }  // namespace game

@@ -39,17 +39,14 @@ void GamePlayAds::Reflect(engine::TypeBuilder<GamePlayAds>& t) {
 void GamePlayAds::Initialize() {
   SceneEntity::Initialize();
   ShowBannerAd();
-  if (onHideBannerAd) onHideBannerAd->AddListener(Call::Bind<&GamePlayAds::HideBannerAd>(this));
-  if (onShowBannerAd) onShowBannerAd->AddListener(Call::Bind<&GamePlayAds::ShowBannerAd>(this));
-  listening_ = true;
+  if (onHideBannerAd) hideBannerSubscription_ = onHideBannerAd->AddListener(Call::Bind<&GamePlayAds::HideBannerAd>(this));
+  if (onShowBannerAd) showBannerSubscription_ = onShowBannerAd->AddListener(Call::Bind<&GamePlayAds::ShowBannerAd>(this));
 }
 
 void GamePlayAds::CleanUp() {
   SceneEntity::CleanUp();
-  if (!listening_) return;
-  listening_ = false;
-  if (onHideBannerAd) onHideBannerAd->RemoveListener(Call::Bind<&GamePlayAds::HideBannerAd>(this));
-  if (onShowBannerAd) onShowBannerAd->RemoveListener(Call::Bind<&GamePlayAds::ShowBannerAd>(this));
+  hideBannerSubscription_.Reset();
+  showBannerSubscription_.Reset();
 }
 
 void GamePlayAds::ShowBannerAd() {

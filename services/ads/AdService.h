@@ -3,8 +3,7 @@
 // banner while a level plays.
 #include <vector>
 
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "services/ads/Ad.h"
@@ -40,7 +39,8 @@ class GamePlayAds : public SceneEntity {
   static void Reflect(engine::TypeBuilder<GamePlayAds>& t);
 
  private:
-  bool listening_ = false;
+  Subscription hideBannerSubscription_;
+  Subscription showBannerSubscription_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/reflect/Registry.h"
 #include "services/ads/AdsPlatform.h"
 
 namespace game {

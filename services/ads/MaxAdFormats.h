@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/runner/CallbackList.h"
 #include "platform/ads/AdMediation.h"
 #include "services/ads/AdFormat.h"

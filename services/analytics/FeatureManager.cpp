@@ -10,17 +10,15 @@ namespace game {
 void FeatureManager::Initialize() {
   SceneEntity::Initialize();
   if (featureOpenEvent)
-    featureOpenEvent->AddListener(FeatureOpenEvent::TypedCallback::Bind<&FeatureManager::OnFeatureOpen>(this));
+    openSubscription_ = featureOpenEvent->AddListener(FeatureOpenEvent::TypedCallback::Bind<&FeatureManager::OnFeatureOpen>(this));
   if (featureCloseEvent)
-    featureCloseEvent->AddListener(FeatureCloseEvent::TypedCallback::Bind<&FeatureManager::OnFeatureClose>(this));
+    closeSubscription_ = featureCloseEvent->AddListener(FeatureCloseEvent::TypedCallback::Bind<&FeatureManager::OnFeatureClose>(this));
 }
 
 void FeatureManager::CleanUp() {
   SceneEntity::CleanUp();
-  if (featureOpenEvent)
-    featureOpenEvent->RemoveListener(FeatureOpenEvent::TypedCallback::Bind<&FeatureManager::OnFeatureOpen>(this));
-  if (featureCloseEvent)
-    featureCloseEvent->RemoveListener(FeatureCloseEvent::TypedCallback::Bind<&FeatureManager::OnFeatureClose>(this));
+  openSubscription_.Reset();
+  closeSubscription_.Reset();
   for (const Timer& t : dic)
     if (t.durationPlay) t.durationPlay->SetValue(static_cast<float>(t.seconds));
   dic.clear();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEventBase.h"
 #include "framework/variables/Variables.h"
@@ -54,6 +54,8 @@ class FeatureManager : public SceneEntity {
     double seconds = 0;
   };
   std::vector<Timer> dic;  // a handful at most: a list beats a map here
+  Subscription openSubscription_;
+  Subscription closeSubscription_;
 };
 
 class LevelDataHelper : public engine::Asset {

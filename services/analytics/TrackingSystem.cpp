@@ -39,15 +39,12 @@ void TrackingSystem::LoadContextAssets() {
 }
 
 void TrackingSystem::OnEnable() {
-  if (!trackingEvent || subscribed_) return;
-  trackingEvent->AddListener(TrackingEvent::TypedCallback::Bind<&TrackingSystem::TrackEvent>(this));
-  subscribed_ = true;
+  if (!trackingEvent || subscription_.Active()) return;
+  subscription_ = trackingEvent->AddListener(TrackingEvent::TypedCallback::Bind<&TrackingSystem::TrackEvent>(this));
 }
 
 void TrackingSystem::OnDisable() {
-  if (!trackingEvent || !subscribed_) return;
-  trackingEvent->RemoveListener(TrackingEvent::TypedCallback::Bind<&TrackingSystem::TrackEvent>(this));
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void TrackingSystem::RefreshContext() {

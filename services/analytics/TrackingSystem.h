@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "platform/analytics/AnalyticsBackend.h"
 #include "services/analytics/TrackingData.h"
 #include "services/analytics/TrackingSources.h"
@@ -58,7 +58,7 @@ class TrackingSystem : public engine::Component {
   bool contextLoaded_ = false;
   ITrackingAreasSource* buildManagerDataAsset_ = nullptr;
   ITrackingRaceSource* glamRushDataAsset_ = nullptr;
-  bool subscribed_ = false;
+  Subscription subscription_;
   bool warnedNoIngest_ = false;
 };
 

@@ -6,8 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "platform/attribution/Attribution.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registry.h"
 #include "services/iap/StoreBackends.h"
 #include "services/iap/StoreScreenKit.h"
 

@@ -22,15 +22,12 @@ void AttPermissionRequest::Initialize() {
     RequestTrackingAuthorization();
     return;
   }
-  isShowAttPermission->AddListener(ValueCallback::Bind<&AttPermissionRequest::OnAttPermissionValueChanged>(this));
-  listening_ = true;
+  subscription_ = isShowAttPermission->AddListener(ValueCallback::Bind<&AttPermissionRequest::OnAttPermissionValueChanged>(this));
 }
 
 void AttPermissionRequest::CleanUp() {
   SceneEntity::CleanUp();
-  if (listening_ && isShowAttPermission)
-    isShowAttPermission->RemoveListener(ValueCallback::Bind<&AttPermissionRequest::OnAttPermissionValueChanged>(this));
-  listening_ = false;
+  subscription_.Reset();
 }
 
 void AttPermissionRequest::OnAttPermissionValueChanged(const bool& value) {

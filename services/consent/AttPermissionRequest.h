@@ -1,8 +1,7 @@
 #pragma once
 // Shows the consent form to a player who has not answered it, once the game says it may
 // (`isShowAttPermission`): at start when already true, else on each change to true.
-#include "engine/reflect/Codec.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/variables/Variables.h"
 
@@ -20,7 +19,7 @@ class AttPermissionRequest : public SceneEntity {
   static void Reflect(engine::TypeBuilder<AttPermissionRequest>& t);
 
  private:
-  bool listening_ = false;
+  Subscription subscription_;
 };
 
 }  // namespace game

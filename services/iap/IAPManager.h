@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/variables/Variables.h"
 #include "platform/billing/ProductCatalogue.h"
 

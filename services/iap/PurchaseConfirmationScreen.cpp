@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/reflect/Registry.h"
 #include "services/iap/StoreBackends.h"
 #include "services/iap/StoreScreenKit.h"
 

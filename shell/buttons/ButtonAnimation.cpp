@@ -1,5 +1,6 @@
 #include "shell/buttons/ButtonAnimation.h"
 
+#include "engine/reflect/Registry.h"
 #include "engine/tween/Tween.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "shell/buttons/ButtonBase.h"
 
 #include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
 #include "shell/popups/AssetClone.h"
 
 namespace game {

@@ -4,7 +4,8 @@
 // frame once the pointer has been down for timeBeforeToHolding seconds. ButtonUI adds a click sound.
 #include <memory>
 
-#include "engine/reflect/Codec.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"

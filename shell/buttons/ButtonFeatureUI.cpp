@@ -9,25 +9,23 @@
 namespace game {
 
 void ButtonFeatureUI::Initialize() {
-  _popupManager = engine::Ref<PopupManagerBase>(PopupManagerRegister::Get(popupType));
+  popupManager_ = engine::Ref<PopupManagerBase>(PopupManagerRegister::Get(popupType));
   SceneEntity::Initialize();
-  _isAutoOpen = false;
+  isAutoOpen_ = false;
   if (IsCanFirstShow()) {
     engine::Ref<ButtonFeatureUI> self(this);
-    _delayFirstOpen = App::Delay(timeDelayFirstOpen, [self] {
+    delayFirstOpen_ = App::Delay(timeDelayFirstOpen, [self] {
       if (ButtonFeatureUI* b = self.Get()) b->AutoOpen();
     });
   }
-  if (onOpenEvent && !listening_) {
-    onOpenEvent->AddListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
-    listening_ = true;
-  }
-  _isActiveInHierachyCache = IsActiveInHierachy();
+  if (onOpenEvent && !openSubscription_.Active())
+    openSubscription_ = onOpenEvent->AddListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
+  isActiveInHierachyCache_ = IsActiveInHierachy();
   OnRefreshUI();
 }
 
 PopupManagerBase* ButtonFeatureUI::RequireManager() const {
-  PopupManagerBase* m = _popupManager.Get();
+  PopupManagerBase* m = popupManager_.Get();
   if (!m)
     spdlog::error("[ButtonFeatureUI] '{}' has no popup manager '{}'; its feature cannot open", id,
                   PopupManagerName(popupType));
@@ -37,9 +35,9 @@ PopupManagerBase* ButtonFeatureUI::RequireManager() const {
 void ButtonFeatureUI::AutoOpen() {
   // Without a manager nothing can open, and the first open stays owed to the next start.
   if (!RequireManager()) return;
-  _isAutoOpen = true;
+  isAutoOpen_ = true;
   OnClick();
-  _isAutoOpen = false;
+  isAutoOpen_ = false;
   if (Data::IsInitialized())
     Data::Set(FirstShowedKey(), true);
   else
@@ -63,21 +61,20 @@ bool ButtonFeatureUI::IsCanFirstShow() {
 
 void ButtonFeatureUI::DoDisable() {
   SceneEntity::DoDisable();
-  _delayFirstOpen.Cancel();
+  delayFirstOpen_.Cancel();
 }
 
 void ButtonFeatureUI::CleanUp() {
   SceneEntity::CleanUp();
-  if (onOpenEvent && listening_) onOpenEvent->RemoveListener(Delegate<void()>::Bind<&ButtonFeatureUI::OnClick>(this));
-  listening_ = false;
+  openSubscription_.Reset();
 }
 
 void ButtonFeatureUI::RefreshUI() {
-  if (IsActiveInHierachy() != _isActiveInHierachyCache) OnRefreshUI();
+  if (IsActiveInHierachy() != isActiveInHierachyCache_) OnRefreshUI();
 }
 
 void ButtonFeatureUI::OnRefreshUI() {
-  _isActiveInHierachyCache = IsActiveInHierachy();
+  isActiveInHierachyCache_ = IsActiveInHierachy();
   if (OnRefreshUIEvent) OnRefreshUIEvent();
 }
 

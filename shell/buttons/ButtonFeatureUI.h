@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
@@ -38,7 +38,7 @@ class ButtonFeatureUI : public SceneEntity {
   /// Whether the automatic open has happened (stored under "<id>_is_first_showed").
   bool IsFirstShowed() const;
   std::string FirstShowedKey() const { return id + "_is_first_showed"; }
-  PopupManagerBase* popupManager() const { return _popupManager.Get(); }
+  PopupManagerBase* popupManager() const { return popupManager_.Get(); }
 
   void Initialize() override;
   void DoDisable() override;
@@ -53,20 +53,20 @@ class ButtonFeatureUI : public SceneEntity {
   bool ShowFeaturePopup(std::any data = {}) {
     PopupManagerBase* m = RequireManager();
     if (!m) return false;
-    m->Show<T>(true, true, std::move(data), _isAutoOpen ? PopupShowOption::Enqueue : PopupShowOption::DoNothing);
+    m->Show<T>(true, true, std::move(data), isAutoOpen_ ? PopupShowOption::Enqueue : PopupShowOption::DoNothing);
     return true;
   }
   /// The manager, or nullptr with a log line naming the button and the missing layer.
   PopupManagerBase* RequireManager() const;
 
-  bool _isAutoOpen = false;
-  DelayHandle _delayFirstOpen;
+  bool isAutoOpen_ = false;
+  DelayHandle delayFirstOpen_;
 
  private:
   void AutoOpen();
-  engine::Ref<PopupManagerBase> _popupManager;
-  bool _isActiveInHierachyCache = false;
-  bool listening_ = false;
+  engine::Ref<PopupManagerBase> popupManager_;
+  bool isActiveInHierachyCache_ = false;
+  Subscription openSubscription_;
 };
 
 }  // namespace game

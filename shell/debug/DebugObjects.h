@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/Subscription.h"

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/reflect/Registry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UISystem.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Camera.h"
 #include "framework/entity/SceneEntity.h"
 

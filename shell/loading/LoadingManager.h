@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"

@@ -4,7 +4,7 @@
 // timeLoadMax, full in either case; then it invokes onLoadingFinishEvent (wired in the scene).
 #include <cstdint>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "shell/popups/InfoPopup.h"
 
+#include "engine/reflect/Registry.h"
+
 namespace game {
 
 void InfoPopup::BeforeShow(const std::any& data) {

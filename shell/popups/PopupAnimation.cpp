@@ -1,5 +1,6 @@
 #include "shell/popups/PopupAnimation.h"
 
+#include "engine/reflect/Registry.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 

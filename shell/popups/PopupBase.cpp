@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Report.h"
+#include "engine/reflect/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "shell/popups/AssetClone.h"
 #include "shell/popups/PopupManager.h"

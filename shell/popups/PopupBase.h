@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Canvas.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"

@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/reflect/Registry.h"
 #include "engine/routine/Routine.h"
 #include "shell/popups/PopupBase.h"
 #include "shell/popups/PopupTypes.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"

@@ -1,4 +1,4 @@
-// Registers the shell's small services (sound, time, countdown, notifications, localised text,
+// Registers the shell's small services (sound, time, notifications, localised text,
 // device services, world pointer input) with the registry.
 #include "engine/reflect/Registry.h"
 #include "shell/device/DeviceServices.h"
@@ -11,7 +11,6 @@
 #include "shell/sound/SceneMusic.h"
 #include "shell/time/TimeChecker.h"
 #include "shell/time/TimeManager.h"
-#include "ui/timer/TimerUI.h"
 
 namespace game {
 
@@ -28,9 +27,6 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Component<TimeChecker>("TimeChecker").Base<SceneEntity>();
   r.Component<TimeManager>("TimeManager").Base<SceneEntity>();
-
-  r.Enum<ETimerType>({{"Two", ETimerType::Two}, {"Three", ETimerType::Three}, {"Four", ETimerType::Four}});
-  r.Component<TimerUI>("TimerUI").Base<SceneEntity>();
 
   r.Asset<NotificationChannel>("NotificationChannel").Base<EntityAsset>();
   r.Component<NotificationPrepare>("NotificationPrepare").Base<SceneEntity>();

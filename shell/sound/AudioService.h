@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Random.h"
+#include "engine/reflect/Registry.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // with "services" and then adds "loading" on top. When "services" cannot be loaded the game cannot
 // run: the failure is logged and the program is asked to exit with a message.
 #include "engine/core/Component.h"
-#include "engine/reflect/Registry.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Object.h"
+#include "engine/reflect/Registry.h"
 
 namespace game {
 namespace {

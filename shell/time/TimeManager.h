@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"

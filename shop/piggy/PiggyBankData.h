@@ -2,7 +2,7 @@
 // PiggyBankData: the piggy bank's saved coins (`piggyPoint`), fed from the player's unlock level on.
 #include <cstdint>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
 

@@ -1,5 +1,6 @@
 #include "shop/skins/SkinData.h"
 
+#include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 
 namespace game {

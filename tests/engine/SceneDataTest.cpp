@@ -129,6 +129,9 @@ TEST_F(SceneDataTest, BadFieldsAreReportedWithFileAndPathAndBuildNothing) {
   const Case cases[] = {
       {R"({"type": "Widget", "count": "seven"})", "one.json: objects[0].components[0].count: expected an integer, got a string"},
       {R"({"type": "Widget", "mood": "Sleepy"})", "objects[0].components[0].mood: unknown name \"Sleepy\""},
+      {R"({"type": "Widget", "mood": 7})", "one.json: objects[0].components[0].mood: expected one of Calm, Angry, got 7"},
+      {R"({"type": "Widget", "mood": -1})", "objects[0].components[0].mood: expected one of Calm, Angry, got -1"},
+      {R"({"type": "Widget", "mood": 4294967297})", "mood: expected one of Calm, Angry, got 4294967297"},
       {R"({"type": "Widget", "speeed": 1})", "\"Widget\" has no field \"speeed\""},
       {R"({"type": "Nope"})", "objects[0].components[0].type: unknown component type \"Nope\""},
       {R"({"type": "Widget", "buddy": "Missing/Path"})", "objects[0].components[0].buddy: no object at path \"Missing/Path\""},

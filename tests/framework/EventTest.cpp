@@ -51,6 +51,7 @@ class EventTest : public gametest::FrameworkTest {
   }
   IntGameEvent& ev() { return ev_; }
   IntGameEvent ev_;
+  std::vector<Subscription> subs_;  // declared after the events they unsubscribe from
 };
 }  // namespace
 
@@ -58,14 +59,14 @@ TEST_F(EventTest, TypedRaiseRunsObjectsBeforeCallbacksTypedBeforeUntypedLastToFi
   Both a("a"), b("b");
   Named x{"x"}, y{"y"};
   // Interleaved additions: the order of kinds does not depend on when each was added.
-  ev().AddListener(TypedCb::Bind<&Named::Typed>(&x));
-  ev().AddListener(Cb::Bind<&Named::Untyped>(&x));
-  ev().AddListener(T(a));
-  ev().AddListener(U(a));
-  ev().AddListener(TypedCb::Bind<&Named::Typed>(&y));
-  ev().AddListener(U(b));
-  ev().AddListener(T(b));
-  ev().AddListener(Cb::Bind<&Named::Untyped>(&y));
+  subs_.push_back(ev().AddListener(TypedCb::Bind<&Named::Typed>(&x)));
+  subs_.push_back(ev().AddListener(Cb::Bind<&Named::Untyped>(&x)));
+  subs_.push_back(ev().AddListener(T(a)));
+  subs_.push_back(ev().AddListener(U(a)));
+  subs_.push_back(ev().AddListener(TypedCb::Bind<&Named::Typed>(&y)));
+  subs_.push_back(ev().AddListener(U(b)));
+  subs_.push_back(ev().AddListener(T(b)));
+  subs_.push_back(ev().AddListener(Cb::Bind<&Named::Untyped>(&y)));
   ev().Raise(7);
   EXPECT_EQ(Take(), "Tb=7 Ta=7 Ub Ua ty=7 tx=7 uy ux");
   ev().Raise();
@@ -79,10 +80,10 @@ TEST_F(EventTest, DuplicateAddsAreIgnored) {
   Both a("a");
   Named x{"x"};
   GameEvent plain;
-  plain.AddListener(Cb::Bind<&Named::Untyped>(&x));
-  plain.AddListener(Cb::Bind<&Named::Untyped>(&x));
-  plain.AddListener(U(a));
-  plain.AddListener(U(a));
+  subs_.push_back(plain.AddListener(Cb::Bind<&Named::Untyped>(&x)));
+  subs_.push_back(plain.AddListener(Cb::Bind<&Named::Untyped>(&x)));
+  subs_.push_back(plain.AddListener(U(a)));
+  subs_.push_back(plain.AddListener(U(a)));
   plain.Raise();
   EXPECT_EQ(Take(), "Ua ux");
   plain.RemoveListener(Cb::Bind<&Named::Untyped>(&x));
@@ -141,7 +142,7 @@ TEST_F(EventTest, AThrowingSubscriberDoesNotEndTheRaise) {
   auto s1 = ev().Listen([](const int32_t& v) { gTrace.push_back(std::string("t").append(std::to_string(v))); });
   auto bad = ev().Listen([](const int32_t&) { throw std::runtime_error("listener boom"); });
   auto s2 = ev().Listen([] { gTrace.push_back("u"); });
-  ev().AddListener(T(a));
+  subs_.push_back(ev().AddListener(T(a)));
   ev().Raise(3);
   EXPECT_EQ(Take(), "Ta=3 t3 u");
 }

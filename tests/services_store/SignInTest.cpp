@@ -1,6 +1,7 @@
 // Sign-in through the facade over the local account picker and game services: real results,
 // cancellation, time limits, one sign-in at a time, the time scale while the login covers the
 // game, and tokens kept out of the log.
+#include <spdlog/spdlog.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
 #include <optional>

@@ -13,7 +13,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace game {
 

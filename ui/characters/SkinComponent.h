@@ -12,7 +12,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Component.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/entity/SceneEntity.h"

@@ -1,7 +1,7 @@
 #include "ui/missions/MissionVariable.h"
 
 #include "framework/data/Data.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Graphic.h"

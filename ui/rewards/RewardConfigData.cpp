@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardConfigData.h"
 
+#include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 
 namespace game {

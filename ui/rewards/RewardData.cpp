@@ -1,5 +1,6 @@
 #include "ui/rewards/RewardData.h"
 
+#include "engine/reflect/Registry.h"
 #include "shell/localization/TextFormat.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/Registry.h"
 #include "engine/render/Sprite.h"
 #include "framework/entity/EntityAsset.h"
 

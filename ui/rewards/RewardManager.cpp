@@ -9,7 +9,7 @@
 #include "level/energy/EnergyData.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/skins/SkinData.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

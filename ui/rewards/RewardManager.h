@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
 #include "ui/effects/GenerationData.h"

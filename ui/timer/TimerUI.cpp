@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/reflect/Registry.h"
+
 namespace game {
 namespace {
 // A step below this would make the countdown spin without advancing the clock.

@@ -3,7 +3,7 @@
 // three or four time parts), counts down at a fixed step, reports every step and the end.
 #include <string>
 
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "framework/entity/SceneEntity.h"

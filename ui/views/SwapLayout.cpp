@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/reflect/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 #include "shell/buttons/ButtonBase.h"

@@ -7,7 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "ui/missions/MissionVariable.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {
@@ -64,10 +64,7 @@ void CoinDisplay::OnEnable() {
   Init(coin);
   seen_ = coin;
   if (amount) amount->SetValue(coin);
-  if (!subscribed_) {
-    UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
-    subscribed_ = true;
-  }
+  if (!subscription_.Active()) subscription_ = UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
   Refresh();
   if (goldObtainedStat && goldObtainedStat->GetValue() < coin) goldObtainedStat->SetValue(coin);
 }
@@ -78,10 +75,7 @@ void CoinDisplay::Start() {
 }
 
 void CoinDisplay::OnDisable() {
-  if (subscribed_) {
-    UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&CoinDisplay::OnCoinChanged>(this));
-    subscribed_ = false;
-  }
+  subscription_.Reset();
   TextDisplay::OnDisable();
 }
 
@@ -121,10 +115,7 @@ void StarDisplay::OnEnable() {
   const int32_t star = UserData::Star();
   Init(star);
   if (amount) amount->SetValue(star);
-  if (!subscribed_) {
-    UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
-    subscribed_ = true;
-  }
+  if (!subscription_.Active()) subscription_ = UserData::OnStarChanged.Add(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
   if (onSetCoinMoveTo && icon) onSetCoinMoveTo->Raise(icon.Get());
 }
 
@@ -134,10 +125,7 @@ void StarDisplay::Start() {
 }
 
 void StarDisplay::OnDisable() {
-  if (subscribed_) {
-    UserData::OnStarChanged.Remove(Delegate<void()>::Bind<&StarDisplay::OnStarChanged>(this));
-    subscribed_ = false;
-  }
+  subscription_.Reset();
   TextDisplay::OnDisable();
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
-#include "engine/reflect/Codec.h"
+#include "engine/reflect/FieldTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
@@ -59,7 +59,7 @@ class CoinDisplay : public TextDisplay {
 
  private:
   void OnCoinChanged();
-  bool subscribed_ = false;
+  Subscription subscription_;
   int32_t seen_ = 0;  // the balance at the last notice, for a counter without `amount`
 };
 
@@ -77,7 +77,7 @@ class StarDisplay : public TextDisplay {
 
  private:
   void OnStarChanged();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/data/Data.h"
-#include "ui/wallet/SaturatingMath.h"
+#include "framework/data/SaturatingMath.h"
 
 namespace game {
 

@@ -1,0 +1,18 @@
+// Registers the shop's pass, bonus bank, piggy bank and skins.
+#include "engine/reflect/Registry.h"
+#include "shop/pass/BattlePassData.h"
+#include "shop/piggy/PiggyBankData.h"
+#include "shop/skins/SkinData.h"
+
+namespace game {
+
+void RegisterShopTypes(engine::Registry& r) {
+  r.Asset<BattlePassLevelData>("BattlePassLevelData");
+  r.Asset<BonusBankData>("BonusBankData");
+  r.Asset<BattlePassData>("BattlePassData");
+  r.Asset<PiggyBankData>("PiggyBankData");
+  r.Asset<SkinData>("SkinData");
+  r.Asset<SkinSource>("SkinSource");
+}
+
+}  // namespace game
