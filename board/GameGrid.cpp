@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/GameGrid.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/GamePiece.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/LevelNormal.h"
 
 #include <spdlog/spdlog.h>
@@ -30,9 +31,9 @@ void LevelNormal::Initialize() {
 
 void LevelNormal::DoEnable() {
   LevelBase::DoEnable();
-  if (levelPoint) levelPoint->AddListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this));
+  if (levelPoint) subscriptions_.push_back(levelPoint->AddListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this)));
   if (onTimeCountDownComplete)
-    onTimeCountDownComplete->AddListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this));
+    subscriptions_.push_back(onTimeCountDownComplete->AddListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this)));
   subscribed_ = true;
 }
 
@@ -40,9 +41,7 @@ void LevelNormal::DoDisable() {
   LevelBase::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (levelPoint) levelPoint->RemoveListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this));
-  if (onTimeCountDownComplete)
-    onTimeCountDownComplete->RemoveListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this));
+  subscriptions_.clear();
 }
 
 void LevelNormal::Tick() {

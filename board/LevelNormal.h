@@ -3,10 +3,12 @@
 // created, starts at zero points, counts its time down while it plays (raising the countdown's
 // completion event at the end) and wins at the target points or loses "out_of_time". Points come
 // from the board, or from a test or the developer panel through AddPoints.
+#include <vector>
 #include <any>
 #include <cstdint>
 
 #include "engine/reflect/Codec.h"
+#include "framework/runner/Subscription.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "level/core/LevelBase.h"
@@ -71,6 +73,7 @@ class LevelNormal : public LevelBase {
   float remaining_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/boosters/BoosterData.h"
 
 #include "framework/data/Data.h"

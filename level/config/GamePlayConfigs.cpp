@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/config/GamePlayConfigs.h"
 
 namespace game {

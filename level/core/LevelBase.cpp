@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/core/LevelBase.h"
 
 #include <spdlog/spdlog.h>
@@ -13,18 +14,16 @@ void LevelBase::Initialize() {
 
 void LevelBase::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this));
-  if (onLevelLose) onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this));
-  if (onLevelPlayContinue) onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this));
+  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this)));
+  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this)));
+  if (onLevelPlayContinue) subscriptions_.push_back(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this)));
   subscribed_ = true;
 }
 
 void LevelBase::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
-  if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this));
-  if (onLevelLose) onLevelLose->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this));
-  if (onLevelPlayContinue) onLevelPlayContinue->RemoveListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 

@@ -3,9 +3,11 @@
 // level, raises the win or the lose record once its subclass decides the outcome, returns to play
 // after a continue and marks the end of play. Win and lose events that reach a level which is not
 // playing (a second win, a forced loss after the win) are ignored.
+#include <vector>
 #include <string>
 
 #include "engine/reflect/Codec.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 
@@ -67,6 +69,7 @@ class LevelBase : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

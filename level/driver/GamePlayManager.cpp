@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
 
 #include <algorithm>
@@ -82,32 +83,22 @@ void GamePlayManagerBase::Initialize() {
 
 void GamePlayManagerBase::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this));
-  if (onLevelLose) onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this));
-  if (replayLevelCurrent) replayLevelCurrent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this));
-  if (onLevelPlayContinue) onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this));
-  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this));
-  if (onNextLevelInWinEvent) onNextLevelInWinEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this));
+  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this)));
+  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this)));
+  if (replayLevelCurrent) subscriptions_.push_back(replayLevelCurrent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this)));
+  if (onLevelPlayContinue) subscriptions_.push_back(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this)));
+  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this)));
+  if (onNextLevelInWinEvent) subscriptions_.push_back(onNextLevelInWinEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this)));
   if (onReplayLevelInLoseEvent)
-    onReplayLevelInLoseEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this));
-  if (playLevelEvent) playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this));
+    subscriptions_.push_back(onReplayLevelInLoseEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this)));
+  if (playLevelEvent) subscriptions_.push_back(playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this)));
   subscribed_ = true;
 }
 
 void GamePlayManagerBase::DoDisable() {
   SceneEntity::DoDisable();
   if (subscribed_) {
-    if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this));
-    if (onLevelLose) onLevelLose->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this));
-    if (replayLevelCurrent) replayLevelCurrent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this));
-    if (onLevelPlayContinue)
-      onLevelPlayContinue->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this));
-    if (onLevelStart) onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this));
-    if (onNextLevelInWinEvent)
-      onNextLevelInWinEvent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this));
-    if (onReplayLevelInLoseEvent)
-      onReplayLevelInLoseEvent->RemoveListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this));
-    if (playLevelEvent) playLevelEvent->RemoveListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this));
+    subscriptions_.clear();
     subscribed_ = false;
   }
   _delayShowWin.Cancel();
@@ -280,16 +271,13 @@ bool GamePlayManager::HasEnoughEnergy() const {
 void GamePlayManager::DoEnable() {
   GamePlayManagerBase::DoEnable();
   if (onLevelAddTime) {
-    onLevelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&GamePlayManager::OnLevelAddTime>(this));
-    addTimeSubscribed_ = true;
+    addTimeSubscription_ = onLevelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&GamePlayManager::OnLevelAddTime>(this));
   }
 }
 
 void GamePlayManager::DoDisable() {
   GamePlayManagerBase::DoDisable();
-  if (addTimeSubscribed_ && onLevelAddTime)
-    onLevelAddTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&GamePlayManager::OnLevelAddTime>(this));
-  addTimeSubscribed_ = false;
+  addTimeSubscription_.Reset();
   _delayShowBonus.Cancel();
   _delayShowBonus = {};
   ResumeIfPaused();

@@ -7,6 +7,7 @@
 // The driver shows its screens on the "GamePlay" popup manager through LevelScreens, where each
 // screen registers how it is shown; a screen that is not registered counts as opened and closed
 // at once (no purchase, no confirmation), so the level's road goes on.
+#include <vector>
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "engine/reflect/Codec.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
@@ -150,6 +152,7 @@ class GamePlayManagerBase : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class GamePlayManager : public GamePlayManagerBase {
@@ -237,7 +240,7 @@ class GamePlayManager : public GamePlayManagerBase {
   // One end record and one charge per attempt, however many paths reach them.
   bool endRecorded_ = false;
   bool charged_ = false;
-  bool addTimeSubscribed_ = false;
+  Subscription addTimeSubscription_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/energy/EnergyData.h"
 
 #include <algorithm>
@@ -206,11 +207,11 @@ void EnergyManager::Reflect(engine::TypeBuilder<EnergyManager>& t) {
 
 void EnergyUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (onUpdateEnergyEvent) onUpdateEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdateEnergy>(this));
+  if (onUpdateEnergyEvent) subscriptions_.push_back(onUpdateEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdateEnergy>(this)));
   if (onUpdatingTimeIncreaseEnergyEvent)
-    onUpdatingTimeIncreaseEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingTimeIncrease>(this));
+    subscriptions_.push_back(onUpdatingTimeIncreaseEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingTimeIncrease>(this)));
   if (onUpdatingImmortalTimeEvent)
-    onUpdatingImmortalTimeEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingImmortalTime>(this));
+    subscriptions_.push_back(onUpdatingImmortalTimeEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingImmortalTime>(this)));
   subscribed_ = true;
   if (energyData) RefreshUI(energyData->Count(), -1);
 }
@@ -219,11 +220,7 @@ void EnergyUI::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (onUpdateEnergyEvent) onUpdateEnergyEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdateEnergy>(this));
-  if (onUpdatingTimeIncreaseEnergyEvent)
-    onUpdatingTimeIncreaseEnergyEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingTimeIncrease>(this));
-  if (onUpdatingImmortalTimeEvent)
-    onUpdatingImmortalTimeEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingImmortalTime>(this));
+  subscriptions_.clear();
 }
 
 void EnergyUI::OnUpdateEnergy(const int32_t& count) { RefreshUI(count, -1); }

@@ -6,12 +6,14 @@
 // The count is clamped to 0 ... Max after every change; stored values are read within sane ranges.
 // A clock set back restarts the regeneration interval from now and never stretches an unlimited
 // period beyond its duration.
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/reflect/FieldTypes.h"
 #include "engine/routine/Routine.h"
+#include "framework/runner/Subscription.h"
 #include "framework/data/DateTime.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/entity/SceneEntity.h"
@@ -145,6 +147,7 @@ class EnergyUI : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

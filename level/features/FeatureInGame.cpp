@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/features/FeatureInGame.h"
 
 #include <spdlog/spdlog.h>

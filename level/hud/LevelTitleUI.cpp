@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/hud/LevelTitleUI.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/loading/LevelLoad.h"
 
 #include <spdlog/spdlog.h>
@@ -116,11 +117,11 @@ void LevelLoadManager::Initialize() {
   source->Initialize();
   Refresh();
   source->OnChangedEvent.AddUnique(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this));
-  if (playLevelByIndexEvent) playLevelByIndexEvent->AddListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this));
-  if (onReloadEvent) onReloadEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this));
-  if (playLevelCurrentEvent) playLevelCurrentEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this));
-  if (nextLevelDataEvent) nextLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::NextLevelData>(this));
-  if (backLevelDataEvent) backLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::BackLevelData>(this));
+  if (playLevelByIndexEvent) subscriptions_.push_back(playLevelByIndexEvent->AddListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this)));
+  if (onReloadEvent) subscriptions_.push_back(onReloadEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this)));
+  if (playLevelCurrentEvent) subscriptions_.push_back(playLevelCurrentEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this)));
+  if (nextLevelDataEvent) subscriptions_.push_back(nextLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::NextLevelData>(this)));
+  if (backLevelDataEvent) subscriptions_.push_back(backLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::BackLevelData>(this)));
   initialized_ = true;
 }
 
@@ -131,11 +132,7 @@ void LevelLoadManager::CleanUp() {
   initialized_ = false;
   if (source) source->OnChangedEvent.Remove(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this));
   if (_gameModeCurrent) _gameModeCurrent->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
-  if (playLevelByIndexEvent) playLevelByIndexEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this));
-  if (onReloadEvent) onReloadEvent->RemoveListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this));
-  if (playLevelCurrentEvent) playLevelCurrentEvent->RemoveListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this));
-  if (nextLevelDataEvent) nextLevelDataEvent->RemoveListener(GameEvent::Callback::Bind<&LevelLoadManager::NextLevelData>(this));
-  if (backLevelDataEvent) backLevelDataEvent->RemoveListener(GameEvent::Callback::Bind<&LevelLoadManager::BackLevelData>(this));
+  subscriptions_.clear();
   ReleaseCache();
 }
 
@@ -358,14 +355,13 @@ void LevelLoadManager::Reflect(engine::TypeBuilder<LevelLoadManager>& t) {
 
 void LevelInstance::Initialize() {
   SceneEntity::Initialize();
-  if (playLevelEvent) playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&LevelInstance::OnPlayLevel>(this));
+  if (playLevelEvent) playSubscription_ = playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&LevelInstance::OnPlayLevel>(this));
   subscribed_ = true;
 }
 
 void LevelInstance::CleanUp() {
   SceneEntity::CleanUp();
-  if (subscribed_ && playLevelEvent)
-    playLevelEvent->RemoveListener(PlayLevelEvent::TypedCallback::Bind<&LevelInstance::OnPlayLevel>(this));
+  playSubscription_.Reset();
   subscribed_ = false;
 }
 

@@ -19,6 +19,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reflect/Codec.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
@@ -144,6 +145,7 @@ class LevelLoadManager : public SceneEntity {
   static void Reflect(engine::TypeBuilder<LevelLoadManager>& t);
 
  private:
+  std::vector<Subscription> subscriptions_;
   using Step = std::function<void()>;
   // The asset of level number `n` of the window's mode, for the window of generation `gen`; answers
   // for an older window are dropped.
@@ -179,6 +181,7 @@ class LevelInstance : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  Subscription playSubscription_;
 };
 
 }  // namespace game

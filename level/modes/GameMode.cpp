@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/modes/GameMode.h"
 
 #include <algorithm>
@@ -148,12 +149,12 @@ std::string GameModeData::GetMappedLevelName(int32_t levelId) const {
 
 void GameModeData::Setup(Delegate<void()> onReload) {
   if (!attachmentLevelConfig) return;
-  attachmentLevelConfig->RemoveListener(onReload);
-  attachmentLevelConfig->AddListener(onReload);
+  StopSetup(onReload);
+  setups_.emplace_back(onReload, attachmentLevelConfig->AddListener(onReload));
 }
 
 void GameModeData::StopSetup(Delegate<void()> onReload) {
-  if (attachmentLevelConfig) attachmentLevelConfig->RemoveListener(onReload);
+  std::erase_if(setups_, [&](const auto& entry) { return entry.first == onReload; });
 }
 
 void GameModeData::Reflect(engine::TypeBuilder<GameModeData>& t) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/reflect/Codec.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/runner/CallbackList.h"
 #include "framework/variables/Variables.h"
@@ -130,6 +131,7 @@ class GameModeData : public EntityAsset, public ITrackingModeSource {
   static void Reflect(engine::TypeBuilder<GameModeData>& t);
 
  private:
+  std::vector<std::pair<Delegate<void()>, Subscription>> setups_;  // one per window that set this mode up
   int32_t ReadStored(const engine::AssetRef<IntVariable>& var, const char* suffix) const;
   void WriteStored(const engine::AssetRef<IntVariable>& var, const char* suffix, int32_t value);
 };

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/bots/BotAnimation.h"
 
 #include "engine/core/Random.h"

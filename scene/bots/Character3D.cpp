@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/bots/Character3D.h"
 
 #include <algorithm>

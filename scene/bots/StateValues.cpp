@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/bots/StateValues.h"
 
 #include <spdlog/spdlog.h>

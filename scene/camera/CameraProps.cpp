@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/camera/CameraProps.h"
 
 #include <spdlog/spdlog.h>

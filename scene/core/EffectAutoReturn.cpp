@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/core/EffectAutoReturn.h"
 
 #include "engine/core/GameObject.h"

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/core/TriggerRelay.h"
 
 #include <spdlog/spdlog.h>

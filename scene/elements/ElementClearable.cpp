@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/elements/ElementClearable.h"
 
 #include <spdlog/spdlog.h>

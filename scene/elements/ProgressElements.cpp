@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/elements/ProgressElements.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/goal/Checker.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/goal/RockZoneManager.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/lasers/LaserGun.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/props/Props.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/spawn/ObjectSpawn.h"
 
 #include "engine/core/Random.h"

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/spawn/Port.h"
 
 #include <spdlog/spdlog.h>

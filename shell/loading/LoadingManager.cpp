@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "shell/loading/LoadingManager.h"
 
 #include <cmath>

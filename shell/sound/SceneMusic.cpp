@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "shell/sound/SceneMusic.h"
 
 namespace game {

@@ -91,7 +91,7 @@ TEST_F(LevelModeTest, SetModeNotifiesOnlyOnAChangeAndNormalIsByIdentity) {
   ASSERT_TRUE(setup && normal && extra);
   int changes = 0;
   std::function<void()> count = [&] { ++changes; };
-  setup->OnChangedEvent.Add(game::Delegate<void()>::FromFunction(&count));
+  auto counting = setup->OnChangedEvent.Add(game::Delegate<void()>::FromFunction(&count));
   setup->Initialize();
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(setup->IsNormalMode());
