@@ -14,6 +14,7 @@
 #include "scene/goal/RockZoneManager.h"
 #include "scene/lasers/Laser.h"
 #include "scene/lasers/LaserGun.h"
+#include "scene/movers/LevelMovers.h"
 #include "scene/props/Props.h"
 #include "scene/render/ParticleEffect.h"
 #include "scene/render/RisingText.h"
@@ -73,6 +74,13 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementSpineUpgrade>("ElementSpineUpgrade");
   r.Component<ElementUpgradeToken>("ElementUpgradeToken");
   r.Component<ElementUpgradeGroup>("ElementUpgradeGroup");
+
+  r.Component<ElementMoveBase>("ElementMoveBase");
+  r.Component<ElementMoveBase3D>("ElementMoveBase3D");
+  r.Component<ElementMoveDirection>("ElementMoveDirection");
+  r.Component<ElementMoveDirection3D>("ElementMoveDirection3D");
+  r.Component<ElementMovePathTransofrm>("ElementMovePathTransofrm");
+  r.Component<ElementMoveTransform>("ElementMoveTransform");
 
   r.Component<ParticleEffect>("ParticleEffect");
   r.Component<RisingText>("RisingText");
