@@ -15,6 +15,7 @@
 #include "scene/lasers/Laser.h"
 #include "scene/lasers/LaserGun.h"
 #include "scene/movers/LevelMovers.h"
+#include "scene/movers/SimpleMovers.h"
 #include "scene/props/Props.h"
 #include "scene/render/ParticleEffect.h"
 #include "scene/render/RisingText.h"
@@ -81,6 +82,17 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementMoveDirection3D>("ElementMoveDirection3D");
   r.Component<ElementMovePathTransofrm>("ElementMovePathTransofrm");
   r.Component<ElementMoveTransform>("ElementMoveTransform");
+  r.Component<ElementAction>("ElementAction");
+  r.Component<CharacterMoveDown>("CharacterMoveDown");
+  r.Component<CharacterMove>("CharacterMove");
+  r.Component<BarMove>("BarMove");
+  r.Component<Line>("Line");
+  r.Component<MoveAround>("MoveAround");
+  r.Enum<MoveDirectionType>({{"Up", MoveDirectionType::Up}, {"Down", MoveDirectionType::Down},
+                             {"Left", MoveDirectionType::Left}, {"Right", MoveDirectionType::Right}});
+  r.Component<MoveByDirection2D>("MoveByDirection2D");
+  r.Component<ElementFollow>("ElementFollow");
+  r.Component<ElementForce>("ElementForce");
 
   r.Component<ParticleEffect>("ParticleEffect");
   r.Component<RisingText>("RisingText");
