@@ -15,6 +15,7 @@
 #include "scene/lasers/Laser.h"
 #include "scene/lasers/LaserGun.h"
 #include "scene/movers/LevelMovers.h"
+#include "scene/movers/PathMovers.h"
 #include "scene/movers/SimpleMovers.h"
 #include "scene/props/Props.h"
 #include "scene/render/ParticleEffect.h"
@@ -82,6 +83,12 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementMoveDirection3D>("ElementMoveDirection3D");
   r.Component<ElementMovePathTransofrm>("ElementMovePathTransofrm");
   r.Component<ElementMoveTransform>("ElementMoveTransform");
+  r.Enum<PathKind>({{"Linear", PathKind::Linear}, {"CatmullRom", PathKind::CatmullRom}});
+  r.Component<ElementMovePath>("ElementMovePath");
+  r.Component<DragonBody>("DragonBody");
+  r.Component<DragonConfig>("DragonConfig");
+  r.Component<Dragon>("Dragon");
+  r.Component<Snake>("Snake");
   r.Component<ElementAction>("ElementAction");
   r.Component<CharacterMoveDown>("CharacterMoveDown");
   r.Component<CharacterMove>("CharacterMove");
