@@ -1,0 +1,86 @@
+// The shipped mover prefab through its demo scene: the level's time paces every mover, the points
+// close the bars, the result events send the cart back and sink the boat. Frames are saved as PNGs.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/render/SurfaceRenderer.h"
+#include "framework/events/GameEvents.h"
+#include "framework/variables/Variables.h"
+#include "scene/movers/LevelMovers.h"
+#include "scene/movers/PathMovers.h"
+#include "tests/scene/SceneFixture.h"
+
+namespace scenetest {
+namespace {
+
+class CharactersScreen : public SceneFixture {
+ protected:
+  std::string Png(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("scene2_screen_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / name).string();
+    std::fprintf(stderr, "frame: %s\n", path.c_str());
+    return path;
+  }
+  engine::GameObject* Find(engine::Scene* s, const char* path) {
+    for (auto& root : s->roots())
+      if (engine::GameObject* o = root->Find(path)) return o;
+    return nullptr;
+  }
+};
+
+TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
+  engine::SurfaceRenderer renderer(540, 960);
+  engine_->SetRenderer(&renderer);
+  engine_->drawFrames = false;
+  auto result = engine::SceneLoader::Load(engine_->world(), "level_characters_demo");
+  ASSERT_TRUE(result) << (result.errors.empty() ? "" : result.errors.front());
+  engine::Scene* s = result.scene;
+  auto& assets = engine_->assets();
+  auto* setupTime = assets.Load<game::IntGameEvent>("scene/events/level_setup_time");
+  auto* addTime = assets.Load<game::IntGameEvent>("scene/events/level_add_time");
+  auto* points = assets.Load<game::IntVariable>("scene/variables/level_point_count");
+  auto* target = assets.Load<game::IntVariable>("scene/variables/level_target_point");
+  Frames(1);
+  target->SetValue(40);
+  points->SetValue(0);
+  setupTime->Raise(60);
+
+  engine::GameObject* cart = Find(s, "Cart");
+  engine::GameObject* bird = Find(s, "Bird");
+  engine::GameObject* dragon = Find(s, "Dragon");
+  ASSERT_TRUE(cart && bird && dragon);
+  for (int second = 1; second <= 30; ++second) {
+    if (second % 2 == 0) points->SetValue(points->Value() + 1);
+    Run(1);
+  }
+  engine_->Render();
+  ASSERT_TRUE(renderer.SavePNG(Png("movers_30s.png")));
+  EXPECT_NEAR(cart->transform().position().x, 0, 8) << "half way to the flag";
+  EXPECT_NEAR(bird->transform().position().x, 0, 5) << "the second perch at half time";
+  EXPECT_GT(Find(s, "DragonTrail")->GetComponent<game::DragonBody>()->bodyPoints.size(), 10u);
+  EXPECT_GT(Find(s, "Snake/Body")->GetComponent<game::LineRenderer>()->positionCount(), 4u);
+  EXPECT_NEAR(Find(s, "Bars/Upper")->transform().position().y, -700 + 15 * 10, 1) << "fifteen of forty points";
+
+  Run(31);
+  EXPECT_NEAR(cart->transform().position().x, 420, 2);
+  EXPECT_FLOAT_EQ(bird->transform().position().x, 400);
+  EXPECT_FLOAT_EQ(dragon->transform().position().x, 420);
+  addTime->Raise(15);  // the time booster at the end turns the bird back
+  EXPECT_LT(bird->transform().position().x, 400);
+  assets.Load<game::GameEvent>("scene/events/level_lose")->Raise();
+  Run(1.2f);
+  EXPECT_NEAR(Find(s, "Boat")->transform().position().y, 580, 1) << "sunk on the loss";
+  assets.Load<game::GameEvent>("scene/events/level_win")->Raise();
+  Run(1);
+  EXPECT_NEAR(cart->transform().position().x, -420 * 2 - 420, 3) << "back past its start";
+  engine_->Render();
+  ASSERT_TRUE(renderer.SavePNG(Png("movers_end.png")));
+}
+
+}  // namespace
+}  // namespace scenetest

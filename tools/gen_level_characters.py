@@ -1,0 +1,79 @@
+# Writes the level scene's mover and character prefabs (content/prefabs/scene/movers.json,
+# content/prefabs/scene/characters/) and the demo scene that shows them
+# (content/scenes/level_characters_demo.json). Run from anywhere: python3 tools/gen_level_characters.py
+import json, os
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+def out(rel):
+    p = os.path.join(ROOT, rel); os.makedirs(os.path.dirname(p), exist_ok=True); return p
+def tf(pos, rot=0, scale=None):
+    t = {"position": list(pos)}
+    if rot: t["rotation"] = rot
+    if scale: t["scale"] = list(scale)
+    return t
+def sprite(name, pos, spr, size, order=4, color=None, extra=None, children=None):
+    c = {"type": "SpriteRenderer", "sprite": spr, "size": list(size), "sortingOrder": order}
+    if color: c["color"] = color
+    o = {"name": name, "transform": tf(pos), "components": [c] + (extra or [])}
+    if children: o["children"] = children
+    return o
+def point(name, pos): return {"name": name, "transform": tf(pos)}
+def listener(name, event, calls): return {"name": name, "components": [{"type": "GameEventListener", "_event": event, "_response": calls}]}
+def call(target, comp, op, arg=None):
+    c = {"target": target, "component": comp, "operation": op}
+    if arg is not None: c["argument"] = arg
+    return c
+E = "scene/events/"; V = "scene/variables/"
+TIMES = {"levelSetupTime": E + "level_setup_time", "levelAddTime": E + "level_add_time"}
+
+movers = {"name": "LevelMovers", "children": [
+  # a cart rolled by the countdown to the flag; sent back past its start when the level is won
+  {"name": "Track", "children": [
+     sprite("Rail", (0, -860), "sprites/white_square", (900, 10), 2, "#6a5a40"),
+     sprite("Flag", (420, -820), "sprites/scene/flame", (40, 60), 3, "#80ff80")]},
+  sprite("Cart", (-420, -830), "sprites/box", (80, 50), 6, "#d8a040", [
+     {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+     dict({"type": "ElementMoveDirection", "target": "Track/Flag", "isMoveBackWhenLose": True}, **TIMES)]),
+  # a bird over three perches, each reached in proportion to the distance; time added at the end turns it back
+  {"name": "Perches", "children": [point("P0", (-200, 300)), point("P1", (0, 300)), point("P2", (400, 300))]},
+  sprite("Bird", (-400, 300), "sprites/egg", (50, 64), 6, "#ffe080", [
+     dict({"type": "ElementMovePathTransofrm", "targets": ["Perches/P0", "Perches/P1", "Perches/P2"], "turnBackTime": True}, **TIMES)]),
+  # a cloud gliding to its mark over the whole level (added time stretches the glide)
+  {"name": "CloudMark", "transform": tf((380, 600))},
+  sprite("Cloud", (-380, 600), "sprites/scene/cloud", (160, 70), 5, "#ffffffc0", [
+     dict({"type": "ElementMoveTransform", "target": "CloudMark"}, **TIMES)]),
+  # a dragon along a curved path, its body trailing behind
+  {"name": "DragonPath", "children": [point("W0", (-420, 100)), point("W1", (-150, 0)), point("W2", (150, 160)), point("W3", (420, 40))]},
+  {"name": "DragonTrail", "components": [
+     {"type": "LineRenderer", "width": 22, "color": "#40c070", "sortingOrder": 5},
+     {"type": "DragonBody", "distanceBetweenPoints": 20, "maxPoints": 100, "bodySpeed": 1.5},
+     {"type": "DragonConfig", "line": "DragonTrail", "datas": [{"name": "green", "material": "#40c070"}, {"name": "red", "material": "#e05040"}]}]},
+  sprite("Dragon", (-420, 100), "sprites/gem", (56, 56), 7, "#50e080", [
+     dict({"type": "Dragon", "pathPoints": ["DragonPath/W0", "DragonPath/W1", "DragonPath/W2", "DragonPath/W3"], "pathType": "CatmullRom",
+           "model": "Dragon", "rotationTime": 0.3, "dragonBody": "DragonTrail", "attackEventName": "attack"}, **TIMES)]),
+  # a snake running a square, its body with sharp corners
+  {"name": "SnakeTargets", "children": [point("S0", (200, -300)), point("S1", (200, -100)), point("S2", (400, -100)), point("S3", (400, -300))]},
+  {"name": "Snake", "components": [{"type": "Snake", "speedMove": 80, "head": "Snake/Head", "body": "Snake/Body", "distanceCreateNextPosBody": 30,
+      "listTargetMove": ["SnakeTargets/S0", "SnakeTargets/S1", "SnakeTargets/S2", "SnakeTargets/S3"]}],
+   "children": [sprite("Head", (0, -300), "sprites/ball", (36, 36), 7, "#c0ff60"),
+                {"name": "Body", "components": [{"type": "LineRenderer", "width": 18, "color": "#90c040", "sortingOrder": 6}]}]},
+  # a guard patrolling, and two bars closing in step with the points
+  sprite("Guard", (0, -500), "sprites/egg", (44, 56), 6, "#a0c0ff", [{"type": "MoveAround", "speed": 200, "minX": -300, "maxX": 300}]),
+  {"name": "Bars", "components": [{"type": "Line", "pos1": "Bars/Top", "pos2": "Bars/Bottom", "bar1": "Bars/Upper", "bar2": "Bars/Lower",
+      "levelPointCount": V + "level_point_count", "levelTargetPoint": V + "level_target_point"}],
+   "children": [point("Top", (-420, -300)), point("Bottom", (-420, -700)),
+      sprite("Upper", (-420, -700), "sprites/white_square", (120, 14), 5, "#ff9040", [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BarMove", "constant": 1, "rb": "Bars/Upper"}]),
+      sprite("Lower", (-420, -300), "sprites/white_square", (120, 14), 5, "#ff9040", [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BarMove", "constant": -1, "rb": "Bars/Lower"}])]},
+  sprite("Boat", (-150, 780), "sprites/box", (90, 40), 6, "#8060c0", [{"type": "CharacterMoveDown", "distance": 200, "timeMove": 1}]),
+  {"name": "Results", "children": [
+     listener("OnWin", E + "level_win", [call("Cart", "ElementMoveDirection", "OnLevelWin")]),
+     listener("OnLose", E + "level_lose", [call("Boat", "CharacterMoveDown", "OnLevelLose"), call("Dragon", "Dragon", "OnLevelLose")]),
+     {"name": "OnStart", "components": [{"type": "IntGameEventListener", "_event": E + "level_setup_time", "_response": [call("Snake", "Snake", "CallMove")]}]}]},
+]}
+json.dump(movers, open(out("prefabs/scene/movers.json"), "w"), indent=1)
+
+demo = {"objects": [
+  {"prefab": "prefabs/scene/scene_camera"},
+  {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
+  {"prefab": "prefabs/scene/movers"},
+]}
+json.dump(demo, open(out("scenes/level_characters_demo.json"), "w"), indent=1)
