@@ -1,0 +1,25 @@
+// The action steps' types (registered with the level scene's).
+#include "engine/reflect/Registry.h"
+#include "scene/actions/CharacterCustomAction.h"
+#include "scene/actions/VibrateAnimationAction.h"
+
+namespace game {
+
+void RegisterSceneActionTypes(engine::Registry& r) {
+  r.Component<CharacterCustomAction>("CharacterCustomAction");
+  r.Component<ActiveObjectAction>("ActiveObjectAction");
+  r.Component<DeactivateObjectAction>("DeactivateObjectAction");
+  r.Component<DeactivateObjectsAction>("DeactivateObjectsAction");
+  r.Component<PlaySoundAction>("PlaySoundAction");
+  r.Component<DelayAction>("DelayAction");
+  r.Component<ScaleDownAction>("ScaleDownAction");
+  r.Component<SpineAction>("SpineAction");
+  r.Component<RotateAction>("RotateAction");
+  r.Component<MoveToTargetAction>("MoveToTargetAction");
+  r.Component<MoveBackAction>("MoveBackAction");
+  r.Component<MoveAndDeactivate>("MoveAndDeactivate");
+  r.Component<DeadByDoor>("DeadByDoor");
+  r.Asset<VibrateAnimationAction>("VibrateAnimationAction").Base<EntityAsset>();
+}
+
+}  // namespace game
