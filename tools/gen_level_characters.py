@@ -71,9 +71,39 @@ movers = {"name": "LevelMovers", "children": [
 ]}
 json.dump(movers, open(out("prefabs/scene/movers.json"), "w"), indent=1)
 
+# the pushing king: a rock-layer contact starts its mover and its push phases; the win knocks its shield away
+ROCK = 12
+def anim3d(clip, loop=False): return {"clip": clip, "isLoop": loop}
+king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""] * ROCK + ["Rock"]}], "children": [
+  {"name": "Ground", "transform": tf((0, -60)), "components": [
+     {"type": "SpriteRenderer", "sprite": "sprites/floor", "size": [900, 40], "drawMode": "Sliced", "color": "#6a5030", "sortingOrder": 2},
+     {"type": "BoxCollider2D", "size": [900, 40], "friction": 0.6}]},
+  sprite("Flag", (400, 40), "sprites/scene/flame", (40, 60), 3, "#80ff80"),
+  {"name": "Rock", "layer": ROCK, "transform": tf((-228, 10)), "components": [
+     {"type": "SpriteRenderer", "sprite": "sprites/scene/rock", "size": [80, 80], "sortingOrder": 6},
+     {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1, "linearDamping": 2},
+     {"type": "CircleCollider2D", "radius": 38, "friction": 0.6, "density": 1}]},
+  {"name": "King", "transform": tf((-300, -40), 0, (0.5, 0.5)), "components": [
+     {"type": "SkeletonAnimation", "skeletonData": "skeletons/king", "startingAnimation": "idle", "startingLoop": True, "sortingOrder": 7},
+     {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+     {"type": "BoxCollider2D", "size": [140, 260], "offset": [0, 130]},
+     dict({"type": "ElementMoveDirection3D", "target": "Flag", "playOnCreate": False}, **TIMES),
+     {"type": "KingCharacter3D", "center": "King", "clipPlayer": "King",
+      "idleAnimations": [anim3d("idle", True)], "runtimeIdleAnimations": [anim3d("cheer")],
+      "winAnimations": [anim3d("cheer"), anim3d("idle", True)], "loseAnimations": [anim3d("sad")],
+      "onLevelWin": "level/events/level_win", "onLevelLose": E + "level_lose",
+      "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point",
+      "forcePushShield": 800, "shieldSkeleton": "King/Shield",
+      "pushPhases": [{"phaseName": "lean", "enterAnimation": anim3d("walk"), "loopAnimation": anim3d("push", True), "loopDuration": 2}],
+      "backToFirstAnimation": anim3d("push")}],
+   "children": [sprite("Shield", (60, 100), "sprites/scene/ring", (88, 88), 8, "#c0d0ff")]},
+]}
+json.dump(king, open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
+
 demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
   {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
   {"prefab": "prefabs/scene/movers"},
+  {"prefab": "prefabs/scene/characters/king", "transform": {"position": [60, -720]}},
 ]}
 json.dump(demo, open(out("scenes/level_characters_demo.json"), "w"), indent=1)

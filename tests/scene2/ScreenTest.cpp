@@ -10,6 +10,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
+#include "scene/characters/Kings.h"
 #include "scene/movers/LevelMovers.h"
 #include "scene/movers/PathMovers.h"
 #include "tests/scene/SceneFixture.h"
@@ -54,17 +55,25 @@ TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
   engine::GameObject* bird = Find(s, "Bird");
   engine::GameObject* dragon = Find(s, "Dragon");
   ASSERT_TRUE(cart && bird && dragon);
-  for (int second = 1; second <= 30; ++second) {
+  engine::GameObject* king = Find(s, "King");
+  engine::GameObject* rock = Find(s, "Rock");
+  ASSERT_TRUE(king && rock);
+  const float kingX = king->transform().position().x, rockX = rock->transform().position().x;
+  Run(3);
+  EXPECT_TRUE(king->GetComponent<game::KingCharacter3D>()->IsPushing()) << "the king leans on the rock it touched";
+  for (int second = 4; second <= 30; ++second) {
     if (second % 2 == 0) points->SetValue(points->Value() + 1);
     Run(1);
   }
   engine_->Render();
   ASSERT_TRUE(renderer.SavePNG(Png("movers_30s.png")));
   EXPECT_NEAR(cart->transform().position().x, 0, 8) << "half way to the flag";
+  EXPECT_GT(king->transform().position().x, kingX + 200) << "the king walks the rock towards its flag";
+  EXPECT_GT(rock->transform().position().x, rockX + 200);
   EXPECT_NEAR(bird->transform().position().x, 0, 5) << "the second perch at half time";
   EXPECT_GT(Find(s, "DragonTrail")->GetComponent<game::DragonBody>()->bodyPoints.size(), 10u);
   EXPECT_GT(Find(s, "Snake/Body")->GetComponent<game::LineRenderer>()->positionCount(), 4u);
-  EXPECT_NEAR(Find(s, "Bars/Upper")->transform().position().y, -700 + 15 * 10, 1) << "fifteen of forty points";
+  EXPECT_NEAR(Find(s, "Bars/Upper")->transform().position().y, -700 + 14 * 10, 1) << "fourteen of forty points";
 
   Run(31);
   EXPECT_NEAR(cart->transform().position().x, 420, 2);
@@ -76,8 +85,10 @@ TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
   Run(1.2f);
   EXPECT_NEAR(Find(s, "Boat")->transform().position().y, 580, 1) << "sunk on the loss";
   assets.Load<game::GameEvent>("scene/events/level_win")->Raise();
+  assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
   Run(1);
   EXPECT_NEAR(cart->transform().position().x, -420 * 2 - 420, 3) << "back past its start";
+  EXPECT_NE(Find(s, "King/Shield")->GetComponent<engine::Rigidbody2D>(), nullptr) << "the shield knocked away";
   engine_->Render();
   ASSERT_TRUE(renderer.SavePNG(Png("movers_end.png")));
 }
