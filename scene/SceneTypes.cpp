@@ -31,11 +31,13 @@ namespace game {
 void RegisterSceneActionTypes(engine::Registry& r);
 void RegisterSceneCharacterTypes(engine::Registry& r);
 void RegisterSceneTrapTypes(engine::Registry& r);
+void RegisterSceneBossTypes(engine::Registry& r);
 
 void RegisterSceneTypes(engine::Registry& r) {
   RegisterSceneActionTypes(r);
   RegisterSceneCharacterTypes(r);
   RegisterSceneTrapTypes(r);
+  RegisterSceneBossTypes(r);
   r.Asset<SceneObjectGameEvent>("SceneObjectGameEvent").Base<EntityAsset>();
   r.Asset<Vector2DGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
   r.Component<SceneLayers>("SceneLayers");
