@@ -1,5 +1,6 @@
 // The action steps' types (registered with the level scene's).
 #include "engine/reflect/Registry.h"
+#include "scene/actions/AttackActions.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/actions/VibrateAnimationAction.h"
 
@@ -19,6 +20,14 @@ void RegisterSceneActionTypes(engine::Registry& r) {
   r.Component<MoveBackAction>("MoveBackAction");
   r.Component<MoveAndDeactivate>("MoveAndDeactivate");
   r.Component<DeadByDoor>("DeadByDoor");
+  r.Component<DefaultAttackAction>("DefaultAttackAction");
+  r.Component<LazerAttackAction>("LazerAttackAction");
+  r.Component<PoliceAttackAction>("PoliceAttackAction");
+  r.Component<ShootNormalAction>("ShootNormalAction");
+  r.Component<DesertUntilAction>("DesertUntilAction");
+  r.Component<ForestUntilAction>("ForestUntilAction");
+  r.Component<LavaUntilAction>("LavaUntilAction");
+  r.Component<WinterUntilAction>("WinterUntilAction");
   r.Asset<VibrateAnimationAction>("VibrateAnimationAction").Base<EntityAsset>();
 }
 
