@@ -100,10 +100,95 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
 ]}
 json.dump(king, open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
 
-demo = {"objects": [
+def anim(name, loop=False): return {"animationName": name, "isLoop": loop}
+def skeleton(color, order=7, start="idle"):
+    return [{"type": "SkeletonAnimation", "skeletonData": "skeletons/king", "startingAnimation": start, "startingLoop": True, "sortingOrder": order, "color": color},
+            {"type": "AnimatorSkeleton"}]
+minus_one = {"name": "MinusOne", "active": False, "components": [
+    {"type": "WorldText", "text": "-1", "size": 40, "color": "#ff8080", "sortingOrder": 31}, {"type": "RisingText"}]}
+
+# an enemy trap: its bar drains with the points, a "-1" rises per point, on the loss it steps up and
+# beams the hero; on the win it sinks away
+trap = {"name": "EnemyTrap", "children": [
+  {"name": "Templates", "active": False, "children": [minus_one]},
+  {"name": "Texts"},
+  sprite("Hero", (300, 0), "sprites/egg", (60, 76), 6, "#ffe0a0"),
+  sprite("Hit", (300, 0), "sprites/star", (90, 90), 9, "#ffd040"),
+  {"name": "LosePos", "transform": tf((-60, 0))},
+  {"name": "Beam", "components": [{"type": "LineRenderer", "width": 12, "color": "#ff4060", "sortingOrder": 8}]},
+  sprite("BeamHead", (-200, 0), "sprites/star", (40, 40), 5, "#ff80a0"),  # behind the enemy until it shoots
+  {"name": "BarBack", "transform": tf((-200, 130)), "components": [{"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [150, 20], "color": "#402030", "sortingOrder": 8}]},
+  {"name": "Bar", "transform": tf((-200, 130)), "components": [{"type": "FillSprite", "sprite": "sprites/white_square", "size": [150, 20], "color": "#ff4050", "origin": "Left", "fillAmount": 1, "sortingOrder": 9}]},
+  {"name": "Enemy", "transform": tf((-200, -50), 0, (-0.45, 0.45)), "components": skeleton("#ff9090") + [
+     {"type": "CharacterTrap", "animator": "Enemy",
+      "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push"), anim("cheer")], "dieAnimations": [anim("sad")],
+      "takeDameAnimations": [anim("sad")], "losePos": "LosePos", "timeMove": 1,
+      "attackAction": "Enemy", "dieAction": "Enemy/DieStep", "timeDelayDie": 0.3,
+      "pointVariable": V + "level_point_count", "pointTargetVariable": V + "level_target_point",
+      "root": "Texts", "text": "-1", "textTemplate": "Templates/MinusOne", "onAddLevelPoint": E + "add_level_point", "healthUI": "Bar"},
+     {"type": "LazerAttackAction", "shootPoint": "Enemy", "player": "Hero", "beamLine": "Beam", "headEffect": "BeamHead", "bulletEffect": "Hit",
+      "timeWait": 0.6, "moveDuration": 0.3}],
+   "children": [{"name": "DieStep", "components": [{"type": "ScaleDownAction", "duration": 0.8, "target": "Enemy"}]}]},
+  {"name": "Results", "children": [
+     listener("OnWin", E + "level_win", [call("Enemy", "CharacterTrap", "OnLevelWin")]),
+     listener("OnLose", E + "level_lose", [call("Enemy", "CharacterTrap", "OnLevelLose")]),
+     listener("OnContinue", E + "level_continue", [call("Enemy", "CharacterTrap", "OnLevelContinue")])]},
+]}
+json.dump(trap, open(out("prefabs/scene/characters/enemy_trap.json"), "w"), indent=1)
+
+# the boss of the boss levels: the bots' hits add to the points; it walks down its waypoints with
+# the countdown, shaking the camera at each step, and reaches the last one when the level is lost
+boss = {"name": "BossHit", "children": [
+  {"name": "Waypoints", "children": [point(f"W{i}", (0, -90 * (i + 1))) for i in range(4)]},
+  {"name": "Boss", "transform": tf((0, 0), 0, (0.6, 0.6)), "components": skeleton("#a080ff") + [
+     {"type": "CharacterBase", "animator": "Boss"},
+     {"type": "BossHit", "character": "Boss", "idle": anim("idle", True), "Attack": anim("push"), "hit": anim("sad"), "die": anim("cheer"),
+      "target": "Boss", "moveTos": [f"Waypoints/W{i}" for i in range(4)],
+      "levelSetupTime": E + "level_setup_time", "onTimeCountDownUpdateEvent": E + "time_countdown_update",
+      "shootDameEvent": E + "boss_shoot_dame", "levelPointCount": V + "level_point_count", "onCameraShakeEvent": E + "camera_shake"}]},
+  {"name": "Results", "children": [
+     listener("OnWin", E + "level_win", [call("Boss", "BossHit", "OnLevelWin")]),
+     listener("OnLoseFinish", E + "level_lose_finish", [call("Boss", "BossHit", "OnLevelLoseFinish")])]},
+]}
+json.dump(boss, open(out("prefabs/scene/characters/boss_hit.json"), "w"), indent=1)
+
+# a fighting boss: every 2 s a shot at the hero, three singles then a combo; its bar drains with the points
+boss_new = {"name": "BossNew", "children": [
+  {"name": "Templates", "active": False, "children": [minus_one,
+     {"name": "Bullet", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/ball", "size": [30, 30], "color": "#ff6030", "sortingOrder": 9}]},
+     {"name": "Blast", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/star", "size": [70, 70], "color": "#ffb040", "sortingOrder": 9},
+                                                       {"type": "EffectAutoReturn", "lifetime": 0.4}]}]},
+  {"name": "Texts"},
+  {"name": "Muzzle", "transform": tf((-60, 60))},
+  sprite("Target", (-380, 0), "sprites/egg", (56, 70), 6, "#a0ffa0"),
+  {"name": "BarBack", "transform": tf((0, 150)), "components": [{"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [150, 20], "color": "#402030", "sortingOrder": 8}]},
+  {"name": "Bar", "transform": tf((0, 150)), "components": [{"type": "FillSprite", "sprite": "sprites/white_square", "size": [150, 20], "color": "#ff8030", "origin": "Left", "fillAmount": 1, "sortingOrder": 9}]},
+  {"name": "Boss", "transform": tf((0, -30), 0, (0.5, 0.5)), "components": skeleton("#ffb060") + [
+     {"type": "BossNew", "animator": "Boss", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("cheer")], "dieAnimations": [anim("sad")],
+      "takeDameAnimations": [anim("sad")], "attackIdle": anim("push"),
+      "pointVariable": V + "level_point_count", "pointTargetVariable": V + "level_target_point",
+      "root": "Texts", "textTemplate": "Templates/MinusOne", "onAddLevelPoint": E + "add_level_point", "healthUI": "Bar",
+      "bulletTemplate": "Templates/Bullet", "bulletStartPosition": "Muzzle", "bulletTarget": "Target", "bulletFx": "Templates/Blast",
+      "bulletMoveDuration": 0.8, "randomRange": 50}]},
+  {"name": "Results", "children": [
+     listener("OnWin", E + "level_win", [call("Boss", "BossNew", "OnLevelWin")]),
+     listener("OnLose", E + "level_lose", [call("Boss", "BossNew", "OnLevelLose")])]},
+]}
+json.dump(boss_new, open(out("prefabs/scene/characters/boss_new.json"), "w"), indent=1)
+
+movers_demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
   {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
   {"prefab": "prefabs/scene/movers"},
+]}
+json.dump(movers_demo, open(out("scenes/level_movers_demo.json"), "w"), indent=1)
+
+demo = {"objects": [
+  {"prefab": "prefabs/scene/scene_camera"},
+  {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
+  {"prefab": "prefabs/scene/characters/boss_hit", "transform": {"position": [0, 760]}},
+  {"prefab": "prefabs/scene/characters/boss_new", "transform": {"position": [250, 150]}},
+  {"prefab": "prefabs/scene/characters/enemy_trap", "transform": {"position": [0, -300]}},
   {"prefab": "prefabs/scene/characters/king", "transform": {"position": [60, -720]}},
 ]}
 json.dump(demo, open(out("scenes/level_characters_demo.json"), "w"), indent=1)
