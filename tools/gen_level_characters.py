@@ -176,6 +176,54 @@ boss_new = {"name": "BossNew", "children": [
 ]}
 json.dump(boss_new, open(out("prefabs/scene/characters/boss_new.json"), "w"), indent=1)
 
+# the opponent king: its walk's "step" event makes the spawner create three objects; it answers the
+# result in reverse. Beside it the plain 2D king reacting to the points.
+kings2d = {"name": "Kings2D", "children": [
+  {"name": "DarkKing", "transform": tf((150, 0), 0, (0.45, 0.45)), "components": skeleton("#606080") + [
+     {"type": "DarkKing", "animator": "DarkKing", "playAnimations": [anim("walk", True)], "idleAnimations": [anim("idle", True)],
+      "winAnimations": [anim("cheer")], "loseAnimations": [anim("sad")], "attackCompleteEvent": "step", "spawnCount": 3,
+      "onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose", "spawnCreateEvent": E + "spawn_create"}]},
+  {"name": "King", "transform": tf((-150, 0), 0, (0.45, 0.45)), "components": skeleton("#ffffff") + [
+     {"type": "KingCharacter", "animator": "King", "center": "King", "winPos": "WinPos",
+      "idleAnimations": [anim("idle")], "playAnimations": [anim("idle", True)], "runtimeIdleAnimations": [anim("cheer")],
+      "winAnimations": [anim("cheer"), anim("idle", True)], "loseAnimations": [anim("sad")],
+      "onLevelWin": "level/events/level_win", "onLevelLose": E + "level_lose",
+      "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point"}]},
+  {"name": "WinPos", "transform": tf((0, 0))},
+  {"name": "Results", "children": [listener("OnFull", E + "spawn_full", [call("DarkKing", "DarkKing", "OnSpawnerFull")]),
+                                   listener("OnContinue", E + "level_continue", [call("King", "KingCharacter", "PlayWithContinue")])]},
+]}
+json.dump(kings2d, open(out("prefabs/scene/characters/kings_2d.json"), "w"), indent=1)
+
+# a train that shakes the camera and flings the crates on the loss; a police officer walking in to
+# shoot a thief; a dog counting its hits
+crates = [sprite(f"Crate{i}", (-120 + 80 * i, 0), "sprites/box", (50, 50), 5, "#b08040") for i in range(4)]
+train = {"name": "TrainTrap", "children": [
+  {"name": "Crates", "children": crates},
+  {"name": "Train", "transform": tf((-330, 0), 0, (0.4, 0.4)), "components": skeleton("#80c0ff") + [
+     {"type": "TrainTrap", "animator": "Train", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push"), anim("idle", True)],
+      "onCameraShakeEvent": E + "camera_shake", "duration": 0.5, "strength": 20, "vibrato": 20, "randomness": 90, "fadeOut": True,
+      "targets": [f"Crates/Crate{i}" for i in range(4)], "flyDistance": 150, "flyTime": 0.4, "rotationSpeed": 720, "randomAngle": 45, "rotateAngle": 360}]},
+  {"name": "PoliceStart", "transform": tf((-330, -250))}, {"name": "PoliceStop", "transform": tf((-150, -250))},
+  sprite("Thief", (250, -250), "sprites/egg", (50, 64), 6, "#d0d0d0"),
+  sprite("Spark", (250, -250), "sprites/star", (70, 70), 9, "#ffe060"),
+  {"name": "Shots"},
+  {"name": "Templates", "active": False, "children": [
+     {"name": "Shot", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/ball", "size": [20, 20], "color": "#ffff80", "sortingOrder": 9}]}]},
+  {"name": "Police", "transform": tf((-330, -250), 0, (0.4, 0.4)), "components": skeleton("#80ff80") + [
+     {"type": "PoliceC1", "animator": "Police", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push")],
+      "pointVariable": V + "level_point_count", "pointTargetVariable": V + "level_target_point", "isShowText": False, "attackAction": "Police"},
+     {"type": "PoliceAttackAction", "bulletParent": "Shots", "bulletTemplate": "Templates/Shot", "bulletEffect": "Spark", "shootPoint": "Police",
+      "player": "Thief", "timeWait": 0.3, "moveDuration": 0.4},
+     {"type": "PoliceCharacterMover", "characterTrap": "Police", "startPoint": "PoliceStart", "targetPoint": "PoliceStop", "moveDuration": 1.5,
+      "moveAnimation": anim("walk", True), "completeAnimation": anim("idle", True)}]},
+  sprite("Dog", (330, 0), "sprites/egg", (44, 40), 6, "#c08040", [{"type": "DogTakeDame", "point": V + "dog_hits"}]),
+  {"name": "Results", "children": [
+     listener("OnLose", E + "level_lose", [call("Train", "TrainTrap", "Attack"), call("Police", "PoliceC1", "OnLevelLose"),
+                                           call("Dog", "DogTakeDame", "OnTakeDame")])]},
+]}
+json.dump(train, open(out("prefabs/scene/characters/train_trap.json"), "w"), indent=1)
+
 movers_demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
   {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
@@ -192,3 +240,11 @@ demo = {"objects": [
   {"prefab": "prefabs/scene/characters/king", "transform": {"position": [60, -720]}},
 ]}
 json.dump(demo, open(out("scenes/level_characters_demo.json"), "w"), indent=1)
+
+traps_demo = {"objects": [
+  {"prefab": "prefabs/scene/scene_camera"},
+  {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
+  {"prefab": "prefabs/scene/characters/kings_2d", "transform": {"position": [0, 450]}},
+  {"prefab": "prefabs/scene/characters/train_trap", "transform": {"position": [0, -200]}},
+]}
+json.dump(traps_demo, open(out("scenes/level_traps_demo.json"), "w"), indent=1)

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "scene/bosses/Bosses.h"
+#include "scene/camera/CameraProps.h"
 #include "scene/characters/Kings.h"
 #include "scene/movers/LevelMovers.h"
 #include "scene/movers/PathMovers.h"
@@ -146,6 +148,44 @@ TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
   assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
   Frames(2);
   EXPECT_NE(InRoot(s, "KingPush", "King/Shield")->GetComponent<engine::Rigidbody2D>(), nullptr) << "the win knocks the shield away";
+}
+
+TEST_F(CharactersScreen, TheTrainFlingsTheCratesAndTheDarkKingSpawnsOnItsAttack) {
+  engine::SurfaceRenderer renderer(540, 960);
+  engine_->SetRenderer(&renderer);
+  engine_->drawFrames = false;
+  auto result = engine::SceneLoader::Load(engine_->world(), "level_traps_demo");
+  ASSERT_TRUE(result) << (result.errors.empty() ? "" : result.errors.front());
+  engine::Scene* s = result.scene;
+  auto& assets = engine_->assets();
+  auto* spawnCreate = assets.Load<game::IntGameEvent>("scene/events/spawn_create");
+  int asked = 0;
+  auto sub = spawnCreate->Listen([&](const int32_t& n) { asked += n; });
+  auto* shake = assets.Load<game::CameraShakeEvent>("scene/events/camera_shake");
+  int shakes = 0;
+  auto shakeSub = shake->Listen([&](const game::CameraShakeInfo&) { ++shakes; });
+  Frames(1);
+  Run(2);
+  EXPECT_GE(asked, 3) << "the dark king's walk steps ask the spawner for three at a time";
+  EXPECT_EQ(asked % 3, 0);
+  engine::GameObject* police = InRoot(s, "TrainTrap", "Police");
+  EXPECT_NEAR(police->transform().position().x, InRoot(s, "TrainTrap", "PoliceStop")->transform().position().x, 0.5f)
+      << "the officer walked in";
+  engine::GameObject* crate = InRoot(s, "TrainTrap", "Crates/Crate0");
+  const engine::Vec2 before = crate->transform().position();
+  assets.Load<game::GameEvent>("scene/events/level_lose")->Raise();
+  Run(0.2f);
+  engine_->Render();
+  ASSERT_TRUE(renderer.SavePNG(Png("traps_lose.png")));
+  Run(0.6f);
+  EXPECT_EQ(shakes, 1);
+  EXPECT_NEAR(engine::Vec2::Distance(crate->transform().position(), before), 150, 1) << "flung away";
+  EXPECT_FALSE(InRoot(s, "TrainTrap", "Thief")->activeSelf()) << "the officer's shot hit the thief";
+  EXPECT_EQ(assets.Load<game::IntVariable>("scene/variables/dog_hits")->Value(), 1);
+  assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
+  Run(0.1f);
+  auto* dark = InRoot(s, "Kings2D", "DarkKing")->GetComponent<engine::SkeletonAnimation>();
+  EXPECT_EQ(dark->state()->GetCurrent(0)->animation().name, "sad") << "the player's win is the dark king's loss";
 }
 
 }  // namespace
