@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/actions/CharacterCustomAction.h"
 
 #include <algorithm>
@@ -185,15 +186,12 @@ void MoveBackAction::Reflect(engine::TypeBuilder<MoveBackAction>& t) {
 void MoveBackAction::Awake() {
   if (!mover) mover.Set(gameObject());
   if (IntGameEvent* e = levelSetupTime.Get()) {
-    e->AddListener(IntGameEvent::TypedCallback::Bind<&MoveBackAction::OnSetupTime>(this));
-    listening_ = true;
+    setupSub_ = e->AddListener(IntGameEvent::TypedCallback::Bind<&MoveBackAction::OnSetupTime>(this));
   }
 }
 
 void MoveBackAction::OnDestroy() {
-  if (IntGameEvent* e = levelSetupTime.Get(); e && listening_)
-    e->RemoveListener(IntGameEvent::TypedCallback::Bind<&MoveBackAction::OnSetupTime>(this));
-  listening_ = false;
+  setupSub_.Reset();
   _moveSequence.Kill();
   CharacterCustomAction::OnDestroy();
 }

@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "shell/sound/SoundData.h"
 #include "ui/characters/CharacterBase.h"
 
@@ -149,7 +150,7 @@ class MoveBackAction : public CharacterCustomAction {
   void OnSetupTime(const int32_t& time);
   engine::TweenHandle _moveSequence;
   float _speed = 100;  // pixels per second
-  bool listening_ = false;
+  Subscription setupSub_;
 };
 
 class MoveAndDeactivate : public CharacterCustomAction {

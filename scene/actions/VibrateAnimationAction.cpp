@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/actions/VibrateAnimationAction.h"
 
 #include "engine/tween/Ease.h"

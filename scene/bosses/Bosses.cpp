@@ -37,7 +37,7 @@ void BossNew::Reflect(engine::TypeBuilder<BossNew>& t) {
 void BossNew::Initialize() {
   CharacterTrap::Initialize();
   if (GameEvent* e = playAttackEvent.Get(); e && !listening_) {
-    e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
+    attackSub_ = e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
     listening_ = true;
   }
 }
@@ -137,8 +137,7 @@ void BossNew::CleanUp() {
   _attackTween.Kill();
   for (auto& f : flights_) f.Kill();
   flights_.clear();
-  if (listening_)
-    if (GameEvent* e = playAttackEvent.Get()) e->RemoveListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
+  attackSub_.Reset();
   listening_ = false;
   CharacterTrap::CleanUp();
 }
@@ -180,21 +179,16 @@ void BossHit::Reflect(engine::TypeBuilder<BossHit>& t) {
 void BossHit::Awake() {
   SceneEntity::Awake();
   if (listening_) return;
-  if (IntGameEvent* e = levelSetupTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this));
-  if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this));
-  if (IntGameEvent* e = shootDameEvent.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this));
+  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this)));
+  if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this)));
+  if (IntGameEvent* e = shootDameEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this)));
   listening_ = true;
 }
 
 void BossHit::CleanUp() {
   if (engine::GameObject* t = target.Get()) engine::Tween::KillAll(t);
   _tweenDelay.Kill();
-  if (listening_) {
-    if (IntGameEvent* e = levelSetupTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this));
-    if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
-      e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this));
-    if (IntGameEvent* e = shootDameEvent.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this));
-  }
+  subscriptions_.clear();
   listening_ = false;
   SceneEntity::CleanUp();
 }

@@ -14,6 +14,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/camera/CameraProps.h"
 #include "scene/core/SceneEvents.h"
@@ -73,6 +74,7 @@ class BossNew : public CharacterTrap {
   engine::TweenHandle _attackTween;
   std::vector<engine::TweenHandle> flights_;
   bool listening_ = false;
+  Subscription attackSub_;
   int shots_ = 0;
   std::vector<engine::Vec2> aims_;
 };
@@ -130,6 +132,7 @@ class BossHit : public SceneEntity {
   bool _isPlaying = false;
   engine::Sequence _tweenDelay;
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -31,12 +31,12 @@ SoundData* RaiseEntrySound(const AnimationSoundConfig& entry, std::set<const Bot
 
 void BotController::DoEnable() {
   NewBot::DoEnable();
-  if (onMatchMidEvent) onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this));
+  if (onMatchMidEvent) matchSubs_.push_back(onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this)));
 }
 
 void BotController::DoDisable() {
   NewBot::DoDisable();
-  if (onMatchMidEvent) onMatchMidEvent->RemoveListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this));
+  matchSubs_.clear();
 }
 
 void BotController::Initialize() {
@@ -155,12 +155,12 @@ void StateMachine::ChangeState(State state) {
 
 void BotController2::DoEnable() {
   NewBot::DoEnable();
-  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this));
+  if (levelSetupTime) setupTimeSubs_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this)));
 }
 
 void BotController2::DoDisable() {
   NewBot::DoDisable();
-  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this));
+  setupTimeSubs_.clear();
 }
 
 void BotController2::Initialize() {
@@ -473,9 +473,8 @@ void BotController4::Tick() {
 void BotController4::ListenMatch(bool on) {
   if (!onMatchMidEvent) return;
   const auto cb = GameObjectGameEvent::TypedCallback::Bind<&BotController4::OnMatch>(this);
-  if (on) onMatchMidEvent->AddListener(cb);
-  else onMatchMidEvent->RemoveListener(cb);
-  listening_ = on;
+  if (!on) matchSub_.Reset();
+  else if (!matchSub_.Active()) matchSub_ = onMatchMidEvent->AddListener(cb);
 }
 
 void BotController4::StartAction(BotActionConfig* action, bool conditioned) {

@@ -17,6 +17,7 @@
 #include "scene/bots/BotAnimation.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/NewBot.h"
+#include "framework/runner/Subscription.h"
 #include "scene/goal/RockZoneManager.h"
 #include "shell/sound/SoundData.h"
 #include "ui/characters/AnimatorComponent.h"
@@ -58,6 +59,7 @@ class BotController : public NewBot {
   engine::Routine EndClip(float delay, const AnimationSoundConfig* clip, bool thenWinGroups);
   void OnMatch(engine::GameObject* const& obj) { HandleMatchMidEvent(obj); }
   bool _isMatch = false, _isWin = false, _isLose = false;
+  std::vector<Subscription> matchSubs_;
   size_t _mainIndex = 0, _transitionIndex = 0;
   engine::RoutineHandle idleRoutine_, matchRoutine_, endRoutine_;
   std::set<const BotClip*> playedOneTimeClips;
@@ -131,6 +133,7 @@ class BotController2 : public NewBot {
   static void Reflect(engine::TypeBuilder<BotController2>& t);
 
  private:
+  std::vector<Subscription> setupTimeSubs_;
   float Fill() const;
   float X() const;
   void MoveXTowards(float target, float speed);
@@ -224,7 +227,7 @@ class BotController4 : public NewBot {
   void ListenMatch(bool on);
   void OnMatch(engine::GameObject* const& obj) { HandleMatchMidEvent(obj); }
   bool _isMatch = false, _isWin = false, _isLose = false, _isCheck = false, _isPauseAction = false;
-  bool listening_ = false;
+  Subscription matchSub_;
   engine::RoutineHandle actionRoutine_, matchRoutine_, endRoutine_, checkRoutine_;
   std::set<const BotClip*> playedOneTimeClips;
   SoundData* _soundCurrent = nullptr;

@@ -161,15 +161,14 @@ void Character3D::Tick() {
 
 void Character3D::DoEnable() {
   Character3DBase::DoEnable();
-  if (levelAddTime) levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&Character3D::OnAddTime>(this));
-  if (levelLose) levelLose->AddListener(GameEventBase<>::Callback::Bind<&Character3D::OnLose>(this));
+  if (levelAddTime) levelSubs_.push_back(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&Character3D::OnAddTime>(this)));
+  if (levelLose) levelSubs_.push_back(levelLose->AddListener(GameEventBase<>::Callback::Bind<&Character3D::OnLose>(this)));
 }
 
 void Character3D::DoDisable() {
   Character3DBase::DoDisable();
   _history.clear();
-  if (levelAddTime) levelAddTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&Character3D::OnAddTime>(this));
-  if (levelLose) levelLose->RemoveListener(GameEventBase<>::Callback::Bind<&Character3D::OnLose>(this));
+  levelSubs_.clear();
 }
 
 void Character3D::Reflect(engine::TypeBuilder<Character3D>& t) {
@@ -194,7 +193,7 @@ void Enemy3D::Initialize() {
   }
   pointVariable->SetValue(0);
   if (isShowText && onAddLevelPoint && !listening_) {
-    onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&Enemy3D::OnPoint>(this));
+    pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&Enemy3D::OnPoint>(this));
     listening_ = true;
   }
   UpdateHealth();
@@ -205,7 +204,7 @@ void Enemy3D::CleanUp() {
   for (auto& r : texts_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
   texts_.clear();
-  if (listening_ && onAddLevelPoint) onAddLevelPoint->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&Enemy3D::OnPoint>(this));
+  pointSub_.Reset();
   listening_ = false;
 }
 

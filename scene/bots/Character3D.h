@@ -13,6 +13,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/NewBot.h"
@@ -116,6 +117,7 @@ class Character3D : public Character3DBase {
   void Apply(const AnimSnapshot& s);
   void OnAddTime(const int32_t& t) { OnLevelAddTime(t); }
   void OnLose() { LevelLose(); }
+  std::vector<Subscription> levelSubs_;
 };
 
 class Enemy3D : public Character3D {
@@ -153,6 +155,7 @@ class Enemy3D : public Character3D {
   std::vector<engine::SpriteRenderer*> Materials() const;
   engine::Routine Flash(std::function<void()> actionComplete);
   bool _isDied = false, _isRedFlashing = false, listening_ = false;
+  Subscription pointSub_;
   std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> colors_;
   std::vector<engine::Ref<engine::GameObject>> texts_;
   engine::RoutineHandle flash_;

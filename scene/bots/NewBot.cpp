@@ -44,16 +44,26 @@ void Charactor3DAnimationConfigs::Reflect(engine::TypeBuilder<Charactor3DAnimati
   t.Field("animations", &Charactor3DAnimationConfigs::animations);
 }
 
+const Charactor3DAnimationInfo* Charactor3DAnimationConfigs::GetAnimationInfo(const std::string& transitionName) const {
+  for (const auto& a : animations)
+    if (a.TransitionName == transitionName) return &a;
+  return nullptr;
+}
+
+float Charactor3DAnimationConfigs::GetSpeed(const std::string& transitionName) const {
+  const Charactor3DAnimationInfo* i = GetAnimationInfo(transitionName);
+  return i ? i->Speed : 1.0f;
+}
+
 void NewBot::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this));
-  if (onLevelLose) onLevelLose->AddListener(GameEvent::Callback::Bind<&NewBot::OnLoseRaised>(this));
+  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this)));
+  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(GameEvent::Callback::Bind<&NewBot::OnLoseRaised>(this)));
 }
 
 void NewBot::DoDisable() {
   SceneEntity::DoDisable();
-  if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this));
-  if (onLevelLose) onLevelLose->RemoveListener(GameEvent::Callback::Bind<&NewBot::OnLoseRaised>(this));
+  subscriptions_.clear();
   winRoutine.Stop();
   loseRoutine.Stop();
 }

@@ -13,6 +13,7 @@
 #include "framework/entity/EntityAsset.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "level/core/LevelBase.h"
 
 namespace game {
@@ -61,6 +62,8 @@ struct Charactor3DAnimationInfo {
 class Charactor3DAnimationConfigs : public EntityAsset {
  public:
   std::vector<Charactor3DAnimationInfo> animations;
+  const Charactor3DAnimationInfo* GetAnimationInfo(const std::string& transitionName) const;
+  float GetSpeed(const std::string& transitionName) const;
   static void Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t);
 };
 
@@ -91,6 +94,7 @@ class NewBot : public SceneEntity {
  private:
   void OnWinRaised(const LevelWinInfo& info) { HandleLevelWin(info); }
   void OnLoseRaised() { HandleLevelLose(); }
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -74,9 +74,9 @@ void CharacterTimeStateController::OnTimeCountDownUpdate(const int32_t& time) {
 
 void CharacterTimeStateController::DoEnable() {
   SceneEntity::DoEnable();
-  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this));
+  if (levelSetupTime) subscriptions_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this)));
   if (onTimeCountDownUpdateEvent)
-    onTimeCountDownUpdateEvent->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this));
+    subscriptions_.push_back(onTimeCountDownUpdateEvent->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this)));
   if (!levelSetupTime || !onTimeCountDownUpdateEvent || !characterStatePoint)
     spdlog::warn("[CharacterTimeStateController] '{}' lacks its level-time event, countdown event or state variable",
                  gameObject()->Name());
@@ -84,9 +84,7 @@ void CharacterTimeStateController::DoEnable() {
 
 void CharacterTimeStateController::DoDisable() {
   SceneEntity::DoDisable();
-  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this));
-  if (onTimeCountDownUpdateEvent)
-    onTimeCountDownUpdateEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this));
+  subscriptions_.clear();
 }
 
 void CharacterTimeStateController::Reflect(engine::TypeBuilder<CharacterTimeStateController>& t) {
@@ -113,13 +111,13 @@ void DrillManagerController::Awake() {
   SceneEntity::Awake();
   if (smokeFx) smokeFx->SetActive(false);
   if (onLevelLose && !listening_) {
-    onLevelLose->AddListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
+    loseSub_ = onLevelLose->AddListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
     listening_ = true;
   }
 }
 
 void DrillManagerController::OnDestroy() {
-  if (listening_ && onLevelLose) onLevelLose->RemoveListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
+  loseSub_.Reset();
   listening_ = false;
   moveTween.Kill();
   SceneEntity::OnDestroy();

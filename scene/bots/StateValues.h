@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "ui/characters/AnimatorComponent.h"
 
@@ -59,6 +60,7 @@ class CharacterTimeStateController : public SceneEntity {
 
  private:
   int32_t _totalTime = 0;
+  std::vector<Subscription> subscriptions_;
 };
 
 class CounterTime {
@@ -110,6 +112,7 @@ class DrillManagerController : public SceneEntity {
   engine::TweenHandle moveTween;
   bool hasHandledLose = false;
   bool listening_ = false;
+  Subscription loseSub_;
 };
 
 }  // namespace game

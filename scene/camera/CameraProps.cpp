@@ -60,7 +60,7 @@ void CameraShake::Awake() {
 
 void CameraShake::Initialize() {
   if (CameraShakeEvent* e = onCameraShakeEvent.Get(); e && !listening_) {
-    e->AddListener(CameraShakeEvent::TypedCallback::Bind<&CameraShake::Shake>(this));
+    shakeSub_ = e->AddListener(CameraShakeEvent::TypedCallback::Bind<&CameraShake::Shake>(this));
     listening_ = true;
   }
 }
@@ -77,8 +77,7 @@ void CameraShake::Shake(const CameraShakeInfo& info) {
 }
 
 void CameraShake::CleanUp() {
-  if (CameraShakeEvent* e = onCameraShakeEvent.Get(); e && listening_)
-    e->RemoveListener(CameraShakeEvent::TypedCallback::Bind<&CameraShake::Shake>(this));
+  shakeSub_.Reset();
   listening_ = false;
   shake_.Kill(true);
 }
@@ -91,14 +90,12 @@ void Door::Reflect(engine::TypeBuilder<Door>& t) {
 void Door::Awake() {
   if (!model) model.Set(GetComponent<engine::SpriteRenderer>());
   if (GameEvent* e = nextLevelDataEvent.Get()) {
-    e->AddListener(GameEvent::Callback::Bind<&Door::Close>(this));
-    listening_ = true;
+    closeSub_ = e->AddListener(GameEvent::Callback::Bind<&Door::Close>(this));
   }
 }
 
 void Door::OnDestroy() {
-  if (GameEvent* e = nextLevelDataEvent.Get(); e && listening_) e->RemoveListener(GameEvent::Callback::Bind<&Door::Close>(this));
-  listening_ = false;
+  closeSub_.Reset();
 }
 
 void Door::Close() {

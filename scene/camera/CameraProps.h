@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 
 namespace game {
@@ -76,6 +77,7 @@ class CameraShake : public SceneEntity {
   engine::TweenHandle shake_;
   engine::Vec2 _originPos;
   bool listening_ = false;
+  Subscription shakeSub_;
 };
 
 class Door : public engine::Component {
@@ -91,7 +93,7 @@ class Door : public engine::Component {
   static void Reflect(engine::TypeBuilder<Door>& t);
 
  private:
-  bool listening_ = false;
+  Subscription closeSub_;
 };
 
 class SpriteRemoteConfig : public engine::Component {

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/characters/CharacterBase3D.h"
 
 #include <algorithm>
@@ -5,21 +6,6 @@
 #include "engine/anim/SkeletonModel.h"
 
 namespace game {
-
-void Charactor3DAnimationConfigs::Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t) {
-  t.Field("animations", &Charactor3DAnimationConfigs::animations);
-}
-
-const Charactor3DAnimationInfo* Charactor3DAnimationConfigs::GetAnimationInfo(const std::string& transitionName) const {
-  for (const auto& a : animations)
-    if (a.TransitionName == transitionName) return &a;
-  return nullptr;
-}
-
-float Charactor3DAnimationConfigs::GetSpeed(const std::string& transitionName) const {
-  const Charactor3DAnimationInfo* i = GetAnimationInfo(transitionName);
-  return i ? i->Speed : 1.0f;
-}
 
 void CharacterBase3D::Reflect(engine::TypeBuilder<CharacterBase3D>& t) {
   t.Base<SceneEntity>();

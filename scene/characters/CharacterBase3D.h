@@ -14,6 +14,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/entity/SceneEntity.h"
+#include "scene/bots/NewBot.h"
 #include "shell/sound/SoundData.h"
 
 namespace game {
@@ -31,19 +32,6 @@ struct PushPhaseData3D {
   AnimationData3D enterAnimation;
   AnimationData3D loopAnimation;
   float loopDuration = 1;
-};
-
-struct Charactor3DAnimationInfo {
-  std::string TransitionName;
-  float Speed = 1;
-};
-
-class Charactor3DAnimationConfigs : public EntityAsset {
- public:
-  std::vector<Charactor3DAnimationInfo> animations;
-  const Charactor3DAnimationInfo* GetAnimationInfo(const std::string& transitionName) const;
-  float GetSpeed(const std::string& transitionName) const;
-  static void Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t);
 };
 
 class CharacterBase3D : public SceneEntity {
@@ -118,10 +106,5 @@ struct Codec<game::PushPhaseData3D> : game::RecordCodec<game::PushPhaseData3D, C
     return std::make_tuple(game::F("phaseName", &R::phaseName), game::F("enterAnimation", &R::enterAnimation),
                            game::F("loopAnimation", &R::loopAnimation), game::F("loopDuration", &R::loopDuration));
   }
-};
-template <>
-struct Codec<game::Charactor3DAnimationInfo> : game::RecordCodec<game::Charactor3DAnimationInfo, Codec<game::Charactor3DAnimationInfo>> {
-  using R = game::Charactor3DAnimationInfo;
-  static auto Fields() { return std::make_tuple(game::F("TransitionName", &R::TransitionName), game::F("Speed", &R::Speed)); }
 };
 }  // namespace engine

@@ -6,7 +6,6 @@
 namespace game {
 
 void RegisterSceneCharacterTypes(engine::Registry& r) {
-  r.Asset<Charactor3DAnimationConfigs>("Charactor3DAnimationConfigs").Base<EntityAsset>();
   r.Component<CharacterBase3D>("CharacterBase3D");
   r.Component<KingCharacter>("KingCharacter");
   r.Component<KingCharacter3D>("KingCharacter3D");

@@ -45,20 +45,17 @@ void KingCharacter::Reflect(engine::TypeBuilder<KingCharacter>& t) {
 
 void KingCharacter::DoEnable() {
   if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this));
-  if (GameEvent* e = onLevelLose.Get()) e->AddListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this));
+  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this)));
+  if (GameEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this)));
   if (isUpdateAnimationInRuntime)
     if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this));
+      subscriptions_.push_back(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this)));
   listening_ = true;
 }
 
 void KingCharacter::DoDisable() {
   if (listening_) {
-    if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this));
-    if (GameEvent* e = onLevelLose.Get()) e->RemoveListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this));
-    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this));
+    subscriptions_.clear();
     listening_ = false;
   }
   Cancel(_delayHandleLose);
@@ -146,21 +143,18 @@ void KingCharacter3D::Reflect(engine::TypeBuilder<KingCharacter3D>& t) {
 
 void KingCharacter3D::DoEnable() {
   if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this));
-  if (GameEvent* e = onLevelLose.Get()) e->AddListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this));
+  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this)));
+  if (GameEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this)));
   if (isUpdateAnimationInRuntime)
     if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this));
+      subscriptions_.push_back(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this)));
   listening_ = true;
 }
 
 void KingCharacter3D::DoDisable() {
   CharacterBase3D::DoDisable();
   if (listening_) {
-    if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this));
-    if (GameEvent* e = onLevelLose.Get()) e->RemoveListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this));
-    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this));
+    subscriptions_.clear();
     listening_ = false;
   }
   Cancel(_delayHandleLose);
@@ -344,16 +338,15 @@ void DarkKing::Reflect(engine::TypeBuilder<DarkKing>& t) {
 
 void DarkKing::DoEnable() {
   if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this));
-  if (LevelLoseEvent* e = onLevelLose.Get()) e->AddListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this));
+  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this)));
+  if (LevelLoseEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this)));
   if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->RegisterEvent(attackCompleteEvent, [this] { OnAttack(); });
   listening_ = true;
 }
 
 void DarkKing::DoDisable() {
   if (!listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this));
-  if (LevelLoseEvent* e = onLevelLose.Get()) e->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this));
+  subscriptions_.clear();
   if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->UnRegisterEvent(attackCompleteEvent);
   listening_ = false;
 }

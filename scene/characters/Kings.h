@@ -14,6 +14,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/runner/DelayHandle.h"
 #include "level/core/LevelBase.h"
 #include "scene/characters/CharacterBase3D.h"
@@ -64,6 +65,7 @@ class KingCharacter : public CharacterBase {
   bool _isPlaying = false;
   bool _isRuntimePlaying = false;
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class ElementMoveDirection3D;
@@ -124,6 +126,7 @@ class KingCharacter3D : public CharacterBase3D {
   bool _isPushing = false;
   bool _isContactRockFirstTime = true;
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
   // The push routine, stepped by completion callbacks and the tick.
   bool pushing_ = false;
   uint64_t pushGen_ = 0;
@@ -158,6 +161,7 @@ class DarkKing : public CharacterBase {
 
  private:
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

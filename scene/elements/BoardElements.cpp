@@ -43,8 +43,8 @@ void Curtain::Initialize() {
     _layerName = p ? p->LayerName(b->layer) : std::string("Default");
   }
   if (!listening_) {
-    if (GameEvent* e = onBombStartUse.Get()) e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this));
-    if (GameEvent* e = onBombUseComplete.Get()) e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombUseComplete>(this));
+    if (GameEvent* e = onBombStartUse.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this)));
+    if (GameEvent* e = onBombUseComplete.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombUseComplete>(this)));
     listening_ = true;
   }
   checkDelay_.Cancel();
@@ -57,10 +57,7 @@ void Curtain::Initialize() {
 
 void Curtain::CleanUp() {
   ElementClearableColor::CleanUp();
-  if (listening_) {
-    if (GameEvent* e = onBombStartUse.Get()) e->RemoveListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this));
-    if (GameEvent* e = onBombUseComplete.Get()) e->RemoveListener(GameEvent::Callback::Bind<&Curtain::OnBombUseComplete>(this));
-  }
+  subscriptions_.clear();
   listening_ = false;
   checkDelay_.Cancel();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/runner/DelayHandle.h"
 #include "board/BoardEvents.h"
 #include "scene/elements/ElementClearable.h"
@@ -49,6 +50,7 @@ class Curtain : public ElementClearableColor, public IBlocker {
   DelayHandle checkDelay_;
   bool _isFinished = false;
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
   CallbackList<void()> onBreak_;
 };
 

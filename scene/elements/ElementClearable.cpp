@@ -50,7 +50,7 @@ void ElementClearable::Reflect(engine::TypeBuilder<ElementClearable>& t) {
 void ElementClearable::Initialize() {
   if (isHaveFx && !token) spdlog::warn("[ElementClearable] '{}' flies tokens but has no token template", gameObject()->Path());
   if (OnPieceClearableEvent* e = onPieceClearableEvent.Get(); e && !listening_) {
-    e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
+    clearSub_ = e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
     listening_ = true;
   }
   _count = count;
@@ -58,8 +58,7 @@ void ElementClearable::Initialize() {
 }
 
 void ElementClearable::CleanUp() {
-  if (OnPieceClearableEvent* e = onPieceClearableEvent.Get(); e && listening_)
-    e->RemoveListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
+  clearSub_.Reset();
   listening_ = false;
   for (auto& r : tokens_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);

@@ -13,6 +13,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/runner/Subscription.h"
 #include "scene/core/BoardLink.h"
 #include "scene/render/SceneDrawables.h"
 #include "shell/sound/SoundData.h"
@@ -70,6 +71,7 @@ class ElementClearable : public SceneEntity {
  private:
   void OnClearEvent(const PieceClearableInfo& info) { OnPieceClearable(info); }
   bool listening_ = false;
+  Subscription clearSub_;
   std::vector<engine::Ref<engine::GameObject>> tokens_;  // in flight, returned on clean-up
 };
 

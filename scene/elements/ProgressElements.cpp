@@ -57,8 +57,7 @@ void ElementPoint::Awake() {
   row_.Collect(group.Get(), _isStatus);
   _turn = row_.Count();
   if (IntVariable* v = pointVariable.Get()) {
-    v->AddListener(IntVariable::ValueCallback::Bind<&ElementPoint::OnPoint>(this));
-    listening_ = true;
+    pointSub_ = v->AddListener(IntVariable::ValueCallback::Bind<&ElementPoint::OnPoint>(this));
   } else {
     spdlog::warn("[ElementPoint] '{}' has no point counter", gameObject()->Path());
   }
@@ -66,8 +65,7 @@ void ElementPoint::Awake() {
 }
 
 void ElementPoint::OnDestroy() {
-  if (IntVariable* v = pointVariable.Get(); v && listening_) v->RemoveListener(IntVariable::ValueCallback::Bind<&ElementPoint::OnPoint>(this));
-  listening_ = false;
+  pointSub_.Reset();
   SceneEntity::OnDestroy();
 }
 
@@ -100,19 +98,13 @@ void ElementTime::Awake() {
   _isStatus = !isUp;
   row_.Collect(group.Get(), _isStatus);
   _turn = row_.Count();
-  if (IntGameEvent* e = levelSetupTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this));
+  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this)));
   if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
-    e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this));
-  listening_ = true;
+    subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this)));
 }
 
 void ElementTime::OnDestroy() {
-  if (listening_) {
-    if (IntGameEvent* e = levelSetupTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this));
-    if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
-      e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this));
-  }
-  listening_ = false;
+  subscriptions_.clear();
   SceneEntity::OnDestroy();
 }
 
@@ -231,14 +223,13 @@ ElementUpgrade* ElementUpgradeGroup::Current() const {
 
 void ElementUpgradeGroup::Initialize() {
   if (Vector2DGameEvent* e = onAddLevelPoint.Get(); e && !listening_) {
-    e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ElementUpgradeGroup::OnPoint>(this));
+    pointSub_ = e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ElementUpgradeGroup::OnPoint>(this));
     listening_ = true;
   }
 }
 
 void ElementUpgradeGroup::CleanUp() {
-  if (Vector2DGameEvent* e = onAddLevelPoint.Get(); e && listening_)
-    e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&ElementUpgradeGroup::OnPoint>(this));
+  pointSub_.Reset();
   listening_ = false;
   for (auto& r : flying_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);

@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
 #include "scene/render/SceneDrawables.h"
@@ -63,7 +64,7 @@ class ElementPoint : public SceneEntity {
   int _turn = 0;
   bool _isStatus = false;
   SpriteRow row_;
-  bool listening_ = false;
+  Subscription pointSub_;
 };
 
 class ElementTime : public SceneEntity {
@@ -94,7 +95,7 @@ class ElementTime : public SceneEntity {
   SpriteRow row_;
 
  private:
-  bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class ElementUpgrade : public SceneEntity {
@@ -169,6 +170,7 @@ class ElementUpgradeGroup : public SceneEntity {
  private:
   void OnPoint(const engine::Vec2& pos) { OnAddLevelPoint(pos); }
   bool listening_ = false;
+  Subscription pointSub_;
   std::vector<engine::Ref<engine::GameObject>> flying_;
 };
 

@@ -26,13 +26,12 @@ void ElementMoveBase3D::Reflect(engine::TypeBuilder<ElementMoveBase3D>& t) { t.B
 void ElementMoveBase::Initialize() { Play(); }
 
 void ElementMoveBase::ListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnAddEvent>(this));
+  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnAddEvent>(this)));
 }
 
 void ElementMoveBase::StopListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnAddEvent>(this));
+  subscriptions_.clear();
 }
 
 // ---- direction mover ----
@@ -178,15 +177,12 @@ void ElementMovePathTransofrm::Reflect(engine::TypeBuilder<ElementMovePathTranso
 
 void ElementMovePathTransofrm::ListenEvents() {
   if (IntGameEvent* e = levelSetupTime.Get())
-    e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnAddEvent>(this));
+    subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnAddEvent>(this)));
 }
 
 void ElementMovePathTransofrm::StopListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get())
-    e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get())
-    e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnAddEvent>(this));
+  subscriptions_.clear();
 }
 
 void ElementMovePathTransofrm::ResetCounters() {
@@ -297,14 +293,12 @@ void ElementMoveTransform::Reflect(engine::TypeBuilder<ElementMoveTransform>& t)
 }
 
 void ElementMoveTransform::ListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnAddEvent>(this));
+  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnAddEvent>(this)));
 }
 
 void ElementMoveTransform::StopListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get())
-    e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnSetupEvent>(this));
-  if (IntGameEvent* e = levelAddTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnAddEvent>(this));
+  subscriptions_.clear();
 }
 
 void ElementMoveTransform::Initialize() {

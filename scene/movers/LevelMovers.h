@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "scene/goal/RockZoneManager.h"
 
 namespace game {
@@ -48,6 +49,7 @@ class ElementMoveBase : public SceneEntity {
  private:
   void OnSetupEvent(const int32_t& t) { Setup(t); }
   void OnAddEvent(const int32_t& t) { OnLevelAddTime(t); }
+  std::vector<Subscription> subscriptions_;
 };
 
 /// The same base for the rock-zone kind.
@@ -151,6 +153,7 @@ class ElementMovePathTransofrm : public SceneEntity {
   engine::Vec2 _startPos{};
   float _timer = 0;
   float _timeCache = 0;
+  std::vector<Subscription> subscriptions_;
 };
 
 class ElementMoveTransform : public SceneEntity {
@@ -183,6 +186,7 @@ class ElementMoveTransform : public SceneEntity {
   float _timeLevelAdded = 0;
   engine::Vec2 _startPos{};
   float _timer = 0;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

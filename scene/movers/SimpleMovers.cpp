@@ -98,13 +98,13 @@ void Line::OnPointChange(int32_t count) {
 
 void Line::Initialize() {
   if (IntVariable* v = levelPointCount.Get(); v && !listening_) {
-    v->AddListener(IntVariable::ValueCallback::Bind<&Line::OnValue>(this));
+    valueSub_ = v->AddListener(IntVariable::ValueCallback::Bind<&Line::OnValue>(this));
     listening_ = true;
   }
 }
 
 void Line::CleanUp() {
-  if (IntVariable* v = levelPointCount.Get(); v && listening_) v->RemoveListener(IntVariable::ValueCallback::Bind<&Line::OnValue>(this));
+  valueSub_.Reset();
   listening_ = false;
   SceneEntity::CleanUp();
 }

@@ -16,6 +16,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 
 namespace game {
@@ -87,6 +88,7 @@ class Line : public SceneEntity {
  private:
   void OnValue(const int32_t& v) { OnPointChange(v); }
   bool listening_ = false;
+  Subscription valueSub_;
 };
 
 class MoveAround : public SceneEntity {

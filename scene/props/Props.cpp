@@ -46,12 +46,12 @@ void FireGroupFx::Reflect(engine::TypeBuilder<FireGroupFx>& t) {
 
 void FireGroupFx::Initialize() {
   if (!pointVariable || !pointTargetVariable) return Missing("FireGroupFx", this, "point counter or target");
-  if (!listening_) pointVariable->AddListener(GameEventBase<>::Callback::Bind<&FireGroupFx::OnPointChanged>(this));
+  if (!listening_) pointSub_ = pointVariable->AddListener(GameEventBase<>::Callback::Bind<&FireGroupFx::OnPointChanged>(this));
   listening_ = true;
 }
 
 void FireGroupFx::CleanUp() {
-  if (listening_ && pointVariable) pointVariable->RemoveListener(GameEventBase<>::Callback::Bind<&FireGroupFx::OnPointChanged>(this));
+  pointSub_.Reset();
   listening_ = false;
 }
 
@@ -78,13 +78,13 @@ void IceAlpha::Reflect(engine::TypeBuilder<IceAlpha>& t) {
 
 void IceAlpha::Initialize() {
   if (!pointVariable || !pointTargetVariable) return Missing("IceAlpha", this, "point counter or target");
-  if (!listening_) pointVariable->AddListener(GameEventBase<>::Callback::Bind<&IceAlpha::UpdateAlpha>(this));
+  if (!listening_) pointSub_ = pointVariable->AddListener(GameEventBase<>::Callback::Bind<&IceAlpha::UpdateAlpha>(this));
   listening_ = true;
   UpdateAlpha();
 }
 
 void IceAlpha::CleanUp() {
-  if (listening_ && pointVariable) pointVariable->RemoveListener(GameEventBase<>::Callback::Bind<&IceAlpha::UpdateAlpha>(this));
+  pointSub_.Reset();
   listening_ = false;
 }
 
@@ -160,12 +160,12 @@ void ChainGroup::Initialize() {
     _distance = (target->transform().position().y - targetMoveDown->transform().position().y) / t;
   else
     _distance = 0;  // no target height or no target points: the chains stay still
-  if (!listening_) levelPointCount->AddListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this));
+  if (!listening_) pointSub_ = levelPointCount->AddListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this));
   listening_ = true;
 }
 
 void ChainGroup::CleanUp() {
-  if (listening_ && levelPointCount) levelPointCount->RemoveListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this));
+  pointSub_.Reset();
   listening_ = false;
 }
 
@@ -187,12 +187,12 @@ void LavaBlock::Reflect(engine::TypeBuilder<LavaBlock>& t) {
 
 void LavaBlock::Initialize() {
   if (!onAddLevelPoint) return Missing("LavaBlock", this, "level-point event");
-  if (!listening_) onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LavaBlock::OnPoint>(this));
+  if (!listening_) pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LavaBlock::OnPoint>(this));
   listening_ = true;
 }
 
 void LavaBlock::CleanUp() {
-  if (listening_ && onAddLevelPoint) onAddLevelPoint->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&LavaBlock::OnPoint>(this));
+  pointSub_.Reset();
   listening_ = false;
 }
 
@@ -236,13 +236,13 @@ void ChestBonus::Reflect(engine::TypeBuilder<ChestBonus>& t) {
 void ChestBonus::Initialize() {
   _isPlaying = true;
   if (!onAddLevelPoint) return Missing("ChestBonus", this, "level-point event");
-  if (!listening_) onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this));
+  if (!listening_) pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this));
   listening_ = true;
 }
 
 void ChestBonus::CleanUp() {
   CharacterBase::CleanUp();
-  if (listening_ && onAddLevelPoint) onAddLevelPoint->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this));
+  pointSub_.Reset();
   listening_ = false;
   _delayHandle.Cancel();
   _delayHandle = {};

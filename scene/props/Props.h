@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/DelayHandle.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
 #include "scene/elements/ProgressElements.h"
@@ -46,6 +47,7 @@ class FireGroupFx : public SceneEntity {
 
  private:
   bool listening_ = false;
+  Subscription pointSub_;
 };
 
 class IceAlpha : public SceneEntity {
@@ -62,6 +64,7 @@ class IceAlpha : public SceneEntity {
 
  private:
   bool listening_ = false;
+  Subscription pointSub_;
 };
 
 class IceBreak : public SceneEntity {
@@ -109,6 +112,7 @@ class ChainGroup : public SceneEntity {
   void OnPoint(const int32_t& p) { OnPointChange(p); }
   float _distance = 0;
   bool listening_ = false;
+  Subscription pointSub_;
 };
 
 class LavaBlock : public SceneEntity {
@@ -124,6 +128,7 @@ class LavaBlock : public SceneEntity {
  private:
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
   bool listening_ = false;
+  Subscription pointSub_;
 };
 
 class PulleyLine : public LavaBlock {
@@ -159,6 +164,7 @@ class ChestBonus : public CharacterBase {
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
   bool _isPlaying = false;
   bool listening_ = false;
+  Subscription pointSub_;
   DelayHandle _delayHandle;
   std::vector<engine::Ref<engine::GameObject>> shown_;
 };

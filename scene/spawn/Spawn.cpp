@@ -44,15 +44,13 @@ void Spawn::Awake() {
 }
 
 void Spawn::ListenEvents() {
-  if (IntGameEvent* e = onCreateEvent.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&Spawn::OnCreateEvent>(this));
+  if (IntGameEvent* e = onCreateEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&Spawn::OnCreateEvent>(this)));
   if (SceneObjectGameEvent* e = onRentResponse.Get())
-    e->AddListener(SceneObjectGameEvent::TypedCallback::Bind<&Spawn::OnRentResponse>(this));
+    subscriptions_.push_back(e->AddListener(SceneObjectGameEvent::TypedCallback::Bind<&Spawn::OnRentResponse>(this)));
 }
 
 void Spawn::StopListenEvents() {
-  if (IntGameEvent* e = onCreateEvent.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&Spawn::OnCreateEvent>(this));
-  if (SceneObjectGameEvent* e = onRentResponse.Get())
-    e->RemoveListener(SceneObjectGameEvent::TypedCallback::Bind<&Spawn::OnRentResponse>(this));
+  subscriptions_.clear();
 }
 
 void Spawn::Initialize() {

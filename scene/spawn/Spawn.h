@@ -13,6 +13,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/runner/DelayHandle.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
@@ -76,6 +77,7 @@ class Spawn : public SceneEntity {
   float _timeCache = 0;
   int32_t _pendingRequests = 0;
   DelayHandle startDelay_;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -21,12 +21,13 @@ void SpawnManager::Subscribe(bool on) {
   using Plain = GameEvent::Callback;
   if (on == listening_) return;
   listening_ = on;
-  if (SceneObjectGameEvent* e = onRentRequest.Get())
-    on ? e->AddListener(Typed::Bind<&SpawnManager::OnRent>(this)) : e->RemoveListener(Typed::Bind<&SpawnManager::OnRent>(this));
-  if (SceneObjectGameEvent* e = onReturnRequest.Get())
-    on ? e->AddListener(Typed::Bind<&SpawnManager::OnReturn>(this)) : e->RemoveListener(Typed::Bind<&SpawnManager::OnReturn>(this));
-  if (GameEvent* e = onReturnAllEvent.Get())
-    on ? e->AddListener(Plain::Bind<&SpawnManager::ReturnAll>(this)) : e->RemoveListener(Plain::Bind<&SpawnManager::ReturnAll>(this));
+  if (!on) {
+    subscriptions_.clear();
+    return;
+  }
+  if (SceneObjectGameEvent* e = onRentRequest.Get()) subscriptions_.push_back(e->AddListener(Typed::Bind<&SpawnManager::OnRent>(this)));
+  if (SceneObjectGameEvent* e = onReturnRequest.Get()) subscriptions_.push_back(e->AddListener(Typed::Bind<&SpawnManager::OnReturn>(this)));
+  if (GameEvent* e = onReturnAllEvent.Get()) subscriptions_.push_back(e->AddListener(Plain::Bind<&SpawnManager::ReturnAll>(this)));
 }
 
 // The keeper listens from its creation to its destruction, whether or not it is active.

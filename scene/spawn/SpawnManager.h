@@ -11,6 +11,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "scene/core/SceneEvents.h"
 
 namespace game {
@@ -60,6 +61,7 @@ class SpawnManager : public SceneEntity {
   std::vector<Pool> _pools;
   std::vector<Record> rented_;
   bool listening_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

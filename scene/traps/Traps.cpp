@@ -114,12 +114,12 @@ void CharacterTrap::Initialize() {
   // The point counter is the level's: it starts from 0 at the level's start, not whenever an
   // enemy is made (a trap enabled mid-level would wipe the player's points).
   if (GameEvent* e = onLevelStart.Get(); e && !listeningStart_) {
-    e->AddListener(GameEvent::Callback::Bind<&CharacterTrap::OnStart>(this));
+    startSub_ = e->AddListener(GameEvent::Callback::Bind<&CharacterTrap::OnStart>(this));
     listeningStart_ = true;
   }
   if (isShowText && !listeningPoints_)
     if (Vector2DGameEvent* e = onAddLevelPoint.Get()) {
-      e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&CharacterTrap::OnAddLevelPoint>(this));
+      pointsSub_ = e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&CharacterTrap::OnAddLevelPoint>(this));
       listeningPoints_ = true;
     }
   if (AnimatorComponent* a = Animator(); a && !attackEventName.empty()) a->RegisterEvent(attackEventName, [this] { OnAttack(); });
@@ -180,12 +180,9 @@ void CharacterTrap::OnAttack() {
 }
 
 void CharacterTrap::CleanUp() {
-  if (listeningPoints_)
-    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&CharacterTrap::OnAddLevelPoint>(this));
+  pointsSub_.Reset();
   listeningPoints_ = false;
-  if (listeningStart_)
-    if (GameEvent* e = onLevelStart.Get()) e->RemoveListener(GameEvent::Callback::Bind<&CharacterTrap::OnStart>(this));
+  startSub_.Reset();
   listeningStart_ = false;
   if (AnimatorComponent* a = Animator(); a && !attackEventName.empty()) a->UnRegisterEvent(attackEventName);
   SpineTrap::CleanUp();

@@ -18,6 +18,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/camera/CameraProps.h"
@@ -103,6 +104,8 @@ class CharacterTrap : public SpineTrap {
   bool _isDied = false;
   bool listeningPoints_ = false;
   bool listeningStart_ = false;
+  Subscription pointsSub_;
+  Subscription startSub_;
   int textsShowing_ = 0;
   std::vector<engine::Ref<engine::GameObject>> rented_;
 };
