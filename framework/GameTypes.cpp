@@ -16,6 +16,7 @@ void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
+void RegisterLevelScreenTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   RegisterRewardTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterLevelTypes(r);
+  RegisterLevelScreenTypes(r);
 }
 
 }  // namespace game

@@ -1,0 +1,36 @@
+// Registers the level's screens and makes them the driver's: each opens on the manager it is
+// given, animated, and hands the open popup back to the driver.
+#include <spdlog/spdlog.h>
+
+#include "engine/reflect/Registry.h"
+#include "level/driver/GamePlayManager.h"
+#include "level/screens/LevelInfo.h"
+#include "level/screens/LuckySpin.h"
+#include "level/screens/WinPopup.h"
+#include "shell/popups/PopupManager.h"
+
+namespace game {
+
+namespace {
+template <class T>
+void DriverScreen(const std::string& name) {
+  LevelScreens::Register(name, [name](PopupManagerBase* manager, bool animatedHide, const std::any& data, LevelScreens::Opened opened) {
+    manager->Show<T>(true, animatedHide, data, PopupShowOption::DoNothing);
+    T* popup = manager->GetPopup<T>();
+    if (!popup) spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
+    if (opened) opened(popup);
+  });
+}
+}  // namespace
+
+void RegisterLevelScreenTypes(engine::Registry& r) {
+  r.Enum<ELevelType>({{"normal", ELevelType::normal}, {"hard", ELevelType::hard}, {"very_hard", ELevelType::very_hard}});
+  r.Asset<LevelInfoData>("LevelInfoData");
+  r.Component<SpinItem>("SpinItem");
+  r.Component<LuckySpin>("LuckySpin");
+  r.Component<WinPopup>("WinPopup");
+
+  DriverScreen<WinPopup>("WinPopup");
+}
+
+}  // namespace game
