@@ -6,6 +6,7 @@
 #include "level/driver/GamePlayManager.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
+#include "level/screens/OfferPopups.h"
 #include "level/screens/WinPopup.h"
 #include "shell/popups/PopupManager.h"
 
@@ -29,8 +30,17 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<SpinItem>("SpinItem");
   r.Component<LuckySpin>("LuckySpin");
   r.Component<WinPopup>("WinPopup");
+  r.Component<ResurrectionPopup>("ResurrectionPopup");
+  r.Component<ContinuePopup>("ContinuePopup");
+  r.Component<QuitPopup>("QuitPopup");
+  r.Component<LosePopup>("LosePopup");
+  r.Component<ReviveTimeBooster>("ReviveTimeBooster");
 
   DriverScreen<WinPopup>("WinPopup");
+  DriverScreen<ResurrectionPopup>("ResurrectionPopup");
+  DriverScreen<ContinuePopup>("ContinuePopup");
+  DriverScreen<QuitPopup>("QuitPopup");
+  DriverScreen<LosePopup>("LosePopup");
 }
 
 }  // namespace game
