@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
+#include "level/screens/BonusScreens.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
 #include "level/screens/OfferPopups.h"
@@ -35,12 +36,16 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<QuitPopup>("QuitPopup");
   r.Component<LosePopup>("LosePopup");
   r.Component<ReviveTimeBooster>("ReviveTimeBooster");
+  r.Component<LevelBonusPopup>("LevelBonusPopup");
+  r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
 
   DriverScreen<WinPopup>("WinPopup");
   DriverScreen<ResurrectionPopup>("ResurrectionPopup");
   DriverScreen<ContinuePopup>("ContinuePopup");
   DriverScreen<QuitPopup>("QuitPopup");
   DriverScreen<LosePopup>("LosePopup");
+  DriverScreen<LevelBonusPopup>("LevelBonusPopup");
+  DriverScreen<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
 }
 
 }  // namespace game
