@@ -5,6 +5,7 @@
 #include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/screens/BonusScreens.h"
+#include "level/screens/GetMoreHeartPopup.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
 #include "level/screens/OfferPopups.h"
@@ -38,6 +39,7 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<ReviveTimeBooster>("ReviveTimeBooster");
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
+  r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
 
   DriverScreen<WinPopup>("WinPopup");
   DriverScreen<ResurrectionPopup>("ResurrectionPopup");
@@ -46,6 +48,7 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   DriverScreen<LosePopup>("LosePopup");
   DriverScreen<LevelBonusPopup>("LevelBonusPopup");
   DriverScreen<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
+  DriverScreen<GetMoreHeartPopup>("GetMoreHeartPopup");
 }
 
 }  // namespace game
