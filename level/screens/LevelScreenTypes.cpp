@@ -10,6 +10,7 @@
 #include "level/screens/LuckySpin.h"
 #include "level/screens/OfferPopups.h"
 #include "level/screens/WinPopup.h"
+#include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
 
 namespace game {
@@ -40,6 +41,17 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
+  r.Component<TimeCountDownUI>("TimeCountDownUI");
+  r.Component<WarringAnimator>("WarringAnimator");
+  r.Component<WarringUI>("WarringUI");
+  r.Component<CharacterHealthUI>("CharacterHealthUI");
+  r.Component<PointUI>("PointUI");
+  r.Component<GamePlayUI>("GamePlayUI");
+  r.Component<MessengerText>("MessengerText");
+  r.Component<MessengerNotificationManager>("MessengerNotificationManager");
+  r.Component<LevelIconUI>("LevelIconUI");
+  r.Component<LevelProcessUI>("LevelProcessUI");
+  r.Component<LevelHardWarringUI>("LevelHardWarringUI");
 
   DriverScreen<WinPopup>("WinPopup");
   DriverScreen<ResurrectionPopup>("ResurrectionPopup");
