@@ -6,6 +6,7 @@
 #include "LevelScreensSupport.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "level/screens/OfferPopups.h"
+#include "level/ui/LevelHud.h"
 #include "shell/buttons/ButtonBase.h"
 #include "ui/timer/TimerUI.h"
 
@@ -106,6 +107,34 @@ TEST_F(GetMoreHeartsTest, TheCountFollowsEachRegeneratedHeart) {
   EXPECT_EQ(Energy()->Count(), before + 1);
   EXPECT_EQ(TextOf(Hearts()->gameObject(), "Panel/Heart/Count"), std::to_string(before + 1));
   EXPECT_TRUE(Hearts()->timeEnergyCountDown->IsCounting()) << "below the maximum the countdown goes on";
+}
+
+}  // namespace
+
+namespace {
+
+using levelscreens::LevelScreensTest;
+
+// The shipped gameplay scene's display follows the level: its clock, its points and its row.
+TEST_F(LevelScreensTest, TheShippedHudFollowsTheLevel) {
+  ToLevel();
+  Run(3.0);
+  engine::GameObject* hud = world().GetScene("gameplay")->Find("LevelHud");
+  ASSERT_NE(hud, nullptr);
+  const std::string clock = TextOf(hud, "Clock/Time");
+  EXPECT_TRUE(clock == "57" || clock == "58") << clock;
+  EXPECT_EQ(TextOf(hud, "Points/Text"), "0/100");
+  Level()->AddPoints(40);
+  EXPECT_EQ(TextOf(hud, "Points/Text"), "40/100");
+  EXPECT_EQ(TextOf(hud, "Row/Icon1/Label"), "1");
+  EXPECT_EQ(TextOf(hud, "Row/Icon5/Label"), "5");
+  Level()->AddTime(10);
+  Run(0.2);
+  game::MessengerText* added = hud->Find("Clock")->GetComponent<game::CharacterHealthUI>()->AddedTimeText();
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->gameObject()->activeSelf()) << "the +10s rises on the clock";
+  EXPECT_EQ(TextOf(added->gameObject(), "Label"), "+10s");
+  Shot("level_hud.png");
 }
 
 }  // namespace
