@@ -48,6 +48,8 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(records[0].p["mode"], "normal");
 
   Run(61);
+  game::PopupManagerRegister::Get("GamePlay")->Current()->Close();  // the revive offer declined
+  Run(0.6);
   EXPECT_EQ(Energy()->Count(), 105);
   EXPECT_EQ(HeartText(world()), "105");
   Run(5);
