@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "level/driver/GamePlayManager.h"  // GetMorePopupData
 #include "engine/reflect/Codec.h"
 #include "engine/ui/Text.h"
 #include "shell/popups/PopupBase.h"
@@ -22,10 +23,6 @@ class ButtonActiveUI;
 class ButtonBase;
 class TimerUI;
 
-/// Where the offer was opened (an analytics placement value).
-struct GetMorePopupData {
-  int32_t placement = 0;
-};
 
 class GetMoreHeartPopup : public PopupUI {
  public:

@@ -20,7 +20,7 @@ class GetMoreHeartsTest : public LevelScreensTest {
   game::GetMoreHeartPopup* Hearts() { return Overlay()->GetPopup<game::GetMoreHeartPopup>(); }
   bool HeartsShowing() { return Hearts() && Hearts()->gameObject()->activeInHierarchy(); }
   void OpenFromTheCounter() {
-    Overlay()->Show<game::GetMoreHeartPopup>(true, true, game::GetMorePopupData{8}, game::PopupShowOption::DoNothing);
+    Overlay()->Show<game::GetMoreHeartPopup>(true, true, game::GetMorePopupData{static_cast<game::EPlacement>(8)}, game::PopupShowOption::DoNothing);
     Run(0.6);
     ASSERT_TRUE(HeartsShowing());
   }
