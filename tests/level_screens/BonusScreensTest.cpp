@@ -98,11 +98,14 @@ TEST_F(BonusScreensTest, TheChestOpensAt015sPaysItsCoinsAndTheWinScreenFollowsOn
 TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   ToLevel();
   SpecialLevel* level = StartSpecial(false);
-  engine::GameObject* from = world().GetScene("gameplay")->Find("Crate1");
+  // The prize flies from the points bar to the next level's marker on the heads-up display.
+  engine::GameObject* hud = world().GetScene("gameplay")->Find("LevelHud");
+  ASSERT_NE(hud, nullptr);
+  engine::GameObject* from = hud->Find("Points");
   ASSERT_NE(from, nullptr);
   level->preWin.desc = "The key is yours!";
   level->preWin.startPoint = from;
-  level->preWin.endPoint = world().GetScene("gameplay")->Find("Ball1");
+  level->preWin.endPoint = hud->Find("Row/Icon2");
   level->AddPoints(level->targetPoint);
   Run(0.2);
   auto* screen = Screen<game::LevelPreWinSequencePopup>();

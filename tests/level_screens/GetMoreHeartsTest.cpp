@@ -123,9 +123,11 @@ TEST_F(LevelScreensTest, TheShippedHudFollowsTheLevel) {
   ASSERT_NE(hud, nullptr);
   const std::string clock = TextOf(hud, "Clock/Time");
   EXPECT_TRUE(clock == "57" || clock == "58") << clock;
-  EXPECT_EQ(TextOf(hud, "Points/Text"), "0/100");
+  // The board's own matches may already have scored by now.
+  const int32_t start = Level()->Points();
+  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start) + "/100");
   Level()->AddPoints(40);
-  EXPECT_EQ(TextOf(hud, "Points/Text"), "40/100");
+  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start + 40) + "/100");
   EXPECT_EQ(TextOf(hud, "Row/Icon1/Label"), "1");
   EXPECT_EQ(TextOf(hud, "Row/Icon5/Label"), "5");
   Level()->AddTime(10);
