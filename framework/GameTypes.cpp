@@ -25,6 +25,7 @@ void RegisterRewardEffectTypes(engine::Registry& r);
 void RegisterSceneTypes(engine::Registry& r);
 void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
+void RegisterLevelScreenTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);
+  RegisterLevelScreenTypes(r);
 }
 
 }  // namespace game

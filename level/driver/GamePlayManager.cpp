@@ -141,7 +141,7 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
   if (nextLevelDataEvent) nextLevelDataEvent->Raise();
   _delayShowWin.Cancel();
   _delayShowWin = App::Delay(info.time, [this, info] {
-    LevelScreens::Show("WinPopup", _popupManager.Get(), true, {}, [this, info](PopupBase*) {
+    LevelScreens::Show("WinPopup", _popupManager.Get(), true, _winScreenData, [this, info](PopupBase*) {
       state = EGamePlayManagerState::Finished;
       OnAfterLevelWin(info);
     });
@@ -248,6 +248,15 @@ void AddInt(const engine::AssetRef<IntVariable>& v, int32_t n) {
   if (v) v->SetValue(v->GetValue() + n);
 }
 int32_t ValueOf(const engine::AssetRef<IntVariable>& v) { return v ? v->GetValue() : 0; }
+/// The level id in the level copy's name ("Level_7" -> 7); `fallback` without one.
+int32_t LevelIdOf(LevelNormal* level, int32_t fallback) {
+  if (!level || !level->gameObject()) return fallback;
+  const std::string& name = level->gameObject()->Name();
+  size_t i = name.size();
+  while (i > 0 && name[i - 1] >= '0' && name[i - 1] <= '9') --i;
+  if (i == name.size() || name.size() - i > 6) return fallback;
+  return std::stoi(name.substr(i));
+}
 }  // namespace
 
 std::string GamePlayManager::ModeName() const {
@@ -392,6 +401,7 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   AddMission(playLevelMission);
   LogEndLevelTracking(ELevelResult::win, "Null");
   LevelNormal* normal = _levelNormal.Get();
+  _winScreenData = WinScreenLevel{LevelIdOf(normal, level_), level_};
   const bool bonus = normal && normal->IsBonusLevel();
   const bool preWin = normal && normal->IsPreWinLevel();
   if (bonus || preWin) {

@@ -44,6 +44,12 @@ class LevelNormal;
 
 enum class EGamePlayManagerState { None = 0, Playing = 1, Win = 2, Lose = 3, Finished = 4 };
 
+/// The show data of the win screen: the level just won (its level id and its number as shown).
+struct WinScreenLevel {
+  int32_t levelId = 0;
+  int32_t levelShowed = 0;
+};
+
 /// An offer screen's answer after it closed.
 class IOfferResult {
  public:
@@ -144,6 +150,8 @@ class GamePlayManagerBase : public SceneEntity {
 
   DelayHandle _delayShowWin;
   DelayHandle _delayShowLose;
+  /// What the win screen is shown with (set by the game's driver before the base win steps).
+  std::any _winScreenData;
   engine::Ref<PopupManagerBase> _popupManager;
   engine::Ref<LevelBase> _level;
   engine::AssetRef<SoundData> _soundBG;

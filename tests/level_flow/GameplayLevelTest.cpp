@@ -48,6 +48,8 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(records[0].p["mode"], "normal");
 
   Run(61);
+  game::PopupManagerRegister::Get("GamePlay")->Current()->Close();  // the revive offer declined
+  Run(0.6);
   EXPECT_EQ(Energy()->Count(), 105);
   EXPECT_EQ(HeartText(world()), "105");
   Run(5);
@@ -149,11 +151,11 @@ TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveN
     ~Unregister() { game::LevelScreens::Unregister("ResurrectionPopup"); }
   } unregister;
   int shows = 0;
+  ToMenu();  // the game registers its own screens as it starts; the fake one replaces the shipped offer
   game::LevelScreens::Register("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
     ++shows;
     opened(&revive);
   });
-  ToMenu();
   ToGameplay();
   auto* lose = assets().Load<game::LevelLoseEvent>("level/events/level_lose");
   Run(61);  // out of time: the offer opens and waits

@@ -33,6 +33,8 @@ TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
   ASSERT_EQ(records.back().p["level"], "2");
   Level()->OnSelectPiece();
   Run(70);  // level 2 lost by time
+  game::PopupManagerRegister::Get("GamePlay")->Current()->Close();  // the revive offer declined
+  Run(0.6);
   ASSERT_EQ(Energy()->Count(), 105);
   Driver()->OnBackHome();
   Run(1);

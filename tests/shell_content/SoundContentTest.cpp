@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -139,7 +140,11 @@ TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
           EXPECT_EQ(c.value("soundClick", ""), "sounds/click") << rel << here;
         }
         if (type == "Button" && rel.rfind("scenes/", 0) == 0) ADD_FAILURE() << rel << here << " is a silent button";
-        if (type == "InfoPopup" || type == "ClaimRewardPopup" || type == "DebugPopup" || type == "SettingsPopup") {
+        static const std::set<std::string> kPopups = {
+            "InfoPopup", "ClaimRewardPopup", "DebugPopup", "SettingsPopup", "WinPopup", "LosePopup",
+            "ResurrectionPopup", "ContinuePopup", "QuitPopup", "LevelBonusPopup", "LevelPreWinSequencePopup",
+            "GetMoreHeartPopup"};
+        if (kPopups.count(type)) {
           ++popups;
           EXPECT_TRUE(c.value("isPlaySoundWhenOpen", false)) << rel << here;
           EXPECT_EQ(c.value("soundOpen", ""), "sounds/popup_open") << rel << here;
@@ -154,7 +159,7 @@ TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
       walk(j, "");
   }
   EXPECT_GT(buttons, 10);
-  EXPECT_GE(popups, 4);
+  EXPECT_GE(popups, 12);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// The screens between a special level's win and the win screen. LevelBonusPopup: a chest the
+// player opens and claims; its bonus coins fly to the counter and the screen closes when they have
+// landed (also for 0 coins). LevelPreWinSequencePopup: pauses the game, flies the level's icon in
+// from a point of the level scene beside a description and, on continue, out to another point,
+// then closes and resumes (on every way out).
+#include <string>
+
+#include "engine/reflect/Codec.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/runner/DelayHandle.h"
+#include "framework/variables/Variables.h"
+#include "level/screens/OfferPopups.h"
+#include "shell/popups/PopupBase.h"
+
+namespace game {
+
+class GenerationEvent;
+class TrackingResourceEarnAnalytics;
+
+class LevelBonusPopup : public PopupUI {
+ public:
+  engine::ObjectRef<engine::GameObject> buttonTapToOpen;
+  engine::ObjectRef<engine::GameObject> buttonTapToClaim;
+  engine::ObjectRef<engine::GameObject> coinGroup;
+  engine::ObjectRef<engine::Text> txtCoin;
+  std::string stringFormatTextCoin = "{0}";
+  engine::AssetRef<IntVariable> coinBonus;
+  /// The chest: its picture closed and opened, and the seconds before each control shows.
+  engine::ObjectRef<engine::Image> chest;
+  engine::AssetRef<engine::Sprite> chestClosedSprite;
+  engine::AssetRef<engine::Sprite> chestOpenSprite;
+  float timeShowTapToOpen = 0.4f;
+  float timeShowTapToClaim = 0.5f;
+  engine::AssetRef<GenerationEvent> coinGenerationEvent;
+  engine::AssetRef<TrackingResourceEarnAnalytics> trackingResourceEarnAnalytics;
+
+  void OpenChest();
+  void OpenChestAnimation();
+  void OpenChestVibration();
+  void ChestIdle();
+  void Claim();
+  bool IsClaimed() const { return _claimed; }
+
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<LevelBonusPopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  void AfterShow() override;
+
+ private:
+  DelayHandle _delay;
+  bool _opened = false;
+  bool _claimed = false;
+};
+
+enum class LevelPreWinSequencePopupType { Key = 0 };
+
+/// What a pre-win level hands to its screen.
+struct LevelPreWinSequencePopupData {
+  LevelPreWinSequencePopupType type = LevelPreWinSequencePopupType::Key;
+  engine::Ref<engine::Sprite> sprite;
+  std::string desc;
+  engine::Ref<engine::Sprite> popupSprite;
+  engine::Ref<engine::GameObject> startPoint;
+  engine::Ref<engine::GameObject> endPoint;
+};
+
+class LevelPreWinSequencePopup : public PopupUI {
+ public:
+  engine::ObjectRef<engine::Image> icon;
+  engine::ObjectRef<engine::Text> txtDesc;
+  engine::ObjectRef<engine::GameObject> tapToContinue;
+  engine::ObjectRef<engine::GameObject> group;
+  engine::ObjectRef<engine::Image> bg;
+  float flyDuration = 0.5f;
+  float closeDuration = 0.4f;
+  float startScale = 0.3f;
+  float endScale = 0.3f;
+  engine::Ease moveEase = engine::Ease::OutCubic;
+  engine::Ease scaleEase = engine::Ease::OutBack;
+  engine::Ease closeMoveEase = engine::Ease::InCubic;
+  engine::Ease closeScaleEase = engine::Ease::InBack;
+
+  void Initialize() override;
+  /// The continue control: flies out, waits 0.5 s of real time, closes and resumes the game.
+  void Close() override;
+  /// A scene object's place as a local point of the icon's parent (zero without a view).
+  engine::Vec2 GetAnchoredPositionFromTarget(engine::GameObject* target) const;
+  bool IsGamePaused() const { return _pause.Paused(); }
+
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<LevelPreWinSequencePopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  void AfterShow() override;
+
+ private:
+  void ShowControls();
+  void Finish();
+  engine::Vec2 originalIconPosition{};
+  engine::Ref<engine::GameObject> _startPoint;
+  engine::Ref<engine::GameObject> _endPoint;
+  GamePause _pause;
+  engine::TweenHandle _wait;
+  engine::TweenHandle _flyIn[2];
+  bool _closing = false;
+  int _flying = 0;
+  uint64_t _opening = 0;
+};
+
+}  // namespace game

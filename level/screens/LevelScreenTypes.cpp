@@ -1,0 +1,66 @@
+// Registers the level's screens and makes them the driver's: each opens on the manager it is
+// given, animated, and hands the open popup back to the driver.
+#include <spdlog/spdlog.h>
+
+#include "engine/reflect/Registry.h"
+#include "level/driver/GamePlayManager.h"
+#include "level/screens/BonusScreens.h"
+#include "level/screens/GetMoreHeartPopup.h"
+#include "level/screens/LevelInfo.h"
+#include "level/screens/LuckySpin.h"
+#include "level/screens/OfferPopups.h"
+#include "level/screens/WinPopup.h"
+#include "level/ui/LevelHud.h"
+#include "shell/popups/PopupManager.h"
+
+namespace game {
+
+namespace {
+template <class T>
+void DriverScreen(const std::string& name) {
+  LevelScreens::Register(name, [name](PopupManagerBase* manager, bool animatedHide, const std::any& data, LevelScreens::Opened opened) {
+    manager->Show<T>(true, animatedHide, data, PopupShowOption::DoNothing);
+    T* popup = manager->GetPopup<T>();
+    if (!popup) spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
+    if (opened) opened(popup);
+  });
+}
+}  // namespace
+
+void RegisterLevelScreenTypes(engine::Registry& r) {
+  r.Enum<ELevelType>({{"normal", ELevelType::normal}, {"hard", ELevelType::hard}, {"very_hard", ELevelType::very_hard}});
+  r.Asset<LevelInfoData>("LevelInfoData");
+  r.Component<SpinItem>("SpinItem");
+  r.Component<LuckySpin>("LuckySpin");
+  r.Component<WinPopup>("WinPopup");
+  r.Component<ResurrectionPopup>("ResurrectionPopup");
+  r.Component<ContinuePopup>("ContinuePopup");
+  r.Component<QuitPopup>("QuitPopup");
+  r.Component<LosePopup>("LosePopup");
+  r.Component<ReviveTimeBooster>("ReviveTimeBooster");
+  r.Component<LevelBonusPopup>("LevelBonusPopup");
+  r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
+  r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
+  r.Component<TimeCountDownUI>("TimeCountDownUI");
+  r.Component<WarringAnimator>("WarringAnimator");
+  r.Component<WarringUI>("WarringUI");
+  r.Component<CharacterHealthUI>("CharacterHealthUI");
+  r.Component<PointUI>("PointUI");
+  r.Component<GamePlayUI>("GamePlayUI");
+  r.Component<MessengerText>("MessengerText");
+  r.Component<MessengerNotificationManager>("MessengerNotificationManager");
+  r.Component<LevelIconUI>("LevelIconUI");
+  r.Component<LevelProcessUI>("LevelProcessUI");
+  r.Component<LevelHardWarringUI>("LevelHardWarringUI");
+
+  DriverScreen<WinPopup>("WinPopup");
+  DriverScreen<ResurrectionPopup>("ResurrectionPopup");
+  DriverScreen<ContinuePopup>("ContinuePopup");
+  DriverScreen<QuitPopup>("QuitPopup");
+  DriverScreen<LosePopup>("LosePopup");
+  DriverScreen<LevelBonusPopup>("LevelBonusPopup");
+  DriverScreen<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
+  DriverScreen<GetMoreHeartPopup>("GetMoreHeartPopup");
+}
+
+}  // namespace game

@@ -1,0 +1,345 @@
+#include "level/screens/OfferPopups.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+#include "framework/runner/App.h"
+#include "level/config/GamePlayConfigs.h"
+#include "level/energy/EnergyData.h"
+#include "level/features/FeatureInGame.h"
+#include "level/modes/GameMode.h"
+#include "services/ads/AdPlacements.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/buttons/ButtonBase.h"
+#include "shell/localization/TextFormat.h"
+#include "shell/popups/PopupManager.h"
+#include "board/LevelNormal.h"
+#include "ui/wallet/UserData.h"
+
+namespace game {
+
+// ---- GamePause ----
+
+void GamePause::Pause() {
+  if (paused_) return;
+  paused_ = true;
+  App::PauseGame();
+}
+
+void GamePause::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  App::ResumeGame();
+}
+
+// ---- ResurrectionPopup ----
+
+void ResurrectionPopup::BeforeShow(const std::any& data) {
+  PopupUI::BeforeShow(data);
+  if (isCheckReviveCount && reviveCount) reviveCount->SetValue(reviveCount->GetValue() + 1);
+  _count = reviveCount ? reviveCount->GetValue() : 1;
+  static const std::vector<int32_t> kNone;
+  const std::vector<int32_t>& prices = gamePlayConfigs ? gamePlayConfigs->ChallengeFailPrices() : kNone;
+  // The n-th offer of a level costs the n-th price and the last one repeats; an offer that counts
+  // none yet (a non-counting popup first) costs the first price, and no list means no coin option.
+  _hasPrice = !prices.empty();
+  if (_hasPrice) {
+    const int32_t n = int32_t(prices.size());
+    const int32_t index = std::clamp(std::min(_count, n) - 1, 0, n - 1);
+    _price = prices[size_t(index)];
+  } else {
+    _price = 0;
+    spdlog::warn("[ResurrectionPopup] no revive prices; the coin option is hidden");
+  }
+  if (engine::GameObject* g = coinOption.Get()) g->SetActive(_hasPrice);
+  _isBuySuccess = false;
+  _paid = false;
+  for (auto& b : payButtons)
+    if (ButtonBase* button = b.Get()) button->SetInteractable(true);
+  if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
+  UpdateUI();
+  if (!coinSubscribed_) {
+    UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this));
+    coinSubscribed_ = true;
+  }
+  _pause.Pause();
+}
+
+void ResurrectionPopup::UpdateUI() {
+  if (engine::Text* t = txtPrice.Get()) t->SetText(FormatText(stringFormatPrice, {std::to_string(_price)}));
+  RefreshUI();
+}
+
+void ResurrectionPopup::RefreshUI() {
+  if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(_hasPrice && UserData::Coin() >= _price);
+}
+
+void ResurrectionPopup::StopPayButtons() {
+  for (auto& b : payButtons)
+    if (ButtonBase* button = b.Get()) button->SetInteractable(false);
+}
+
+void ResurrectionPopup::Buy() {
+  if (_paid || !_hasPrice) return;
+  if (!UserData::TrySpendCoin(_price)) {
+    spdlog::info("[ResurrectionPopup] {} coins do not cover the revive price {}", UserData::Coin(), _price);
+    RefreshUI();
+    return;
+  }
+  if (freeResourceReason) freeResourceReason->SetValue(std::string("exchange"));
+  if (trackingResourceSpendAnalytics)
+    trackingResourceSpendAnalytics->TrackEvent(std::string("currency"), std::string("coin"), _price, std::string("exchange"),
+                                               Placement());
+  BuySuccess();
+}
+
+void ResurrectionPopup::WatchAds() {
+  if (_paid) return;
+  RewardAd* ad = rewardAd.Get();
+  if (!ad) return;
+  engine::Ref<ResurrectionPopup> self(this);
+  ad->Show(std::string("reward_revive"), nullptr, [self] {
+    ResurrectionPopup* p = self.Get();
+    if (!p || p->_paid || !p->gameObject()->activeInHierarchy()) return;  // a late reward after the popup closed
+    if (p->freeResourceReason) p->freeResourceReason->SetValue(std::string("watch_ads"));
+    p->BuySuccess();
+  }, nullptr, this);
+}
+
+void ResurrectionPopup::BuyIAP() {
+  if (_paid) return;
+  if (freeResourceReason) freeResourceReason->SetValue(std::string("purchase"));
+  BuySuccess();
+}
+
+void ResurrectionPopup::BuySuccess() {
+  if (_paid) return;
+  _paid = true;
+  _isBuySuccess = true;
+  StopPayButtons();
+  Close();
+}
+
+void ResurrectionPopup::AfterDismissed() {
+  PopupUI::AfterDismissed();
+  if (_isBuySuccess)
+    for (auto& e : listBoosterUse)
+      if (GameEvent* ev = e.Get()) ev->Raise();
+  Unsubscribe();
+  if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
+  _pause.Resume();
+}
+
+void ResurrectionPopup::Unsubscribe() {
+  if (!coinSubscribed_) return;
+  UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this));
+  coinSubscribed_ = false;
+}
+
+void ResurrectionPopup::CleanUp() {
+  Unsubscribe();
+  _pause.Resume();
+  PopupUI::CleanUp();
+}
+
+void ResurrectionPopup::OnHold() {
+  engine::CanvasGroup* group = canvasGroup();
+  if (!group || group->alpha <= 0) return;
+  group->alpha = std::max(0.f, group->alpha - fadeSpeed * engine::Time::unscaledDeltaTime());
+}
+
+void ResurrectionPopup::OnHoldUp() {
+  if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
+}
+
+void ResurrectionPopup::Reflect(engine::TypeBuilder<ResurrectionPopup>& t) {
+  t.Base<PopupUI>();
+  t.Field("btnBuyCoinActive", &ResurrectionPopup::btnBuyCoinActive)
+      .Field("txtPrice", &ResurrectionPopup::txtPrice)
+      .Field("stringFormatPrice", &ResurrectionPopup::stringFormatPrice)
+      .Field("gamePlayConfigs", &ResurrectionPopup::gamePlayConfigs)
+      .Field("reviveCount", &ResurrectionPopup::reviveCount)
+      .Field("isCheckReviveCount", &ResurrectionPopup::isCheckReviveCount)
+      .Field("listBoosterUse", &ResurrectionPopup::listBoosterUse)
+      .Field("rewardAd", &ResurrectionPopup::rewardAd)
+      .Field("trackingResourceSpendAnalytics", &ResurrectionPopup::trackingResourceSpendAnalytics)
+      .Field("freeResourceReason", &ResurrectionPopup::freeResourceReason)
+      .Field("fadeSpeed", &ResurrectionPopup::fadeSpeed)
+      .Field("coinOption", &ResurrectionPopup::coinOption)
+      .Field("payButtons", &ResurrectionPopup::payButtons);
+  t.Method("Buy", &ResurrectionPopup::Buy)
+      .Method("WatchAds", &ResurrectionPopup::WatchAds)
+      .Method("BuyIAP", &ResurrectionPopup::BuyIAP)
+      .Method("OnHold", &ResurrectionPopup::OnHold)
+      .Method("OnHoldUp", &ResurrectionPopup::OnHoldUp);
+}
+
+// ---- ContinuePopup ----
+
+void ContinuePopup::BeforeShow(const std::any& data) {
+  ResurrectionPopup::BeforeShow(data);
+  _data = nullptr;
+  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) _data = *source;
+  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && _data) ui->Setup(*_data.Get());
+}
+
+void ContinuePopup::Reflect(engine::TypeBuilder<ContinuePopup>& t) {
+  t.Base<ResurrectionPopup>();
+  t.Field("featureInGameUI", &ContinuePopup::featureInGameUI);
+}
+
+// ---- QuitPopup ----
+
+void QuitPopup::BeforeShow(const std::any& data) {
+  PopupUI::BeforeShow(data);
+  _quitting = false;
+  _data = nullptr;
+  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) _data = *source;
+  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && _data) ui->Setup(*_data.Get());
+}
+
+void QuitPopup::AfterShow() {
+  PopupUI::AfterShow();
+  _pause.Pause();
+}
+
+void QuitPopup::Quit() {
+  if (_quitting) return;
+  _quitting = true;
+  // Each opening's subscribers run once: take them before running.
+  std::vector<std::function<void()>> subscribers;
+  subscribers.swap(OnQuitEvent);
+  _pause.Resume();
+  for (auto& fn : subscribers)
+    if (fn) fn();
+  Close();
+}
+
+void QuitPopup::Close() {
+  _pause.Resume();
+  OnQuitEvent.clear();
+  PopupUI::Close();
+}
+
+void QuitPopup::CleanUp() {
+  _pause.Resume();
+  PopupUI::CleanUp();
+}
+
+void QuitPopup::Reflect(engine::TypeBuilder<QuitPopup>& t) {
+  t.Base<PopupUI>();
+  t.Field("featureInGameUI", &QuitPopup::featureInGameUI);
+  t.Method("Quit", &QuitPopup::Quit);
+}
+
+// ---- LosePopup ----
+
+void LosePopup::Initialize() {
+  PopupUI::Initialize();
+  _popupManger = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  const int32_t cost = gameplayConfigs ? gameplayConfigs->EnergyToPlay() : 0;
+  if (engine::Text* t = txtHeart.Get()) t->SetText(std::to_string(cost));
+}
+
+void LosePopup::BeforeShow(const std::any& data) {
+  PopupUI::BeforeShow(data);
+  _answered = false;
+  const bool daily = gameModeSetup && gameModeSetup->IsDailyMode();
+  if (engine::GameObject* g = backHomeBtn.Get()) g->SetActive(daily);
+  if (engine::GameObject* g = replayLevelBtn.Get()) g->SetActive(!daily);
+}
+
+bool LosePopup::IsEnoughForATry() const {
+  if (!energyData) return true;
+  const int32_t cost = gameplayConfigs ? gameplayConfigs->EnergyToPlay() : 0;
+  return energyData->IsImmortal() || energyData->Count() >= cost;
+}
+
+void LosePopup::OnReplayLevelClick() {
+  if (_answered) return;
+  _answered = true;
+  if (IsEnoughForATry()) {
+    OnRestart();
+    Close();
+    return;
+  }
+  PopupManagerBase* overlay = PopupManagerRegister::Has("Overlay") ? PopupManagerRegister::Get("Overlay") : nullptr;
+  engine::Ref<LosePopup> self(this);
+  engine::AssetRef<GameEvent> home = onBackHomeEvent;
+  LevelScreens::Show("GetMoreHeartPopup", overlay, true, std::any(std::string("replay_button_in_lose_popup")),
+                     [self, home](PopupBase* popup) {
+                       LevelScreens::OnceClosed(popup, [self, home] {
+                         LosePopup* p = self.Get();
+                         if (p && p->IsEnoughForATry()) p->OnRestart();
+                         else if (home) home->Raise();
+                       });
+                       if (LosePopup* p = self.Get()) p->Close();
+                     });
+}
+
+void LosePopup::OnRestart() {
+  GamePlayRuntimeData::SetIsMinusEnergy(true);
+  if (onReplayLevelInLoseEvent) onReplayLevelInLoseEvent->Raise();
+}
+
+void LosePopup::OnBackBtnClick() {
+  if (_answered) return;
+  _answered = true;
+  GamePlayRuntimeData::autoShowCalendarPopup = true;
+  if (onBackHomeEvent) onBackHomeEvent->Raise();
+}
+
+void LosePopup::BackHome() {
+  if (onBackHomeEvent) onBackHomeEvent->Raise();
+}
+
+void LosePopup::Reflect(engine::TypeBuilder<LosePopup>& t) {
+  t.Base<PopupUI>();
+  t.Field("energyData", &LosePopup::energyData)
+      .Field("gameplayConfigs", &LosePopup::gameplayConfigs)
+      .Field("txtHeart", &LosePopup::txtHeart)
+      .Field("gameModeSetup", &LosePopup::gameModeSetup)
+      .Field("backHomeBtn", &LosePopup::backHomeBtn)
+      .Field("replayLevelBtn", &LosePopup::replayLevelBtn)
+      .Field("onReplayLevelInLoseEvent", &LosePopup::onReplayLevelInLoseEvent)
+      .Field("onBackHomeEvent", &LosePopup::onBackHomeEvent);
+  t.Method("OnReplayLevelClick", &LosePopup::OnReplayLevelClick)
+      .Method("OnBackBtnClick", &LosePopup::OnBackBtnClick)
+      .Method("BackHome", &LosePopup::BackHome);
+}
+
+// ---- ReviveTimeBooster ----
+
+void ReviveTimeBooster::Use() {
+  GamePlayManager* d = driver.Get();
+  auto* level = d ? dynamic_cast<LevelNormal*>(d->Level()) : nullptr;
+  if (!level) {
+    spdlog::warn("[ReviveTimeBooster] no timed level to add {} s to", seconds);
+    return;
+  }
+  level->AddTime(seconds);
+}
+
+void ReviveTimeBooster::DoEnable() {
+  SceneEntity::DoEnable();
+  if (useEvent) {
+    useEvent->AddListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this));
+    subscribed_ = true;
+  }
+}
+
+void ReviveTimeBooster::DoDisable() {
+  SceneEntity::DoDisable();
+  if (subscribed_ && useEvent) useEvent->RemoveListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this));
+  subscribed_ = false;
+}
+
+void ReviveTimeBooster::Reflect(engine::TypeBuilder<ReviveTimeBooster>& t) {
+  t.Base<SceneEntity>();
+  t.Field("useEvent", &ReviveTimeBooster::useEvent).Field("driver", &ReviveTimeBooster::driver).Field("seconds", &ReviveTimeBooster::seconds);
+  t.Method("Use", &ReviveTimeBooster::Use);
+}
+
+}  // namespace game

@@ -1,0 +1,174 @@
+#pragma once
+// The offers of a lost level. ResurrectionPopup: go on for a coin price that rises with each offer
+// in the level, for a rewarded ad, or after a store purchase; a paid revive raises the booster-use
+// events once the popup has hidden. ContinuePopup: the same offer once more, listing the live
+// features that giving up breaks. QuitPopup: confirms leaving while live features run. LosePopup:
+// the last screen, a replay for hearts (or the get-more-hearts offer) or the way home. Every screen
+// here that pauses the game resumes it on each way out.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Codec.h"
+#include "engine/ui/Text.h"
+#include "framework/events/GameEvents.h"
+#include "framework/variables/Variables.h"
+#include "level/driver/GamePlayManager.h"
+#include "shell/popups/PopupBase.h"
+
+namespace game {
+
+class GamePlayConfigs;
+class EnergyData;
+class RewardAd;
+class TrackingResourceSpendAnalytics;
+class ButtonActiveUI;
+class ButtonBase;
+class FeatureInGameUI;
+class FeatureInGameSource;
+class GameModeSetup;
+
+/// Pauses the game with the time scale at 0 once and resumes what it paused (also when the screen
+/// goes away without closing).
+class GamePause {
+ public:
+  void Pause();
+  void Resume();
+  bool Paused() const { return paused_; }
+
+ private:
+  bool paused_ = false;
+};
+
+class ResurrectionPopup : public PopupUI, public IOfferResult {
+ public:
+  engine::ObjectRef<ButtonActiveUI> btnBuyCoinActive;
+  engine::ObjectRef<engine::Text> txtPrice;
+  std::string stringFormatPrice = "{0}";
+  engine::AssetRef<GamePlayConfigs> gamePlayConfigs;
+  engine::AssetRef<IntVariable> reviveCount;
+  bool isCheckReviveCount = true;
+  std::vector<engine::AssetRef<GameEvent>> listBoosterUse;
+  engine::AssetRef<RewardAd> rewardAd;
+  engine::AssetRef<TrackingResourceSpendAnalytics> trackingResourceSpendAnalytics;
+  engine::AssetRef<StringVariable> freeResourceReason;
+  float fadeSpeed = 1;
+  /// The coin option (hidden when there is no price) and the buttons stopped after a payment.
+  engine::ObjectRef<engine::GameObject> coinOption;
+  std::vector<engine::ObjectRef<ButtonBase>> payButtons;
+
+  bool IsBuySuccess() const override { return _isBuySuccess; }
+  int32_t Price() const { return _price; }
+  int32_t Count() const { return _count; }
+  bool HasPrice() const { return _hasPrice; }
+
+  void Buy();
+  void WatchAds();
+  /// The purchase service's success answer for the offer's product.
+  void BuyIAP();
+  void BuySuccess();
+  void UpdateUI();
+  void RefreshUI();
+  void OnHold();
+  void OnHoldUp();
+
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<ResurrectionPopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  void AfterDismissed() override;
+  void StopPayButtons();
+
+  int32_t _price = 0;
+  int32_t _count = 0;
+  bool _hasPrice = false;
+  bool _isBuySuccess = false;
+  bool _paid = false;
+  GamePause _pause;
+
+ private:
+  void Unsubscribe();
+  bool coinSubscribed_ = false;
+};
+
+class ContinuePopup : public ResurrectionPopup {
+ public:
+  engine::ObjectRef<FeatureInGameUI> featureInGameUI;
+
+  static void Reflect(engine::TypeBuilder<ContinuePopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  engine::Ref<FeatureInGameSource> _data;
+};
+
+class QuitPopup : public PopupUI, public IQuitConfirm {
+ public:
+  engine::ObjectRef<FeatureInGameUI> featureInGameUI;
+
+  void OnceQuit(std::function<void()> onQuit) override { OnQuitEvent.push_back(std::move(onQuit)); }
+  void Quit();
+  /// Stay (and every other way of closing): resume, drop the subscribers, close.
+  void Close() override;
+
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<QuitPopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  void AfterShow() override;
+
+ private:
+  std::vector<std::function<void()>> OnQuitEvent;
+  engine::Ref<FeatureInGameSource> _data;
+  GamePause _pause;
+  bool _quitting = false;
+};
+
+class LosePopup : public PopupUI {
+ public:
+  engine::AssetRef<EnergyData> energyData;
+  engine::AssetRef<GamePlayConfigs> gameplayConfigs;
+  engine::ObjectRef<engine::Text> txtHeart;
+  engine::AssetRef<GameModeSetup> gameModeSetup;
+  engine::ObjectRef<engine::GameObject> backHomeBtn;
+  engine::ObjectRef<engine::GameObject> replayLevelBtn;
+  engine::AssetRef<GameEvent> onReplayLevelInLoseEvent;
+  engine::AssetRef<GameEvent> onBackHomeEvent;
+
+  bool IsEnoughForATry() const;
+  void OnReplayLevelClick();
+  void OnBackBtnClick();
+  void BackHome();
+
+  void Initialize() override;
+  static void Reflect(engine::TypeBuilder<LosePopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+
+ private:
+  void OnRestart();
+  engine::Ref<PopupManagerBase> _popupManger;
+  bool _answered = false;
+};
+
+/// The free time booster a paid revive raises: adds seconds to the level being played.
+class ReviveTimeBooster : public SceneEntity {
+ public:
+  engine::AssetRef<GameEvent> useEvent;
+  engine::ObjectRef<GamePlayManager> driver;
+  int32_t seconds = 15;
+
+  void Use();
+  void DoEnable() override;
+  void DoDisable() override;
+  static void Reflect(engine::TypeBuilder<ReviveTimeBooster>& t);
+
+ private:
+  bool subscribed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,354 @@
+#include "level/screens/WinPopup.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Random.h"
+#include "framework/runner/App.h"
+#include "jigsaw/PuzzleData.h"
+#include "level/config/GamePlayConfigs.h"
+#include "level/driver/GamePlayManager.h"
+#include "level/features/FeatureInGame.h"
+#include "level/modes/GameMode.h"
+#include "level/screens/LevelInfo.h"
+#include "level/screens/LuckySpin.h"
+#include "services/ads/AdPlacements.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/buttons/ButtonBase.h"
+#include "shell/device/DeviceServices.h"
+#include "shell/localization/TextFormat.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/time/TimeUtils.h"
+#include "shop/pass/BattlePassData.h"
+#include "shop/piggy/PiggyBankData.h"
+#include "ui/effects/GenerationData.h"
+#include "ui/missions/MissionVariable.h"
+#include "ui/wallet/UserData.h"
+
+namespace game {
+
+namespace {
+int32_t ValueOf(const engine::AssetRef<IntVariable>& v, int32_t fallback = 0) { return v ? v->GetValue() : fallback; }
+void SetText(const engine::ObjectRef<engine::Text>& text, const std::string& format, int32_t value) {
+  if (engine::Text* t = text.Get()) t->SetText(FormatText(format, {std::to_string(value)}));
+}
+}  // namespace
+
+int32_t WinPopup::CoinWatchAd() const { return LuckySpin::Multiply(_coinWin, _watchAdTenths); }
+
+void WinPopup::Initialize() {
+  PopupUI::Initialize();
+  _levelNextToShowInterAdsCache = ValueOf(levelNextToShowInterAds);
+  _showInterCount = 0;
+  if (LuckySpin* spin = luckySpin.Get()) spin->ActionSelect = [this](float v) { OnLuckySpinUpdate(v); };
+}
+
+void WinPopup::CleanUp() {
+  if (LuckySpin* spin = luckySpin.Get()) spin->ActionSelect = nullptr;
+  _delay.Cancel();
+  PopupUI::CleanUp();
+}
+
+void WinPopup::BeforeShow(const std::any& data) {
+  PopupUI::BeforeShow(data);
+  ++_opening;
+  _delay.Cancel();
+  _isWatchAd = false;
+  _isCollecting = false;
+  _collected = false;
+  _pressed = false;
+  SetButtonsUsable(true);
+
+  // The driver names the level just won; the variables stand in when shown without it.
+  _levelId = ValueOf(levelLoopBy);
+  _levelShowed = _levelShowed;
+  if (const auto* won = std::any_cast<WinScreenLevel>(&data)) {
+    _levelId = won->levelId;
+    _levelShowed = won->levelShowed;
+  }
+  const bool hard = levelInfoData && levelInfoData->IsHard(_levelId);
+  GamePlayConfigs* c = gamePlayConfigs.Get();
+  int32_t pieces = 1, passPoints = 1;
+  if (c) {
+    _coinWin = hard ? c->CoinWinLevelHardBonus() : c->CoinWinLevelNormalBonus();
+    _starBonus = hard ? c->StarWinLevelHardBonus() : c->StarWinLevelNormalBonus();
+    pieces = hard ? c->PuzzleWinLevelHardBonus() : c->PuzzleWinLevelNormalBonus();
+    passPoints = hard ? c->BattlePassWinLevelHardBonus() : c->BattlePassWinLevelNormalBonus();
+  } else {
+    spdlog::warn("[WinPopup] no game play configs; the win pays {} coins and {} star", _coinWin, _starBonus);
+  }
+  SetText(txtPuzzle, stringFormatTextPuzzle, pieces);
+  if (puzzleData) puzzleData->AddPiece(pieces);
+  if (battlePassData) battlePassData->AddPointCache(passPoints);
+  if (hard && beatHardLevelMission) beatHardLevelMission->Add(1);
+
+  if (engine::GameObject* g = groupButton.Get()) g->SetActive(true);
+  ShowCoinWatchAd();
+  SetText(txtCoin, stringFormatTextCoin, _coinWin);
+  SetText(txtStar, stringFormatTextStar, _starBonus);
+}
+
+void WinPopup::AfterShow() {
+  PopupUI::AfterShow();
+  if (_levelShowed >= ValueOf(levelRattingShow) && isRattingShowed && !isRattingShowed->GetValue()) {
+    if (inAppReview) inAppReview->RateAndReview();
+    isRattingShowed->SetValue(true);
+  }
+  ++_levelNextToShowInterAdsCache;
+  if (LuckySpin* spin = luckySpin.Get()) spin->Setup();
+}
+
+void WinPopup::OnLuckySpinUpdate(float value) {
+  if (_collected) return;
+  _watchAdTenths = LuckySpin::Tenths(value);
+  ShowCoinWatchAd();
+}
+
+void WinPopup::ShowCoinWatchAd() {
+  if (engine::Text* t = txtCoinWatchAd.Get()) t->SetText(std::to_string(CoinWatchAd()));
+}
+
+void WinPopup::SetButtonsUsable(bool usable) {
+  if (ButtonBase* b = btnNext.Get()) b->SetInteractable(usable);
+  if (ButtonBase* b = btnWatchAd.Get()) b->SetInteractable(usable);
+}
+
+void WinPopup::OnNextLevelClick() {
+  if (_pressed || _collected) return;
+  _pressed = true;
+  SetButtonsUsable(false);
+  _delay.Cancel();
+  if (LuckySpin* spin = luckySpin.Get()) spin->Pause();
+  _isWatchAd = false;
+  HandleGameModeSetup();
+}
+
+void WinPopup::OnWatchAdClick() {
+  if (_pressed || _collected) return;
+  _pressed = true;
+  SetButtonsUsable(false);
+  const float lo = std::min(timeDelayPauseLuckySpinMin, timeDelayPauseLuckySpinMax);
+  const float hi = std::max(timeDelayPauseLuckySpinMin, timeDelayPauseLuckySpinMax);
+  const uint64_t opening = _opening;
+  engine::Ref<WinPopup> self(this);
+  // The needle keeps swinging through the wait; the slot under it at the end is the multiplier.
+  _delay = App::Delay(engine::Random::Range(lo, hi), [self, opening] {
+    WinPopup* p = self.Get();
+    if (!p || opening != p->_opening || p->_collected) return;
+    if (LuckySpin* spin = p->luckySpin.Get()) spin->Pause();
+    RewardAd* ad = p->rewardAd.Get();
+    if (!ad || !(ad->IsCanShow() || ad->IsRemoveAd())) {
+      // No ad to show answers nothing at all: back to choosing rather than waiting for ever.
+      if (!ad) spdlog::warn("[WinPopup] no rewarded ad placement; the ad button only stops the needle");
+      else spdlog::info("[WinPopup] no rewarded ad is ready; the player chooses again");
+      p->_pressed = false;
+      p->SetButtonsUsable(true);
+      if (LuckySpin* spin = p->luckySpin.Get()) spin->Reset();
+      return;
+    }
+    ad->Show(
+        std::string("win_extra_reward"), nullptr,
+        [self, opening] {
+          WinPopup* q = self.Get();
+          if (!q || opening != q->_opening || q->_collected) return;  // a late reward after the win was paid
+          q->_isWatchAd = true;
+          q->HandleGameModeSetup();
+        },
+        [self, opening] {
+          WinPopup* q = self.Get();
+          if (!q || opening != q->_opening) return;
+          q->_delay = App::Delay(0.15f, [self, opening] {
+            WinPopup* r = self.Get();
+            if (!r || opening != r->_opening || r->_isWatchAd || r->_collected) return;
+            // Closed without a reward: back to choosing, the needle swings again.
+            r->_pressed = false;
+            r->SetButtonsUsable(true);
+            if (LuckySpin* spin = r->luckySpin.Get()) spin->Reset();
+          }, true);
+        },
+        p);
+  }, true);
+}
+
+void WinPopup::HandleGameModeSetup() {
+  if (gameModeSetup && gameModeSetup->IsDailyMode()) {
+    AddCoin([this] {
+      GamePlayRuntimeData::autoShowCalendarPopup = true;
+      if (onBackHomeEvent) onBackHomeEvent->Raise();
+    });
+    return;
+  }
+  AddCoin([this] { NextLevel(); });
+}
+
+void WinPopup::BackHome() {
+  if (_collected) return;
+  _pressed = true;
+  SetButtonsUsable(false);
+  AddCoin([this] {
+    if (onBackHomeEvent) onBackHomeEvent->Raise();
+  });
+}
+
+void WinPopup::AddCoin(std::function<void()> onComplete) {
+  if (_isCollecting || _collected) return;
+  _isCollecting = true;
+  _collected = true;
+  SetButtonsUsable(false);
+  if (engine::GameObject* g = groupButton.Get()) g->SetActive(false);
+  const int32_t coins = _isWatchAd ? CoinWatchAd() : _coinWin;
+  UserData::AddCoin(coins);
+  if (piggyData) piggyData->AddPoint(coins);
+  if (battlePassData) battlePassData->AddBonus(coins);
+  const std::string place = _isWatchAd ? "win_extra_reward" : "win_popup";
+  if (trackingResourceEarnAnalytics) {
+    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins,
+                                              std::string(_isWatchAd ? "watch_ads" : "reward"), place);
+  }
+  UserData::AddStar(_starBonus);
+  if (trackingResourceEarnAnalytics)
+    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("star"), _starBonus, std::string("reward"), place);
+  if (!_isWatchAd) TryShowInter();
+  spdlog::info("[WinPopup] collected {} coins and {} stars{}", coins, _starBonus, _isWatchAd ? " (ad multiplier)" : "");
+  engine::Ref<WinPopup> self(this);
+  const uint64_t opening = _opening;
+  _delay = App::Delay(0.05f, [self, opening, onComplete] {
+    WinPopup* p = self.Get();
+    if (!p || opening != p->_opening) return;
+    p->RemoveAdCheck([self, onComplete] {
+      if (WinPopup* q = self.Get()) q->Fly(onComplete);
+    });
+  }, true);
+}
+
+void WinPopup::TryShowInter() {
+  if (_levelNextToShowInterAdsCache < ValueOf(levelNextToShowInterAds)) return;
+  if (_interShownOnce) {
+    const double gap = TimeUtils::TimespanSeconds(TimeUtils::CurrentTicks(), _timeShowedInterTicks);
+    if (gap < double(ValueOf(timeNextShowInterCount))) return;
+  }
+  InterAd* ad = interAd.Get();
+  if (!ad || !ad->IsCanShow()) return;
+  if (_levelShowed >= ValueOf(levelShowRemoveAdAfterInter)) ++_showInterCount;
+  _levelNextToShowInterAdsCache = 0;
+  engine::Ref<WinPopup> self(this);
+  ad->Show(EPlacement::inter_level_win, nullptr, [self] {
+    if (WinPopup* p = self.Get()) {
+      p->_timeShowedInterTicks = TimeUtils::CurrentTicks();
+      p->_interShownOnce = true;
+    }
+  });
+}
+
+void WinPopup::RemoveAdCheck(std::function<void()> then) {
+  const bool shown = isShowRemoveAdAfterInter && isShowRemoveAdAfterInter->GetValue();
+  const bool bought = interAd && interAd->IsRemoveAd();
+  if (!isShowRemoveAdAfterInter || shown || _showInterCount < ValueOf(showInterCountToShowRemoveAd) || bought ||
+      _levelShowed < ValueOf(levelShowRemoveAdAfterInter)) {
+    then();
+    return;
+  }
+  isShowRemoveAdAfterInter->SetValue(true);
+  PopupManagerBase* manager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  LevelScreens::Show("RemoveAdPopup", manager, true, std::any(placement),
+                     [then](PopupBase* popup) { LevelScreens::OnceClosed(popup, then); });
+}
+
+void WinPopup::Fly(std::function<void()> onComplete) {
+  engine::Ref<WinPopup> self(this);
+  auto done = [self, onComplete] {
+    if (WinPopup* p = self.Get()) p->_isCollecting = false;
+    if (onComplete) onComplete();
+  };
+  GenerationEvent* coins = coinGenerationEvent.Get();
+  if (coins && coins->TypedListenerCount() + coins->TypedActionCount() > 0) {
+    GenerationData d;
+    d.from = coinGroup.Get();
+    d.onAllMoved = done;
+    d.onCancelled = done;
+    coins->Raise(d);
+  } else {
+    // No coin effect listens: nothing would ever report the landing.
+    done();
+  }
+  if (GenerationEvent* stars = starGenerationEvent.Get()) {
+    GenerationData d;
+    d.from = starGroup.Get();
+    d.number = _starBonus;
+    stars->Raise(d);
+  }
+}
+
+void WinPopup::NextLevel() {
+  if (playType) playType->SetValue(std::string("win_continue"));
+  Close();
+  RaceStep();
+}
+
+void WinPopup::RaceStep() {
+  LevelRaceData* race = glamRushData.Get();
+  if (!race || !race->IsStarted() || !race->IsRunning()) {
+    if (onNextLevelInWinEvent) onNextLevelInWinEvent->Raise();
+    return;
+  }
+  if (onHideBannerAd) onHideBannerAd->Raise();
+  PopupManagerBase* manager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  engine::AssetRef<GameEvent> show = onShowBannerAd, next = onNextLevelInWinEvent;
+  LevelScreens::Show("GlamRushPopup", manager, true, {}, [show, next](PopupBase* popup) {
+    LevelScreens::OnceClosed(popup, [show, next] {
+      if (show) show->Raise();
+      if (next) next->Raise();
+    });
+  });
+}
+
+void WinPopup::Reflect(engine::TypeBuilder<WinPopup>& t) {
+  t.Base<PopupUI>();
+  t.Field("gamePlayConfigs", &WinPopup::gamePlayConfigs)
+      .Field("levelInfoData", &WinPopup::levelInfoData)
+      .Field("levelLoopBy", &WinPopup::levelLoopBy)
+      .Field("levelShowed", &WinPopup::levelShowed)
+      .Field("txtCoinWatchAd", &WinPopup::txtCoinWatchAd)
+      .Field("txtCoin", &WinPopup::txtCoin)
+      .Field("stringFormatTextCoin", &WinPopup::stringFormatTextCoin)
+      .Field("txtStar", &WinPopup::txtStar)
+      .Field("stringFormatTextStar", &WinPopup::stringFormatTextStar)
+      .Field("groupButton", &WinPopup::groupButton)
+      .Field("coinGroup", &WinPopup::coinGroup)
+      .Field("starGroup", &WinPopup::starGroup)
+      .Field("btnNext", &WinPopup::btnNext)
+      .Field("btnWatchAd", &WinPopup::btnWatchAd)
+      .Field("gameModeSetup", &WinPopup::gameModeSetup)
+      .Field("onBackHomeEvent", &WinPopup::onBackHomeEvent)
+      .Field("onNextLevelInWinEvent", &WinPopup::onNextLevelInWinEvent)
+      .Field("coinGenerationEvent", &WinPopup::coinGenerationEvent)
+      .Field("starGenerationEvent", &WinPopup::starGenerationEvent)
+      .Field("interAd", &WinPopup::interAd)
+      .Field("rewardAd", &WinPopup::rewardAd)
+      .Field("levelNextToShowInterAds", &WinPopup::levelNextToShowInterAds)
+      .Field("timeNextShowInterCount", &WinPopup::timeNextShowInterCount)
+      .Field("trackingResourceEarnAnalytics", &WinPopup::trackingResourceEarnAnalytics)
+      .Field("playType", &WinPopup::playType)
+      .Field("inAppReview", &WinPopup::inAppReview)
+      .Field("levelRattingShow", &WinPopup::levelRattingShow)
+      .Field("isRattingShowed", &WinPopup::isRattingShowed)
+      .Field("puzzleData", &WinPopup::puzzleData)
+      .Field("txtPuzzle", &WinPopup::txtPuzzle)
+      .Field("stringFormatTextPuzzle", &WinPopup::stringFormatTextPuzzle)
+      .Field("piggyData", &WinPopup::piggyData)
+      .Field("battlePassData", &WinPopup::battlePassData)
+      .Field("beatHardLevelMission", &WinPopup::beatHardLevelMission)
+      .Field("isShowRemoveAdAfterInter", &WinPopup::isShowRemoveAdAfterInter)
+      .Field("levelShowRemoveAdAfterInter", &WinPopup::levelShowRemoveAdAfterInter)
+      .Field("showInterCountToShowRemoveAd", &WinPopup::showInterCountToShowRemoveAd)
+      .Field("glamRushData", &WinPopup::glamRushData)
+      .Field("onHideBannerAd", &WinPopup::onHideBannerAd)
+      .Field("onShowBannerAd", &WinPopup::onShowBannerAd)
+      .Field("luckySpin", &WinPopup::luckySpin)
+      .Field("timeDelayPauseLuckySpinMin", &WinPopup::timeDelayPauseLuckySpinMin)
+      .Field("timeDelayPauseLuckySpinMax", &WinPopup::timeDelayPauseLuckySpinMax);
+  t.Method("OnNextLevelClick", &WinPopup::OnNextLevelClick)
+      .Method("OnWatchAdClick", &WinPopup::OnWatchAdClick)
+      .Method("BackHome", &WinPopup::BackHome);
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#pragma once
+// WinPopup: the screen after a won level. Jigsaw pieces and pass points are granted when it opens,
+// coins and stars when the player leaves it (once per opening, whatever is tapped and whenever a
+// late ad reward arrives). The rewarded ad multiplies the coins by the needle's slot; on the way
+// out come the interstitial (every N-th win, with a time gap), the one-time remove-ads offer and
+// the race's popups, then the next level (or home in the daily-challenge mode).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/reflect/Codec.h"
+#include "engine/ui/Text.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
+#include "framework/variables/Variables.h"
+#include "shell/popups/PopupBase.h"
+
+namespace game {
+
+class GamePlayConfigs;
+class LevelInfoData;
+class GameModeSetup;
+class GenerationEvent;
+class InterAd;
+class RewardAd;
+class TrackingResourceEarnAnalytics;
+class InAppReview;
+class PuzzleData;
+class PiggyBankData;
+class BattlePassData;
+class MissionVariable;
+class LevelRaceData;
+class LuckySpin;
+class ButtonBase;
+
+class WinPopup : public PopupUI {
+ public:
+  engine::AssetRef<GamePlayConfigs> gamePlayConfigs;
+  engine::AssetRef<LevelInfoData> levelInfoData;
+  engine::AssetRef<IntVariable> levelLoopBy;
+  engine::AssetRef<IntVariable> levelShowed;
+  engine::ObjectRef<engine::Text> txtCoinWatchAd;
+  engine::ObjectRef<engine::Text> txtCoin;
+  std::string stringFormatTextCoin = "{0}";
+  engine::ObjectRef<engine::Text> txtStar;
+  std::string stringFormatTextStar = "{0}";
+  engine::ObjectRef<engine::GameObject> groupButton;
+  engine::ObjectRef<engine::GameObject> coinGroup;
+  engine::ObjectRef<engine::GameObject> starGroup;
+  engine::ObjectRef<ButtonBase> btnNext;
+  engine::ObjectRef<ButtonBase> btnWatchAd;
+  engine::AssetRef<GameModeSetup> gameModeSetup;
+  engine::AssetRef<GameEvent> onBackHomeEvent;
+  engine::AssetRef<GameEvent> onNextLevelInWinEvent;
+  engine::AssetRef<GenerationEvent> coinGenerationEvent;
+  engine::AssetRef<GenerationEvent> starGenerationEvent;
+  engine::AssetRef<InterAd> interAd;
+  engine::AssetRef<RewardAd> rewardAd;
+  engine::AssetRef<IntVariable> levelNextToShowInterAds;
+  engine::AssetRef<IntVariable> timeNextShowInterCount;
+  engine::AssetRef<TrackingResourceEarnAnalytics> trackingResourceEarnAnalytics;
+  engine::AssetRef<StringVariable> playType;
+  engine::AssetRef<InAppReview> inAppReview;
+  engine::AssetRef<IntVariable> levelRattingShow;
+  engine::AssetRef<BoolVariable> isRattingShowed;
+  engine::AssetRef<PuzzleData> puzzleData;
+  engine::ObjectRef<engine::Text> txtPuzzle;
+  std::string stringFormatTextPuzzle = "{0}";
+  engine::AssetRef<PiggyBankData> piggyData;
+  engine::AssetRef<BattlePassData> battlePassData;
+  engine::AssetRef<MissionVariable> beatHardLevelMission;
+  engine::AssetRef<BoolVariable> isShowRemoveAdAfterInter;
+  engine::AssetRef<IntVariable> levelShowRemoveAdAfterInter;
+  engine::AssetRef<IntVariable> showInterCountToShowRemoveAd;
+  engine::AssetRef<LevelRaceData> glamRushData;
+  engine::AssetRef<GameEvent> onHideBannerAd;
+  engine::AssetRef<GameEvent> onShowBannerAd;
+  engine::ObjectRef<LuckySpin> luckySpin;
+  float timeDelayPauseLuckySpinMin = 0.1f;
+  float timeDelayPauseLuckySpinMax = 0.35f;
+
+  /// The ad's multiplier x the win's coins, truncated toward zero (exact: the multiplier in tenths).
+  int32_t CoinWatchAd() const;
+  int32_t CoinWin() const { return _coinWin; }
+  int32_t StarBonus() const { return _starBonus; }
+  int32_t MultiplierTenths() const { return _watchAdTenths; }
+  bool IsCollected() const { return _collected; }
+  int32_t LevelId() const { return _levelId; }
+  int32_t WinsSinceInter() const { return _levelNextToShowInterAdsCache; }
+  int32_t ShowInterCount() const { return _showInterCount; }
+
+  void OnNextLevelClick();
+  void OnWatchAdClick();
+  void BackHome();
+  /// Collects the win once per opening; `onComplete` when the coin fly effect has ended.
+  void AddCoin(std::function<void()> onComplete);
+
+  void Initialize() override;
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<WinPopup>& t);
+
+ protected:
+  void BeforeShow(const std::any& data) override;
+  void AfterShow() override;
+
+ private:
+  void OnLuckySpinUpdate(float value);
+  void ShowCoinWatchAd();
+  void SetButtonsUsable(bool usable);
+  void HandleGameModeSetup();
+  void TryShowInter();
+  void RemoveAdCheck(std::function<void()> then);
+  void Fly(std::function<void()> onComplete);
+  void NextLevel();
+  void RaceStep();
+
+  int32_t _levelId = 0;
+  int32_t _levelShowed = 0;
+  int32_t _coinWin = 20;
+  int32_t _starBonus = 1;
+  int32_t _watchAdTenths = 20;
+  bool _isWatchAd = false;
+  bool _isCollecting = false;
+  // Once per opening: a press waits for its answer (the ad) and a collection happens once, however
+  // many taps or late ad rewards arrive.
+  bool _pressed = false;
+  bool _collected = false;
+  int32_t _levelNextToShowInterAdsCache = 0;
+  int32_t _showInterCount = 0;
+  // When the last interstitial closed (device clock ticks); none yet: any gap is long enough.
+  int64_t _timeShowedInterTicks = 0;
+  bool _interShownOnce = false;
+  DelayHandle _delay;
+  uint64_t _opening = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,631 @@
+#include "level/ui/LevelHud.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
+#include "framework/runner/App.h"
+#include "level/core/LevelBase.h"
+#include "level/modes/GameMode.h"
+#include "level/screens/LevelInfo.h"
+#include "shell/localization/Localization.h"
+#include "shell/localization/TextFormat.h"
+#include "shell/sound/SoundData.h"
+
+namespace game {
+
+// ---- TimeCountDownUI ----
+
+void TimeCountDownUI::DoEnable() {
+  SceneEntity::DoEnable();
+  if (subscribed_) return;
+  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this));
+  if (levelAddTime) levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this));
+  subscribed_ = true;
+}
+
+void TimeCountDownUI::DoDisable() {
+  SceneEntity::DoDisable();
+  Stop();
+  if (!subscribed_) return;
+  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this));
+  if (levelAddTime) levelAddTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this));
+  subscribed_ = false;
+}
+
+void TimeCountDownUI::Play(const int32_t& time) {
+  Stop();
+  SetUp(time);
+  Run();
+}
+
+void TimeCountDownUI::SetUp(int32_t time) {
+  _totalTime = float(time);
+  _timeCurrent = float(time);
+}
+
+void TimeCountDownUI::Run() {
+  _isPause = false;
+  _acc = 0;
+  _running = true;
+}
+
+void TimeCountDownUI::Stop() {
+  _isPause = true;
+  _running = false;
+}
+
+void TimeCountDownUI::Step(float dt) {
+  if (!_running) return;
+  if (_timeCurrent <= 0) {
+    _running = false;
+    OnTimeUpdateComplete();
+    return;
+  }
+  if (!_hold) _acc += dt;
+  if (_acc >= timeToUpdate) {
+    const float elapsed = _acc;
+    _timeCurrent -= elapsed;
+    _acc = 0;
+    if (onTimeCountDownUpdateEvent) onTimeCountDownUpdateEvent->Raise(int32_t(std::trunc(_timeCurrent)));
+    OnTimeUpdate(elapsed);
+  }
+}
+
+void TimeCountDownUI::OnTimeUpdateComplete() {
+  _timeCurrent = 0;
+  if (timeCountDownComplete) timeCountDownComplete->Raise();
+}
+
+void TimeCountDownUI::OnLevelAddTime(const int32_t& time) {
+  _timeCurrent += float(time);
+  // Exactly one countdown runs from a zero accumulator; added time after the end restarts it.
+  if (_timeCurrent > 0) {
+    _running = true;
+    _isPause = false;
+    _acc = 0;
+  }
+}
+
+void TimeCountDownUI::Tick() {
+  SceneEntity::Tick();
+  Step(engine::Time::deltaTime());
+}
+
+void TimeCountDownUI::Reflect(engine::TypeBuilder<TimeCountDownUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("timeToUpdate", &TimeCountDownUI::timeToUpdate)
+      .Field("timeCountDownComplete", &TimeCountDownUI::timeCountDownComplete)
+      .Field("levelSetupTime", &TimeCountDownUI::levelSetupTime)
+      .Field("levelAddTime", &TimeCountDownUI::levelAddTime)
+      .Field("onTimeCountDownUpdateEvent", &TimeCountDownUI::onTimeCountDownUpdateEvent);
+  t.Method("Run", &TimeCountDownUI::Run)
+      .Method("Stop", &TimeCountDownUI::Stop)
+      .Method("Pause", &TimeCountDownUI::Pause)
+      .Method("Resume", &TimeCountDownUI::Resume);
+}
+
+// ---- WarringAnimator ----
+
+void WarringAnimator::Idle() {
+  _action = false;
+  _pulse.Kill();
+  if (engine::GameObject* g = warningLook.Get()) g->SetActive(false);
+  if (engine::GameObject* g = target.Get()) g->transform().SetLocalScale({1, 1});
+}
+
+void WarringAnimator::Action() {
+  if (engine::GameObject* g = warningLook.Get()) g->SetActive(true);
+  if (_action) return;
+  _action = true;
+  if (engine::GameObject* g = target.Get())
+    _pulse = engine::Tween::Scale(g->transform(), 1.12f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void WarringAnimator::Reflect(engine::TypeBuilder<WarringAnimator>& t) {
+  t.Base<SceneEntity>();
+  t.Field("target", &WarringAnimator::target).Field("warningLook", &WarringAnimator::warningLook);
+}
+
+// ---- WarringUI ----
+
+void WarringUI::SetUp(int32_t time) {
+  if (playDuration) playDuration->SetValue(0);
+  TimeCountDownUI::SetUp(time);
+  Default();
+}
+
+void WarringUI::Default() {
+  if (WarringAnimator* a = warringAnimator.Get()) a->Idle();
+  _isWarring = false;
+  if (pauseSoundEvent && soundWarring) pauseSoundEvent->Raise(soundWarring.Get());
+}
+
+void WarringUI::OnTimeUpdate(float elapsed) {
+  if (playDuration) playDuration->SetValue(playDuration->GetValue() + elapsed);
+  WarringAnimator* a = warringAnimator.Get();
+  if (_timeCurrent <= float(timeRemainToShowWarring)) {
+    if (a) a->Action();
+    if (!_isWarring && playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
+    _isWarring = true;
+  } else if (!_isShowWarring && a) {
+    a->Idle();
+  }
+}
+
+void WarringUI::WarringRun() {
+  _isShowWarring = true;
+  if (WarringAnimator* a = warringAnimator.Get()) a->Action();
+  if (playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
+}
+
+void WarringUI::HideWarringRun() {
+  _isShowWarring = false;
+  if (WarringAnimator* a = warringAnimator.Get()) a->Idle();
+}
+
+void WarringUI::OnLevelFinish() { Default(); }
+
+void WarringUI::CleanUp() {
+  Default();
+  TimeCountDownUI::CleanUp();
+}
+
+void WarringUI::Reflect(engine::TypeBuilder<WarringUI>& t) {
+  t.Base<TimeCountDownUI>();
+  t.Field("timeRemainToShowWarring", &WarringUI::timeRemainToShowWarring)
+      .Field("warringAnimator", &WarringUI::warringAnimator)
+      .Field("playSoundEvent", &WarringUI::playSoundEvent)
+      .Field("pauseSoundEvent", &WarringUI::pauseSoundEvent)
+      .Field("soundWarring", &WarringUI::soundWarring)
+      .Field("playDuration", &WarringUI::playDuration);
+  t.Method("WarringRun", &WarringUI::WarringRun)
+      .Method("HideWarringRun", &WarringUI::HideWarringRun)
+      .Method("OnLevelFinish", &WarringUI::OnLevelFinish);
+}
+
+// ---- MessengerText ----
+
+void MessengerText::Awake() {
+  SceneEntity::Awake();
+  _startPos = gameObject()->transform().localPosition();
+}
+
+void MessengerText::UpdateText(const std::string& message) {
+  LocalizedText* text = txtMessenger.Get();
+  if (!text) text = gameObject()->GetComponentInChildren<LocalizedText>();
+  if (text) text->ApplyLocalization(message, {}, {0, 0, 0, 0});
+  else if (auto* plain = gameObject()->GetComponentInChildren<engine::Text>()) plain->SetText(message);
+}
+
+void MessengerText::SetUpStartPos(engine::Vec2 worldPosition) {
+  gameObject()->transform().SetPosition(worldPosition);
+  _startPos = gameObject()->transform().localPosition();
+}
+
+void MessengerText::Show(std::function<void()> onShowComplete) {
+  _onComplete = std::move(onShowComplete);
+  _rising = true;
+  _waitFrame = true;
+  _t = 0;
+}
+
+void MessengerText::Tick() {
+  SceneEntity::Tick();
+  if (!_rising) return;
+  if (_waitFrame) {
+    _waitFrame = false;
+    return;
+  }
+  auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+  const float dt = engine::Time::deltaTime();
+  if (_t == 0) {
+    if (group) group->alpha = 1;
+    gameObject()->transform().SetLocalPosition(_startPos);
+  }
+  if (dt <= 0) {  // paused at time scale 0: the rise ends at once
+    End(true);
+    return;
+  }
+  _t += dt;
+  const float k = std::clamp(_t / duration, 0.f, 1.f);
+  const engine::Vec2 target = _startPos + engine::Vec2{0, moveUpDistance};
+  gameObject()->transform().SetLocalPosition(_startPos + (target - _startPos) * k);
+  const float fadeStart = duration * fadeDelay;
+  if (group && _t > fadeStart) group->alpha = 1 - std::clamp((_t - fadeStart) / (duration - fadeStart), 0.f, 1.f);
+  if (_t >= duration) End(true);
+}
+
+void MessengerText::End(bool notify) {
+  if (!_rising) return;
+  _rising = false;
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
+  gameObject()->transform().SetLocalPosition(_startPos + engine::Vec2{0, moveUpDistance});
+  auto done = std::move(_onComplete);
+  _onComplete = nullptr;
+  if (notify && done) done();
+}
+
+void MessengerText::DoDisable() {
+  SceneEntity::DoDisable();
+  _rising = false;  // stopped without its completion
+  _onComplete = nullptr;
+}
+
+void MessengerText::Reflect(engine::TypeBuilder<MessengerText>& t) {
+  t.Base<SceneEntity>();
+  t.Field("txtMessenger", &MessengerText::txtMessenger)
+      .Field("moveUpDistance", &MessengerText::moveUpDistance)
+      .Field("duration", &MessengerText::duration)
+      .Field("fadeDelay", &MessengerText::fadeDelay);
+}
+
+// ---- CharacterHealthUI ----
+
+void CharacterHealthUI::UpdateUI() {
+  for (const CharacterHealthUIData& d : data) {
+    if (float(d.time) < _timeCurrent) continue;
+    if (engine::Image* c = circleUI.Get(); c && d.circle) c->sprite = d.circle.Get();
+    if (engine::Image* c = circleValueUI.Get(); c && d.circleValue) c->sprite = d.circleValue.Get();
+    break;
+  }
+  if (engine::Image* c = circleValueUI.Get(); c && c->sprite)
+    c->fillAmount = _totalTime > 0 ? std::clamp(_timeCurrent / _totalTime, 0.f, 1.f) : 0.f;
+  if (engine::Text* t = txtTime.Get()) t->SetText(std::to_string(int32_t(std::ceil(std::max(0.f, _timeCurrent)))));
+}
+
+void CharacterHealthUI::SetUp(int32_t time) {
+  TimeCountDownUI::SetUp(time);
+  UpdateUI();
+}
+
+void CharacterHealthUI::OnTimeUpdate(float elapsed) {
+  TimeCountDownUI::OnTimeUpdate(elapsed);
+  UpdateUI();
+}
+
+void CharacterHealthUI::OnTimeUpdateComplete() {
+  TimeCountDownUI::OnTimeUpdateComplete();
+  UpdateUI();
+}
+
+void CharacterHealthUI::OnLevelAddTime(const int32_t& time) {
+  TimeCountDownUI::OnLevelAddTime(time);
+  UpdateUI();
+  MessengerText* text = _text.Get();
+  if (!text && template_.Get() && root.Get()) {
+    engine::GameObject* copy = engine::SceneLoader::Clone(*template_->gameObject(), root.Get());
+    text = copy ? copy->GetComponent<MessengerText>() : nullptr;
+    _text = text;
+  }
+  if (!text) return;
+  text->gameObject()->SetActive(true);
+  text->UpdateText(FormatText(stringFormatTimeAdd, {std::to_string(time)}));
+  engine::Ref<MessengerText> ref(text);
+  text->Show([ref] {
+    if (MessengerText* t = ref.Get()) t->gameObject()->SetActive(false);
+  });
+}
+
+void CharacterHealthUI::Reflect(engine::TypeBuilder<CharacterHealthUI>& t) {
+  t.Base<TimeCountDownUI>();
+  t.Field("root", &CharacterHealthUI::root)
+      .Field("template", &CharacterHealthUI::template_)
+      .Field("stringFormatTimeAdd", &CharacterHealthUI::stringFormatTimeAdd)
+      .Field("circleUI", &CharacterHealthUI::circleUI)
+      .Field("circleValueUI", &CharacterHealthUI::circleValueUI)
+      .Field("txtTime", &CharacterHealthUI::txtTime)
+      .Field("data", &CharacterHealthUI::data);
+}
+
+// ---- PointUI ----
+
+void PointUI::Initialize() {
+  SceneEntity::Initialize();
+  if (pointVariable && !subscribed_) {
+    pointVariable->AddListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this));
+    subscribed_ = true;
+  }
+  UpdateUI();
+}
+
+void PointUI::CleanUp() {
+  if (subscribed_ && pointVariable) pointVariable->RemoveListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this));
+  subscribed_ = false;
+  SceneEntity::CleanUp();
+}
+
+void PointUI::OnLevelStart() { UpdateUI(); }
+void PointUI::OnPointCountChanged(const int32_t&) { UpdateUI(); }
+
+void PointUI::UpdateUI() {
+  const int32_t points = pointVariable ? pointVariable->GetValue() : 0;
+  const int32_t target = pointTargetVariable ? pointTargetVariable->GetValue() : 0;
+  const bool up = runProgressUpVariable && runProgressUpVariable->GetValue();
+  int32_t shown = up ? points : std::max(target - points, 0);
+  shown = std::min(shown, target);
+  if (engine::Text* t = txtPoint.Get()) t->SetText(FormatText(stringFormatTextPoint, {std::to_string(shown), std::to_string(target)}));
+  if (engine::Image* f = fillValue.Get(); f && target > 0) f->fillAmount = float(shown) / float(target);
+}
+
+void PointUI::Reflect(engine::TypeBuilder<PointUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("pointVariable", &PointUI::pointVariable)
+      .Field("pointTargetVariable", &PointUI::pointTargetVariable)
+      .Field("runProgressUpVariable", &PointUI::runProgressUpVariable)
+      .Field("txtPoint", &PointUI::txtPoint)
+      .Field("stringFormatTextPoint", &PointUI::stringFormatTextPoint)
+      .Field("fillValue", &PointUI::fillValue);
+  t.Method("OnLevelStart", &PointUI::OnLevelStart);
+}
+
+// ---- GamePlayUI ----
+
+void GamePlayUI::Initialize() {
+  SceneEntity::Initialize();
+  const bool normal = gameModeSetup && gameModeSetup->IsNormalMode();
+  const bool daily = gameModeSetup && gameModeSetup->IsDailyMode();
+  for (auto& o : listObjectDeactivateInMode)
+    if (engine::GameObject* g = o.Get()) g->SetActive(normal);
+  for (auto& o : listObjectDeactivateInDailyMode)
+    if (engine::GameObject* g = o.Get()) g->SetActive(!daily);
+}
+
+void GamePlayUI::Reflect(engine::TypeBuilder<GamePlayUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("gameModeSetup", &GamePlayUI::gameModeSetup)
+      .Field("listObjectDeactivateInMode", &GamePlayUI::listObjectDeactivateInMode)
+      .Field("listObjectDeactivateInDailyMode", &GamePlayUI::listObjectDeactivateInDailyMode);
+}
+
+// ---- MessengerNotificationManager ----
+
+void MessengerNotificationManager::Initialize() {
+  SceneEntity::Initialize();
+  if (onShowMessage && !subscribed_) {
+    onShowMessage->AddListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this));
+    subscribed_ = true;
+  }
+  if (MessengerText* t = template_.Get()) t->gameObject()->SetActive(false);
+}
+
+void MessengerNotificationManager::CleanUp() {
+  if (subscribed_ && onShowMessage)
+    onShowMessage->RemoveListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this));
+  subscribed_ = false;
+  SceneEntity::CleanUp();
+}
+
+MessengerText* MessengerNotificationManager::Rent() {
+  while (!_free.empty()) {
+    MessengerText* t = _free.back().Get();
+    _free.pop_back();
+    if (t) {
+      t->gameObject()->SetActive(true);
+      return t;
+    }
+  }
+  MessengerText* templ = template_.Get();
+  engine::GameObject* parent = root.Get() ? root.Get() : gameObject();
+  if (!templ) return nullptr;
+  engine::GameObject* copy = engine::SceneLoader::Clone(*templ->gameObject(), parent);
+  if (!copy) return nullptr;
+  copy->SetActive(true);
+  return copy->GetComponent<MessengerText>();
+}
+
+void MessengerNotificationManager::Return(MessengerText* text) {
+  if (!text) return;
+  for (auto& f : _free)
+    if (f.Get() == text) return;  // each text once
+  text->gameObject()->SetActive(false);
+  _free.emplace_back(text);
+}
+
+void MessengerNotificationManager::ShowMessenger(const std::string& message) {
+  MessengerText* text = Rent();
+  if (!text) {
+    spdlog::warn("[MessengerNotificationManager] no message template; '{}' is not shown", message);
+    return;
+  }
+  text->UpdateText(message);
+  _listCache.emplace_back(text);
+  engine::Ref<MessengerNotificationManager> self(this);
+  engine::Ref<MessengerText> ref(text);
+  text->Show([self, ref] {
+    MessengerNotificationManager* m = self.Get();
+    MessengerText* t = ref.Get();
+    if (!m || !t) return;
+    m->_listCache.erase(std::remove_if(m->_listCache.begin(), m->_listCache.end(), [t](auto& r) { return r.Get() == t; }),
+                        m->_listCache.end());
+    m->Return(t);
+  });
+}
+
+void MessengerNotificationManager::DoDisable() {
+  SceneEntity::DoDisable();
+  auto showing = std::move(_listCache);
+  _listCache.clear();
+  for (auto& r : showing) Return(r.Get());
+}
+
+void MessengerNotificationManager::Reflect(engine::TypeBuilder<MessengerNotificationManager>& t) {
+  t.Base<SceneEntity>();
+  t.Field("root", &MessengerNotificationManager::root)
+      .Field("template", &MessengerNotificationManager::template_)
+      .Field("onShowMessage", &MessengerNotificationManager::onShowMessage);
+}
+
+// ---- LevelIconUI ----
+
+void LevelIconUI::UpdateUI(int32_t level, engine::Sprite* icon) {
+  _level = level;
+  if (engine::Image* i = iconUI.Get()) {
+    i->gameObject()->SetActive(icon != nullptr);
+    if (icon) i->sprite = icon;
+  }
+  if (engine::Text* t = txtLevel.Get()) {
+    t->gameObject()->SetActive(icon == nullptr);
+    t->SetText(FormatText(stringFormatLevel, {std::to_string(level)}));
+  }
+}
+
+void LevelIconUI::RefreshUI(int32_t levelCurrent) {
+  _active = levelCurrent >= _level;
+  if (engine::Image* b = bgUI.Get()) {
+    engine::Sprite* s = _active ? bgActiveSprite.Get() : bgDeActiveSprite.Get();
+    if (s) b->sprite = s;
+  }
+  if (engine::Text* t = txtLevel.Get()) t->color = _active ? colorTextActive : colorTextDeActive;
+}
+
+void LevelIconUI::Reflect(engine::TypeBuilder<LevelIconUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("bgUI", &LevelIconUI::bgUI)
+      .Field("iconUI", &LevelIconUI::iconUI)
+      .Field("txtLevel", &LevelIconUI::txtLevel)
+      .Field("stringFormatLevel", &LevelIconUI::stringFormatLevel)
+      .Field("bgActiveSprite", &LevelIconUI::bgActiveSprite)
+      .Field("bgDeActiveSprite", &LevelIconUI::bgDeActiveSprite)
+      .Field("colorTextActive", &LevelIconUI::colorTextActive)
+      .Field("colorTextDeActive", &LevelIconUI::colorTextDeActive);
+}
+
+// ---- LevelProcessUI ----
+
+void LevelProcessUI::DoEnable() {
+  SceneEntity::DoEnable();
+  if (onLevelStart && !subscribed_) {
+    onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this));
+    subscribed_ = true;
+  }
+}
+
+void LevelProcessUI::DoDisable() {
+  SceneEntity::DoDisable();
+  if (subscribed_ && onLevelStart)
+    onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this));
+  subscribed_ = false;
+}
+
+engine::Sprite* LevelProcessUI::GetLevelIcon(int32_t levelId) const {
+  const LevelInfo* info = data ? data->GetData(levelId) : nullptr;
+  return info ? info->icon.Get() : nullptr;
+}
+
+void LevelProcessUI::OnLevelStart() { ShowRow(levelCurrent ? levelCurrent->GetValue() : 1); }
+
+void LevelProcessUI::ShowRow(int32_t c) {
+  const int32_t n = int32_t(listLevelIconUI.size());
+  if (n == 0) return;
+  const int32_t start = n * ((c - 1) / n) + 1;
+  if (start != _levelStartCount) {
+    _levelStartCount = start;
+    for (int32_t i = 0; i < n; ++i) {
+      LevelIconUI* icon = listLevelIconUI[size_t(i)].Get();
+      if (!icon) continue;
+      const int32_t id = levelStorage ? levelStorage->GetLevelId(start + i) : start + i;
+      icon->UpdateUI(start + i, GetLevelIcon(id));
+    }
+  }
+  if (engine::Image* f = processValue.Get()) f->fillAmount = float(c - _levelStartCount) / float(std::max(n - 1, 1));
+  for (auto& ref : listLevelIconUI)
+    if (LevelIconUI* icon = ref.Get()) icon->RefreshUI(c);
+}
+
+void LevelProcessUI::Reflect(engine::TypeBuilder<LevelProcessUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("levelStorage", &LevelProcessUI::levelStorage)
+      .Field("levelCurrent", &LevelProcessUI::levelCurrent)
+      .Field("processValue", &LevelProcessUI::processValue)
+      .Field("data", &LevelProcessUI::data)
+      .Field("listLevelIconUI", &LevelProcessUI::listLevelIconUI)
+      .Field("onLevelStart", &LevelProcessUI::onLevelStart);
+  t.Method("OnLevelStart", &LevelProcessUI::OnLevelStart);
+}
+
+// ---- LevelHardWarringUI ----
+
+void LevelHardWarringUI::DoEnable() {
+  SceneEntity::DoEnable();
+  if (subscribed_) return;
+  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this));
+  if (onOffHardLevelAnimationVariable)
+    onOffHardLevelAnimationVariable->AddListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this));
+  subscribed_ = true;
+}
+
+void LevelHardWarringUI::DoDisable() {
+  SceneEntity::DoDisable();
+  StopHide();
+  if (!subscribed_) return;
+  if (onLevelStart) onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this));
+  if (onOffHardLevelAnimationVariable)
+    onOffHardLevelAnimationVariable->RemoveListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this));
+  subscribed_ = false;
+}
+
+void LevelHardWarringUI::OnSwitch(const bool& on) {
+  if (!on) {
+    StopHide();
+    if (engine::GameObject* b = broad.Get()) b->SetActive(false);
+  }
+}
+
+void LevelHardWarringUI::StopHide() {
+  _delayTime.Kill();
+  if (_paused) {
+    _paused = false;
+    App::ResumeGame();
+  }
+}
+
+void LevelHardWarringUI::OnLevelStart() { ShowFor(levelLoopBy ? levelLoopBy->GetValue() : 0); }
+
+void LevelHardWarringUI::ShowFor(int32_t levelId) {
+  if (onOffHardLevelAnimationVariable && !onOffHardLevelAnimationVariable->GetValue()) return;  // switched off
+  const LevelInfo* info = levelInforData ? levelInforData->GetData(levelId) : nullptr;
+  if (!info) return;
+  engine::GameObject* board = broad.Get();
+  if (board) board->SetActive(info->type != ELevelType::normal);
+  if (info->type != ELevelType::hard) return;
+  if (playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
+  if (LocalizedText* t = txtDesc.Get()) t->ApplyLocalization(info->desc, {}, {0, 0, 0, 0});
+  StopHide();
+  _paused = true;
+  App::PauseGame();
+  engine::Ref<LevelHardWarringUI> self(this);
+  _delayTime = engine::Tween::DelayedCall(this, timeHide, [self] {
+                 LevelHardWarringUI* w = self.Get();
+                 if (!w) return;
+                 if (w->_paused) {
+                   w->_paused = false;
+                   App::ResumeGame();
+                 }
+                 w->_delayTime = engine::Tween::DelayedCall(w, w->timeDelayHide, [self] {
+                   if (LevelHardWarringUI* x = self.Get())
+                     if (engine::GameObject* b = x->broad.Get()) b->SetActive(false);
+                 });
+               }).SetUpdate(true);
+}
+
+void LevelHardWarringUI::Reflect(engine::TypeBuilder<LevelHardWarringUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("levelLoopBy", &LevelHardWarringUI::levelLoopBy)
+      .Field("levelInforData", &LevelHardWarringUI::levelInforData)
+      .Field("broad", &LevelHardWarringUI::broad)
+      .Field("txtDesc", &LevelHardWarringUI::txtDesc)
+      .Field("timeHide", &LevelHardWarringUI::timeHide)
+      .Field("timeDelayHide", &LevelHardWarringUI::timeDelayHide)
+      .Field("playSoundEvent", &LevelHardWarringUI::playSoundEvent)
+      .Field("soundWarring", &LevelHardWarringUI::soundWarring)
+      .Field("onOffHardLevelAnimationVariable", &LevelHardWarringUI::onOffHardLevelAnimationVariable)
+      .Field("onLevelStart", &LevelHardWarringUI::onLevelStart);
+  t.Method("OnLevelStart", &LevelHardWarringUI::OnLevelStart);
+}
+
+}  // namespace game
