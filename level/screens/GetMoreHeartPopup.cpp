@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/screens/GetMoreHeartPopup.h"
 
 #include <spdlog/spdlog.h>
@@ -23,16 +24,15 @@ int32_t Price(const engine::AssetRef<GamePlayConfigs>& c) { return c ? c->CoinBu
 void GetMoreHeartPopup::DoEnable() {
   PopupUI::DoEnable();
   if (subscribed_) return;
-  UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::RefreshUI>(this));
-  if (TimerUI* t = timeEnergyCountDown.Get()) t->OnTimerFinished.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::OnTimerFinished>(this));
+  subscriptions_.push_back(UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::RefreshUI>(this)));
+  if (TimerUI* t = timeEnergyCountDown.Get()) subscriptions_.push_back(t->OnTimerFinished.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::OnTimerFinished>(this)));
   subscribed_ = true;
 }
 
 void GetMoreHeartPopup::DoDisable() {
   PopupUI::DoDisable();
   if (!subscribed_) return;
-  UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&GetMoreHeartPopup::RefreshUI>(this));
-  if (TimerUI* t = timeEnergyCountDown.Get()) t->OnTimerFinished.Remove(Delegate<void()>::Bind<&GetMoreHeartPopup::OnTimerFinished>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 

@@ -70,6 +70,7 @@ class GetMoreHeartPopup : public PopupUI {
   bool _isWatchAd = false;
   bool _bought = false;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

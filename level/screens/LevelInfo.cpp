@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/screens/LevelInfo.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/screens/OfferPopups.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void ResurrectionPopup::BeforeShow(const std::any& data) {
   if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
   UpdateUI();
   if (!coinSubscribed_) {
-    UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this));
+    subscriptions_.push_back(UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this)));
     coinSubscribed_ = true;
   }
   _pause.Pause();
@@ -134,7 +135,7 @@ void ResurrectionPopup::AfterDismissed() {
 
 void ResurrectionPopup::Unsubscribe() {
   if (!coinSubscribed_) return;
-  UserData::OnCoinChanged.Remove(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this));
+  subscriptions_.clear();
   coinSubscribed_ = false;
 }
 
@@ -325,14 +326,14 @@ void ReviveTimeBooster::Use() {
 void ReviveTimeBooster::DoEnable() {
   SceneEntity::DoEnable();
   if (useEvent) {
-    useEvent->AddListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this));
+    subscriptions_.push_back(useEvent->AddListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this)));
     subscribed_ = true;
   }
 }
 
 void ReviveTimeBooster::DoDisable() {
   SceneEntity::DoDisable();
-  if (subscribed_ && useEvent) useEvent->RemoveListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/reflect/Codec.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/Subscription.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "level/driver/GamePlayManager.h"
@@ -91,6 +92,7 @@ class ResurrectionPopup : public PopupUI, public IOfferResult {
  private:
   void Unsubscribe();
   bool coinSubscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class ContinuePopup : public ResurrectionPopup {
@@ -169,6 +171,7 @@ class ReviveTimeBooster : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

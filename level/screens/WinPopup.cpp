@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/screens/WinPopup.h"
 
 #include <spdlog/spdlog.h>

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "level/ui/LevelHud.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ namespace game {
 void TimeCountDownUI::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_) return;
-  if (levelSetupTime) levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this));
-  if (levelAddTime) levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this));
+  if (levelSetupTime) subscriptions_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this)));
+  if (levelAddTime) subscriptions_.push_back(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this)));
   subscribed_ = true;
 }
 
@@ -32,8 +33,7 @@ void TimeCountDownUI::DoDisable() {
   SceneEntity::DoDisable();
   Stop();
   if (!subscribed_) return;
-  if (levelSetupTime) levelSetupTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this));
-  if (levelAddTime) levelAddTime->RemoveListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 
@@ -327,14 +327,14 @@ void CharacterHealthUI::Reflect(engine::TypeBuilder<CharacterHealthUI>& t) {
 void PointUI::Initialize() {
   SceneEntity::Initialize();
   if (pointVariable && !subscribed_) {
-    pointVariable->AddListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this));
+    subscriptions_.push_back(pointVariable->AddListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this)));
     subscribed_ = true;
   }
   UpdateUI();
 }
 
 void PointUI::CleanUp() {
-  if (subscribed_ && pointVariable) pointVariable->RemoveListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this));
+  subscriptions_.clear();
   subscribed_ = false;
   SceneEntity::CleanUp();
 }
@@ -387,15 +387,14 @@ void GamePlayUI::Reflect(engine::TypeBuilder<GamePlayUI>& t) {
 void MessengerNotificationManager::Initialize() {
   SceneEntity::Initialize();
   if (onShowMessage && !subscribed_) {
-    onShowMessage->AddListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this));
+    subscriptions_.push_back(onShowMessage->AddListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this)));
     subscribed_ = true;
   }
   if (MessengerText* t = template_.Get()) t->gameObject()->SetActive(false);
 }
 
 void MessengerNotificationManager::CleanUp() {
-  if (subscribed_ && onShowMessage)
-    onShowMessage->RemoveListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this));
+  subscriptions_.clear();
   subscribed_ = false;
   SceneEntity::CleanUp();
 }
@@ -500,15 +499,14 @@ void LevelIconUI::Reflect(engine::TypeBuilder<LevelIconUI>& t) {
 void LevelProcessUI::DoEnable() {
   SceneEntity::DoEnable();
   if (onLevelStart && !subscribed_) {
-    onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this));
+    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this)));
     subscribed_ = true;
   }
 }
 
 void LevelProcessUI::DoDisable() {
   SceneEntity::DoDisable();
-  if (subscribed_ && onLevelStart)
-    onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 
@@ -553,9 +551,9 @@ void LevelProcessUI::Reflect(engine::TypeBuilder<LevelProcessUI>& t) {
 void LevelHardWarringUI::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_) return;
-  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this));
+  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this)));
   if (onOffHardLevelAnimationVariable)
-    onOffHardLevelAnimationVariable->AddListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this));
+    subscriptions_.push_back(onOffHardLevelAnimationVariable->AddListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this)));
   subscribed_ = true;
 }
 
@@ -563,9 +561,7 @@ void LevelHardWarringUI::DoDisable() {
   SceneEntity::DoDisable();
   StopHide();
   if (!subscribed_) return;
-  if (onLevelStart) onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this));
-  if (onOffHardLevelAnimationVariable)
-    onOffHardLevelAnimationVariable->RemoveListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this));
+  subscriptions_.clear();
   subscribed_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
@@ -69,6 +70,7 @@ class TimeCountDownUI : public SceneEntity {
   bool _hold = false;
   float _acc = 0;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 /// Two looks of the time display: idle, and the warning (shown with a pulse).
@@ -189,6 +191,7 @@ class PointUI : public SceneEntity {
 
  private:
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class GamePlayUI : public SceneEntity {
@@ -222,6 +225,7 @@ class MessengerNotificationManager : public SceneEntity {
   std::vector<engine::Ref<MessengerText>> _listCache;
   std::vector<engine::Ref<MessengerText>> _free;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class LevelIconUI : public SceneEntity {
@@ -269,6 +273,7 @@ class LevelProcessUI : public SceneEntity {
   void OnLevelStartRaised(LevelBase* const&) { OnLevelStart(); }
   int32_t _levelStartCount = -1;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 class LevelHardWarringUI : public SceneEntity {
@@ -300,6 +305,7 @@ class LevelHardWarringUI : public SceneEntity {
   engine::TweenHandle _delayTime;
   bool _paused = false;
   bool subscribed_ = false;
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/actions/AttackActions.h"
 
 #include <spdlog/spdlog.h>

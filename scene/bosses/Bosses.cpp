@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/bosses/Bosses.h"
 
 #include <spdlog/spdlog.h>

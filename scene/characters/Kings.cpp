@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/characters/Kings.h"
 
 #include <spdlog/spdlog.h>

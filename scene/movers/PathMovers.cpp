@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "scene/movers/PathMovers.h"
 
 #include <algorithm>
