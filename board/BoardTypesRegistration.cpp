@@ -1,6 +1,8 @@
 // The match board's component types and enums.
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
+#include "board/LevelVariants.h"
+#include "board/boosters/BoosterData.h"
 #include "engine/reflect/Registry.h"
 #include "framework/entity/EntityAsset.h"
 
@@ -35,6 +37,15 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Asset<PieceSelectEvent>("PieceSelectEvent").Base<EntityAsset>();
   r.Asset<MatchPieceEvent>("MatchPieceEvent").Base<EntityAsset>();
   r.Asset<OnPieceClearableEvent>("OnPieceClearableEvent").Base<EntityAsset>();
+  r.Asset<BoosterUsingEvent>("BoosterUsingEvent").Base<EntityAsset>();
+  r.Asset<BombBoosterData>("BombBoosterData");
+  r.Asset<SwapBoosterData>("SwapBoosterData");
+  r.Asset<DelayBoosterData>("DelayBoosterData");
+  r.Enum<LevelPreWinSequencePopupType>({{"Key", LevelPreWinSequencePopupType::Key}});
+  r.Component<LevelBonus>("LevelBonus");
+  r.Component<LevelBoss>("LevelBoss");
+  r.Component<LevelPreWinSequence>("LevelPreWinSequence");
+  r.Component<LevelController>("LevelController");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

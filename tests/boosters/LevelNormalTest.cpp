@@ -1,0 +1,176 @@
+// The timed match level of the shipped game: win at exactly the target, the out-of-time loss, the
+// three booster effects and their refusal, and the bonus level's coin table.
+#include <gtest/gtest.h>
+
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "board/LevelVariants.h"
+#include "board/boosters/BoosterData.h"
+#include "level_flow/ShippedLevelSupport.h"
+
+namespace {
+
+class LevelNormalTest : public shippedlevel::ShippedLevelTest {
+ protected:
+  game::IntVariable* Points() { return assets().Load<game::IntVariable>("level/stats/level_point"); }
+  game::BoosterData* Booster(const char* kind) {
+    return assets().Load<game::BoosterData>(std::string("rewards/owners/booster_") + kind);
+  }
+  game::GameGrid* Grid() {
+    auto* s = world().GetScene("gameplay");
+    auto* o = s ? s->Find("Board") : nullptr;
+    return o ? o->GetComponent<game::GameGrid>() : nullptr;
+  }
+  void SettleBoard() {
+    for (int i = 0; i < 100 && Grid() && !Grid()->model().IsIdle(); ++i) Run(0.1);
+  }
+};
+
+TEST_F(LevelNormalTest, WinsOnceAtExactlyTheTargetAndLosesOutOfTime) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/level_target_point")->GetValue(), level->targetPoint);
+  int wins = 0;
+  auto sub = assets().Load<game::LevelWinEvent>("level/events/level_win")->Listen([&](const game::LevelWinInfo&) { ++wins; });
+  Points()->SetValue(level->targetPoint - 1);
+  EXPECT_TRUE(level->IsPlaying()) << "one point short is not a win";
+  Points()->SetValue(level->targetPoint);
+  EXPECT_TRUE(level->IsWin());
+  Points()->SetValue(level->targetPoint + 1);
+  EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelNormalTest, TheCountdownEndingAt99PointsLosesOutOfTime) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  std::string loseType;
+  auto sub = assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Listen(
+      [&](const game::LevelLoseInfo& i) { loseType = i.type; });
+  Points()->SetValue(level->targetPoint - 1);
+  Run(level->levelTime + 0.5);
+  EXPECT_TRUE(level->IsLose());
+  EXPECT_EQ(loseType, "out_of_time");
+  Points()->SetValue(level->targetPoint);
+  EXPECT_TRUE(level->IsLose()) << "points after the loss do nothing";
+}
+
+TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  SettleBoard();
+  game::BoosterData* time = Booster("time");
+  game::BoosterData* swap = Booster("swap");
+  time->ResetDataInLevel();
+  swap->ResetDataInLevel();
+  const float before = level->TimeRemaining();
+  bool finished = false;
+  EXPECT_TRUE(time->Use({}, [&] { finished = true; }, false, "gameplay"));
+  EXPECT_TRUE(finished);
+  EXPECT_NEAR(level->TimeRemaining(), before + 30, 0.01f);
+  EXPECT_EQ(time->Count(), 2);
+  EXPECT_FALSE(time->IsUsing());
+
+  EXPECT_TRUE(swap->Use({}, {}, false, "gameplay"));
+  EXPECT_EQ(swap->Count(), 2);
+  EXPECT_FALSE(Grid()->model().IsIdle()) << "the board is shuffling";
+}
+
+TEST_F(LevelNormalTest, ABoosterOutsidePlayIsRefusedAndGivenBack) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  Points()->SetValue(level->targetPoint);  // won: no longer playing
+  for (const char* kind : {"time", "swap", "bomb"}) {
+    SCOPED_TRACE(kind);
+    game::BoosterData* b = Booster(kind);
+    b->ResetDataInLevel();
+    bool rejected = false, finished = false;
+    EXPECT_FALSE(b->Use({}, [&] { finished = true; }, false, "gameplay", [&] { rejected = true; }));
+    EXPECT_TRUE(rejected);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(b->Count(), 3) << "the stock is back";
+    EXPECT_EQ(b->DescCount(), 3) << "the level use is back";
+    EXPECT_FALSE(b->IsUsing()) << "the button can be used again";
+  }
+}
+
+TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  SettleBoard();
+  game::BoosterData* bomb = Booster("bomb");
+  bomb->ResetDataInLevel();
+  bool finished = false;
+  EXPECT_TRUE(bomb->Use({}, [&] { finished = true; }, false, "gameplay"));
+  EXPECT_TRUE(level->IsBombBoosterUsing());
+  EXPECT_FALSE(finished);
+  game::GameGrid* grid = Grid();
+  const auto normals = grid->GetPiecesOfType(game::PieceType::Normal);
+  ASSERT_GE(normals.size(), 2u);
+  game::GamePiece* inactive = normals.front();
+  game::GamePiece* target = normals.back();
+  const auto* tp = grid->model().Get(target->Handle());
+  const int tx = tp->x, ty = tp->y;
+  grid->model().SetActive(inactive->Handle(), false);
+  auto* select = assets().Load<game::PieceSelectEvent>("events/board/piece_select");
+  select->Raise(inactive);
+  EXPECT_TRUE(level->IsBombBoosterUsing()) << "an inactive piece keeps bomb mode on";
+  grid->model().SetActive(inactive->Handle(), true);
+  grid->model().SetBlocked(inactive->Handle(), true);
+  select->Raise(inactive);
+  EXPECT_TRUE(level->IsBombBoosterUsing()) << "a piece under a blocker keeps bomb mode on";
+  EXPECT_FALSE(finished);
+  grid->model().SetBlocked(inactive->Handle(), false);
+
+  const game::PieceHandle h = target->Handle();
+  select->Raise(target);
+  EXPECT_FALSE(level->IsBombBoosterUsing());
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(bomb->Count(), 2);
+  const auto* p = grid->model().Get(h);
+  EXPECT_TRUE(!p || p->beingCleared) << "the chosen piece is blown up";
+  Run(3.0);
+  SettleBoard();
+  EXPECT_TRUE(grid->model().IsIdle());
+  EXPECT_NE(grid->GetPiece(tx, ty), nullptr) << "the cell is refilled";
+}
+
+TEST_F(LevelNormalTest, ALevelEndingInBombModeGivesTheBombBack) {
+  ToMenu();
+  ToGameplay();
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  game::BoosterData* bomb = Booster("bomb");
+  bomb->ResetDataInLevel();
+  bool rejected = false;
+  EXPECT_TRUE(bomb->Use({}, {}, false, "gameplay", [&] { rejected = true; }));
+  EXPECT_EQ(bomb->Count(), 2);
+  Points()->SetValue(level->targetPoint);
+  EXPECT_TRUE(rejected);
+  EXPECT_EQ(bomb->Count(), 3);
+  EXPECT_FALSE(bomb->IsUsing());
+}
+
+TEST(LevelBonusTable, CoinBonusIsThePointsClampedToTheTargetWithAFloor) {
+  struct Case {
+    int target, min, points, bonus;
+  } cases[] = {{100, 20, 37, 37}, {100, 20, 5, 20}, {100, 20, 100, 100}, {100, 20, 140, 100},
+               {10, 20, 10, 20},  {100, 20, 0, 20}, {100, 0, 0, 0}};
+  for (const Case& c : cases) {
+    game::LevelBonus bonus;
+    bonus.targetPoint = c.target;
+    bonus.coinBonusMin = c.min;
+    EXPECT_EQ(bonus.CoinBonusFor(c.points), c.bonus) << c.target << "/" << c.min << "/" << c.points;
+  }
+}
+
+}  // namespace
