@@ -1,8 +1,10 @@
 // The match board's component types and enums.
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
-#include "board/LevelVariants.h"
 #include "board/boosters/BoosterData.h"
+#include "board/boosters/BoosterManager.h"
+#include "board/boosters/BoosterPopupBuy.h"
+#include "board/boosters/BoosterUI.h"
 #include "engine/reflect/Registry.h"
 #include "framework/entity/EntityAsset.h"
 
@@ -41,11 +43,11 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Asset<BombBoosterData>("BombBoosterData");
   r.Asset<SwapBoosterData>("SwapBoosterData");
   r.Asset<DelayBoosterData>("DelayBoosterData");
-  r.Enum<LevelPreWinSequencePopupType>({{"Key", LevelPreWinSequencePopupType::Key}});
-  r.Component<LevelBonus>("LevelBonus");
-  r.Component<LevelBoss>("LevelBoss");
-  r.Component<LevelPreWinSequence>("LevelPreWinSequence");
-  r.Component<LevelController>("LevelController");
+  r.Component<BoosterUI>("BoosterUI");
+  r.Component<BoosterGroupUI>("BoosterGroupUI");
+  r.Component<BoosterPopupBuy>("BoosterPopupBuy");
+  r.Component<BoosterManager>("BoosterManager");
+  r.Component<BoosterRemoteManager>("BoosterRemoteManager");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "board/BoardEvents.h"
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
@@ -157,6 +159,11 @@ void LevelNormal::Tick() {
   const float dt = engine::Time::deltaTime();
   remaining_ -= dt;
   if (playDuration) playDuration->SetValue(playDuration->GetValue() + dt);
+  sinceUpdate_ += dt;
+  if (onTimeCountDownUpdate && sinceUpdate_ >= 0.1f) {
+    sinceUpdate_ = 0;
+    onTimeCountDownUpdate->Raise(int32_t(std::max(remaining_, 0.0f)));
+  }
   if (remaining_ > 0) return;
   remaining_ = 0;
   if (onTimeCountDownComplete) onTimeCountDownComplete->Raise();
@@ -220,6 +227,7 @@ void LevelNormal::Reflect(engine::TypeBuilder<LevelNormal>& t) {
       .Field("onSetUpTime", &LevelNormal::onSetUpTime)
       .Field("onAddTime", &LevelNormal::onAddTime)
       .Field("onTimeCountDownComplete", &LevelNormal::onTimeCountDownComplete)
+      .Field("onTimeCountDownUpdate", &LevelNormal::onTimeCountDownUpdate)
       .Field("onInputChange", &LevelNormal::onInputChange)
       .Field("gameGrids", &LevelNormal::gameGrids)
       .Field("runProgressUp", &LevelNormal::runProgressUp)

@@ -41,6 +41,8 @@ class LevelNormal : public LevelBase {
   engine::AssetRef<IntGameEvent> onSetUpTime;
   engine::AssetRef<IntGameEvent> onAddTime;
   engine::AssetRef<GameEvent> onTimeCountDownComplete;
+  /// Raised with the whole seconds left, at most every 0.1 s of game time, while the clock runs.
+  engine::AssetRef<IntGameEvent> onTimeCountDownUpdate;
   /// Raised with false while the bomb waits for its piece (buttons off), true when it is placed or
   /// play ends.
   engine::AssetRef<BoolGameEvent> onInputChange;
@@ -106,6 +108,7 @@ class LevelNormal : public LevelBase {
   void EndBombMode();
 
   float remaining_ = 0;
+  float sinceUpdate_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "board/GamePiece.h"
 #include "board/LevelVariants.h"
 #include "board/boosters/BoosterData.h"
+#include "framework/data/Data.h"
 #include "level_flow/ShippedLevelSupport.h"
 
 namespace {
@@ -91,11 +92,12 @@ TEST_F(LevelNormalTest, ABoosterOutsidePlayIsRefusedAndGivenBack) {
     SCOPED_TRACE(kind);
     game::BoosterData* b = Booster(kind);
     b->ResetDataInLevel();
+    const int32_t stock = b->Count();
     bool rejected = false, finished = false;
     EXPECT_FALSE(b->Use({}, [&] { finished = true; }, false, "gameplay", [&] { rejected = true; }));
     EXPECT_TRUE(rejected);
     EXPECT_FALSE(finished);
-    EXPECT_EQ(b->Count(), 3) << "the stock is back";
+    EXPECT_EQ(b->Count(), stock) << "the stock is back";
     EXPECT_EQ(b->DescCount(), 3) << "the level use is back";
     EXPECT_FALSE(b->IsUsing()) << "the button can be used again";
   }
@@ -109,6 +111,7 @@ TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
   SettleBoard();
   game::BoosterData* bomb = Booster("bomb");
   bomb->ResetDataInLevel();
+  const int32_t stock = bomb->Count();
   bool finished = false;
   EXPECT_TRUE(bomb->Use({}, [&] { finished = true; }, false, "gameplay"));
   EXPECT_TRUE(level->IsBombBoosterUsing());
@@ -135,7 +138,7 @@ TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
   select->Raise(target);
   EXPECT_FALSE(level->IsBombBoosterUsing());
   EXPECT_TRUE(finished);
-  EXPECT_EQ(bomb->Count(), 2);
+  EXPECT_EQ(bomb->Count(), stock - 1);
   const auto* p = grid->model().Get(h);
   EXPECT_TRUE(!p || p->beingCleared) << "the chosen piece is blown up";
   Run(3.0);
@@ -151,13 +154,67 @@ TEST_F(LevelNormalTest, ALevelEndingInBombModeGivesTheBombBack) {
   ASSERT_NE(level, nullptr);
   game::BoosterData* bomb = Booster("bomb");
   bomb->ResetDataInLevel();
+  const int32_t stock = bomb->Count();
   bool rejected = false;
   EXPECT_TRUE(bomb->Use({}, {}, false, "gameplay", [&] { rejected = true; }));
-  EXPECT_EQ(bomb->Count(), 2);
+  EXPECT_EQ(bomb->Count(), stock - 1);
   Points()->SetValue(level->targetPoint);
   EXPECT_TRUE(rejected);
-  EXPECT_EQ(bomb->Count(), 3);
+  EXPECT_EQ(bomb->Count(), stock);
   EXPECT_FALSE(bomb->IsUsing());
+}
+
+TEST_F(LevelNormalTest, TheCooldownRunsOnGameTimeAndTheVariantPicksItsEntries) {
+  ToMenu();
+  ToGameplay();
+  game::BoosterData* swap = Booster("swap");
+  ASSERT_GT(swap->timeCountdown, 0);
+  swap->ResetDataInLevel();
+  SettleBoard();
+  ASSERT_TRUE(swap->Use({}, {}, false, "gameplay"));
+  EXPECT_TRUE(swap->IsCountDown());
+  EXPECT_FALSE(swap->IsCanUse());
+  EXPECT_NEAR(swap->TimeCountDownRemain(), float(swap->timeCountdown), 0.05f);
+  Run(swap->timeCountdown - 1.0);
+  EXPECT_NEAR(swap->TimeCountDownRemain(), 1.0f, 0.05f);
+  EXPECT_FALSE(swap->IsCanUse());
+  Run(1.1);
+  EXPECT_FALSE(swap->IsCountDown());
+  EXPECT_TRUE(swap->IsCanUse());
+
+  // A free use spends nothing and leaves the per-level uses.
+  const int32_t stock = swap->Count(), left = swap->DescCount();
+  Run(swap->timeCountdown + 0.5);
+  ASSERT_TRUE(swap->Use({}, {}, true, "gameplay"));
+  EXPECT_EQ(swap->Count(), stock);
+  EXPECT_EQ(swap->DescCount(), left);
+
+  // The remote variant picks list entries, falling back to the first.
+  game::BoosterData probe;
+  probe.levelUnlocks = {5, 7, 9};
+  probe.levelNames = {"Level {0}", "Lv {0}", "From {0}"};
+  auto* variant = assets().Load<game::IntVariable>("remoteconfig/variables/booster_remote_type");
+  probe.remoteCount = variant;
+  for (auto [v, unlock, name] : {std::tuple{2, 9, "From 9"}, {3, 5, "Level 5"}, {-1, 5, "Level 5"}, {1, 7, "Lv 7"}}) {
+    variant->SetValue(v);
+    EXPECT_EQ(probe.LevelUnlock(), unlock) << v;
+    EXPECT_EQ(probe.LevelName(), name) << v;
+  }
+  variant->SetValue(0);
+}
+
+TEST_F(LevelNormalTest, TheFirstAddCountOfANewPlayerStoresFourAndOnlyOneBoosterIsIntroducedPerStart) {
+  ToMenu();
+  ToGameplay();
+  game::BoosterData* time = Booster("time");
+  time->AddCount(1, "reward", "test");
+  EXPECT_EQ(time->Count(), 4);
+  EXPECT_EQ(game::Data::Get<int32_t>("booster_time_count", 0), 4);
+  // The gameplay screen's manager introduced the bomb at this level start, and only the bomb.
+  EXPECT_TRUE(Booster("bomb")->IsFirstShow());
+  EXPECT_EQ(Booster("bomb")->Count(), 6);
+  EXPECT_FALSE(time->IsFirstShow());
+  EXPECT_FALSE(Booster("swap")->IsFirstShow());
 }
 
 TEST(LevelBonusTable, CoinBonusIsThePointsClampedToTheTargetWithAFloor) {
