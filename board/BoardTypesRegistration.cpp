@@ -1,6 +1,7 @@
 // The match board's component types and enums.
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
+#include "board/ammo/BossAmmo.h"
 #include "board/boosters/BoosterData.h"
 #include "board/boosters/BoosterManager.h"
 #include "board/boosters/BoosterPopupBuy.h"
@@ -48,6 +49,12 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<BoosterPopupBuy>("BoosterPopupBuy");
   r.Component<BoosterManager>("BoosterManager");
   r.Component<BoosterRemoteManager>("BoosterRemoteManager");
+  r.Component<Bullet>("Bullet");
+  r.Component<BulletVirtual>("BulletVirtual");
+  r.Component<BulletBarIcon>("BulletBarIcon");
+  r.Component<BulletBar>("BulletBar");
+  r.Component<MatchLevelBossManager>("MatchLevelBossManager");
+  r.Component<BotShootController>("BotShootController");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");
