@@ -170,6 +170,7 @@ void BulletBar::Reload() {
     engine::GameObject* o = engine::SceneLoader::Clone(*templ, parent);
     if (!o) break;
     o->SetActive(true);
+    if (iconSpacing != 0) o->transform().SetLocalPosition({iconSpacing * float(i), 0});
     auto* icon = o->GetComponent<BulletBarIcon>();
     if (icon) icon->SetActive(false);
     _items.push_back(icon);
@@ -196,7 +197,9 @@ void BulletBar::RemoveAmount(int32_t count) {
 
 void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
   t.Base<SceneEntity>();
-  t.Field("content", &BulletBar::content).Field("iconTemplate", &BulletBar::iconTemplate);
+  t.Field("content", &BulletBar::content)
+      .Field("iconTemplate", &BulletBar::iconTemplate)
+      .Field("iconSpacing", &BulletBar::iconSpacing);
 }
 
 // ---- tokens from matches ----

@@ -74,6 +74,9 @@ class BulletBar : public SceneEntity {
  public:
   engine::ObjectRef<engine::GameObject> content;
   engine::ObjectRef<engine::GameObject> iconTemplate;
+  /// World distance between the icons along x, for a bar outside the UI (0: the icons stay where
+  /// the template is, for a layout group to place).
+  float iconSpacing = 0;
   /// Called after every RemoveAmount.
   std::vector<std::function<void()>> RemoveEvent;
 

@@ -231,3 +231,39 @@ TEST(LevelBonusTable, CoinBonusIsThePointsClampedToTheTargetWithAFloor) {
 }
 
 }  // namespace
+
+#include "board/ammo/BossAmmo.h"
+
+namespace {
+
+TEST_F(LevelNormalTest, TheShippedBossLevelTurnsAMatchIntoAmmunitionAndShots) {
+  ToMenu();
+  ToGameplay();
+  SettleBoard();
+  auto* scene = world().GetScene("gameplay");
+  engine::GameObject* boss = engine::SceneLoader::Instantiate("prefabs/board/level_boss", scene);
+  ASSERT_NE(boss, nullptr);
+  Run(0.1);
+  auto* manager = boss->GetComponentInChildren<game::MatchLevelBossManager>();
+  auto* shooter = boss->GetComponentInChildren<game::BotShootController>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(shooter, nullptr);
+  const auto normals = Grid()->GetPiecesOfType(game::PieceType::Normal);
+  ASSERT_GE(normals.size(), 3u);
+  game::MatchPieceInfo info;
+  info.pieces.assign(normals.begin(), normals.begin() + 3);
+  assets().Load<game::MatchPieceEvent>("events/board/match_pieces")->Raise(info);
+  EXPECT_EQ(manager->TokensOut(), 3u);
+  Run(3.1);
+  EXPECT_EQ(shooter->Amount(), 3) << "three tokens reached the bar";
+  int damage = 0;
+  auto sub = assets().Load<game::IntGameEvent>("events/board/boss_damage")->Listen([&](const int32_t& d) { damage += d; });
+  assets().Load<game::GameEvent>("events/board/boss_attack")->Raise();
+  Run(1.1);
+  EXPECT_EQ(damage, 15);
+  EXPECT_EQ(shooter->Amount(), 2);
+  engine::Destroy(boss);
+  Run(0.5);
+}
+
+}  // namespace
