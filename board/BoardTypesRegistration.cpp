@@ -3,6 +3,7 @@
 #include "board/GamePiece.h"
 #include "board/ammo/BossAmmo.h"
 #include "board/boosters/BoosterData.h"
+#include "board/elements/ElementPiece.h"
 #include "board/boosters/BoosterManager.h"
 #include "board/boosters/BoosterPopupBuy.h"
 #include "board/boosters/BoosterUI.h"
@@ -55,6 +56,13 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<BulletBar>("BulletBar");
   r.Component<MatchLevelBossManager>("MatchLevelBossManager");
   r.Component<BotShootController>("BotShootController");
+  r.Asset<ElementPieceShowEvent>("ElementPieceShowEvent").Base<EntityAsset>();
+  r.Asset<ElementPieceClickEvent>("ElementPieceClickEvent").Base<EntityAsset>();
+  r.Asset<SceneObjectSkinConfig>("SceneObjectSkinConfig");
+  r.Component<ElementPiece>("ElementPiece");
+  r.Component<HiddenElementPiece>("HiddenElementPiece");
+  r.Component<StickyElementPiece>("StickyElementPiece");
+  r.Component<ElementPieceManager>("ElementPieceManager");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");
