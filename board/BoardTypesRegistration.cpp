@@ -4,6 +4,7 @@
 #include "board/ammo/BossAmmo.h"
 #include "board/boosters/BoosterData.h"
 #include "board/elements/ElementPiece.h"
+#include "board/tutorials/LevelTutorial.h"
 #include "board/boosters/BoosterManager.h"
 #include "board/boosters/BoosterPopupBuy.h"
 #include "board/boosters/BoosterUI.h"
@@ -63,6 +64,11 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<HiddenElementPiece>("HiddenElementPiece");
   r.Component<StickyElementPiece>("StickyElementPiece");
   r.Component<ElementPieceManager>("ElementPieceManager");
+  r.Asset<Vector2DGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
+  r.Asset<BoosterTutorialStartEvent>("BoosterTutorialStartEvent").Base<EntityAsset>();
+  r.Component<LevelTutorial>("LevelTutorial");
+  r.Component<LevelTutorialUIManager>("LevelTutorialUIManager");
+  r.Component<BoosterTutorialManager>("BoosterTutorialManager");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

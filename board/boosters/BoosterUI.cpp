@@ -163,6 +163,10 @@ void BoosterUI::ShowBuyPopup() {
 void BoosterUI::OnShowLevelTutorial() {
   Show(tutorialButton, true);
   Show(groupActive, false);
+  if (startEvent && data) {
+    const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
+    startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
+  }
 }
 
 void BoosterUI::HideLevelTutorial() {
@@ -221,6 +225,7 @@ void BoosterUI::Reflect(engine::TypeBuilder<BoosterUI>& t) {
       .Field("tutorialButton", &BoosterUI::tutorialButton)
       .Field("showTutorialEvent", &BoosterUI::showTutorialEvent)
       .Field("showButtonEvent", &BoosterUI::showButtonEvent)
+      .Field("startEvent", &BoosterUI::startEvent)
       .Field("hideEvent", &BoosterUI::hideEvent)
       .Field("useBoosterMission", &BoosterUI::useBoosterMission)
       .Field("use1Booster3TimesInASingleLevelMission", &BoosterUI::use1Booster3TimesInASingleLevelMission)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/boosters/BoosterData.h"
+#include "board/tutorials/LevelTutorial.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -49,6 +50,8 @@ class BoosterUI : public SceneEntity {
   engine::ObjectRef<engine::GameObject> tutorialButton;
   engine::AssetRef<GameEvent> showTutorialEvent;
   engine::AssetRef<BoolGameEvent> showButtonEvent;
+  /// Shows the hand and hint of the guided first use (optional).
+  engine::AssetRef<BoosterTutorialStartEvent> startEvent;
   engine::AssetRef<GameEvent> hideEvent;
   engine::AssetRef<MissionVariable> useBoosterMission;
   engine::AssetRef<MissionVariable> use1Booster3TimesInASingleLevelMission;
