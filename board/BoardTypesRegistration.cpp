@@ -5,6 +5,7 @@
 #include "board/boosters/BoosterData.h"
 #include "board/elements/ElementPiece.h"
 #include "board/tutorials/LevelTutorial.h"
+#include "board/tutorials/TutorialPopup.h"
 #include "board/boosters/BoosterManager.h"
 #include "board/boosters/BoosterPopupBuy.h"
 #include "board/boosters/BoosterUI.h"
@@ -69,6 +70,8 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<LevelTutorial>("LevelTutorial");
   r.Component<LevelTutorialUIManager>("LevelTutorialUIManager");
   r.Component<BoosterTutorialManager>("BoosterTutorialManager");
+  r.Component<TutorialPopup>("TutorialPopup");
+  r.Component<NewElementTutorial>("NewElementTutorial");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

@@ -128,3 +128,45 @@ TEST_F(TutorialTest, TheBoosterHandShowsItsHintTranslatedAndHoldsTime) {
 }
 
 }  // namespace
+
+#include "board/tutorials/TutorialPopup.h"
+
+namespace {
+
+TEST_F(TutorialTest, ANewElementIsIntroducedOnceAndThePopupRevealsItsButtonLater) {
+  ToMenu();
+  ToGameplay();
+  auto* scene = world().GetScene("gameplay");
+  auto make = [&] {
+    engine::GameObject* o = scene->CreateObject("NewElement");
+    o->SetActive(false);
+    auto* t = o->AddComponent<game::NewElementTutorial>();
+    t->tutorialData.name = "booster_bomb_name";
+    t->tutorialData.desc = "booster_bomb_desc";
+    o->SetActive(true);
+    return t;
+  };
+  game::NewElementTutorial* first = make();
+  Run(0.6);
+  EXPECT_TRUE(first->IsShow()) << "stored as it opens";
+  auto* manager = game::PopupManagerRegister::Get("GamePlay");
+  auto* popup = manager->GetPopup<game::TutorialPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->txtName->Text()->text(), "Bomb");
+  EXPECT_FALSE(popup->button->activeSelf()) << "no close button at first";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  Run(2.1);
+  EXPECT_TRUE(popup->button->activeSelf()) << "revealed on real time while game time stands still";
+  popup->GotIt();
+  Run(0.6);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+  int shows = 0;
+  const int id = popup->OnShow.Add([&] { ++shows; });
+  make();
+  Run(1.0);
+  EXPECT_EQ(shows, 0) << "the same element name is introduced only once";
+  popup->OnShow.Remove(id);
+}
+
+}  // namespace
