@@ -4,6 +4,7 @@
 #include "board/ammo/BossAmmo.h"
 #include "board/boosters/BoosterData.h"
 #include "board/elements/ElementPiece.h"
+#include "board/tutorials/BoosterLessons.h"
 #include "board/tutorials/LevelTutorial.h"
 #include "board/tutorials/TutorialPopup.h"
 #include "board/boosters/BoosterManager.h"
@@ -72,6 +73,11 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<BoosterTutorialManager>("BoosterTutorialManager");
   r.Component<TutorialPopup>("TutorialPopup");
   r.Component<NewElementTutorial>("NewElementTutorial");
+  r.Component<BoosterLevelTutorial>("BoosterLevelTutorial");
+  r.Component<BombLevelTutorial>("BombLevelTutorial");
+  r.Component<SwapLevelTutorial>("SwapLevelTutorial");
+  r.Component<TimeLevelTutorial>("TimeLevelTutorial");
+  r.Component<SwapLevelTool>("SwapLevelTool");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");

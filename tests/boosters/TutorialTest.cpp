@@ -170,3 +170,70 @@ TEST_F(TutorialTest, ANewElementIsIntroducedOnceAndThePopupRevealsItsButtonLater
 }
 
 }  // namespace
+
+#include "board/tutorials/BoosterLessons.h"
+
+namespace {
+
+TEST_F(TutorialTest, TheTimeLessonShowsTheButtonAfterItsWaitUntilItsLevelIsWon) {
+  ToMenu();
+  ToGameplay();
+  auto* scene = world().GetScene("gameplay");
+  auto button = std::make_unique<game::BoolGameEvent>();
+  auto guided = std::make_unique<game::GameEvent>();
+  auto done = std::make_unique<game::BoolVariable>();
+  std::vector<bool> shown;
+  int guides = 0;
+  auto s1 = button->Listen([&](const bool& v) { shown.push_back(v); });
+  auto s2 = guided->Listen([&] { ++guides; });
+  auto make = [&] {
+    engine::GameObject* o = scene->CreateObject("TimeLesson");
+    o->SetActive(false);
+    auto* t = o->AddComponent<game::TimeLevelTutorial>();
+    t->levelWinEvent = assets().Load<game::LevelWinEvent>("level/events/level_win");
+    t->showButtonEvent = button.get();
+    t->showTutorialEvent = guided.get();
+    t->showTutorialComplete = done.get();
+    o->SetActive(true);
+    return t;
+  };
+  make();
+  Run(0.1);
+  EXPECT_EQ(shown, std::vector<bool>{false}) << "the button is hidden at the start";
+  Run(5.0);
+  EXPECT_EQ(guides, 0) << "the button waits for the text panel";
+  Run(0.5);
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  EXPECT_EQ(guides, 1);
+  Level()->AddPoints(Level()->targetPoint);
+  EXPECT_TRUE(done->GetValue());
+  make();
+  Run(6.0);
+  EXPECT_EQ(guides, 1) << "a finished lesson is skipped";
+}
+
+TEST_F(TutorialTest, TheBoardSwitcherSwapsBoardsOnlyOnTheFirstShuffle) {
+  ToMenu();
+  ToGameplay();
+  auto* scene = world().GetScene("gameplay");
+  game::GameGrid* first = Grid();
+  engine::GameObject* second = engine::SceneLoader::Instantiate("prefabs/board/board", scene);
+  ASSERT_NE(second, nullptr);
+  second->SetActive(false);
+  engine::GameObject* o = scene->CreateObject("Switcher");
+  auto* tool = o->AddComponent<game::SwapLevelTool>();
+  tool->grids.push_back({});
+  tool->grids.back().Set(first);
+  tool->gridSwaps.push_back({});
+  tool->gridSwaps.back().Set(second->GetComponent<game::GameGrid>());
+  tool->OnSwapUsing();
+  Run(0.35);
+  EXPECT_FALSE(first->gameObject()->activeSelf());
+  EXPECT_TRUE(second->activeSelf());
+  first->gameObject()->SetActive(true);
+  tool->OnSwapUsing();
+  Run(0.35);
+  EXPECT_TRUE(first->gameObject()->activeSelf()) << "only the first shuffle switches";
+}
+
+}  // namespace
