@@ -3,6 +3,7 @@
 #include "board/GamePiece.h"
 #include "board/ammo/BossAmmo.h"
 #include "board/boosters/BoosterData.h"
+#include "board/bricks/BrickObstacle.h"
 #include "board/elements/ElementPiece.h"
 #include "board/tutorials/BoosterLessons.h"
 #include "board/tutorials/LevelTutorial.h"
@@ -78,6 +79,8 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<SwapLevelTutorial>("SwapLevelTutorial");
   r.Component<TimeLevelTutorial>("TimeLevelTutorial");
   r.Component<SwapLevelTool>("SwapLevelTool");
+  r.Component<BrickObstacle>("BrickObstacle");
+  r.Component<BrickObstacleManager>("BrickObstacleManager");
   r.Component<GameGrid>("GameGrid");
   r.Component<GameGridSetting>("GameGridSetting");
   r.Component<GamePiece>("GamePiece");
