@@ -18,6 +18,7 @@ void RegisterRewardEffectTypes(engine::Registry& r);
 void RegisterSceneTypes(engine::Registry& r);
 void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
+void RegisterBoardLevelTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -41,6 +42,7 @@ void RegisterGameTypes() {
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);
+  RegisterBoardLevelTypes(r);
 }
 
 }  // namespace game
