@@ -64,7 +64,10 @@ void LevelTutorial::Tick() {
 
 void LevelTutorial::Show() {
   GameGrid* grid = gameGrid.Get();
-  if (!grid) return;
+  if (!grid) {
+    spdlog::warn("[LevelTutorial] '{}' has no board to mark pieces on; it is not shown", id);
+    return;
+  }
   _listPieces.clear();
   for (const TutorialCell& c : listPiecePos)
     if (GamePiece* p = grid->GetPiece(c.x, c.y)) _listPieces.push_back(p);

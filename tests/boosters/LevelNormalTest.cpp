@@ -17,9 +17,10 @@ class LevelNormalTest : public shippedlevel::ShippedLevelTest {
   game::BoosterData* Booster(const char* kind) {
     return assets().Load<game::BoosterData>(std::string("rewards/owners/booster_") + kind);
   }
+  /// The board of the level being played (each level file carries its own).
   game::GameGrid* Grid() {
-    auto* s = world().GetScene("gameplay");
-    auto* o = s ? s->Find("Board") : nullptr;
+    game::LevelNormal* level = Level();
+    auto* o = level ? level->gameObject()->Find("Board") : nullptr;
     return o ? o->GetComponent<game::GameGrid>() : nullptr;
   }
   void SettleBoard() {
@@ -51,6 +52,11 @@ TEST_F(LevelNormalTest, TheCountdownEndingAt99PointsLosesOutOfTime) {
   std::string loseType;
   auto sub = assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Listen(
       [&](const game::LevelLoseInfo& i) { loseType = i.type; });
+  // The level scene's goal scores every streamed object that falls in; shut it so the points stay
+  // one short of the target while the clock runs out.
+  engine::GameObject* goal = level->gameObject()->Find("LevelScene/Goal");
+  ASSERT_NE(goal, nullptr);
+  goal->SetActive(false);
   Points()->SetValue(level->targetPoint - 1);
   Run(level->levelTime + 0.5);
   EXPECT_TRUE(level->IsLose());
@@ -64,6 +70,7 @@ TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
   ToGameplay();
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
+  ASSERT_NE(Grid(), nullptr) << "the level carries its board";
   SettleBoard();
   game::BoosterData* time = Booster("time");
   game::BoosterData* swap = Booster("swap");
@@ -117,6 +124,7 @@ TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
   EXPECT_TRUE(level->IsBombBoosterUsing());
   EXPECT_FALSE(finished);
   game::GameGrid* grid = Grid();
+  ASSERT_NE(grid, nullptr) << "the level carries its board";
   const auto normals = grid->GetPiecesOfType(game::PieceType::Normal);
   ASSERT_GE(normals.size(), 2u);
   game::GamePiece* inactive = normals.front();
@@ -248,6 +256,7 @@ TEST_F(LevelNormalTest, TheShippedBossLevelTurnsAMatchIntoAmmunitionAndShots) {
   auto* shooter = boss->GetComponentInChildren<game::BotShootController>();
   ASSERT_NE(manager, nullptr);
   ASSERT_NE(shooter, nullptr);
+  ASSERT_NE(Grid(), nullptr) << "the level carries its board";
   const auto normals = Grid()->GetPiecesOfType(game::PieceType::Normal);
   ASSERT_GE(normals.size(), 3u);
   game::MatchPieceInfo info;

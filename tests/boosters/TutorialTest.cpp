@@ -16,9 +16,10 @@ namespace {
 
 class TutorialTest : public shippedlevel::ShippedLevelTest {
  protected:
+  /// The board of the level being played (each level file carries its own).
   game::GameGrid* Grid() {
-    auto* s = world().GetScene("gameplay");
-    auto* o = s ? s->Find("Board") : nullptr;
+    game::LevelNormal* level = Level();
+    auto* o = level ? level->gameObject()->Find("Board") : nullptr;
     return o ? o->GetComponent<game::GameGrid>() : nullptr;
   }
   game::LevelTutorial* Tutorial(const std::string& id, std::vector<game::TutorialCell> cells) {
@@ -217,6 +218,7 @@ TEST_F(TutorialTest, TheBoardSwitcherSwapsBoardsOnlyOnTheFirstShuffle) {
   ToGameplay();
   auto* scene = world().GetScene("gameplay");
   game::GameGrid* first = Grid();
+  ASSERT_NE(first, nullptr) << "the level carries its board";
   engine::GameObject* second = engine::SceneLoader::Instantiate("prefabs/board/board", scene);
   ASSERT_NE(second, nullptr);
   second->SetActive(false);
