@@ -138,6 +138,7 @@ void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
       }
     }
     // The board clears the piece and, 0.5 s later, removes its tile and refills (once it is idle).
+    spdlog::info("[LevelNormal] the bomb clears the piece at ({}, {})", p->x, p->y);
     grid->model().Bomb(handle, 0.5f);
     _delayBomb.Cancel();
     engine::Ref<GameGrid> target = grid;

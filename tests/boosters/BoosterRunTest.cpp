@@ -72,12 +72,12 @@ class BoosterRun {
 // Canvas points of the gameplay screen (1080x1920): the Play button of the home screen, the three
 // booster buttons, the purchase popup's coin button and one board piece.
 constexpr const char* kScript = R"({"t": 6.5, "tap": [540, 1600]}
-{"t": 8.0, "tap": [540, 360]}
+{"t": 8.0, "tap": [925, 360]}
 {"t": 9.0, "tap": [350, 1350]}
 {"t": 9.1, "tap": [350, 1350]}
-{"t": 11.0, "tap": [840, 360]}
-{"t": 13.0, "tap": [240, 360]}
-{"t": 14.0, "tap": [340, 1110]}
+{"t": 11.0, "tap": [155, 665]}
+{"t": 13.0, "tap": [155, 360]}
+{"t": 14.0, "tap": [540, 1240]}
 )";
 
 TEST(BoosterRunTest, AScriptBuysTheTimeBoosterAndUsesEachKind) {
@@ -90,13 +90,15 @@ TEST(BoosterRunTest, AScriptBuysTheTimeBoosterAndUsesEachKind) {
   EXPECT_EQ(run.Stored("booster_swap_count"), 2) << "the shuffle spent one of three";
   EXPECT_EQ(run.Stored("booster_bomb_count"), 5) << "three default, three for the first level, one spent";
   EXPECT_EQ(run.Stored("booster_bomb_is_first_show"), std::nullopt) << "a flag, not a number";
+  EXPECT_NE(run.Err().find("[LevelNormal] the bomb clears the piece at (3, "), std::string::npos)
+      << "the tap after the bomb button blew up the piece under it" << run.Err();
 }
 
 TEST(BoosterRunTest, At299CoinsTheBuyButtonBuysNothing) {
   BoosterRun run("short");
   run.Plant({{kCoinKey, int64_t(299)}, {"booster_time_count", int64_t(0)}});
   ASSERT_EQ(run.Run(R"({"t": 6.5, "tap": [540, 1600]}
-{"t": 8.0, "tap": [540, 360]}
+{"t": 8.0, "tap": [925, 360]}
 {"t": 9.0, "tap": [350, 1350]}
 {"t": 9.3, "tap": [350, 1350]}
 )", 10.5), 0) << run.Out();
