@@ -3,7 +3,14 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "board/BoardEvents.h"
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/runner/App.h"
 #include "level/config/GamePlayConfigs.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/SoundData.h"
@@ -14,6 +21,8 @@ void LevelNormal::Awake() {
   LevelBase::Awake();
   if (levelTime < 1) levelTime = 1;
   if (targetPoint < 1) targetPoint = 1;
+  if (runProgressUpVariable) runProgressUpVariable->SetValue(runProgressUp);
+  if (levelTargetPointCount) levelTargetPointCount->SetValue(targetPoint);
   if (totalDurationStart) totalDurationStart->SetValue(levelTime);
   if (totalItem) totalItem->SetValue(targetPoint);
   points_ = 0;
@@ -34,6 +43,12 @@ void LevelNormal::DoEnable() {
   if (levelPoint) subscriptions_.push_back(levelPoint->AddListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this)));
   if (onTimeCountDownComplete)
     subscriptions_.push_back(onTimeCountDownComplete->AddListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this)));
+  using Booster = BoosterUsingEvent::TypedCallback;
+  if (delayBoosterUsing) subscriptions_.push_back(delayBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnDelayBoosterUsing>(this)));
+  if (bombBoosterUsing) subscriptions_.push_back(bombBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnBombBoosterUsing>(this)));
+  if (swapBoosterUsing) subscriptions_.push_back(swapBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnSwapBoosterUsing>(this)));
+  if (pieceSelectEvent)
+    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelNormal::OnPieceSelect>(this)));
   subscribed_ = true;
 }
 
@@ -42,6 +57,95 @@ void LevelNormal::DoDisable() {
   if (!subscribed_) return;
   subscribed_ = false;
   subscriptions_.clear();
+  _delayBomb.Cancel();
+  _delayBomb = {};
+  if (_isBombBoosterUsing) EndBombMode();
+}
+
+std::vector<GameGrid*> LevelNormal::ActiveGrids() const {
+  std::vector<GameGrid*> out;
+  auto take = [&out](GameGrid* g) {
+    if (g && g->gameObject() && !g->gameObject()->IsDestroyed() && g->gameObject()->activeInHierarchy())
+      out.push_back(g);
+  };
+  if (gameGrids.empty())
+    for (GameGrid* g : GameGrid::Instances()) take(g);
+  else
+    for (const auto& g : gameGrids) take(g.Get());
+  return out;
+}
+
+void LevelNormal::OnDelayBoosterUsing(const BoosterUsingInfo& info) {
+  if (!IsPlaying()) return info.Reject();
+  info.Accept();
+  const auto* delay = dynamic_cast<const DelayBoosterData*>(info.boosterData);
+  AddTime(delay ? delay->timeAddToLevel : 30);
+  info.Used();
+}
+
+void LevelNormal::OnSwapBoosterUsing(const BoosterUsingInfo& info) {
+  if (!IsPlaying()) return info.Reject();
+  info.Accept();
+  for (GameGrid* g : ActiveGrids()) g->ShufflePieces(0.3f);
+  info.Used();
+}
+
+void LevelNormal::OnBombBoosterUsing(const BoosterUsingInfo& info) {
+  if (!IsPlaying() || _isBombBoosterUsing) return info.Reject();  // one bomb waits at a time
+  info.Accept();
+  if (onInputChange) onInputChange->Raise(false);
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOn();
+  if (_popupManager) _popupManager->DismissAll();
+  _isBombBoosterUsing = true;
+  _bombUsingInfo = info;
+}
+
+void LevelNormal::EndBombMode() {
+  _isBombBoosterUsing = false;
+  if (onInputChange) onInputChange->Raise(true);
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
+}
+
+void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
+  if (!IsPlaying()) return;
+  GamePlayRuntimeData::SetIsPlaying(true);
+  if (!_isBombBoosterUsing || !piece || !piece->gameObject()) return;
+  GameGrid* grid = piece->GameGridRef();
+  const BoardModel::Piece* p = grid ? grid->model().Get(piece->Handle()) : nullptr;
+  if (!p || !p->active || !p->inGrid) return;  // bomb mode stays on
+  // A piece held by a blocker cannot be blown up: the bomb waits for another piece.
+  if (p->blocked) return;
+  EndBombMode();
+  const bool available = grid->model().IsAvailable(*p);
+  const PieceHandle handle = piece->Handle();
+  if (available) {
+    const BoosterData* data = _bombUsingInfo.boosterData;
+    if (data && !data->effect.empty()) {
+      const engine::Vec2 at = grid->GetWorldPosition(p->x, p->y);
+      if (engine::GameObject* fx = engine::SceneLoader::Instantiate(data->effect, gameObject()->scene(), nullptr)) {
+        fx->transform().SetPosition(at);
+        engine::Ref<engine::GameObject> ref = fx;
+        App::Delay(1.5f, [ref] {
+          if (engine::GameObject* o = ref.Get()) engine::Destroy(o);
+        });
+      }
+    }
+    // The board clears the piece and, 0.5 s later, removes its tile and refills (once it is idle).
+    spdlog::info("[LevelNormal] the bomb clears the piece at ({}, {})", p->x, p->y);
+    grid->model().Bomb(handle, 0.5f);
+    _delayBomb.Cancel();
+    engine::Ref<GameGrid> target = grid;
+    _delayBomb = App::Delay(0.5f, [this, target] {
+      _delayBomb = {};
+      for (GameGrid* g : ActiveGrids())
+        if (g != target.Get()) g->model().RefreshFill();
+    });
+  } else {
+    grid->model().ClearGamePiece(handle);  // only the blocking element goes
+  }
+  BoosterUsingInfo served = _bombUsingInfo;
+  _bombUsingInfo = {};
+  served.Used();
 }
 
 void LevelNormal::Tick() {
@@ -49,6 +153,11 @@ void LevelNormal::Tick() {
   const float dt = engine::Time::deltaTime();
   remaining_ -= dt;
   if (playDuration) playDuration->SetValue(playDuration->GetValue() + dt);
+  sinceUpdate_ += dt;
+  if (onTimeCountDownUpdate && sinceUpdate_ >= 0.1f) {
+    sinceUpdate_ = 0;
+    onTimeCountDownUpdate->Raise(int32_t(std::max(remaining_, 0.0f)));
+  }
   if (remaining_ > 0) return;
   remaining_ = 0;
   if (onTimeCountDownComplete) onTimeCountDownComplete->Raise();
@@ -89,6 +198,14 @@ void LevelNormal::OnContinue() {
 
 void LevelNormal::OnFinish() {
   LevelBase::OnFinish();
+  if (_isBombBoosterUsing) {
+    // The level ended before a piece was chosen: the bomb goes back to the player.
+    _isBombBoosterUsing = false;
+    for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
+    BoosterUsingInfo pending = _bombUsingInfo;
+    _bombUsingInfo = {};
+    pending.Reject();
+  }
   if (onInputChange) onInputChange->Raise(true);
 }
 
@@ -104,7 +221,16 @@ void LevelNormal::Reflect(engine::TypeBuilder<LevelNormal>& t) {
       .Field("onSetUpTime", &LevelNormal::onSetUpTime)
       .Field("onAddTime", &LevelNormal::onAddTime)
       .Field("onTimeCountDownComplete", &LevelNormal::onTimeCountDownComplete)
-      .Field("onInputChange", &LevelNormal::onInputChange);
+      .Field("onTimeCountDownUpdate", &LevelNormal::onTimeCountDownUpdate)
+      .Field("onInputChange", &LevelNormal::onInputChange)
+      .Field("gameGrids", &LevelNormal::gameGrids)
+      .Field("runProgressUp", &LevelNormal::runProgressUp)
+      .Field("levelTargetPointCount", &LevelNormal::levelTargetPointCount)
+      .Field("runProgressUpVariable", &LevelNormal::runProgressUpVariable)
+      .Field("pieceSelectEvent", &LevelNormal::pieceSelectEvent)
+      .Field("delayBoosterUsing", &LevelNormal::delayBoosterUsing)
+      .Field("bombBoosterUsing", &LevelNormal::bombBoosterUsing)
+      .Field("swapBoosterUsing", &LevelNormal::swapBoosterUsing);
   t.Method("AddPoints", &LevelNormal::AddPoints)
       .Method("OnSelectPiece", &LevelNormal::OnSelectPiece)
       .Method("AddTime", &LevelNormal::AddTime);

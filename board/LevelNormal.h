@@ -2,14 +2,20 @@
 // LevelNormal: the timed match level. It writes its time and target into the level statistics when
 // created, starts at zero points, counts its time down while it plays (raising the countdown's
 // completion event at the end) and wins at the target points or loses "out_of_time". Points come
-// from the board, or from a test or the developer panel through AddPoints.
+// from the board, or from a test or the developer panel through AddPoints. It answers the three
+// booster requests (extra time, shuffle, bomb) while it plays and rejects them otherwise, so the
+// booster gives its stock back.
 #include <vector>
 #include <any>
 #include <cstdint>
+#include <vector>
+
+#include "board/boosters/BoosterData.h"
 
 #include "engine/reflect/Codec.h"
 #include "framework/runner/Subscription.h"
 #include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
 #include "framework/variables/Variables.h"
 #include "level/core/LevelBase.h"
 
@@ -17,6 +23,9 @@ namespace game {
 
 class SoundData;
 class PopupManagerBase;
+class GameGrid;
+class GamePiece;
+class PieceSelectEvent;
 
 class LevelNormal : public LevelBase {
  public:
@@ -34,8 +43,23 @@ class LevelNormal : public LevelBase {
   engine::AssetRef<IntGameEvent> onSetUpTime;
   engine::AssetRef<IntGameEvent> onAddTime;
   engine::AssetRef<GameEvent> onTimeCountDownComplete;
-  /// Raised with true when play ends (the board takes input again).
+  /// Raised with the whole seconds left, at most every 0.1 s of game time, while the clock runs.
+  engine::AssetRef<IntGameEvent> onTimeCountDownUpdate;
+  /// Raised with false while the bomb waits for its piece (buttons off), true when it is placed or
+  /// play ends.
   engine::AssetRef<BoolGameEvent> onInputChange;
+  /// The level's boards; when empty, every live board of the running scenes.
+  std::vector<engine::ObjectRef<GameGrid>> gameGrids;
+  /// Whether the point display counts up (true) or counts the missing points down.
+  bool runProgressUp = true;
+  engine::AssetRef<IntVariable> levelTargetPointCount;
+  engine::AssetRef<BoolVariable> runProgressUpVariable;
+  /// Raised by the boards on every press of a piece.
+  engine::AssetRef<PieceSelectEvent> pieceSelectEvent;
+  /// The requests of the time, bomb and shuffle boosters.
+  engine::AssetRef<BoosterUsingEvent> delayBoosterUsing;
+  engine::AssetRef<BoosterUsingEvent> bombBoosterUsing;
+  engine::AssetRef<BoosterUsingEvent> swapBoosterUsing;
 
   LevelNormal() { tick = true; }
 
@@ -56,6 +80,16 @@ class LevelNormal : public LevelBase {
   /// The time booster: seconds added to the countdown while playing.
   void AddTime(int32_t seconds);
 
+  // Booster requests: applied and accepted while playing, rejected otherwise.
+  void OnDelayBoosterUsing(const BoosterUsingInfo& info);
+  void OnSwapBoosterUsing(const BoosterUsingInfo& info);
+  void OnBombBoosterUsing(const BoosterUsingInfo& info);
+  /// Any press on a board piece: the first move of the level, or the bomb's target.
+  void OnPieceSelect(GamePiece* const& piece);
+  bool IsBombBoosterUsing() const { return _isBombBoosterUsing; }
+  /// The boards the level acts on: listed (or all live) boards that are active, in order.
+  std::vector<GameGrid*> ActiveGrids() const;
+
   /// The variants answer these (the driver shows their special screens).
   virtual bool IsBonusLevel() const { return false; }
   virtual bool IsPreWinLevel() const { return false; }
@@ -68,9 +102,15 @@ class LevelNormal : public LevelBase {
 
  protected:
   engine::Ref<PopupManagerBase> _popupManager;
+  bool _isBombBoosterUsing = false;
+  BoosterUsingInfo _bombUsingInfo;
+  DelayHandle _delayBomb;
 
  private:
+  void EndBombMode();
+
   float remaining_ = 0;
+  float sinceUpdate_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;

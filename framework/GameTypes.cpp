@@ -26,6 +26,7 @@ void RegisterSceneTypes(engine::Registry& r);
 void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
 void RegisterLevelScreenTypes(engine::Registry& r);
+void RegisterBoardLevelTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
+  RegisterBoardLevelTypes(r);
 }
 
 }  // namespace game

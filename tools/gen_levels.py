@@ -92,7 +92,11 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
         "totalDurationStart": "level/stats/total_duration_start", "totalItem": "level/stats/total_item",
         "levelPoint": "level/stats/level_point", "playDuration": "level/stats/play_duration",
         "onSetUpTime": L + "set_up_time", "onAddTime": L + "level_add_time",
-        "onTimeCountDownComplete": L + "time_count_down_complete", "onInputChange": L + "input_change"}],
+        "onTimeCountDownComplete": L + "time_count_down_complete",
+        "onTimeCountDownUpdate": L + "time_count_down_update", "onInputChange": L + "input_change",
+        "levelTargetPointCount": "level/stats/level_target_point", "pieceSelectEvent": "events/board/piece_select",
+        "delayBoosterUsing": "events/board/booster_time_using", "bombBoosterUsing": "events/board/booster_bomb_using",
+        "swapBoosterUsing": "events/board/booster_swap_using"}],
         "children": [scene, board, results] + ([targets_] if targets else [])}
 
 # Per level: time (s), target points, the board (seed, width, height, colours, blocks, chest), the

@@ -1,0 +1,83 @@
+#include "board/LevelVariants.h"
+
+#include <algorithm>
+
+namespace game {
+
+int32_t LevelBonus::CoinBonusFor(int32_t points) const { return std::max(coinBonusMin, std::min(points, targetPoint)); }
+
+void LevelBonus::OnComplete() {
+  if (coinBonus) coinBonus->SetValue(CoinBonusFor(Points()));
+}
+
+void LevelBonus::Win() {
+  OnComplete();
+  LevelBase::Win();
+}
+
+void LevelBonus::Lose() { Win(); }
+
+void LevelBonus::Reflect(engine::TypeBuilder<LevelBonus>& t) {
+  t.Base<LevelNormal>();
+  t.Field("coinBonusMin", &LevelBonus::coinBonusMin).Field("coinBonus", &LevelBonus::coinBonus);
+}
+
+void LevelPreWinSequence::Awake() {
+  LevelNormal::Awake();
+  if (engine::Image* bar = progressBar.Get()) {
+    if (type.sprite) bar->sprite = type.sprite;
+    bar->fillAmount = 0;
+    bar->gameObject()->SetActive(true);
+  }
+}
+
+void LevelPreWinSequence::OnPointCountChanged(const int32_t& points) {
+  LevelNormal::OnPointCountChanged(points);
+  engine::Image* bar = progressBar.Get();
+  if (!bar || targetPoint <= 0) return;
+  bar->fillAmount = std::clamp(float(points) / float(targetPoint), 0.0f, 1.0f);
+  if (points >= targetPoint)
+    if (engine::GameObject* g = gruopProgress.Get()) g->SetActive(false);
+}
+
+void LevelPreWinSequence::Reflect(engine::TypeBuilder<LevelPreWinSequence>& t) {
+  t.Base<LevelNormal>();
+  t.Field("type", &LevelPreWinSequence::type)
+      .Field("progressBar", &LevelPreWinSequence::progressBar)
+      .Field("gruopProgress", &LevelPreWinSequence::gruopProgress);
+}
+
+void LevelController::DoEnable() {
+  SceneEntity::DoEnable();
+  if (subscribed_) return;
+  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this));
+  if (onLevelLose) onLevelLose->AddListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this));
+  subscribed_ = true;
+}
+
+void LevelController::DoDisable() {
+  SceneEntity::DoDisable();
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (onLevelStart)
+    onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this));
+  if (onLevelLose) onLevelLose->RemoveListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this));
+}
+
+void LevelController::OnLevelStart(LevelBase* const&) {
+  if (!onLevelStartCallbacks.empty()) onLevelStartCallbacks.Invoke();
+}
+
+void LevelController::OnLevelLose() {
+  if (!onLevelLoseCallbacks.empty()) onLevelLoseCallbacks.Invoke();
+}
+
+void LevelController::Reflect(engine::TypeBuilder<LevelController>& t) {
+  t.Base<SceneEntity>();
+  t.Field("onLevelStart", &LevelController::onLevelStart)
+      .Field("onLevelLose", &LevelController::onLevelLose)
+      .Field("onLevelStartCallbacks", &LevelController::onLevelStartCallbacks)
+      .Field("onLevelLoseCallbacks", &LevelController::onLevelLoseCallbacks);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+// The kinds of timed match level: the bonus level (cannot be lost; its points become a coin bonus),
+// the boss level (the ammunition and shooting live beside it), the pre-win level (a progress bar and
+// the content of the pre-win screen); and LevelController, which lets a level scene attach calls to
+// the level's start and loss.
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "board/LevelNormal.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace game {
+
+class LevelBonus : public LevelNormal {
+ public:
+  int32_t coinBonusMin = 20;
+  /// Receives the coin bonus when the level ends; the bonus screen pays it.
+  engine::AssetRef<IntVariable> coinBonus;
+
+  /// coinBonus = max(coinBonusMin, min(points, target)).
+  void OnComplete();
+  /// The coin bonus for these points.
+  int32_t CoinBonusFor(int32_t points) const;
+  void Win() override;
+  /// The countdown of a bonus level ends in a win too.
+  void Lose() override;
+  bool IsBonusLevel() const override { return true; }
+
+  static void Reflect(engine::TypeBuilder<LevelBonus>& t);
+};
+
+class LevelBoss : public LevelNormal {
+ public:
+  static void Reflect(engine::TypeBuilder<LevelBoss>& t) { t.Base<LevelNormal>(); }
+};
+
+enum class LevelPreWinSequencePopupType : int32_t { Key = 0 };
+
+/// The content of the pre-win screen.
+struct LevelPreWinSequencePopupData {
+  LevelPreWinSequencePopupType type = LevelPreWinSequencePopupType::Key;
+  engine::AssetRef<engine::Sprite> sprite;
+  std::string desc;
+  engine::AssetRef<engine::Sprite> popupSprite;
+  int32_t startPoint = 0;
+  int32_t endPoint = 0;
+};
+
+class LevelPreWinSequence : public LevelNormal {
+ public:
+  LevelPreWinSequencePopupData type;
+  engine::ObjectRef<engine::Image> progressBar;
+  engine::ObjectRef<engine::GameObject> gruopProgress;
+
+  LevelPreWinSequencePopupData Type() const { return type; }
+  void Awake() override;
+  void OnPointCountChanged(const int32_t& points) override;
+  bool IsPreWinLevel() const override { return true; }
+  std::any PreWinData() const override { return type; }
+
+  static void Reflect(engine::TypeBuilder<LevelPreWinSequence>& t);
+};
+
+class LevelController : public SceneEntity {
+ public:
+  engine::AssetRef<LevelStartEvent> onLevelStart;
+  engine::AssetRef<GameEvent> onLevelLose;
+  engine::CallList onLevelStartCallbacks;
+  engine::CallList onLevelLoseCallbacks;
+
+  void DoEnable() override;
+  void DoDisable() override;
+  static void Reflect(engine::TypeBuilder<LevelController>& t);
+
+ private:
+  void OnLevelStart(LevelBase* const& level);
+  void OnLevelLose();
+  bool subscribed_ = false;
+};
+
+}  // namespace game
+
+#include "shell/services/RecordCodec.h"
+
+namespace engine {
+template <>
+struct Codec<game::LevelPreWinSequencePopupData>
+    : game::RecordCodec<game::LevelPreWinSequencePopupData, Codec<game::LevelPreWinSequencePopupData>> {
+  using R = game::LevelPreWinSequencePopupData;
+  static auto Fields() {
+    return std::make_tuple(game::F("type", &R::type), game::F("sprite", &R::sprite), game::F("desc", &R::desc),
+                           game::F("popupSprite", &R::popupSprite), game::F("startPoint", &R::startPoint),
+                           game::F("endPoint", &R::endPoint));
+  }
+};
+}  // namespace engine

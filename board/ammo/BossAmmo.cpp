@@ -1,0 +1,466 @@
+#include "board/ammo/BossAmmo.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+#include "board/GamePiece.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/TweenShortcuts.h"
+
+namespace game {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+bool Alive(const engine::GameObject* o) { return o && !o->IsDestroyed(); }
+}  // namespace
+
+// ---- pool ----
+
+engine::GameObject* TemplatePool::Rent() {
+  while (!free_.empty()) {
+    engine::GameObject* o = free_.back().Get();
+    free_.pop_back();
+    if (Alive(o)) {
+      o->SetActive(true);
+      return o;
+    }
+  }
+  engine::GameObject* t = templ_.Get();
+  if (!Alive(t)) return nullptr;
+  engine::GameObject* o = engine::SceneLoader::Clone(*t, parent_.Get());
+  if (!o) return nullptr;
+  all_.push_back(o);
+  o->SetActive(true);
+  return o;
+}
+
+void TemplatePool::Return(engine::GameObject* obj) {
+  if (!Alive(obj)) return;
+  engine::Tween::KillAll(obj);
+  obj->SetActive(false);
+  free_.push_back(obj);
+}
+
+void TemplatePool::Dispose() {
+  // Tweens first: a token may still be flying or fading, and its tween must not outlive it.
+  for (auto& r : all_)
+    if (engine::GameObject* o = r.Get(); Alive(o)) {
+      engine::Tween::KillAll(o);
+      for (auto& c : o->components()) engine::Tween::KillAll(c.get());
+      engine::Destroy(o);
+    }
+  all_.clear();
+  free_.clear();
+}
+
+// ---- projectile ----
+
+engine::TweenHandle Bullet::Move(engine::Vec2 start, engine::Vec2 target, float duration,
+                                 std::function<void()> onComplete, engine::Vec2 random, SoundData* soundStart,
+                                 SoundData* soundAttack) {
+  if (soundStart && playSoundEvent) playSoundEvent->Raise(soundStart);
+  engine::GameObject* o = gameObject();
+  o->transform().SetPosition(start);
+  if (random.x != 0 || random.y != 0) target = target + random;
+  const float dx = target.x - start.x, dy = target.y - start.y;
+  engine::TweenHandle move;
+  if (dx * dx + dy * dy < 1e-10f) {
+    move = engine::Tween::Move(o->transform(), target, duration);
+  } else {
+    o->transform().SetRotation(std::atan2(dy, dx) * 180.0f / kPi);
+    move = engine::Tween::Move(o->transform(), target, duration).SetEase(engine::Ease::Linear);
+  }
+  engine::AssetRef<PlaySoundEvent> sound = playSoundEvent;
+  return move.SetOwner(this).OnComplete([sound, soundAttack, onComplete] {
+    if (soundAttack && sound) sound->Raise(soundAttack);
+    if (onComplete) onComplete();
+  });
+}
+
+void Bullet::DoDisable() {
+  SceneEntity::DoDisable();
+  engine::Tween::KillAll(this);
+  engine::Tween::KillAll(gameObject());
+}
+
+void Bullet::Reflect(engine::TypeBuilder<Bullet>& t) {
+  t.Base<SceneEntity>();
+  t.Field("playSoundEvent", &Bullet::playSoundEvent);
+}
+
+// ---- token ----
+
+engine::TweenHandle BulletVirtual::Move(engine::Vec2 start, engine::Vec2 target, float duration,
+                                        std::function<void()> onComplete) {
+  gameObject()->transform().SetPosition(start);
+  auto t = engine::Tween::Move(gameObject()->transform(), target, duration).SetOwner(this);
+  if (onComplete) t.OnComplete(std::move(onComplete));
+  return t;
+}
+
+engine::TweenHandle BulletVirtual::Jump(engine::Vec2 start, engine::Vec2 target, float duration, float jumpPower,
+                                        int numJumps, std::function<void()> onComplete) {
+  gameObject()->transform().SetPosition(start);
+  auto t = engine::Tween::Jump(gameObject()->transform(), target, jumpPower, numJumps, duration).SetOwner(this);
+  if (onComplete) t.OnComplete(std::move(onComplete));
+  return t;
+}
+
+engine::TweenHandle BulletVirtual::DoFade(float endValue, float duration, std::function<void()> onComplete) {
+  engine::SpriteRenderer* s = model.Get();
+  if (!s) {
+    auto t = engine::Tween::DelayedCall(this, duration, onComplete ? std::move(onComplete) : [] {});
+    return t;
+  }
+  auto t = engine::DoFade(s, endValue, duration).SetOwner(this);
+  if (onComplete) t.OnComplete(std::move(onComplete));
+  return t;
+}
+
+float BulletVirtual::Alpha() const { return model ? model->color.a : 1.0f; }
+
+void BulletVirtual::DoDisable() {
+  SceneEntity::DoDisable();
+  engine::Tween::KillAll(this);
+  engine::Tween::KillAll(gameObject());
+  if (model) engine::Tween::KillAll(model.Get());
+}
+
+void BulletVirtual::Reflect(engine::TypeBuilder<BulletVirtual>& t) {
+  t.Base<SceneEntity>();
+  t.Field("model", &BulletVirtual::model);
+}
+
+// ---- bar ----
+
+void BulletBarIcon::SetActive(bool isActive) {
+  if (engine::GameObject* m = model.Get()) m->SetActive(isActive);
+}
+
+void BulletBarIcon::Reflect(engine::TypeBuilder<BulletBarIcon>& t) {
+  t.Base<SceneEntity>();
+  t.Field("model", &BulletBarIcon::model);
+}
+
+int32_t BulletBar::ShownCount() const {
+  int32_t n = 0;
+  for (const auto& i : _items)
+    if (i && i->model && i->model->activeSelf()) ++n;
+  return n;
+}
+
+void BulletBar::Setup(int32_t max) {
+  _amount = 0;
+  _max = std::max(0, max);
+  Reload();
+  UpdateAmount();
+}
+
+void BulletBar::Reload() {
+  _items.clear();
+  engine::GameObject* parent = content.Get();
+  if (!parent) return;
+  for (const auto& c : parent->children())
+    if (c && c.get() != iconTemplate.Get()) engine::Destroy(c.get());
+  engine::GameObject* templ = iconTemplate.Get();
+  if (!templ) return;
+  for (int32_t i = 0; i < _max; ++i) {
+    engine::GameObject* o = engine::SceneLoader::Clone(*templ, parent);
+    if (!o) break;
+    o->SetActive(true);
+    if (iconSpacing != 0) o->transform().SetLocalPosition({iconSpacing * float(i), 0});
+    auto* icon = o->GetComponent<BulletBarIcon>();
+    if (icon) icon->SetActive(false);
+    _items.push_back(icon);
+  }
+}
+
+void BulletBar::UpdateAmount() {
+  for (size_t i = 0; i < _items.size(); ++i)
+    if (BulletBarIcon* icon = _items[i].Get()) icon->SetActive(int32_t(i) < _amount);
+}
+
+void BulletBar::AddAmount(int32_t count, bool isUpdate) {
+  _amount = std::clamp(_amount + count, 0, _max);
+  if (isUpdate) UpdateAmount();
+}
+
+void BulletBar::RemoveAmount(int32_t count) {
+  _amount = std::clamp(_amount - count, 0, _max);
+  UpdateAmount();
+  auto listeners = RemoveEvent;
+  for (auto& fn : listeners)
+    if (fn) fn();
+}
+
+void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
+  t.Base<SceneEntity>();
+  t.Field("content", &BulletBar::content)
+      .Field("iconTemplate", &BulletBar::iconTemplate)
+      .Field("iconSpacing", &BulletBar::iconSpacing);
+}
+
+// ---- tokens from matches ----
+
+void MatchLevelBossManager::Initialize() {
+  SceneEntity::Initialize();
+  if (engine::GameObject* t = bulletTemplate.Get()) t->SetActive(false);
+  _bulletPool = TemplatePool(bulletTemplate.Get(), gameObject());
+  if (BulletBar* bar = bulletBar.Get(); bar && !barHooked_) {
+    barHooked_ = true;
+    engine::Ref<MatchLevelBossManager> self = this;
+    bar->RemoveEvent.push_back([self] {
+      if (MatchLevelBossManager* m = self.Get()) m->OnBulletBarUpdate();
+    });
+  }
+  _isPlaying = true;
+}
+
+void MatchLevelBossManager::DoEnable() {
+  SceneEntity::DoEnable();
+  if (subscribed_) return;
+  subscribed_ = true;
+  if (onMatchEvent) onMatchEvent->AddListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this));
+  if (onLevelWin) onLevelWin->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this));
+  if (onLevelLoseFinish)
+    onLevelLoseFinish->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this));
+}
+
+void MatchLevelBossManager::DoDisable() {
+  SceneEntity::DoDisable();
+  _tweenMove.Kill();
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (onMatchEvent)
+    onMatchEvent->RemoveListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this));
+  if (onLevelWin) onLevelWin->RemoveListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this));
+  if (onLevelLoseFinish)
+    onLevelLoseFinish->RemoveListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this));
+}
+
+void MatchLevelBossManager::CleanUp() {
+  for (auto& s : _activeBulletTweens) s.Kill();
+  _activeBulletTweens.clear();
+  _activeBullets.clear();
+  _tweenMove.Kill();
+  _bulletPool.Dispose();
+  SceneEntity::CleanUp();
+}
+
+engine::Vec2 MatchLevelBossManager::BarPosition() const {
+  return bulletBar ? bulletBar->gameObject()->transform().position() : engine::Vec2{};
+}
+
+void MatchLevelBossManager::OnMatch(const MatchPieceInfo& info) {
+  std::vector<engine::Vec2> positions;
+  for (GamePiece* p : info.pieces)
+    if (p && p->gameObject()) positions.push_back(p->gameObject()->transform().position());
+  OnMatchPositions(positions);
+}
+
+void MatchLevelBossManager::Give(engine::GameObject* token) {
+  if (out_ > 0) --out_;
+  _bulletPool.Return(token);
+}
+
+void MatchLevelBossManager::Arrived(engine::GameObject* token) {
+  if (onAddBulletEvent) onAddBulletEvent->Raise(1);
+  Give(token);
+}
+
+void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& positions) {
+  if (!_isPlaying || positions.empty()) return;
+  const engine::Vec2 centre = positions[positions.size() / 2];
+  const float groundY = ground ? ground->transform().position().y : centre.y;
+  for (size_t i = 0; i < positions.size(); ++i) {
+    engine::GameObject* o = _bulletPool.Rent();
+    BulletVirtual* token = o ? o->GetComponent<BulletVirtual>() : nullptr;
+    if (!token) {
+      if (o) _bulletPool.Return(o);
+      spdlog::error("[MatchLevelBossManager] the token template has no BulletVirtual");
+      return;
+    }
+    ++out_;
+    token->Default();
+    const float r = engine::Random::Range(-0.5f, 0.5f);
+    const engine::Vec2 start{centre.x + r, centre.y}, landing{start.x, groundY};
+    engine::Ref<engine::GameObject> ref = o;
+    engine::Ref<MatchLevelBossManager> self = this;
+    _tweenMove = engine::Tween::Sequence(this);
+    _tweenMove.Append(token->Move(start, landing, bulletMoveDuration));
+    BulletBar* bar = bulletBar.Get();
+    if (bar && bar->Amount() < bar->Max()) {
+      bar->AddAmount(1, false);
+      const engine::Vec2 target = BarPosition();
+      _tweenMove.AppendInterval(bulletDelayAfterMove);
+      _tweenMove.AppendCallback([self, ref, landing, target] {
+        MatchLevelBossManager* m = self.Get();
+        engine::GameObject* t = ref.Get();
+        if (!m || !t) return;
+        auto* tv = t->GetComponent<BulletVirtual>();
+        tv->Jump(landing, target, m->bulletJumpDuration, m->bulletJumpPower, 1, [self, ref] {
+          if (MatchLevelBossManager* mm = self.Get()) mm->Arrived(ref.Get());
+        });
+      });
+    } else {
+      _tweenMove.AppendCallback([self, ref] {
+        MatchLevelBossManager* m = self.Get();
+        engine::GameObject* t = ref.Get();
+        if (!m || !t) return;
+        engine::Sequence wait = engine::Tween::Sequence(m);
+        wait.AppendInterval(m->bulletActiveTime);
+        wait.AppendCallback([self, ref] {
+          MatchLevelBossManager* mm = self.Get();
+          engine::GameObject* tt = ref.Get();
+          if (!mm || !tt) return;
+          for (size_t k = 0; k < mm->_activeBullets.size(); ++k)
+            if (mm->_activeBullets[k].Get() == tt->GetComponent<BulletVirtual>()) {
+              mm->_activeBullets.erase(mm->_activeBullets.begin() + long(k));
+              mm->_activeBulletTweens.erase(mm->_activeBulletTweens.begin() + long(k));
+              break;
+            }
+          tt->GetComponent<BulletVirtual>()->DoFade(0, mm->bulletFadeDuration, [self, ref] {
+            if (MatchLevelBossManager* m3 = self.Get()) m3->Give(ref.Get());
+          });
+        });
+        m->_activeBullets.push_back(t->GetComponent<BulletVirtual>());
+        m->_activeBulletTweens.push_back(wait);
+      });
+    }
+  }
+}
+
+void MatchLevelBossManager::OnBulletBarUpdate() {
+  BulletBar* bar = bulletBar.Get();
+  while (bar && bar->Amount() < bar->Max() && !_activeBullets.empty()) {
+    engine::Ref<BulletVirtual> token = _activeBullets.front();
+    _activeBullets.pop_front();
+    engine::Sequence wait = _activeBulletTweens.front();
+    _activeBulletTweens.pop_front();
+    wait.Kill();
+    BulletVirtual* tv = token.Get();
+    if (!tv) continue;
+    bar->AddAmount(1, false);
+    engine::Ref<engine::GameObject> ref = tv->gameObject();
+    engine::Ref<MatchLevelBossManager> self = this;
+    tv->Jump(tv->gameObject()->transform().position(), BarPosition(), bulletJumpDuration, bulletJumpPower, 1,
+             [self, ref] {
+               if (MatchLevelBossManager* m = self.Get()) m->Arrived(ref.Get());
+             });
+  }
+}
+
+void MatchLevelBossManager::Reflect(engine::TypeBuilder<MatchLevelBossManager>& t) {
+  t.Base<SceneEntity>();
+  t.Field("bulletBar", &MatchLevelBossManager::bulletBar)
+      .Field("ground", &MatchLevelBossManager::ground)
+      .Field("onMatchEvent", &MatchLevelBossManager::onMatchEvent)
+      .Field("bulletTemplate", &MatchLevelBossManager::bulletTemplate)
+      .Field("onAddBulletEvent", &MatchLevelBossManager::onAddBulletEvent)
+      .Field("onLevelWin", &MatchLevelBossManager::onLevelWin)
+      .Field("onLevelLoseFinish", &MatchLevelBossManager::onLevelLoseFinish)
+      .Field("bulletActiveTime", &MatchLevelBossManager::bulletActiveTime)
+      .Field("bulletFadeDuration", &MatchLevelBossManager::bulletFadeDuration)
+      .Field("bulletMoveDuration", &MatchLevelBossManager::bulletMoveDuration)
+      .Field("bulletDelayAfterMove", &MatchLevelBossManager::bulletDelayAfterMove)
+      .Field("bulletJumpDuration", &MatchLevelBossManager::bulletJumpDuration)
+      .Field("bulletJumpPower", &MatchLevelBossManager::bulletJumpPower);
+  t.Method("OnLevelLoseFinish", &MatchLevelBossManager::OnLevelLoseFinish)
+      .Method("ONLevelWin", &MatchLevelBossManager::ONLevelWin);
+}
+
+// ---- shooter ----
+
+void BotShootController::Initialize() {
+  SceneEntity::Initialize();
+  if (engine::GameObject* t = bulletTemplate.Get()) t->SetActive(false);
+  _bulletPool = TemplatePool(bulletTemplate.Get(), gameObject());
+  _amount = 0;
+  if (BulletBar* bar = bulletBar.Get()) bar->Setup(maxBulletAmount);
+  WriteState();
+}
+
+void BotShootController::DoEnable() {
+  SceneEntity::DoEnable();
+  if (subscribed_) return;
+  subscribed_ = true;
+  if (onAddBulletAmountEvent)
+    onAddBulletAmountEvent->AddListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this));
+  if (onAttackEvent) onAttackEvent->AddListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this));
+}
+
+void BotShootController::DoDisable() {
+  SceneEntity::DoDisable();
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (onAddBulletAmountEvent)
+    onAddBulletAmountEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this));
+  if (onAttackEvent) onAttackEvent->RemoveListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this));
+}
+
+void BotShootController::CleanUp() {
+  _bulletPool.Dispose();
+  SceneEntity::CleanUp();
+}
+
+void BotShootController::WriteState() {
+  if (statePointValue) statePointValue->SetValue(_amount <= 0 ? 1.0f : 0.0f);
+}
+
+void BotShootController::AddAmount(const int32_t& amount) {
+  _amount += amount;
+  if (BulletBar* bar = bulletBar.Get()) bar->UpdateAmount();
+  WriteState();
+}
+
+void BotShootController::MinusAmount(int32_t amount) {
+  _amount = std::max(_amount - amount, 0);
+  WriteState();
+  if (BulletBar* bar = bulletBar.Get()) bar->RemoveAmount(amount);
+}
+
+void BotShootController::Shoot() {
+  engine::GameObject* o = _bulletPool.Rent();
+  Bullet* b = o ? o->GetComponent<Bullet>() : nullptr;
+  if (!b) {
+    if (o) _bulletPool.Return(o);
+    spdlog::error("[BotShootController] the projectile template has no Bullet");
+  } else {
+    const engine::Vec2 from = bulletStartPosition ? bulletStartPosition->transform().position() : engine::Vec2{};
+    const engine::Vec2 to = bulletTarget ? bulletTarget->transform().position() : from;
+    engine::Ref<BotShootController> self = this;
+    engine::Ref<engine::GameObject> ref = o;
+    b->Move(from, to, bulletMoveDuration, [self, ref, to] {
+      BotShootController* c = self.Get();
+      if (!c) return;
+      if (!c->bulletFx.empty())
+        if (engine::GameObject* fx = engine::SceneLoader::Instantiate(c->bulletFx, c->gameObject()->scene()))
+          fx->transform().SetPosition(to);
+      c->_bulletPool.Return(ref.Get());
+      if (c->dameEvent) c->dameEvent->Raise(int32_t(c->bulletDame));
+    }, {}, soundShoot.Get(), nullptr);
+  }
+  MinusAmount(1);
+}
+
+void BotShootController::Reflect(engine::TypeBuilder<BotShootController>& t) {
+  t.Base<SceneEntity>();
+  t.Field("dameEvent", &BotShootController::dameEvent)
+      .Field("statePointValue", &BotShootController::statePointValue)
+      .Field("bulletBar", &BotShootController::bulletBar)
+      .Field("maxBulletAmount", &BotShootController::maxBulletAmount)
+      .Field("bulletTemplate", &BotShootController::bulletTemplate)
+      .Field("bulletMoveDuration", &BotShootController::bulletMoveDuration)
+      .Field("bulletStartPosition", &BotShootController::bulletStartPosition)
+      .Field("bulletTarget", &BotShootController::bulletTarget)
+      .Field("bulletFx", &BotShootController::bulletFx)
+      .Field("bulletDame", &BotShootController::bulletDame)
+      .Field("onAddBulletAmountEvent", &BotShootController::onAddBulletAmountEvent)
+      .Field("onAttackEvent", &BotShootController::onAttackEvent)
+      .Field("soundShoot", &BotShootController::soundShoot);
+  t.Method("Shoot", &BotShootController::Shoot);
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#pragma once
+// The booster lesson levels. Each hides its booster's button until the right moment, then shows it
+// with its guided free use (BoosterLevelTutorial.ShowTutorial); a lesson is done once its level has
+// been won. The bomb lesson starts when the first spawned object reaches a zone and marks the
+// pieces to blow up; the shuffle lesson follows the board tutorial and swaps in a prepared board;
+// the time lesson starts after a few seconds. SwapLevelTool swaps boards after the first shuffle.
+#include <string>
+#include <vector>
+
+#include "board/tutorials/LevelTutorial.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/runner/Subscription.h"
+#include "framework/variables/Variables.h"
+#include "level/core/LevelBase.h"
+
+namespace game {
+
+class GameGrid;
+class TriggerRelay;
+
+class BoosterLevelTutorial : public SceneEntity {
+ public:
+  engine::AssetRef<LevelWinEvent> levelWinEvent;
+  engine::AssetRef<GameEvent> showTutorialEvent;
+  engine::AssetRef<BoolGameEvent> showButtonEvent;
+  engine::AssetRef<BoolVariable> showTutorialComplete;
+  float timeDelayShow = 0.5f;
+  engine::Vec2 boradPosition{0, -125};
+  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+
+  bool IsDone() const { return showTutorialComplete && showTutorialComplete->GetValue(); }
+  virtual void ShowTutorial();
+
+  void Initialize() override;
+  void DoDisable() override;
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<BoosterLevelTutorial>& t);
+
+ protected:
+  engine::TweenHandle _delay;
+
+ private:
+  void OnLevelWin(const LevelWinInfo&);
+  bool listening_ = false;
+};
+
+class BombLevelTutorial : public BoosterLevelTutorial {
+ public:
+  engine::ObjectRef<TriggerRelay> triggerZone;
+  uint32_t targetLayer = 0xffffffffu;
+  std::vector<engine::ObjectRef<GameGrid>> listGrid;
+  engine::ObjectRef<GameGrid> grid;
+  engine::ObjectRef<engine::GameObject> hand;
+  std::vector<TutorialCell> listPiecePos;
+  engine::AssetRef<PieceSelectEvent> pieceSelectEvent;
+
+  /// The bomb's use started (bound to the bomb's start-of-use event).
+  void OnBombUse();
+  void DoEnable() override;
+  void DoDisable() override;
+  static void Reflect(engine::TypeBuilder<BombLevelTutorial>& t);
+
+ private:
+  void OnEnter(engine::Collider2D* other);
+  void OnPieceSelect(GamePiece* const& piece);
+  std::vector<engine::Ref<GamePiece>> marked_;
+  Subscription enter_;
+  bool _isUseFree = false;
+  bool held_ = false;
+  bool pieceListening_ = false;
+};
+
+class SwapLevelTutorial : public BoosterLevelTutorial {
+ public:
+  engine::ObjectRef<LevelTutorial> tutorial;
+  float timeSwap = 0.3f;
+  engine::ObjectRef<GameGrid> grid;
+  engine::ObjectRef<GameGrid> gridSwap;
+
+  void OnSwapUsing();
+  void Initialize() override;
+  static void Reflect(engine::TypeBuilder<SwapLevelTutorial>& t);
+
+ private:
+  bool _isUseFree = false;
+};
+
+class TimeLevelTutorial : public BoosterLevelTutorial {
+ public:
+  float timeShowWarring = 5;
+  void DoEnable() override;
+  void DoDisable() override;
+  static void Reflect(engine::TypeBuilder<TimeLevelTutorial>& t);
+
+ private:
+  DelayHandle wait_;
+};
+
+class SwapLevelTool : public engine::Component {
+ public:
+  float timeSwap = 0.3f;
+  std::vector<engine::ObjectRef<GameGrid>> grids;
+  std::vector<engine::ObjectRef<GameGrid>> gridSwaps;
+
+  void OnSwapUsing();
+  static void Reflect(engine::TypeBuilder<SwapLevelTool>& t);
+
+ private:
+  bool _isFirstUse = false;
+};
+
+}  // namespace game

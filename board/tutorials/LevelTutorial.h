@@ -1,0 +1,145 @@
+#pragma once
+// In-level guides. LevelTutorial freezes the board but for a few marked pieces, highlights them and
+// shows a text until one is pressed; it shows until the level is won once, only once the board has
+// settled, and never freezes a board without a marked piece. LevelTutorialUIManager is its text
+// panel; BoosterTutorialManager the pointing hand of a booster's guided first use. While a guide is
+// on screen game time stands still but pointer input goes on, so the guide can be dismissed.
+#include <string>
+#include <vector>
+
+#include "board/BoardEvents.h"
+#include "engine/ui/Text.h"
+#include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
+#include "level/core/LevelBase.h"
+
+namespace game {
+
+class GameGrid;
+class GamePiece;
+class LocalizedText;
+
+class Vector2DGameEvent : public GameEventBase<engine::Vec2> {};
+
+struct BoosterTutorialInfo {
+  std::string desc;
+  engine::Vec2 position{};
+};
+class BoosterTutorialStartEvent : public GameEventBase<BoosterTutorialInfo> {};
+
+/// Game time stops while any guide is shown (nested guides count); pointer input still runs.
+class TutorialTime {
+ public:
+  static void Hold();
+  static void Release();
+  static int Holds() { return holds_; }
+
+ private:
+  static inline int holds_ = 0;
+  static inline float scale_ = 1;
+};
+
+struct TutorialCell {
+  int x = 0, y = 0;
+};
+
+class LevelTutorial : public SceneEntity {
+ public:
+  LevelTutorial() { tick = true; }
+
+  engine::ObjectRef<engine::GameObject> broad;
+  engine::ObjectRef<GameGrid> gameGrid;
+  std::vector<TutorialCell> listPiecePos;
+  float timeDelayShow = 0.5f;
+  std::string desc;
+  engine::Vec2 boradPosition{0, -125};
+  engine::AssetRef<StringGameEvent> onShowLevelTutorial;
+  engine::AssetRef<GameEvent> onHideLevelTutorial;
+  engine::AssetRef<BoolGameEvent> onChangeInputEvent;
+  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+  /// Every press on a board piece (the marked pieces dismiss the guide).
+  engine::AssetRef<PieceSelectEvent> pieceSelectEvent;
+  engine::AssetRef<LevelWinEvent> onLevelWin;
+  /// Called when the player has pressed a marked piece.
+  std::vector<std::function<void()>> OnHideTutorialEvent;
+
+  bool IsShowed() const;
+  bool IsShowing() const { return showing_; }
+  const std::vector<engine::Ref<GamePiece>>& MarkedPieces() const { return _listPieces; }
+  void OnLevelWin();
+
+  void Initialize() override;
+  void Tick() override;
+  void DoEnable() override;
+  void DoDisable() override;
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<LevelTutorial>& t);
+
+ private:
+  void Show();
+  void Hide();
+  void OnPieceSelect(GamePiece* const& piece);
+  void OnLevelWinEvent(const LevelWinInfo&) { OnLevelWin(); }
+  DelayHandle _delayShow;
+  std::vector<engine::Ref<GamePiece>> _listPieces;
+  bool waiting_ = false;  // the delay ran out; showing once the board settles
+  bool showing_ = false;
+  bool subscribed_ = false;
+};
+
+class LevelTutorialUIManager : public SceneEntity {
+ public:
+  engine::ObjectRef<engine::GameObject> broad;
+  engine::ObjectRef<engine::GameObject> bg;
+  engine::ObjectRef<LocalizedText> txtDesc;
+  engine::AssetRef<StringGameEvent> onShowLevelTutorial;
+  engine::AssetRef<GameEvent> onHideLevelTutorial;
+  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+
+  void Awake() override;
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<LevelTutorialUIManager>& t);
+
+ private:
+  void OnShow(const std::string& desc);
+  void OnHide();
+  void OnMove(const engine::Vec2& position);
+  bool held_ = false;
+  bool subscribed_ = false;
+};
+
+class BoosterTutorialManager : public SceneEntity {
+ public:
+  engine::ObjectRef<engine::GameObject> broad;
+  engine::ObjectRef<engine::GameObject> broadDesc;
+  engine::ObjectRef<engine::GameObject> hand;
+  engine::ObjectRef<LocalizedText> txtDesc;
+  engine::AssetRef<BoosterTutorialStartEvent> startEvent;
+  engine::AssetRef<GameEvent> hideEvent;
+  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+
+  bool IsShowing() const { return held_; }
+  void Initialize() override;
+  void CleanUp() override;
+  static void Reflect(engine::TypeBuilder<BoosterTutorialManager>& t);
+
+ private:
+  void OnStart(const BoosterTutorialInfo& info);
+  void OnHide();
+  void OnMove(const engine::Vec2& position);
+  bool held_ = false;
+  bool subscribed_ = false;
+};
+
+}  // namespace game
+
+#include "shell/services/RecordCodec.h"
+
+namespace engine {
+template <>
+struct Codec<game::TutorialCell> : game::RecordCodec<game::TutorialCell, Codec<game::TutorialCell>> {
+  using R = game::TutorialCell;
+  static auto Fields() { return std::make_tuple(game::F("x", &R::x), game::F("y", &R::y)); }
+};
+}  // namespace engine
