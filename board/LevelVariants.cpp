@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/LevelVariants.h"
 
 #include <algorithm>
@@ -50,8 +51,8 @@ void LevelPreWinSequence::Reflect(engine::TypeBuilder<LevelPreWinSequence>& t) {
 void LevelController::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_) return;
-  if (onLevelStart) onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this));
-  if (onLevelLose) onLevelLose->AddListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this));
+  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this)));
+  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this)));
   subscribed_ = true;
 }
 
@@ -59,9 +60,7 @@ void LevelController::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (onLevelStart)
-    onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this));
-  if (onLevelLose) onLevelLose->RemoveListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this));
+  subscriptions_.clear();
 }
 
 void LevelController::OnLevelStart(LevelBase* const&) {

@@ -3,6 +3,7 @@
 // the boss level (the ammunition and shooting live beside it), the pre-win level (a progress bar and
 // the content of the pre-win screen); and LevelController, which lets a level scene attach calls to
 // the level's start and loss.
+#include <vector>
 #include <any>
 #include <cstdint>
 #include <string>
@@ -78,6 +79,9 @@ class LevelController : public SceneEntity {
   void OnLevelStart(LevelBase* const& level);
   void OnLevelLose();
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/ammo/BossAmmo.h"
 
 #include <spdlog/spdlog.h>
@@ -222,10 +223,10 @@ void MatchLevelBossManager::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_) return;
   subscribed_ = true;
-  if (onMatchEvent) onMatchEvent->AddListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this));
-  if (onLevelWin) onLevelWin->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this));
+  if (onMatchEvent) subscriptions_.push_back(onMatchEvent->AddListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this)));
+  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this)));
   if (onLevelLoseFinish)
-    onLevelLoseFinish->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this));
+    subscriptions_.push_back(onLevelLoseFinish->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this)));
 }
 
 void MatchLevelBossManager::DoDisable() {
@@ -233,11 +234,7 @@ void MatchLevelBossManager::DoDisable() {
   _tweenMove.Kill();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (onMatchEvent)
-    onMatchEvent->RemoveListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this));
-  if (onLevelWin) onLevelWin->RemoveListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this));
-  if (onLevelLoseFinish)
-    onLevelLoseFinish->RemoveListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this));
+  subscriptions_.clear();
 }
 
 void MatchLevelBossManager::CleanUp() {
@@ -387,17 +384,15 @@ void BotShootController::DoEnable() {
   if (subscribed_) return;
   subscribed_ = true;
   if (onAddBulletAmountEvent)
-    onAddBulletAmountEvent->AddListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this));
-  if (onAttackEvent) onAttackEvent->AddListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this));
+    subscriptions_.push_back(onAddBulletAmountEvent->AddListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this)));
+  if (onAttackEvent) subscriptions_.push_back(onAttackEvent->AddListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this)));
 }
 
 void BotShootController::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (onAddBulletAmountEvent)
-    onAddBulletAmountEvent->RemoveListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this));
-  if (onAttackEvent) onAttackEvent->RemoveListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this));
+  subscriptions_.clear();
 }
 
 void BotShootController::CleanUp() {

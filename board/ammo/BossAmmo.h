@@ -12,6 +12,7 @@
 #include "board/BoardEvents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
@@ -147,6 +148,9 @@ class MatchLevelBossManager : public SceneEntity {
   size_t out_ = 0;
   bool subscribed_ = false;
   bool barHooked_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class BotShootController : public SceneEntity {
@@ -182,6 +186,9 @@ class BotShootController : public SceneEntity {
   TemplatePool _bulletPool;
   int32_t _amount = 0;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/boosters/BoosterManager.h"
 
 #include "framework/runner/App.h"
@@ -36,14 +37,14 @@ void BoosterManager::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_ || !onLevelStart) return;
   subscribed_ = true;
-  onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterManager::OnLevelStartEvent>(this));
+  subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterManager::OnLevelStartEvent>(this)));
 }
 
 void BoosterManager::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&BoosterManager::OnLevelStartEvent>(this));
+  subscriptions_.clear();
 }
 
 void BoosterManager::CleanUp() {

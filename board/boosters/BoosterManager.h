@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/boosters/BoosterData.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/DelayHandle.h"
 #include "level/core/LevelBase.h"
@@ -38,6 +39,9 @@ class BoosterManager : public SceneEntity {
   void OnLevelStartEvent(LevelBase* const&) { OnStartLevel(); }
   DelayHandle _delay;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterRemoteManager : public SceneEntity {

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/boosters/BoosterPopupBuy.h"
 
 #include "framework/runner/App.h"

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/boosters/BoosterUI.h"
 
 #include <algorithm>
@@ -39,21 +40,17 @@ void BoosterUI::Initialize() {
   if (subscribed_) return;
   subscribed_ = true;
   changed_ = data->OnChangedValue.Connect(Id(), [this] { RefreshUI(); });
-  if (showTutorialEvent) showTutorialEvent->AddListener(GameEvent::Callback::Bind<&BoosterUI::OnShowLevelTutorial>(this));
-  if (showButtonEvent) showButtonEvent->AddListener(BoolGameEvent::TypedCallback::Bind<&BoosterUI::ShowButton>(this));
+  if (showTutorialEvent) subscriptions_.push_back(showTutorialEvent->AddListener(GameEvent::Callback::Bind<&BoosterUI::OnShowLevelTutorial>(this)));
+  if (showButtonEvent) subscriptions_.push_back(showButtonEvent->AddListener(BoolGameEvent::TypedCallback::Bind<&BoosterUI::ShowButton>(this)));
   if (onLevelStart)
-    onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterUI::OnLevelStartEvent>(this));
+    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterUI::OnLevelStartEvent>(this)));
 }
 
 void BoosterUI::CleanUp() {
   if (subscribed_) {
     subscribed_ = false;
     changed_.Reset();
-    if (showTutorialEvent)
-      showTutorialEvent->RemoveListener(GameEvent::Callback::Bind<&BoosterUI::OnShowLevelTutorial>(this));
-    if (showButtonEvent) showButtonEvent->RemoveListener(BoolGameEvent::TypedCallback::Bind<&BoosterUI::ShowButton>(this));
-    if (onLevelStart)
-      onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&BoosterUI::OnLevelStartEvent>(this));
+    subscriptions_.clear();
   }
   SceneEntity::CleanUp();
 }
@@ -243,9 +240,9 @@ void BoosterGroupUI::DoEnable() {
   if (subscribed_) return;
   subscribed_ = true;
   if (onTimeCountDownUpdate)
-    onTimeCountDownUpdate->AddListener(IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this));
+    subscriptions_.push_back(onTimeCountDownUpdate->AddListener(IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this)));
   if (onLevelStart)
-    onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterGroupUI::OnLevelStartEvent>(this));
+    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterGroupUI::OnLevelStartEvent>(this)));
 }
 
 void BoosterGroupUI::DoDisable() {
@@ -253,11 +250,7 @@ void BoosterGroupUI::DoDisable() {
   EndHint();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (onTimeCountDownUpdate)
-    onTimeCountDownUpdate->RemoveListener(
-        IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this));
-  if (onLevelStart)
-    onLevelStart->RemoveListener(LevelStartEvent::TypedCallback::Bind<&BoosterGroupUI::OnLevelStartEvent>(this));
+  subscriptions_.clear();
 }
 
 void BoosterGroupUI::OnTimeCountDownUpdate(const int32_t& timeUpdate) {

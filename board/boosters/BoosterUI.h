@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "level/core/LevelBase.h"
@@ -86,6 +87,9 @@ class BoosterUI : public SceneEntity {
   engine::TweenHandle _tweenTutorial;
   Subscription changed_;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterGroupUI : public SceneEntity {
@@ -116,6 +120,9 @@ class BoosterGroupUI : public SceneEntity {
   size_t hintIndex_ = 0;
   float hintLeft_ = 0;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/bricks/BrickObstacle.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ void BrickObstacle::Reflect(engine::TypeBuilder<BrickObstacle>& t) {
 void BrickObstacleManager::Awake() {
   if (onMatchMidEvent && !subscribed_) {
     subscribed_ = true;
-    onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BrickObstacleManager::OnMatchMid>(this));
+    subscriptions_.push_back(onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BrickObstacleManager::OnMatchMid>(this)));
   }
   if (engine::GameObject* t = vfxTemplate.Get()) t->SetActive(false);
   for (const auto& b : brickObstacleList)
@@ -61,7 +62,7 @@ void BrickObstacleManager::Awake() {
 void BrickObstacleManager::OnDestroy() {
   if (subscribed_) {
     subscribed_ = false;
-    onMatchMidEvent->RemoveListener(GameObjectGameEvent::TypedCallback::Bind<&BrickObstacleManager::OnMatchMid>(this));
+    subscriptions_.clear();
   }
   for (auto& s : activeBullets)
     if (engine::GameObject* o = s.vfxInstance.Get()) engine::Destroy(o);

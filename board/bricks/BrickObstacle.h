@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/runner/Subscription.h"
 #include "framework/events/GameEvents.h"
 #include "shell/sound/SoundData.h"
 
@@ -65,6 +66,9 @@ class BrickObstacleManager : public engine::Component {
   std::vector<BulletData> activeBullets;
   std::vector<engine::RaycastHit2D> hits_;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

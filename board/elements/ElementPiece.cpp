@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/elements/ElementPiece.h"
 
 #include <spdlog/spdlog.h>
@@ -149,19 +150,15 @@ void ElementPieceManager::OnEnable() {
   if (listening_) return;
   listening_ = true;
   if (onElementShow)
-    onElementShow->AddListener(ElementPieceShowEvent::TypedCallback::Bind<&ElementPieceManager::OnElementShow>(this));
+    subscriptions_.push_back(onElementShow->AddListener(ElementPieceShowEvent::TypedCallback::Bind<&ElementPieceManager::OnElementShow>(this)));
   if (onElementClick)
-    onElementClick->AddListener(ElementPieceClickEvent::TypedCallback::Bind<&ElementPieceManager::OnElementClick>(this));
+    subscriptions_.push_back(onElementClick->AddListener(ElementPieceClickEvent::TypedCallback::Bind<&ElementPieceManager::OnElementClick>(this)));
 }
 
 void ElementPieceManager::OnDisable() {
   if (!listening_) return;
   listening_ = false;
-  if (onElementShow)
-    onElementShow->RemoveListener(ElementPieceShowEvent::TypedCallback::Bind<&ElementPieceManager::OnElementShow>(this));
-  if (onElementClick)
-    onElementClick->RemoveListener(
-        ElementPieceClickEvent::TypedCallback::Bind<&ElementPieceManager::OnElementClick>(this));
+  subscriptions_.clear();
 }
 
 void ElementPieceManager::OnElementShow(ElementPiece* const& element) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/events/GameEventBase.h"
 #include "framework/variables/Variables.h"
@@ -106,6 +107,9 @@ class ElementPieceManager : public engine::Component {
   void Shake(engine::GameObject* target, float duration, float strength, int vibrato);
   std::vector<engine::Ref<HiddenElementPiece>> _elements;
   bool listening_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 struct SceneObjectSkinConfigData {

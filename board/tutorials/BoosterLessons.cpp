@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/tutorials/BoosterLessons.h"
 
 #include "board/GameGrid.h"
@@ -24,7 +25,7 @@ void BoosterLevelTutorial::Initialize() {
   SceneEntity::Initialize();
   if (levelWinEvent && !listening_) {
     listening_ = true;
-    levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this));
+    subscriptions_.push_back(levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this)));
   }
   if (showButtonEvent) showButtonEvent->Raise(false);
 }
@@ -53,7 +54,7 @@ void BoosterLevelTutorial::DoDisable() {
 void BoosterLevelTutorial::CleanUp() {
   if (listening_ && levelWinEvent) {
     listening_ = false;
-    levelWinEvent->RemoveListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this));
+    subscriptions_.clear();
   }
   SceneEntity::CleanUp();
 }
@@ -83,7 +84,7 @@ void BombLevelTutorial::DoEnable() {
   SetShown(hand.Get(), false);
   if (pieceSelectEvent && !pieceListening_) {
     pieceListening_ = true;
-    pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&BombLevelTutorial::OnPieceSelect>(this));
+    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&BombLevelTutorial::OnPieceSelect>(this)));
   }
 }
 
@@ -92,7 +93,7 @@ void BombLevelTutorial::DoDisable() {
   enter_.Reset();
   if (pieceListening_) {
     pieceListening_ = false;
-    pieceSelectEvent->RemoveListener(PieceSelectEvent::TypedCallback::Bind<&BombLevelTutorial::OnPieceSelect>(this));
+    subscriptions_.clear();
   }
   if (held_) {
     held_ = false;

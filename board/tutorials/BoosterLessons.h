@@ -44,6 +44,9 @@ class BoosterLevelTutorial : public SceneEntity {
  private:
   void OnLevelWin(const LevelWinInfo&);
   bool listening_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class BombLevelTutorial : public BoosterLevelTutorial {
@@ -70,6 +73,9 @@ class BombLevelTutorial : public BoosterLevelTutorial {
   bool _isUseFree = false;
   bool held_ = false;
   bool pieceListening_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class SwapLevelTutorial : public BoosterLevelTutorial {

@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/tutorials/LevelTutorial.h"
 
 #include <spdlog/spdlog.h>
@@ -116,17 +117,15 @@ void LevelTutorial::DoEnable() {
   if (subscribed_) return;
   subscribed_ = true;
   if (pieceSelectEvent)
-    pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelTutorial::OnPieceSelect>(this));
-  if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelTutorial::OnLevelWinEvent>(this));
+    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelTutorial::OnPieceSelect>(this)));
+  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelTutorial::OnLevelWinEvent>(this)));
 }
 
 void LevelTutorial::DoDisable() {
   SceneEntity::DoDisable();
   if (!subscribed_) return;
   subscribed_ = false;
-  if (pieceSelectEvent)
-    pieceSelectEvent->RemoveListener(PieceSelectEvent::TypedCallback::Bind<&LevelTutorial::OnPieceSelect>(this));
-  if (onLevelWin) onLevelWin->RemoveListener(LevelWinEvent::TypedCallback::Bind<&LevelTutorial::OnLevelWinEvent>(this));
+  subscriptions_.clear();
 }
 
 void LevelTutorial::CleanUp() {
@@ -167,10 +166,10 @@ void LevelTutorialUIManager::Awake() {
   if (subscribed_) return;
   subscribed_ = true;
   if (onShowLevelTutorial)
-    onShowLevelTutorial->AddListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this));
-  if (onHideLevelTutorial) onHideLevelTutorial->AddListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this));
+    subscriptions_.push_back(onShowLevelTutorial->AddListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this)));
+  if (onHideLevelTutorial) subscriptions_.push_back(onHideLevelTutorial->AddListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this));
+    subscriptions_.push_back(onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this)));
 }
 
 void LevelTutorialUIManager::CleanUp() {
@@ -180,12 +179,7 @@ void LevelTutorialUIManager::CleanUp() {
   }
   if (subscribed_) {
     subscribed_ = false;
-    if (onShowLevelTutorial)
-      onShowLevelTutorial->RemoveListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this));
-    if (onHideLevelTutorial)
-      onHideLevelTutorial->RemoveListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this));
-    if (onChangeBoardPosition)
-      onChangeBoardPosition->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this));
+    subscriptions_.clear();
   }
   SceneEntity::CleanUp();
 }
@@ -229,10 +223,10 @@ void BoosterTutorialManager::Initialize() {
   if (subscribed_) return;
   subscribed_ = true;
   if (startEvent)
-    startEvent->AddListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this));
-  if (hideEvent) hideEvent->AddListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this));
+    subscriptions_.push_back(startEvent->AddListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this)));
+  if (hideEvent) subscriptions_.push_back(hideEvent->AddListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this));
+    subscriptions_.push_back(onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this)));
 }
 
 void BoosterTutorialManager::CleanUp() {
@@ -242,11 +236,7 @@ void BoosterTutorialManager::CleanUp() {
   }
   if (subscribed_) {
     subscribed_ = false;
-    if (startEvent)
-      startEvent->RemoveListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this));
-    if (hideEvent) hideEvent->RemoveListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this));
-    if (onChangeBoardPosition)
-      onChangeBoardPosition->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this));
+    subscriptions_.clear();
   }
   SceneEntity::CleanUp();
 }

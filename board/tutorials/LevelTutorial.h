@@ -9,6 +9,7 @@
 
 #include "board/BoardEvents.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
@@ -86,6 +87,9 @@ class LevelTutorial : public SceneEntity {
   bool waiting_ = false;  // the delay ran out; showing once the board settles
   bool showing_ = false;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class LevelTutorialUIManager : public SceneEntity {
@@ -107,6 +111,9 @@ class LevelTutorialUIManager : public SceneEntity {
   void OnMove(const engine::Vec2& position);
   bool held_ = false;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterTutorialManager : public SceneEntity {
@@ -130,6 +137,9 @@ class BoosterTutorialManager : public SceneEntity {
   void OnMove(const engine::Vec2& position);
   bool held_ = false;
   bool subscribed_ = false;
+
+ private:
+  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

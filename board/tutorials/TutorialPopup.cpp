@@ -1,3 +1,4 @@
+#include "engine/reflect/Registry.h"
 #include "board/tutorials/TutorialPopup.h"
 
 #include "board/tutorials/LevelTutorial.h"
