@@ -14,6 +14,9 @@
 #include "scene/goal/RockZoneManager.h"
 #include "scene/lasers/Laser.h"
 #include "scene/lasers/LaserGun.h"
+#include "scene/movers/LevelMovers.h"
+#include "scene/movers/PathMovers.h"
+#include "scene/movers/SimpleMovers.h"
 #include "scene/props/Props.h"
 #include "scene/render/ParticleEffect.h"
 #include "scene/render/RisingText.h"
@@ -26,8 +29,16 @@
 namespace game {
 
 void RegisterSceneBotTypes(engine::Registry& r);  // scene/bots/BotTypes.cpp
+void RegisterSceneActionTypes(engine::Registry& r);
+void RegisterSceneCharacterTypes(engine::Registry& r);
+void RegisterSceneTrapTypes(engine::Registry& r);
+void RegisterSceneBossTypes(engine::Registry& r);
 
 void RegisterSceneTypes(engine::Registry& r) {
+  RegisterSceneActionTypes(r);
+  RegisterSceneCharacterTypes(r);
+  RegisterSceneTrapTypes(r);
+  RegisterSceneBossTypes(r);
   r.Component<SceneLayers>("SceneLayers");
   r.Component<EffectAutoReturn>("EffectAutoReturn");
   r.Component<TriggerRelay>("TriggerRelay");
@@ -73,6 +84,30 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementSpineUpgrade>("ElementSpineUpgrade");
   r.Component<ElementUpgradeToken>("ElementUpgradeToken");
   r.Component<ElementUpgradeGroup>("ElementUpgradeGroup");
+
+  r.Component<ElementMoveBase>("ElementMoveBase");
+  r.Component<ElementMoveBase3D>("ElementMoveBase3D");
+  r.Component<ElementMoveDirection>("ElementMoveDirection");
+  r.Component<ElementMoveDirection3D>("ElementMoveDirection3D");
+  r.Component<ElementMovePathTransofrm>("ElementMovePathTransofrm");
+  r.Component<ElementMoveTransform>("ElementMoveTransform");
+  r.Enum<PathKind>({{"Linear", PathKind::Linear}, {"CatmullRom", PathKind::CatmullRom}});
+  r.Component<ElementMovePath>("ElementMovePath");
+  r.Component<DragonBody>("DragonBody");
+  r.Component<DragonConfig>("DragonConfig");
+  r.Component<Dragon>("Dragon");
+  r.Component<Snake>("Snake");
+  r.Component<ElementAction>("ElementAction");
+  r.Component<CharacterMoveDown>("CharacterMoveDown");
+  r.Component<CharacterMove>("CharacterMove");
+  r.Component<BarMove>("BarMove");
+  r.Component<Line>("Line");
+  r.Component<MoveAround>("MoveAround");
+  r.Enum<MoveDirectionType>({{"Up", MoveDirectionType::Up}, {"Down", MoveDirectionType::Down},
+                             {"Left", MoveDirectionType::Left}, {"Right", MoveDirectionType::Right}});
+  r.Component<MoveByDirection2D>("MoveByDirection2D");
+  r.Component<ElementFollow>("ElementFollow");
+  r.Component<ElementForce>("ElementForce");
 
   r.Component<ParticleEffect>("ParticleEffect");
   r.Component<RisingText>("RisingText");

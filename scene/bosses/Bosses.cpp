@@ -1,0 +1,269 @@
+#include "scene/bosses/Bosses.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "ui/effects/ObjectPool.h"
+
+namespace game {
+
+// ---- BossNew ----
+
+void BossNew::Reflect(engine::TypeBuilder<BossNew>& t) {
+  t.Base<CharacterTrap>();
+  t.Field("attackIdle", &BossNew::attackIdle)
+      .Field("delayToAttack", &BossNew::delayToAttack)
+      .Field("isAttackWhenIdle", &BossNew::isAttackWhenIdle)
+      .Field("playAttackEvent", &BossNew::playAttackEvent)
+      .Field("bulletTemplate", &BossNew::bulletTemplate)
+      .Field("bulletMoveDuration", &BossNew::bulletMoveDuration)
+      .Field("bulletStartPosition", &BossNew::bulletStartPosition)
+      .Field("bulletTarget", &BossNew::bulletTarget)
+      .Field("bulletFx", &BossNew::bulletFx)
+      .Field("randomRange", &BossNew::randomRange)
+      .Field("soundAttackStart", &BossNew::soundAttackStart)
+      .Field("soundAttackComplete", &BossNew::soundAttackComplete)
+      .Field("timeToAttack", &BossNew::timeToAttack)
+      .Field("attackTimeToCombo", &BossNew::attackTimeToCombo)
+      .Field("comboAttackCount", &BossNew::comboAttackCount)
+      .Field("onAttackEvent", &BossNew::onAttackEvent)
+      .Field("statePointValue", &BossNew::statePointValue);
+  t.Method("PlayAttack", &BossNew::PlayAttack);
+}
+
+void BossNew::Initialize() {
+  CharacterTrap::Initialize();
+  if (GameEvent* e = playAttackEvent.Get(); e && !listening_) {
+    e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
+    listening_ = true;
+  }
+}
+
+void BossNew::Idle() {
+  CharacterTrap::Idle();
+  if (isAttackWhenIdle) _isIdle = true;
+}
+
+void BossNew::Tick() {
+  if (!IsPlaying() || !_isIdle) return;
+  _idleTime += engine::Time::deltaTime();
+  if (_idleTime < timeToAttack) return;
+  _idleTime = 0;
+  if (SceneObjectGameEvent* e = onAttackEvent.Get()) e->Raise(gameObject());
+  PlayAttack();
+}
+
+void BossNew::PlayAttack() {
+  if (_attackTime < attackTimeToCombo) {
+    Attack(nullptr, [this] {
+      ++_attackTime;
+      if (IsPlaying()) Idle();
+    });
+    return;
+  }
+  _attackTime = 0;
+  Combo([this] {
+    if (IsPlaying()) Idle();
+  });
+}
+
+void BossNew::Combo(Action onComboComplete) { ComboStep(comboAttackCount, std::move(onComboComplete)); }
+
+void BossNew::ComboStep(int left, Action done) {
+  if (left <= 0) {
+    if (done) done();
+    return;
+  }
+  Attack(nullptr, [this, left, done] { ComboStep(left - 1, done); });
+}
+
+void BossNew::Attack(Action onAttackEvent, Action onCompleteEvent) {
+  PlayAnimation(attackIdle, 0, std::move(onCompleteEvent));
+  _attackTween.Kill();
+  _attackTween = engine::Tween::DelayedCall(this, delayToAttack, [this, onAttackEvent] {
+    Shoot();
+    if (onAttackEvent) onAttackEvent();
+  });
+}
+
+void BossNew::Shoot() {
+  engine::GameObject* templ = bulletTemplate.Get();
+  engine::GameObject* from = bulletStartPosition.Get();
+  engine::GameObject* to = bulletTarget.Get();
+  if (!templ || !from || !to) {
+    spdlog::warn("[BossNew] '{}' has no bullet, start or target", gameObject()->Path());
+    return;
+  }
+  engine::GameObject* b = ObjectPool::Shared().Rent(templ, gameObject());
+  if (!b) return;
+  b->SetActive(true);
+  // A point uniformly inside the unit circle.
+  const float angle = engine::Random::Range(0.0f, 6.2831853f);
+  const float radius = std::sqrt(engine::Random::Range(0.0f, 1.0f));
+  const engine::Vec2 aim = to->transform().position() + engine::Vec2{std::cos(angle), std::sin(angle)} * (radius * randomRange);
+  aims_.push_back(aim);
+  ++shots_;
+  b->transform().SetPosition(from->transform().position());
+  PlaySound(soundAttackStart.Get());
+  engine::Ref<engine::GameObject> ref(b);
+  std::erase_if(flights_, [](const engine::TweenHandle& h) { return !h.IsActive(); });
+  flights_.push_back(engine::Tween::Move(b->transform(), aim, bulletMoveDuration).OnComplete([this, ref] {
+    if (!ref) return;
+    PlaySound(soundAttackComplete.Get());
+    if (engine::GameObject* fx = bulletFx.Get())
+      if (engine::GameObject* f = ObjectPool::Shared().Rent(fx, gameObject()->parent() ? gameObject()->parent() : gameObject())) {
+        f->transform().SetPosition(ref->transform().position());
+        f->transform().SetRotation(0);
+      }
+    ObjectPool::Shared().Return(ref.Get());
+  }));
+}
+
+void BossNew::OnLevelWin() {
+  CharacterTrap::OnLevelWin();
+  _attackTween.Kill();
+}
+
+void BossNew::UpdateHealth() {
+  CharacterTrap::UpdateHealth();
+  if (FloatVariable* v = statePointValue.Get())
+    if (FillSprite* bar = healthUI.Get()) v->SetValue(bar->fillAmount);
+}
+
+void BossNew::CleanUp() {
+  _attackTween.Kill();
+  for (auto& f : flights_) f.Kill();
+  flights_.clear();
+  if (listening_)
+    if (GameEvent* e = playAttackEvent.Get()) e->RemoveListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
+  listening_ = false;
+  CharacterTrap::CleanUp();
+}
+
+// ---- BossHit ----
+
+void BossHit::Reflect(engine::TypeBuilder<BossHit>& t) {
+  t.Base<SceneEntity>();
+  t.Field("character", &BossHit::character)
+      .Field("idle", &BossHit::idle)
+      .Field("Attack", &BossHit::Attack)
+      .Field("hit", &BossHit::hit)
+      .Field("die", &BossHit::die)
+      .Field("target", &BossHit::target)
+      .Field("timeMove", &BossHit::timeMove)
+      .Field("timeDelayToMove", &BossHit::timeDelayToMove)
+      .Field("moveTos", &BossHit::moveTos)
+      .Field("levelSetupTime", &BossHit::levelSetupTime)
+      .Field("onTimeCountDownUpdateEvent", &BossHit::onTimeCountDownUpdateEvent)
+      .Field("shootDameEvent", &BossHit::shootDameEvent)
+      .Field("levelPointCount", &BossHit::levelPointCount)
+      .Field("onCameraShakeEvent", &BossHit::onCameraShakeEvent)
+      .Field("duration", &BossHit::duration)
+      .Field("strength", &BossHit::strength)
+      .Field("vibrato", &BossHit::vibrato)
+      .Field("randomness", &BossHit::randomness)
+      .Field("fadeOut", &BossHit::fadeOut)
+      .Field("useUnscaledTime", &BossHit::useUnscaledTime)
+      .Field("playSoundEvent", &BossHit::playSoundEvent)
+      .Field("soundAttack", &BossHit::soundAttack)
+      .Field("onTargetMoveStartEvent", &BossHit::onTargetMoveStartEvent)
+      .Field("onTargetMoveCompleteEvent", &BossHit::onTargetMoveCompleteEvent);
+  t.Method("OnStatusChanged", &BossHit::OnStatusChanged)
+      .Method("Idle", &BossHit::Idle)
+      .Method("OnLevelLoseFinish", &BossHit::OnLevelLoseFinish)
+      .Method("OnLevelWin", &BossHit::OnLevelWin);
+}
+
+void BossHit::Awake() {
+  SceneEntity::Awake();
+  if (listening_) return;
+  if (IntGameEvent* e = levelSetupTime.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this));
+  if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this));
+  if (IntGameEvent* e = shootDameEvent.Get()) e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this));
+  listening_ = true;
+}
+
+void BossHit::CleanUp() {
+  if (engine::GameObject* t = target.Get()) engine::Tween::KillAll(t);
+  _tweenDelay.Kill();
+  if (listening_) {
+    if (IntGameEvent* e = levelSetupTime.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this));
+    if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
+      e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this));
+    if (IntGameEvent* e = shootDameEvent.Get()) e->RemoveListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this));
+  }
+  listening_ = false;
+  SceneEntity::CleanUp();
+}
+
+void BossHit::Play(const AnimationData& a, std::function<void()> done) {
+  if (CharacterBase* c = character.Get()) c->PlayAnimation(a, 0, std::move(done));
+}
+
+void BossHit::Initialize() {
+  _isPlaying = true;
+  Idle();
+}
+
+void BossHit::Idle() { Play(idle); }
+
+void BossHit::OnTimeSetup(const int32_t& time) {
+  _turn = int32_t(moveTos.size());
+  _lastIndex = -1;
+  _timeCache = time;
+  _timeNextToChange = _turn > 0 ? time / _turn : 0;
+}
+
+void BossHit::OnTimeUpdate(const int32_t& time) {
+  if (_timeCache < 0 || _lastIndex >= _turn - 2) return;
+  const int32_t t = std::min(time, _timeCache);
+  if (_timeCache - t < _timeNextToChange) return;
+  ++_lastIndex;
+  _timeCache = t;
+  OnStatusChanged(_lastIndex);
+}
+
+void BossHit::OnStatusChanged(int32_t index) {
+  _canTakeDame = false;
+  Play(Attack, [this] {
+    _canTakeDame = true;
+    Idle();
+  });
+  _tweenDelay.Kill();
+  _tweenDelay = engine::Tween::Sequence(this);
+  _tweenDelay.AppendInterval(timeDelayToMove).AppendCallback([this, index] {
+    if (CameraShakeEvent* e = onCameraShakeEvent.Get()) {
+      if (PlaySoundEvent* s = playSoundEvent.Get(); s && soundAttack) s->Raise(soundAttack.Get());
+      e->Raise(CameraShakeInfo{duration, strength, vibrato, randomness, fadeOut, useUnscaledTime});
+    }
+    // Without a waypoint at `index` (none at all, or a bad index) there is nowhere to go.
+    engine::GameObject* t = target.Get();
+    engine::GameObject* to = index >= 0 && index < int32_t(moveTos.size()) ? moveTos[size_t(index)].Get() : nullptr;
+    if (!t || !to) return;
+    onTargetMoveStartEvent.Invoke();
+    engine::Tween::Move(t->transform(), to->transform().position(), timeMove).OnComplete([this] { onTargetMoveCompleteEvent.Invoke(); });
+  });
+}
+
+void BossHit::OnShootDame(const int32_t& dame) {
+  if (_canTakeDame && _isPlaying)
+    Play(hit, [this] {
+      if (_isPlaying) Idle();
+    });
+  if (IntVariable* p = levelPointCount.Get()) p->SetValue(p->Value() + dame);
+}
+
+void BossHit::OnLevelLoseFinish() {
+  _isPlaying = false;
+  OnStatusChanged(int32_t(moveTos.size()) - 1);
+}
+
+void BossHit::OnLevelWin() {
+  _isPlaying = false;
+  Play(die);
+}
+
+}  // namespace game

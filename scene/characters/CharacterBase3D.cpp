@@ -1,0 +1,177 @@
+#include "scene/characters/CharacterBase3D.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonModel.h"
+
+namespace game {
+
+void Charactor3DAnimationConfigs::Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t) {
+  t.Field("animations", &Charactor3DAnimationConfigs::animations);
+}
+
+const Charactor3DAnimationInfo* Charactor3DAnimationConfigs::GetAnimationInfo(const std::string& transitionName) const {
+  for (const auto& a : animations)
+    if (a.TransitionName == transitionName) return &a;
+  return nullptr;
+}
+
+float Charactor3DAnimationConfigs::GetSpeed(const std::string& transitionName) const {
+  const Charactor3DAnimationInfo* i = GetAnimationInfo(transitionName);
+  return i ? i->Speed : 1.0f;
+}
+
+void CharacterBase3D::Reflect(engine::TypeBuilder<CharacterBase3D>& t) {
+  t.Base<SceneEntity>();
+  t.Field("a", &CharacterBase3D::a)
+      .Field("clipPlayer", &CharacterBase3D::clipPlayer)
+      .Field("playSoundEvent", &CharacterBase3D::playSoundEvent)
+      .Field("stopSoundEvent", &CharacterBase3D::stopSoundEvent);
+  t.Method("StopAllPlayingSounds", &CharacterBase3D::StopAllPlayingSounds);
+}
+
+void CharacterBase3D::Awake() {
+  SceneEntity::Awake();
+  if (!clipPlayer) clipPlayer.Set(gameObject()->GetComponent<engine::SkeletonAnimation>());
+  _listSoundDataCache.clear();
+  if (!a.empty()) Clip(a, false, 0);
+}
+
+engine::TrackEntryHandle CharacterBase3D::Clip(const std::string& clip, bool loop, float fade) {
+  engine::SkeletonAnimation* player = clipPlayer.Get();
+  if (!player || !player->state()) return {};
+  engine::TrackEntryHandle h = player->SetAnimation(0, clip, loop);
+  if (engine::TrackEntry* e = h.Get()) e->mixDuration = std::max(fade, 0.0f);
+  return h;
+}
+
+std::string CharacterBase3D::CurrentClip() const {
+  engine::SkeletonAnimation* player = clipPlayer.Get();
+  if (!player || !player->state()) return {};
+  engine::TrackEntryHandle h = player->state()->GetCurrent(0);
+  return h ? h->animation().name : std::string();
+}
+
+namespace {
+float Normalized(const engine::TrackEntry& e) {
+  const float d = e.animation().duration;
+  return d > 0 ? float(e.trackTime()) / d : 1.0f;
+}
+}  // namespace
+
+float CharacterBase3D::NormalizedTime() const {
+  engine::SkeletonAnimation* player = clipPlayer.Get();
+  if (!player || !player->state()) return 0;
+  engine::TrackEntryHandle h = player->state()->GetCurrent(0);
+  return h ? Normalized(*h.Get()) : 0;
+}
+
+void CharacterBase3D::PlayOne(const AnimationData3D& animation, Action actionComplete, bool isCheckLoopComplete, float fadeDuration) {
+  _waitCompleteRoutine = {};
+  if (animation.clip.empty()) {
+    if (actionComplete) actionComplete();
+    return;
+  }
+  PlaySound(animation.sound.Get());
+  engine::TrackEntryHandle h = Clip(animation.clip, animation.isLoop, fadeDuration);
+  if (!actionComplete) return;
+  engine::TrackEntry* e = h.Get();
+  if (!e || (animation.isLoop && !isCheckLoopComplete)) {
+    actionComplete();
+    return;
+  }
+  _waitCompleteRoutine.active = true;
+  _waitCompleteRoutine.entry = h;
+  _waitCompleteRoutine.mark = Normalized(*e) + 1;
+  _waitCompleteRoutine.done = std::move(actionComplete);
+}
+
+void CharacterBase3D::PlayAnimation(const AnimationData3D& animation, Action actionComplete, bool isCheckLoopComplete,
+                                    float fadeDuration) {
+  if (animation.clip.empty()) {
+    if (actionComplete) actionComplete();
+    return;
+  }
+  StopAllAnimationRoutines();
+  PlayOne(animation, std::move(actionComplete), isCheckLoopComplete, fadeDuration);
+}
+
+void CharacterBase3D::PlayAnimation(const std::vector<AnimationData3D>& animations, Action actionStepComplete,
+                                    Action actionComplete, bool isCheckLoopComplete, float fadeDuration) {
+  StopAllAnimationRoutines();
+  if (animations.empty()) {
+    if (actionComplete) actionComplete();
+    return;
+  }
+  List& l = _playSequenceRoutine;
+  l.active = true;
+  l.items = animations;
+  l.step = std::move(actionStepComplete);
+  l.done = std::move(actionComplete);
+  l.checkLoop = isCheckLoopComplete;
+  l.fade = fadeDuration;
+  PlayListItem(l.generation, 0);
+}
+
+void CharacterBase3D::PlayListItem(uint64_t generation, size_t index) {
+  List& l = _playSequenceRoutine;
+  if (!l.active || l.generation != generation) return;
+  const AnimationData3D item = l.items[index];
+  PlayOne(item, [this, generation, index] {
+    List& list = _playSequenceRoutine;
+    if (!list.active || list.generation != generation) return;
+    if (index + 1 < list.items.size()) {
+      if (list.step) {
+        Action step = list.step;
+        step();
+      }
+      PlayListItem(generation, index + 1);
+      return;
+    }
+    list.active = false;
+    Action done = std::move(list.done);
+    list.done = nullptr;
+    if (done) done();
+  }, l.checkLoop, l.fade);
+}
+
+void CharacterBase3D::Tick() {
+  Wait& w = _waitCompleteRoutine;
+  if (!w.active) return;
+  engine::TrackEntry* e = w.entry.Get();
+  if (e && Normalized(*e) < w.mark) return;
+  Action done = std::move(w.done);
+  w = {};
+  if (done) done();
+}
+
+void CharacterBase3D::StopAllAnimationRoutines() {
+  _waitCompleteRoutine = {};
+  ++_playSequenceRoutine.generation;
+  _playSequenceRoutine.active = false;
+  _playSequenceRoutine.done = nullptr;
+  _playSequenceRoutine.step = nullptr;
+}
+
+void CharacterBase3D::PlaySound(SoundData* sound) {
+  if (!sound || !playSoundEvent) return;
+  playSoundEvent->Raise(sound);
+  for (auto& s : _listSoundDataCache)
+    if (s.Get() == sound) return;
+  _listSoundDataCache.emplace_back(sound);
+}
+
+void CharacterBase3D::StopAllPlayingSounds() {
+  for (auto& s : _listSoundDataCache)
+    if (SoundData* d = s.Get(); d && stopSoundEvent) stopSoundEvent->Raise(d);
+  _listSoundDataCache.clear();
+}
+
+void CharacterBase3D::DoDisable() {
+  SceneEntity::DoDisable();
+  StopAllPlayingSounds();
+  StopAllAnimationRoutines();
+  if (engine::SkeletonAnimation* p = clipPlayer.Get(); p && p->state()) p->ClearTracks();
+}
+
+}  // namespace game

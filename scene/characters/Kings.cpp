@@ -1,0 +1,371 @@
+#include "scene/characters/Kings.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Ease.h"
+#include "framework/runner/App.h"
+#include "scene/movers/LevelMovers.h"
+
+namespace game {
+
+namespace {
+constexpr float kFade = 0.15f;
+void Cancel(DelayHandle& h) {
+  h.Cancel();
+  h = {};
+}
+}  // namespace
+
+// ---- 2D king ----
+
+void KingCharacter::Reflect(engine::TypeBuilder<KingCharacter>& t) {
+  t.Base<CharacterBase>();
+  t.Field("center", &KingCharacter::center)
+      .Field("winPos", &KingCharacter::winPos)
+      .Field("idleAnimations", &KingCharacter::idleAnimations)
+      .Field("playAnimations", &KingCharacter::playAnimations)
+      .Field("winAnimations", &KingCharacter::winAnimations)
+      .Field("loseAnimations", &KingCharacter::loseAnimations)
+      .Field("timeDelayLose", &KingCharacter::timeDelayLose)
+      .Field("onLevelWin", &KingCharacter::onLevelWin)
+      .Field("onLevelLose", &KingCharacter::onLevelLose)
+      .Field("isUpdateAnimationInRuntime", &KingCharacter::isUpdateAnimationInRuntime)
+      .Field("runtimeIdleAnimations", &KingCharacter::runtimeIdleAnimations)
+      .Field("onAddLevelPoint", &KingCharacter::onAddLevelPoint);
+  t.Method("Play", &KingCharacter::Play)
+      .Method("PlayWithContinue", &KingCharacter::PlayWithContinue)
+      .Method("CallOnLevelWin", &KingCharacter::CallOnLevelWin)
+      .Method("OnLevelLose", &KingCharacter::OnLevelLose)
+      .Method("MoveToWinPos", &KingCharacter::MoveToWinPos);
+}
+
+void KingCharacter::DoEnable() {
+  if (listening_) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this));
+  if (GameEvent* e = onLevelLose.Get()) e->AddListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this));
+  if (isUpdateAnimationInRuntime)
+    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
+      e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this));
+  listening_ = true;
+}
+
+void KingCharacter::DoDisable() {
+  if (listening_) {
+    if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this));
+    if (GameEvent* e = onLevelLose.Get()) e->RemoveListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this));
+    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
+      e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this));
+    listening_ = false;
+  }
+  Cancel(_delayHandleLose);
+  Cancel(_delayRuntimePlay);
+  Cancel(_delayPlay);
+}
+
+void KingCharacter::Initialize() {
+  PlayAnimation(idleAnimations, 0, nullptr, [this] { Play(); });
+  _listAnimationPlayCache.clear();
+  for (const AnimationData& a : playAnimations) _listAnimationPlayCache.emplace_back(a.AnimationName(), engine::AssetRef<SoundData>{}, a.IsLoop());
+  _isPlaying = true;
+}
+
+void KingCharacter::Play() {
+  _delayPlay.Cancel();
+  _delayPlay = App::Delay(0.01f, [this] { PlayAnimation(playAnimations, 0); });
+}
+
+void KingCharacter::PlayWithContinue() {
+  _delayPlay.Cancel();
+  _delayPlay = App::Delay(0.01f, [this] { PlayAnimation(_listAnimationPlayCache, 0); });
+}
+
+void KingCharacter::OnAddLevelPoint(const engine::Vec2&) {
+  if (!_isPlaying || _isRuntimePlaying) return;
+  _isRuntimePlaying = true;
+  Cancel(_delayRuntimePlay);
+  _delayPlay.Cancel();
+  PlayAnimation(runtimeIdleAnimations, 0, nullptr, [this] {
+    _isRuntimePlaying = false;
+    _delayRuntimePlay = App::Delay(0.05f, [this] {
+      if (!_isRuntimePlaying) Play();
+    });
+  }, true);
+}
+
+void KingCharacter::OnLevelWin(const LevelWinInfo&) { PlayAnimation(winAnimations, 0); }
+
+void KingCharacter::CallOnLevelWin() {
+  _isPlaying = false;
+  PlayAnimation(winAnimations, 0);
+}
+
+void KingCharacter::OnLevelLose() {
+  _isPlaying = false;
+  _delayHandleLose.Cancel();
+  _delayHandleLose = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, 0); });
+}
+
+void KingCharacter::MoveToWinPos() {
+  engine::GameObject* w = winPos.Get();
+  if (!w) {
+    spdlog::warn("[KingCharacter] '{}' has no win position", gameObject()->Path());
+    return;
+  }
+  engine::Tween::Move(transform(), w->transform().position(), 2).SetEase(engine::Ease::InOutSine);
+}
+
+// ---- 3D king ----
+
+void KingCharacter3D::Reflect(engine::TypeBuilder<KingCharacter3D>& t) {
+  t.Base<CharacterBase3D>();
+  t.Field("center", &KingCharacter3D::center)
+      .Field("winPos", &KingCharacter3D::winPos)
+      .Field("idleAnimations", &KingCharacter3D::idleAnimations)
+      .Field("winAnimations", &KingCharacter3D::winAnimations)
+      .Field("loseAnimations", &KingCharacter3D::loseAnimations)
+      .Field("timeDelayLose", &KingCharacter3D::timeDelayLose)
+      .Field("onLevelWin", &KingCharacter3D::onLevelWin)
+      .Field("onLevelLose", &KingCharacter3D::onLevelLose)
+      .Field("isUpdateAnimationInRuntime", &KingCharacter3D::isUpdateAnimationInRuntime)
+      .Field("runtimeIdleAnimations", &KingCharacter3D::runtimeIdleAnimations)
+      .Field("onAddLevelPoint", &KingCharacter3D::onAddLevelPoint)
+      .Field("forcePushShield", &KingCharacter3D::forcePushShield)
+      .Field("shieldSkeleton", &KingCharacter3D::shieldSkeleton)
+      .Field("pushPhases", &KingCharacter3D::pushPhases)
+      .Field("backToFirstAnimation", &KingCharacter3D::backToFirstAnimation);
+  t.Method("PlayIdle", &KingCharacter3D::PlayIdle)
+      .Method("PlayPushAnimation", &KingCharacter3D::PlayPushAnimation)
+      .Method("StopPushRoutine", &KingCharacter3D::StopPushRoutine)
+      .Method("OnLevelLose", &KingCharacter3D::OnLevelLose)
+      .Method("MoveToWinPos", &KingCharacter3D::MoveToWinPos);
+}
+
+void KingCharacter3D::DoEnable() {
+  if (listening_) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this));
+  if (GameEvent* e = onLevelLose.Get()) e->AddListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this));
+  if (isUpdateAnimationInRuntime)
+    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
+      e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this));
+  listening_ = true;
+}
+
+void KingCharacter3D::DoDisable() {
+  CharacterBase3D::DoDisable();
+  if (listening_) {
+    if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this));
+    if (GameEvent* e = onLevelLose.Get()) e->RemoveListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this));
+    if (Vector2DGameEvent* e = onAddLevelPoint.Get())
+      e->RemoveListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this));
+    listening_ = false;
+  }
+  Cancel(_delayHandleLose);
+  Cancel(_delayRuntimePlay);
+  StopPushRoutine();
+  _isPlaying = _isRuntimePlaying = _isPushing = false;
+}
+
+void KingCharacter3D::Initialize() {
+  _isPushing = false;
+  _isRuntimePlaying = false;
+  _isPlaying = true;
+  PlayIdle();
+}
+
+void KingCharacter3D::PlayIdle() {
+  StopPushRoutine();
+  if (!idleAnimations.empty()) PlayAnimation(idleAnimations, nullptr, nullptr, false, kFade);
+}
+
+void KingCharacter3D::OnAddLevelPoint(const engine::Vec2&) {
+  if (!_isPlaying || _isRuntimePlaying || _isPushing) return;
+  _isRuntimePlaying = true;
+  Cancel(_delayRuntimePlay);
+  PlayAnimation(runtimeIdleAnimations, nullptr, [this] {
+    _isRuntimePlaying = false;
+    _delayRuntimePlay = App::Delay(0.05f, [this] {
+      if (_isPlaying && !_isRuntimePlaying && !_isPushing) PlayIdle();
+    });
+  }, true, kFade);
+}
+
+void KingCharacter3D::OnCollisionEnter2D(const engine::Collision2D& c) {
+  if (!c.collider || !c.collider->gameObject() || !_isContactRockFirstTime) return;
+  engine::Physics2D* physics = engine::Physics2D::Current();
+  const int rock = physics ? physics->NameToLayer("Rock") : -1;
+  if (rock < 0 || c.collider->gameObject()->layer != rock) return;
+  if (auto* mover = gameObject()->GetComponent<ElementMoveDirection3D>())
+    mover->Play();
+  else
+    spdlog::warn("[KingCharacter3D] '{}' touched a rock without a mover", gameObject()->Path());
+  PlayPushAnimation();
+}
+
+void KingCharacter3D::PlayPushAnimation() {
+  if (!_isPlaying || _isPushing || pushPhases.empty()) return;
+  StopPushRoutine();
+  pushing_ = true;
+  _isPushing = true;
+  const uint64_t gen = pushGen_;
+  phase_ = 0;
+  RunPhase(gen);
+}
+
+void KingCharacter3D::StopPushRoutine() {
+  ++pushGen_;
+  pushing_ = false;
+  looping_ = false;
+  restart_ = false;
+}
+
+void KingCharacter3D::EndPush() {
+  StopPushRoutine();
+  _isPushing = false;
+}
+
+void KingCharacter3D::RunPhase(uint64_t gen) {
+  if (gen != pushGen_) return;
+  if (!_isPlaying) return EndPush();
+  while (phase_ < int(pushPhases.size()) && pushPhases[size_t(phase_)].enterAnimation.clip.empty() &&
+         pushPhases[size_t(phase_)].loopAnimation.clip.empty())
+    ++phase_;  // an empty entry
+  if (phase_ >= int(pushPhases.size())) return PlayBack(gen);
+  const PushPhaseData3D& p = pushPhases[size_t(phase_)];
+  if (!p.enterAnimation.clip.empty())
+    PlayAnimation(p.enterAnimation, [this, gen] { AfterEnter(gen); }, false, kFade);
+  else
+    AfterEnter(gen);
+}
+
+void KingCharacter3D::AfterEnter(uint64_t gen) {
+  if (gen != pushGen_) return;
+  const PushPhaseData3D& p = pushPhases[size_t(phase_)];
+  if (!p.loopAnimation.clip.empty()) {
+    PlayAnimation(p.loopAnimation, nullptr, false, kFade);
+    looping_ = true;
+    loopLeft_ = p.loopDuration;
+    return;
+  }
+  ++phase_;
+  RunPhase(gen);
+}
+
+void KingCharacter3D::PlayBack(uint64_t gen) {
+  phase_ = int(pushPhases.size());
+  PlayAnimation(backToFirstAnimation, [this, gen] {
+    if (gen != pushGen_) return;
+    if (_isPushing && _isPlaying) {
+      restart_ = true;  // from the first phase at the next frame
+      return;
+    }
+    EndPush();
+  }, false, kFade);
+}
+
+void KingCharacter3D::Tick() {
+  CharacterBase3D::Tick();
+  if (!pushing_) return;
+  if (!_isPushing || !_isPlaying) {
+    StopPushRoutine();
+    return;
+  }
+  if (restart_) {
+    restart_ = false;
+    phase_ = 0;
+    RunPhase(pushGen_);
+    return;
+  }
+  if (!looping_) return;
+  loopLeft_ -= engine::Time::deltaTime();
+  if (loopLeft_ > 0) return;
+  looping_ = false;
+  ++phase_;
+  RunPhase(pushGen_);
+}
+
+void KingCharacter3D::OnLevelWin(const LevelWinInfo&) {
+  _isPlaying = _isRuntimePlaying = _isPushing = false;
+  StopPushRoutine();
+  Cancel(_delayHandleLose);
+  Cancel(_delayRuntimePlay);
+  PlayAnimation(winAnimations, nullptr, nullptr, false, kFade);
+  KnockShield();
+}
+
+void KingCharacter3D::KnockShield() {
+  engine::GameObject* shield = shieldSkeleton.Get();
+  if (!shield) {
+    spdlog::warn("[KingCharacter3D] '{}' has no shield to knock away", gameObject()->Path());
+    return;
+  }
+  // A repeated win reuses the body the first one added.
+  auto* body = shield->GetComponent<engine::Rigidbody2D>();
+  if (!body) {
+    body = shield->AddComponent<engine::Rigidbody2D>();
+    body->SetMassOverride(10);
+  }
+  const float direction = transform().position().x < shield->transform().position().x ? 1.0f : -1.0f;
+  body->AddImpulse({forcePushShield * direction, 0});
+}
+
+void KingCharacter3D::OnLevelLose() {
+  _isPlaying = _isRuntimePlaying = _isPushing = false;
+  StopPushRoutine();
+  Cancel(_delayRuntimePlay);
+  _delayHandleLose.Cancel();
+  _delayHandleLose = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, nullptr, nullptr, false, kFade); });
+}
+
+void KingCharacter3D::MoveToWinPos() {
+  engine::GameObject* w = winPos.Get();
+  if (!w) return;
+  engine::Tween::Move(transform(), w->transform().position(), 2).SetEase(engine::Ease::InOutSine);
+}
+
+// ---- dark king ----
+
+void DarkKing::Reflect(engine::TypeBuilder<DarkKing>& t) {
+  t.Base<CharacterBase>();
+  t.Field("playAnimations", &DarkKing::playAnimations)
+      .Field("winAnimations", &DarkKing::winAnimations)
+      .Field("loseAnimations", &DarkKing::loseAnimations)
+      .Field("idleAnimations", &DarkKing::idleAnimations)
+      .Field("attackCompleteEvent", &DarkKing::attackCompleteEvent)
+      .Field("spawnCount", &DarkKing::spawnCount)
+      .Field("onLevelWin", &DarkKing::onLevelWin)
+      .Field("onLevelLose", &DarkKing::onLevelLose)
+      .Field("spawnCreateEvent", &DarkKing::spawnCreateEvent);
+  t.Method("OnAttack", &DarkKing::OnAttack).Method("OnSpawnerFull", &DarkKing::OnSpawnerFull);
+}
+
+void DarkKing::DoEnable() {
+  if (listening_) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) e->AddListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this));
+  if (LevelLoseEvent* e = onLevelLose.Get()) e->AddListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this));
+  if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->RegisterEvent(attackCompleteEvent, [this] { OnAttack(); });
+  listening_ = true;
+}
+
+void DarkKing::DoDisable() {
+  if (!listening_) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) e->RemoveListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this));
+  if (LevelLoseEvent* e = onLevelLose.Get()) e->RemoveListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this));
+  if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->UnRegisterEvent(attackCompleteEvent);
+  listening_ = false;
+}
+
+void DarkKing::Initialize() { PlayAnimation(playAnimations, 0); }
+
+void DarkKing::OnAttack() {
+  if (IntGameEvent* e = spawnCreateEvent.Get()) e->Raise(spawnCount);
+}
+
+void DarkKing::OnLevelWin(const LevelWinInfo&) { PlayAnimation(loseAnimations, 0); }
+void DarkKing::OnLevelLose(const LevelLoseInfo&) { PlayAnimation(winAnimations, 0); }
+void DarkKing::OnSpawnerFull() { PlayAnimation(idleAnimations, 0); }
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#pragma once
+// The kings: the hero beside the board, idling while the level runs, reacting to every level
+// point the goal gate announces, and playing its win or lose lists at the end.
+//   KingCharacter    on the 2D skeletal character base; idle list, then the play list
+//   KingCharacter3D  on CharacterBase3D; touching a "Rock" object starts its rock-zone mover and
+//                    its push phases (enter, loop, ... back to first); the win knocks its shield away
+//   DarkKing         the opponent: its attack event makes the spawner create objects, and it
+//                    answers the result in reverse
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/tween/Tween.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/DelayHandle.h"
+#include "level/core/LevelBase.h"
+#include "scene/characters/CharacterBase3D.h"
+#include "scene/core/SceneEvents.h"
+#include "ui/characters/CharacterBase.h"
+
+namespace game {
+
+class KingCharacter : public CharacterBase {
+ public:
+  engine::ObjectRef<engine::GameObject> center;
+  engine::ObjectRef<engine::GameObject> winPos;
+  std::vector<AnimationData> idleAnimations;
+  std::vector<AnimationData> playAnimations;
+  std::vector<AnimationData> winAnimations;
+  std::vector<AnimationData> loseAnimations;
+  float timeDelayLose = 0.5f;
+  engine::AssetRef<LevelWinEvent> onLevelWin;
+  engine::AssetRef<GameEvent> onLevelLose;
+  bool isUpdateAnimationInRuntime = false;
+  std::vector<AnimationData> runtimeIdleAnimations;
+  engine::AssetRef<Vector2DGameEvent> onAddLevelPoint;
+
+  engine::GameObject* Center() const { return center.Get(); }
+  bool IsPlaying() const { return _isPlaying; }
+  bool IsRuntimePlaying() const { return _isRuntimePlaying; }
+
+  virtual void Play();
+  void PlayWithContinue();
+  void OnLevelWin(const LevelWinInfo& info);
+  void CallOnLevelWin();
+  void OnLevelLose();
+  void MoveToWinPos();
+  void OnAddLevelPoint(const engine::Vec2& pos);
+
+  void DoEnable() override;
+  void DoDisable() override;
+  void Initialize() override;
+
+  static void Reflect(engine::TypeBuilder<KingCharacter>& t);
+
+ private:
+  void OnWinEvent(const LevelWinInfo& info) { OnLevelWin(info); }
+  std::vector<AnimationData> _listAnimationPlayCache;
+  DelayHandle _delayHandleLose;
+  DelayHandle _delayRuntimePlay;
+  DelayHandle _delayPlay;
+  bool _isPlaying = false;
+  bool _isRuntimePlaying = false;
+  bool listening_ = false;
+};
+
+class ElementMoveDirection3D;
+
+class KingCharacter3D : public CharacterBase3D {
+ public:
+  engine::ObjectRef<engine::GameObject> center;
+  engine::ObjectRef<engine::GameObject> winPos;
+  std::vector<AnimationData3D> idleAnimations;
+  std::vector<AnimationData3D> winAnimations;
+  std::vector<AnimationData3D> loseAnimations;
+  float timeDelayLose = 0.5f;
+  engine::AssetRef<LevelWinEvent> onLevelWin;
+  engine::AssetRef<GameEvent> onLevelLose;
+  bool isUpdateAnimationInRuntime = false;
+  std::vector<AnimationData3D> runtimeIdleAnimations;
+  engine::AssetRef<Vector2DGameEvent> onAddLevelPoint;
+  float forcePushShield = 800;
+  engine::ObjectRef<engine::GameObject> shieldSkeleton;
+  std::vector<PushPhaseData3D> pushPhases;
+  AnimationData3D backToFirstAnimation;
+
+  engine::GameObject* Center() const { return center.Get(); }
+  bool IsPlaying() const { return _isPlaying; }
+  bool IsPushing() const { return _isPushing; }
+  bool IsRuntimePlaying() const { return _isRuntimePlaying; }
+  /// The phase the push is in (-1: not pushing; pushPhases.size(): going back to the first).
+  int PushPhase() const { return pushing_ ? phase_ : -1; }
+
+  void PlayIdle();
+  void PlayPushAnimation();
+  void StopPushRoutine();
+  void OnLevelWin(const LevelWinInfo& info);
+  void OnLevelLose();
+  void MoveToWinPos();
+  void OnAddLevelPoint(const engine::Vec2& pos);
+
+  void DoEnable() override;
+  void DoDisable() override;
+  void Initialize() override;
+  void Tick() override;
+  void OnCollisionEnter2D(const engine::Collision2D& c) override;
+
+  static void Reflect(engine::TypeBuilder<KingCharacter3D>& t);
+
+ private:
+  void OnWinEvent(const LevelWinInfo& info) { OnLevelWin(info); }
+  void RunPhase(uint64_t gen);
+  void AfterEnter(uint64_t gen);
+  void PlayBack(uint64_t gen);
+  void EndPush();
+  void KnockShield();
+
+  DelayHandle _delayHandleLose;
+  DelayHandle _delayRuntimePlay;
+  bool _isPlaying = false;
+  bool _isRuntimePlaying = false;
+  bool _isPushing = false;
+  bool _isContactRockFirstTime = true;
+  bool listening_ = false;
+  // The push routine, stepped by completion callbacks and the tick.
+  bool pushing_ = false;
+  uint64_t pushGen_ = 0;
+  int phase_ = 0;
+  float loopLeft_ = 0;
+  bool looping_ = false;
+  bool restart_ = false;
+};
+
+class DarkKing : public CharacterBase {
+ public:
+  std::vector<AnimationData> playAnimations;
+  std::vector<AnimationData> winAnimations;
+  std::vector<AnimationData> loseAnimations;
+  std::vector<AnimationData> idleAnimations;
+  std::string attackCompleteEvent;
+  int32_t spawnCount = 3;
+  engine::AssetRef<LevelWinEvent> onLevelWin;
+  engine::AssetRef<LevelLoseEvent> onLevelLose;
+  engine::AssetRef<IntGameEvent> spawnCreateEvent;
+
+  void OnLevelWin(const LevelWinInfo& info);
+  void OnLevelLose(const LevelLoseInfo& info);
+  void OnAttack();
+  void OnSpawnerFull();
+
+  void DoEnable() override;
+  void DoDisable() override;
+  void Initialize() override;
+
+  static void Reflect(engine::TypeBuilder<DarkKing>& t);
+
+ private:
+  bool listening_ = false;
+};
+
+}  // namespace game
