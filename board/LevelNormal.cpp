@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "level/config/GamePlayConfigs.h"
 #include "shell/popups/PopupManager.h"
@@ -50,6 +52,11 @@ void LevelNormal::Tick() {
   const float dt = engine::Time::deltaTime();
   remaining_ -= dt;
   if (playDuration) playDuration->SetValue(playDuration->GetValue() + dt);
+  const int32_t seconds = remaining_ > 0 ? int32_t(std::ceil(remaining_)) : 0;
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    if (onTimeCountDownUpdate) onTimeCountDownUpdate->Raise(seconds);
+  }
   if (remaining_ > 0) return;
   remaining_ = 0;
   if (onTimeCountDownComplete) onTimeCountDownComplete->Raise();
@@ -105,6 +112,7 @@ void LevelNormal::Reflect(engine::TypeBuilder<LevelNormal>& t) {
       .Field("onSetUpTime", &LevelNormal::onSetUpTime)
       .Field("onAddTime", &LevelNormal::onAddTime)
       .Field("onTimeCountDownComplete", &LevelNormal::onTimeCountDownComplete)
+      .Field("onTimeCountDownUpdate", &LevelNormal::onTimeCountDownUpdate)
       .Field("onInputChange", &LevelNormal::onInputChange);
   t.Method("AddPoints", &LevelNormal::AddPoints)
       .Method("OnSelectPiece", &LevelNormal::OnSelectPiece)

@@ -32,6 +32,8 @@ class LevelNormal : public LevelBase {
   engine::AssetRef<IntGameEvent> onSetUpTime;
   engine::AssetRef<IntGameEvent> onAddTime;
   engine::AssetRef<GameEvent> onTimeCountDownComplete;
+  /// Raised with the whole seconds left each time that number changes while the level plays.
+  engine::AssetRef<IntGameEvent> onTimeCountDownUpdate;
   /// Raised with true when play ends (the board takes input again).
   engine::AssetRef<BoolGameEvent> onInputChange;
 
@@ -71,6 +73,7 @@ class LevelNormal : public LevelBase {
   float remaining_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
+  int32_t shownSeconds_ = -1;
 };
 
 }  // namespace game

@@ -17,7 +17,9 @@ def sprite(name, pos, spr, size, order=4, color=None, extra=None, children=None)
     if children: o["children"] = children
     return o
 def point(name, pos): return {"name": name, "transform": tf(pos)}
-def listener(name, event, calls): return {"name": name, "components": [{"type": "GameEventListener", "_event": event, "_response": calls}]}
+def listener(name, event, calls):
+    kind = "LevelWinEventListener" if event.endswith("/level_win") else "GameEventListener"  # the win carries its info
+    return {"name": name, "components": [{"type": kind, "_event": event, "_response": calls}]}
 def call(target, comp, op, arg=None):
     c = {"target": target, "component": comp, "operation": op}
     if arg is not None: c["argument"] = arg
@@ -65,7 +67,7 @@ movers = {"name": "LevelMovers", "children": [
       sprite("Lower", (-420, -300), "sprites/white_square", (120, 14), 5, "#ff9040", [{"type": "Rigidbody2D", "bodyType": "Kinematic"}, {"type": "BarMove", "constant": -1, "rb": "Bars/Lower"}])]},
   sprite("Boat", (-150, 780), "sprites/box", (90, 40), 6, "#8060c0", [{"type": "CharacterMoveDown", "distance": 200, "timeMove": 1}]),
   {"name": "Results", "children": [
-     listener("OnWin", E + "level_win", [call("Cart", "ElementMoveDirection", "OnLevelWin")]),
+     listener("OnWin", "level/events/level_win", [call("Cart", "ElementMoveDirection", "OnLevelWin")]),
      listener("OnLose", "level/events/level_lose_finish", [call("Boat", "CharacterMoveDown", "OnLevelLose"), call("Dragon", "Dragon", "OnLevelLose")]),
      {"name": "OnStart", "components": [{"type": "IntGameEventListener", "_event": "level/events/set_up_time", "_response": [call("Snake", "Snake", "CallMove")]}]}]},
 ]}
@@ -130,9 +132,9 @@ trap = {"name": "EnemyTrap", "children": [
       "timeWait": 0.6, "moveDuration": 0.3}],
    "children": [{"name": "DieStep", "components": [{"type": "ScaleDownAction", "duration": 0.8, "target": "Enemy"}]}]},
   {"name": "Results", "children": [
-     listener("OnWin", E + "level_win", [call("Enemy", "CharacterTrap", "OnLevelWin")]),
+     listener("OnWin", "level/events/level_win", [call("Enemy", "CharacterTrap", "OnLevelWin")]),
      listener("OnLose", "level/events/level_lose_finish", [call("Enemy", "CharacterTrap", "OnLevelLose")]),
-     listener("OnContinue", E + "level_continue", [call("Enemy", "CharacterTrap", "OnLevelContinue")])]},
+     listener("OnContinue", "level/events/level_play_continue", [call("Enemy", "CharacterTrap", "OnLevelContinue")])]},
 ]}
 json.dump(trap, open(out("prefabs/scene/characters/enemy_trap.json"), "w"), indent=1)
 
@@ -147,8 +149,8 @@ boss = {"name": "BossHit", "children": [
       "levelSetupTime": "level/events/set_up_time", "onTimeCountDownUpdateEvent": E + "time_countdown_update",
       "shootDameEvent": E + "boss_shoot_dame", "levelPointCount": "level/stats/level_point", "onCameraShakeEvent": E + "camera_shake"}]},
   {"name": "Results", "children": [
-     listener("OnWin", E + "level_win", [call("Boss", "BossHit", "OnLevelWin")]),
-     listener("OnLoseFinish", E + "level_lose_finish", [call("Boss", "BossHit", "OnLevelLoseFinish")])]},
+     listener("OnWin", "level/events/level_win", [call("Boss", "BossHit", "OnLevelWin")]),
+     listener("OnLoseFinish", "level/events/level_lose_finish", [call("Boss", "BossHit", "OnLevelLoseFinish")])]},
 ]}
 json.dump(boss, open(out("prefabs/scene/characters/boss_hit.json"), "w"), indent=1)
 
@@ -171,7 +173,7 @@ boss_new = {"name": "BossNew", "children": [
       "bulletTemplate": "Templates/Bullet", "bulletStartPosition": "Muzzle", "bulletTarget": "Target", "bulletFx": "Templates/Blast",
       "bulletMoveDuration": 0.8, "randomRange": 50}]},
   {"name": "Results", "children": [
-     listener("OnWin", E + "level_win", [call("Boss", "BossNew", "OnLevelWin")]),
+     listener("OnWin", "level/events/level_win", [call("Boss", "BossNew", "OnLevelWin")]),
      listener("OnLose", "level/events/level_lose_finish", [call("Boss", "BossNew", "OnLevelLose")])]},
 ]}
 json.dump(boss_new, open(out("prefabs/scene/characters/boss_new.json"), "w"), indent=1)
@@ -191,7 +193,7 @@ kings2d = {"name": "Kings2D", "children": [
       "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point"}]},
   {"name": "WinPos", "transform": tf((0, 0))},
   {"name": "Results", "children": [listener("OnFull", E + "spawn_full", [call("DarkKing", "DarkKing", "OnSpawnerFull")]),
-                                   listener("OnContinue", E + "level_continue", [call("King", "KingCharacter", "PlayWithContinue")])]},
+                                   listener("OnContinue", "level/events/level_play_continue", [call("King", "KingCharacter", "PlayWithContinue")])]},
 ]}
 json.dump(kings2d, open(out("prefabs/scene/characters/kings_2d.json"), "w"), indent=1)
 

@@ -55,7 +55,7 @@ def layout(seed, w, h, colours, blocks=(), chest=None):
         setting["itemPieces"] = []
     return setting
 
-def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
+def level(n, time, target, board_setting, start=10, per_piece=1, targets=False, cast=()):
     w, h = board_setting["xDim"], board_setting["yDim"]
     cell = min(BOARD_CELL, BOARD_HEIGHT // h, BOARD_WIDTH // w)
     board = {"prefab": "prefabs/board/board", "name": "Board",
@@ -92,8 +92,40 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
         "totalDurationStart": "level/stats/total_duration_start", "totalItem": "level/stats/total_item",
         "levelPoint": "level/stats/level_point", "playDuration": "level/stats/play_duration",
         "onSetUpTime": L + "set_up_time", "onAddTime": L + "level_add_time",
-        "onTimeCountDownComplete": L + "time_count_down_complete", "onInputChange": L + "input_change"}],
-        "children": [scene, board, results] + ([targets_] if targets else [])}
+        "onTimeCountDownComplete": L + "time_count_down_complete", "onInputChange": L + "input_change",
+        "onTimeCountDownUpdate": "scene/events/time_countdown_update"}],
+        "children": [scene, board, results] + ([targets_] if targets else []) + cast_objects(cast)}
+
+
+# ---- the cast: characters and bots of the level scene, standing in the screen's side margins
+# beside the scaled scene (its walls span x -229..229 on screen, y -87..740), so they never cover
+# the stream, the gate or the board. Each entry: (prefab, name, (x, y), scale, overrides).
+SCENE_HALF_W = 1040 * SCENE_SCALE / 2
+LEFT, RIGHT = -(540 + SCENE_HALF_W) / 2, (540 + SCENE_HALF_W) / 2
+C = "prefabs/scene/characters/"; B = "prefabs/scene/bots/"
+CAST = {
+    "king": (C + "king", [{"name": "King", "components": [{"type": "ElementMoveDirection3D", "rockZoneManager": "LevelScene/RockZone"}]}]),
+    "trap": (C + "enemy_trap", []),
+    "boss_hit": (C + "boss_hit", []),
+    "boss_new": (C + "boss_new", []),
+    "train": (C + "train_trap", []),
+    "movers": ("prefabs/scene/movers", []),
+    "react": (B + "bot_react", []),
+    "rock": (B + "bot_rock", [{"name": "Bot", "components": [{"type": "BotController2", "rockZoneManager": "LevelScene/RockZone"}]}]),
+    "cycle": (B + "bot_cycle", []),
+    "data": (B + "bot_data", []),
+    "enemy": (B + "enemy", []),
+    "player": (B + "player", []),
+    "drill": (B + "drill_finale", []),
+}
+def cast_objects(cast):
+    objs = []
+    for kind, name, (x, y), scale in cast:
+        prefab, children = CAST[kind]
+        o = {"prefab": prefab, "name": name, "transform": {"position": [round(x, 1), y], "scale": [scale, scale]}}
+        if children: o["children"] = children
+        objs.append(o)
+    return objs
 
 # Per level: time (s), target points, the board (seed, width, height, colours, blocks, chest), the
 # first batch, objects per cleared piece, and whether the board-fed elements stand in the scene.
@@ -109,7 +141,20 @@ LEVELS = [
     (80, 260, layout(9, 8, 7, 5, blocks=[(2, 4), (5, 4)], chest=(3, 0)), 20, 2, True),
     (80, 280, layout(10, 8, 6, 5, blocks=[(1, 1), (6, 1), (1, 4), (6, 4)], chest=(3, 2)), 20, 2, True),
 ]
-for i, (t, p, b, start, per, targets) in enumerate(LEVELS, 1):
+# Per level: who stands beside the scene (kind, name, screen position, scale).
+CASTS = [
+    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("trap", "Trap", (LEFT - 15, 250), 0.5), ("rock", "BotRock", (RIGHT - 5, 500), 0.6)],
+    [("boss_hit", "BossHit", (RIGHT, 620), 0.7), ("react", "BotReact", (LEFT, 400), 0.6)],
+    [("cycle", "BotCycle", (RIGHT, 450), 0.6), ("king", "King", (LEFT, 150), 0.32)],
+    [("data", "BotData", (LEFT, 450), 0.6), ("enemy", "Enemy", (RIGHT, 520), 0.6), ("player", "Player", (RIGHT, 180), 0.6)],
+    [("movers", "Movers", (LEFT, 330), 0.28), ("react", "BotReact", (RIGHT, 450), 0.6)],
+    [("train", "TrainTrap", (LEFT, 350), 0.4), ("cycle", "BotCycle", (RIGHT, 450), 0.6)],
+    [("boss_new", "BossNew", (RIGHT + 90, 450), 0.55), ("drill", "DrillFinale", (LEFT, 250), 0.8)],
+]
+for i, ((t, p, b, start, per, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
-        json.dump(level(i, t, p, b, start, per, targets), f, indent=1)
+        json.dump(level(i, t, p, b, start, per, targets, cast), f, indent=1)
         f.write("\n")

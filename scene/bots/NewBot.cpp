@@ -38,11 +38,6 @@ void BotTimedStep::Reflect(engine::TypeBuilder<BotTimedStep>& t) {
   t.Field("duration", &BotTimedStep::duration).Field("offset", &BotTimedStep::offset);
 }
 
-void Charactor3DAnimationConfigs::Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t) {
-  t.Base<EntityAsset>();
-  t.Field("animations", &Charactor3DAnimationConfigs::animations);
-}
-
 void NewBot::DoEnable() {
   SceneEntity::DoEnable();
   if (onLevelWin) onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this));

@@ -14,6 +14,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "level/core/LevelBase.h"
+#include "scene/characters/CharacterBase3D.h"  // the clip speed table (Charactor3DAnimationConfigs)
 
 namespace game {
 
@@ -51,17 +52,6 @@ enum class ActionPlayMode { Sequential = 0, Parallel = 1 };
 struct ActionGroup {
   ActionPlayMode playMode = ActionPlayMode::Sequential;
   std::vector<engine::ObjectRef<BotActionStep>> actions;
-};
-
-struct Charactor3DAnimationInfo {
-  std::string TransitionName;
-  float Speed = 1;
-};
-
-class Charactor3DAnimationConfigs : public EntityAsset {
- public:
-  std::vector<Charactor3DAnimationInfo> animations;
-  static void Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t);
 };
 
 class NewBot : public SceneEntity {
@@ -102,11 +92,5 @@ template <>
 struct Codec<game::ActionGroup> : game::RecordCodec<game::ActionGroup, Codec<game::ActionGroup>> {
   using R = game::ActionGroup;
   static auto Fields() { return std::make_tuple(game::F("playMode", &R::playMode), game::F("actions", &R::actions)); }
-};
-template <>
-struct Codec<game::Charactor3DAnimationInfo>
-    : game::RecordCodec<game::Charactor3DAnimationInfo, Codec<game::Charactor3DAnimationInfo>> {
-  using R = game::Charactor3DAnimationInfo;
-  static auto Fields() { return std::make_tuple(game::F("TransitionName", &R::TransitionName), game::F("Speed", &R::Speed)); }
 };
 }  // namespace engine
