@@ -14,6 +14,7 @@ BOARD_CELL = 90
 BOARD_HEIGHT = 540  # y -690 .. -150
 BOARD_WIDTH = 900
 BOARD_CENTRE = (0, -420)
+ZONE_HOLDS = 8  # objects that make the scene's rock zone full
 
 def call(target, comp, op, arg=None):
     c = {"target": target, "component": comp, "operation": op}
@@ -67,6 +68,9 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False, 
              "transform": {"position": [SCENE_AT[0], round(SCENE_AT[1], 1)], "scale": [SCENE_SCALE, SCENE_SCALE]},
              "children": [
                  {"name": "Spawner", "components": [{"type": "Spawn", "countCreateOnStart": start, "isPlayWhenStart": False}]},
+                 # The zone's fill is measured against what the zone holds (a handful of objects
+                 # pass through it at a time), not the pool's size: the kings and bots read it.
+                 {"name": "RockZone", "components": [{"type": "RockZoneManager", "spawn": None, "count": ZONE_HOLDS}]},
                  {"name": "Results", "children": [
                      {"name": "OnContinue", "components": [{"type": "GameEventListener", "_response": [
                          call("LevelScene/Goal", "Checker", "OnLevelContinue")]}]}]}]}
@@ -104,7 +108,13 @@ SCENE_HALF_W = 1040 * SCENE_SCALE / 2
 LEFT, RIGHT = -(540 + SCENE_HALF_W) / 2, (540 + SCENE_HALF_W) / 2
 C = "prefabs/scene/characters/"; B = "prefabs/scene/bots/"
 CAST = {
-    "king": (C + "king", [{"name": "King", "components": [{"type": "ElementMoveDirection3D", "rockZoneManager": "LevelScene/RockZone"}]}]),
+    # the king's walk drawn narrower than its demo (the margin is a third of the scene's width)
+    "king": (C + "king", [
+        {"name": "Ground", "components": [{"type": "SpriteRenderer", "size": [560, 40]}, {"type": "BoxCollider2D", "size": [560, 40]}]},
+        {"name": "Flag", "transform": {"position": [250, 40]}},
+        {"name": "Rock", "transform": {"position": [-128, 10]}},
+        {"name": "King", "transform": {"position": [-200, -40], "scale": [0.5, 0.5]},
+         "components": [{"type": "ElementMoveDirection3D", "rockZoneManager": "LevelScene/RockZone"}]}]),
     "trap": (C + "enemy_trap", []),
     "boss_hit": (C + "boss_hit", []),
     "boss_new": (C + "boss_new", []),
@@ -143,15 +153,15 @@ LEVELS = [
 ]
 # Per level: who stands beside the scene (kind, name, screen position, scale).
 CASTS = [
-    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
-    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
-    [("king", "King", (LEFT, 150), 0.32), ("react", "BotReact", (RIGHT, 480), 0.6)],
-    [("trap", "Trap", (LEFT - 15, 250), 0.5), ("rock", "BotRock", (RIGHT - 5, 500), 0.6)],
-    [("boss_hit", "BossHit", (RIGHT, 620), 0.7), ("react", "BotReact", (LEFT, 400), 0.6)],
-    [("cycle", "BotCycle", (RIGHT, 450), 0.6), ("king", "King", (LEFT, 150), 0.32)],
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("trap", "Trap", (LEFT - 16, 300), 0.45), ("rock", "BotRock", (RIGHT - 5, 500), 0.6)],
+    [("boss_hit", "BossHit", (RIGHT, 570), 0.7), ("react", "BotReact", (LEFT, 400), 0.6)],
+    [("cycle", "BotCycle", (RIGHT, 450), 0.6), ("king", "King", (LEFT, 330), 0.5)],
     [("data", "BotData", (LEFT, 450), 0.6), ("enemy", "Enemy", (RIGHT, 520), 0.6), ("player", "Player", (RIGHT, 180), 0.6)],
     [("movers", "Movers", (LEFT, 330), 0.28), ("react", "BotReact", (RIGHT, 450), 0.6)],
-    [("train", "TrainTrap", (LEFT, 350), 0.4), ("cycle", "BotCycle", (RIGHT, 450), 0.6)],
+    [("train", "TrainTrap", (LEFT + 5, 350), 0.38), ("cycle", "BotCycle", (RIGHT, 450), 0.6)],
     [("boss_new", "BossNew", (RIGHT + 90, 450), 0.55), ("drill", "DrillFinale", (LEFT, 250), 0.8)],
 ]
 for i, ((t, p, b, start, per, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
