@@ -165,6 +165,13 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     }
     l.engine.Render();
     EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + ".png"));
+    // and at its end, once the result has played out (the driver finishes a loss after its screen)
+    for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
+    EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
+    if (l.normal->IsLose()) l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    l.Play(2.5f, false);
+    l.engine.Render();
+    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
   }
   std::printf("level screens in %s\n", dir);
 }

@@ -84,7 +84,7 @@ TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
   assets.Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(1.2f);
   EXPECT_NEAR(Find(s, "Boat")->transform().position().y, 580, 1) << "sunk on the loss";
-  assets.Load<game::GameEvent>("scene/events/level_win")->Raise();
+  assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
   Run(1);
   EXPECT_NEAR(cart->transform().position().x, -420 * 2 - 420, 3) << "back past its start";
   engine_->Render();
@@ -140,7 +140,7 @@ TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
   Run(1);
   EXPECT_TRUE(enemy->IsLevelLose());
   EXPECT_FALSE(InRoot(s, "EnemyTrap", "Hero")->activeSelf()) << "the beam hit the hero";
-  assets.Load<game::GameEvent>("scene/events/level_lose_finish")->Raise();
+  assets.Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(1.5f);
   EXPECT_EQ(hitBoss->target->transform().position(), InRoot(s, "BossHit", "Waypoints/W3")->transform().position());
   engine_->Render();
