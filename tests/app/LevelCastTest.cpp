@@ -24,6 +24,7 @@
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
 #include "scene/bosses/Bosses.h"
+#include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/traps/Traps.h"
 
@@ -174,4 +175,43 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
   }
   std::printf("level screens in %s\n", dir);
+}
+
+TEST(LevelCast, BotsAnswerTheLoss) {
+  // level, the bot's clip player, the clip it ends on after the loss
+  struct Case { int level; const char* body; const char* clip; };
+  const Case cases[] = {{1, "BotReact/Body", "Lose"}, {4, "BotRock/Bot/Body", "Lose"}, {6, "BotCycle/Body", "Lose"},
+                        {7, "BotData/Body", "Lose"}, {7, "Enemy/Body", "Gloat"}, {7, "Player/Body", "Fall"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
+    ShippedLevel l(c.level);
+    auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
+    ASSERT_TRUE(player && l.normal);
+    l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
+    ASSERT_TRUE(l.normal->IsLose());
+    l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    l.Play(2, false);
+    ASSERT_NE(player->CurrentState(), nullptr);
+    ASSERT_NE(player->CurrentState()->clip, nullptr);
+    EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+  }
+}
+
+TEST(LevelCast, BotsAnswerTheWin) {
+  struct Case { int level; const char* body; const char* clip; };
+  const Case cases[] = {{1, "BotReact/Body", "Win"}, {6, "BotCycle/Body", "Win"},
+                        {7, "BotData/Body", "Win"}, {7, "Enemy/Body", "Beaten"}, {7, "Player/Body", "Cheer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
+    ShippedLevel l(c.level);
+    auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
+    ASSERT_TRUE(player && l.normal);
+    l.Play(3, false);
+    l.normal->AddPoints(l.normal->targetPoint);  // the board's last match reaches the target
+    ASSERT_TRUE(l.normal->IsWin());
+    l.Play(1.5f, false);
+    ASSERT_NE(player->CurrentState(), nullptr);
+    ASSERT_NE(player->CurrentState()->clip, nullptr);
+    EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+  }
 }
