@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/BoardEvents.h"
 #include "board/GameGrid.h"
@@ -153,10 +154,10 @@ void LevelNormal::Tick() {
   const float dt = engine::Time::deltaTime();
   remaining_ -= dt;
   if (playDuration) playDuration->SetValue(playDuration->GetValue() + dt);
-  sinceUpdate_ += dt;
-  if (onTimeCountDownUpdate && sinceUpdate_ >= 0.1f) {
-    sinceUpdate_ = 0;
-    onTimeCountDownUpdate->Raise(int32_t(std::max(remaining_, 0.0f)));
+  const int32_t seconds = remaining_ > 0 ? int32_t(std::ceil(remaining_)) : 0;
+  if (seconds != shownSeconds_) {
+    shownSeconds_ = seconds;
+    if (onTimeCountDownUpdate) onTimeCountDownUpdate->Raise(seconds);
   }
   if (remaining_ > 0) return;
   remaining_ = 0;

@@ -43,7 +43,7 @@ class LevelNormal : public LevelBase {
   engine::AssetRef<IntGameEvent> onSetUpTime;
   engine::AssetRef<IntGameEvent> onAddTime;
   engine::AssetRef<GameEvent> onTimeCountDownComplete;
-  /// Raised with the whole seconds left, at most every 0.1 s of game time, while the clock runs.
+  /// Raised with the whole seconds left each time that number changes while the level plays.
   engine::AssetRef<IntGameEvent> onTimeCountDownUpdate;
   /// Raised with false while the bomb waits for its piece (buttons off), true when it is placed or
   /// play ends.
@@ -110,10 +110,10 @@ class LevelNormal : public LevelBase {
   void EndBombMode();
 
   float remaining_ = 0;
-  float sinceUpdate_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
+  int32_t shownSeconds_ = -1;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ BOARD_CELL = 90
 BOARD_HEIGHT = 540  # y -690 .. -150
 BOARD_WIDTH = 900
 BOARD_CENTRE = (0, -420)
+ZONE_HOLDS = 8  # objects that make the scene's rock zone full
 
 def call(target, comp, op, arg=None):
     c = {"target": target, "component": comp, "operation": op}
@@ -55,7 +56,7 @@ def layout(seed, w, h, colours, blocks=(), chest=None):
         setting["itemPieces"] = []
     return setting
 
-def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
+def level(n, time, target, board_setting, start=10, per_piece=1, targets=False, cast=()):
     w, h = board_setting["xDim"], board_setting["yDim"]
     cell = min(BOARD_CELL, BOARD_HEIGHT // h, BOARD_WIDTH // w)
     board = {"prefab": "prefabs/board/board", "name": "Board",
@@ -67,6 +68,9 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
              "transform": {"position": [SCENE_AT[0], round(SCENE_AT[1], 1)], "scale": [SCENE_SCALE, SCENE_SCALE]},
              "children": [
                  {"name": "Spawner", "components": [{"type": "Spawn", "countCreateOnStart": start, "isPlayWhenStart": False}]},
+                 # The zone's fill is measured against what the zone holds (a handful of objects
+                 # pass through it at a time), not the pool's size: the kings and bots read it.
+                 {"name": "RockZone", "components": [{"type": "RockZoneManager", "spawn": None, "count": ZONE_HOLDS}]},
                  {"name": "Results", "children": [
                      {"name": "OnContinue", "components": [{"type": "GameEventListener", "_response": [
                          call("LevelScene/Goal", "Checker", "OnLevelContinue")]}]}]}]}
@@ -97,7 +101,44 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False):
         "levelTargetPointCount": "level/stats/level_target_point", "pieceSelectEvent": "events/board/piece_select",
         "delayBoosterUsing": "events/board/booster_time_using", "bombBoosterUsing": "events/board/booster_bomb_using",
         "swapBoosterUsing": "events/board/booster_swap_using"}],
-        "children": [scene, board, results] + ([targets_] if targets else [])}
+        "children": [scene, board, results] + ([targets_] if targets else []) + cast_objects(cast)}
+
+
+# ---- the cast: characters and bots of the level scene, standing in the screen's side margins
+# beside the scaled scene (its walls span x -229..229 on screen, y -87..740), so they never cover
+# the stream, the gate or the board. Each entry: (prefab, name, (x, y), scale, overrides).
+SCENE_HALF_W = 1040 * SCENE_SCALE / 2
+LEFT, RIGHT = -(540 + SCENE_HALF_W) / 2, (540 + SCENE_HALF_W) / 2
+C = "prefabs/scene/characters/"; B = "prefabs/scene/bots/"
+CAST = {
+    # the king's walk drawn narrower than its demo (the margin is a third of the scene's width)
+    "king": (C + "king", [
+        {"name": "Ground", "components": [{"type": "SpriteRenderer", "size": [560, 40]}, {"type": "BoxCollider2D", "size": [560, 40]}]},
+        {"name": "Flag", "transform": {"position": [250, 40]}},
+        {"name": "Rock", "transform": {"position": [-128, 10]}},
+        {"name": "King", "transform": {"position": [-200, -40], "scale": [0.5, 0.5]},
+         "components": [{"type": "ElementMoveDirection3D", "rockZoneManager": "LevelScene/RockZone"}]}]),
+    "trap": (C + "enemy_trap", []),
+    "boss_hit": (C + "boss_hit", []),
+    "boss_new": (C + "boss_new", []),
+    "train": (C + "train_trap", []),
+    "movers": ("prefabs/scene/movers", []),
+    "react": (B + "bot_react", []),
+    "rock": (B + "bot_rock", [{"name": "Bot", "components": [{"type": "BotController2", "rockZoneManager": "LevelScene/RockZone"}]}]),
+    "cycle": (B + "bot_cycle", []),
+    "data": (B + "bot_data", []),
+    "enemy": (B + "enemy", []),
+    "player": (B + "player", []),
+    "drill": (B + "drill_finale", []),
+}
+def cast_objects(cast):
+    objs = []
+    for kind, name, (x, y), scale in cast:
+        prefab, children = CAST[kind]
+        o = {"prefab": prefab, "name": name, "transform": {"position": [round(x, 1), y], "scale": [scale, scale]}}
+        if children: o["children"] = children
+        objs.append(o)
+    return objs
 
 # Per level: time (s), target points, the board (seed, width, height, colours, blocks, chest), the
 # first batch, objects per cleared piece, and whether the board-fed elements stand in the scene.
@@ -113,7 +154,20 @@ LEVELS = [
     (80, 260, layout(9, 8, 7, 5, blocks=[(2, 4), (5, 4)], chest=(3, 0)), 20, 2, True),
     (80, 280, layout(10, 8, 6, 5, blocks=[(1, 1), (6, 1), (1, 4), (6, 4)], chest=(3, 2)), 20, 2, True),
 ]
-for i, (t, p, b, start, per, targets) in enumerate(LEVELS, 1):
+# Per level: who stands beside the scene (kind, name, screen position, scale).
+CASTS = [
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("trap", "Trap", (LEFT - 16, 300), 0.45), ("rock", "BotRock", (RIGHT - 5, 500), 0.6)],
+    [("boss_hit", "BossHit", (RIGHT, 570), 0.7), ("react", "BotReact", (LEFT, 400), 0.6)],
+    [("cycle", "BotCycle", (RIGHT, 450), 0.6), ("king", "King", (LEFT, 330), 0.5)],
+    [("data", "BotData", (LEFT, 450), 0.6), ("enemy", "Enemy", (RIGHT, 520), 0.6), ("player", "Player", (RIGHT, 180), 0.6)],
+    [("movers", "Movers", (LEFT, 330), 0.28), ("react", "BotReact", (RIGHT, 450), 0.6)],
+    [("train", "TrainTrap", (LEFT + 5, 350), 0.38), ("cycle", "BotCycle", (RIGHT, 450), 0.6)],
+    [("boss_new", "BossNew", (RIGHT + 90, 450), 0.55), ("drill", "DrillFinale", (LEFT, 250), 0.8)],
+]
+for i, ((t, p, b, start, per, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
-        json.dump(level(i, t, p, b, start, per, targets), f, indent=1)
+        json.dump(level(i, t, p, b, start, per, targets, cast), f, indent=1)
         f.write("\n")

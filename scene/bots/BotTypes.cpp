@@ -16,7 +16,6 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Enum<ActionPlayMode>({{"Sequential", ActionPlayMode::Sequential}, {"Parallel", ActionPlayMode::Parallel}});
   r.Component<BotActionStep>("BotActionStep");
   r.Component<BotTimedStep>("BotTimedStep");
-  r.Asset<Charactor3DAnimationConfigs>("Charactor3DAnimationConfigs").Base<EntityAsset>();
   r.Component<NewBot>("NewBot");
 
   r.Enum<SoundPlayMode>({{"None", SoundPlayMode::None}, {"Single", SoundPlayMode::Single}, {"Random", SoundPlayMode::Random}});

@@ -68,7 +68,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   auto* points = assets.Load<game::IntVariable>("level/stats/level_point");
   auto* cleared = assets.Load<game::OnPieceClearableEvent>("events/board/piece_clearable");
   auto* setupTime = assets.Load<game::IntGameEvent>("level/events/set_up_time");
-  auto* countdown = assets.Load<game::IntGameEvent>("scene/events/time_countdown_update");
+  auto* countdown = assets.Load<game::IntGameEvent>("level/events/time_count_down_update");
   auto* win = assets.Load<game::LevelWinEvent>("level/events/level_win");
   auto* finish = assets.Load<game::GameEvent>("level/events/level_finish");
 

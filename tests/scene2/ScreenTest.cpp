@@ -100,7 +100,7 @@ TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
   engine::Scene* s = result.scene;
   auto& assets = engine_->assets();
   auto* setupTime = assets.Load<game::IntGameEvent>("level/events/set_up_time");
-  auto* countdown = assets.Load<game::IntGameEvent>("scene/events/time_countdown_update");
+  auto* countdown = assets.Load<game::IntGameEvent>("level/events/time_count_down_update");
   auto* points = assets.Load<game::IntVariable>("level/stats/level_point");
   auto* target = assets.Load<game::IntVariable>("level/stats/total_item");
   auto* scored = assets.Load<game::Vector2DGameEvent>("scene/events/add_level_point");

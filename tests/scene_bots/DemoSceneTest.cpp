@@ -99,7 +99,7 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   auto* rockShare = assets.Load<game::FloatVariable>("scene/variables/rock_zone_share");
   auto* timeShare = assets.Load<game::FloatVariable>("scene/variables/character_time_share");
   EXPECT_GT(rockShare->Value(), 0.f) << "the zone's content after the calibration delay, as a share";
-  assets.Load<game::IntGameEvent>("scene/events/time_countdown_update")->Raise(45);
+  assets.Load<game::IntGameEvent>("level/events/time_count_down_update")->Raise(45);
   EXPECT_EQ(timeShare->Value(), 0.75f);
   auto* addTime = assets.Load<game::IntGameEvent>("level/events/level_add_time");
   const size_t before = hero->HistorySize();

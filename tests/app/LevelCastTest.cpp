@@ -1,0 +1,217 @@
+// The shipped levels' cast: the characters and bots standing beside each level's scene answer the
+// level's own points, countdown, matches and results.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/BoardAutoplay.h"
+#include "board/GameGrid.h"
+#include "board/LevelNormal.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "engine/scene/SceneLoader.h"
+#include "framework/GameTypes.h"
+#include "framework/events/GameEvents.h"
+#include "framework/runner/App.h"
+#include "framework/variables/Variables.h"
+#include "scene/bosses/Bosses.h"
+#include "scene/bots/BotClip.h"
+#include "scene/bots/BotControllers.h"
+#include "scene/traps/Traps.h"
+
+using namespace engine;
+
+namespace {
+
+/// One shipped level loaded into the gameplay screen and started, as the driver starts it.
+struct ShippedLevel {
+  Engine engine;
+  GameObject* level = nullptr;
+  game::LevelNormal* normal = nullptr;
+
+  explicit ShippedLevel(int n) {
+    game::RegisterGameTypes();
+    Random::Seed(uint64_t(n));
+    engine.drawFrames = false;
+    game::App::Create(engine.world());
+    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
+    EXPECT_TRUE(r);
+    level = SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
+    EXPECT_NE(level, nullptr);
+    normal = level ? level->GetComponent<game::LevelNormal>() : nullptr;
+    engine.Frame(1 / 60.f);
+    if (normal) normal->Initialize();
+  }
+  void Play(float seconds, bool autoplay) {
+    game::BoardAutoplay::Enable(autoplay);
+    for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
+      if (autoplay) game::BoardAutoplay::Pump(engine);
+      engine.Frame(1 / 60.f);
+    }
+    game::BoardAutoplay::Enable(false);
+  }
+  GameObject* Find(const std::string& path) {
+    GameObject* o = level ? level->Find(path) : nullptr;
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  int Points() { return engine.assets().Load<game::IntVariable>("level/stats/level_point")->GetValue(); }
+};
+
+}  // namespace
+
+TEST(LevelCast, KingPushesForwardAsPointsRise) {
+  for (int n : {1, 6}) {
+    SCOPED_TRACE(n);
+    ShippedLevel l(n);
+    GameObject* king = l.Find("King/King");
+    ASSERT_TRUE(king && l.normal);
+    const float startX = king->transform().position().x;
+    // The king's walk follows the rock zone's fill: the objects the matches stream through it.
+    float furthest = startX;
+    for (int k = 0; k < 25 * 60; ++k) {
+      l.Play(1 / 60.f, true);
+      furthest = std::max(furthest, king->transform().position().x);
+    }
+    EXPECT_GT(l.Points(), 0) << "the board's matches score";
+    EXPECT_GT(furthest, startX + 5) << "the king pushes toward its flag";
+  }
+}
+
+TEST(LevelCast, TrapAttacksOnALoss) {
+  ShippedLevel l(4);
+  auto* trap = l.Find("Trap/Enemy")->GetComponent<game::CharacterTrap>();
+  GameObject* head = l.Find("Trap/BeamHead");
+  GameObject* hero = l.Find("Trap/Hero");
+  ASSERT_TRUE(trap && head && hero && l.normal);
+  const float startX = trap->transform().position().x;
+  const float headGap = std::abs(head->transform().position().x - hero->transform().position().x);
+  l.Play(66, false);  // no moves: the time runs out
+  ASSERT_TRUE(l.normal->IsLose());
+  // The driver raises the lose's finish once the lose screen is done with.
+  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  l.Play(1.2f, false);
+  EXPECT_GT(trap->transform().position().x, startX + 1) << "the trap steps up to its attack post";
+  l.Play(1.5f, false);
+  EXPECT_LT(std::abs(head->transform().position().x - hero->transform().position().x), headGap) << "and beams the hero";
+  EXPECT_FALSE(trap->IsDied());
+}
+
+TEST(LevelCast, BossHitStepsOnTheCountdown) {
+  ShippedLevel l(5);
+  auto* boss = l.Find("BossHit/Boss")->GetComponent<game::BossHit>();
+  ASSERT_TRUE(boss && l.normal);
+  std::vector<int> stepsAt;  // seconds played when the boss took each step down
+  int last = boss->LastIndex();
+  for (int s = 1; s <= 70; ++s) {
+    l.Play(1, false);
+    if (boss->LastIndex() != last) stepsAt.push_back(s), last = boss->LastIndex();
+  }
+  ASSERT_FALSE(stepsAt.empty()) << "the level's countdown drives the boss";
+  // A 70 s level over four waypoints: a step every quarter, the last waypoint kept for the loss.
+  EXPECT_EQ(stepsAt, (std::vector<int>{17, 34, 51}));
+}
+
+TEST(LevelCast, BotsReactToAMatch) {
+  struct Case { int level; const char* bot; };
+  for (Case c : {Case{1, "BotReact"}, Case{8, "BotReact"}}) {
+    SCOPED_TRACE(c.level);
+    ShippedLevel l(c.level);
+    auto* bot = l.Find(c.bot)->GetComponent<game::BotController>();
+    ASSERT_TRUE(bot);
+    bool reacted = false;
+    game::BoardAutoplay::Enable(true);
+    for (int i = 0; i < 60 * 10 && !reacted; ++i) {
+      game::BoardAutoplay::Pump(l.engine);
+      l.engine.Frame(1 / 60.f);
+      reacted = bot->IsMatch();
+    }
+    game::BoardAutoplay::Enable(false);
+    EXPECT_TRUE(reacted) << "a board match makes the bot react";
+  }
+}
+
+TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
+  char dir[] = "/tmp/level_cast_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    ShippedLevel l(n);
+    SurfaceRenderer renderer(540, 960);
+    l.engine.SetRenderer(&renderer);
+    l.Play(12, true);
+    // The cast stands in the margins beside the scene (its walls span x -229..229 on the
+    // 1080-wide canvas) and above the board (its top row ends at y -150), below the top bar.
+    for (const auto& child : l.level->children()) {
+      const std::string name = child->Name();
+      if (name == "LevelScene" || name == "Board" || name == "BoardResults" || name == "BoardTargets") continue;
+      std::vector<SpriteRenderer*> sprites;
+      child->GetComponentsInChildren(sprites);
+      for (SpriteRenderer* s : sprites) {
+        const Vec2 p = s->gameObject()->transform().position();
+        EXPECT_GT(std::abs(p.x), 232.f) << s->gameObject()->Path();
+        EXPECT_LT(std::abs(p.x), 540.f) << s->gameObject()->Path();
+        EXPECT_GT(p.y, -120.f) << s->gameObject()->Path();
+        EXPECT_LT(p.y, 740.f) << s->gameObject()->Path();
+      }
+    }
+    l.engine.Render();
+    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + ".png"));
+    // and at its end, once the result has played out (the driver finishes a loss after its screen)
+    for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
+    EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
+    if (l.normal->IsLose()) l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    l.Play(2.5f, false);
+    l.engine.Render();
+    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
+  }
+  std::printf("level screens in %s\n", dir);
+}
+
+TEST(LevelCast, BotsAnswerTheLoss) {
+  // level, the bot's clip player, the clip it ends on after the loss
+  struct Case { int level; const char* body; const char* clip; };
+  const Case cases[] = {{1, "BotReact/Body", "Lose"}, {4, "BotRock/Bot/Body", "Lose"}, {6, "BotCycle/Body", "Lose"},
+                        {7, "BotData/Body", "Lose"}, {7, "Enemy/Body", "Gloat"}, {7, "Player/Body", "Fall"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
+    ShippedLevel l(c.level);
+    auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
+    ASSERT_TRUE(player && l.normal);
+    l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
+    ASSERT_TRUE(l.normal->IsLose());
+    l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    l.Play(2, false);
+    ASSERT_NE(player->CurrentState(), nullptr);
+    ASSERT_NE(player->CurrentState()->clip, nullptr);
+    EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+  }
+}
+
+TEST(LevelCast, BotsAnswerTheWin) {
+  struct Case { int level; const char* body; const char* clip; };
+  const Case cases[] = {{1, "BotReact/Body", "Win"}, {6, "BotCycle/Body", "Win"},
+                        {7, "BotData/Body", "Win"}, {7, "Enemy/Body", "Beaten"}, {7, "Player/Body", "Cheer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
+    ShippedLevel l(c.level);
+    auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
+    ASSERT_TRUE(player && l.normal);
+    l.Play(3, false);
+    l.normal->AddPoints(l.normal->targetPoint);  // the board's last match reaches the target
+    ASSERT_TRUE(l.normal->IsWin());
+    l.Play(1.5f, false);
+    ASSERT_NE(player->CurrentState(), nullptr);
+    ASSERT_NE(player->CurrentState()->clip, nullptr);
+    EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+  }
+}
