@@ -5,11 +5,12 @@ import json, os, random
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 L = "level/events/"
 
-# Screen layout on the 1080x1920 canvas (world pixels, origin at the centre): the top bar ends at
-# y 740, the Home button starts at y -690. The scene (1040x1880 in its own frame) sits above, the
-# board below. The board prefab's cells span local x [-4, 3] and y [-2.5, 3.5] around its origin.
-SCENE_SCALE = 0.44
-SCENE_AT = (0, 740 - 1880 * SCENE_SCALE / 2)
+# Screen layout on the 1080x1920 canvas (world pixels, origin at the centre): the top bar (with the
+# ring clock) ends at y 740, the heads-up strip under it (level row, points bar) at y 620; the row
+# of booster buttons and the Home button starts at y -690. The scene (1040x1880 in its own frame)
+# sits between the strip and the board, the board below it. The board prefab's cells span local x [-4, 3] and y [-2.5, 3.5] around its origin.
+SCENE_SCALE = 0.40
+SCENE_AT = (0, 620 - 1880 * SCENE_SCALE / 2)
 BOARD_CELL = 90
 BOARD_HEIGHT = 540  # y -690 .. -150
 BOARD_WIDTH = 900
@@ -105,7 +106,7 @@ def level(n, time, target, board_setting, start=10, per_piece=1, targets=False, 
 
 
 # ---- the cast: characters and bots of the level scene, standing in the screen's side margins
-# beside the scaled scene (its walls span x -229..229 on screen, y -87..740), so they never cover
+# beside the scaled scene (its walls span x -208..208 on screen, y -132..620), so they never cover
 # the stream, the gate or the board. Each entry: (prefab, name, (x, y), scale, overrides).
 SCENE_HALF_W = 1040 * SCENE_SCALE / 2
 LEFT, RIGHT = -(540 + SCENE_HALF_W) / 2, (540 + SCENE_HALF_W) / 2

@@ -149,8 +149,9 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     SurfaceRenderer renderer(540, 960);
     l.engine.SetRenderer(&renderer);
     l.Play(12, true);
-    // The cast stands in the margins beside the scene (its walls span x -229..229 on the
-    // 1080-wide canvas) and above the board (its top row ends at y -150), below the top bar.
+    // The cast stands in the margins beside the scene (its walls span x -208..208 on the
+    // 1080-wide canvas) and above the board (its top row ends at y -150), below the top bar and
+    // the heads-up strip under it (which ends at y 620).
     for (const auto& child : l.level->children()) {
       const std::string name = child->Name();
       if (name == "LevelScene" || name == "Board" || name == "BoardResults" || name == "BoardTargets") continue;
@@ -158,10 +159,10 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
       child->GetComponentsInChildren(sprites);
       for (SpriteRenderer* s : sprites) {
         const Vec2 p = s->gameObject()->transform().position();
-        EXPECT_GT(std::abs(p.x), 232.f) << s->gameObject()->Path();
+        EXPECT_GT(std::abs(p.x), 211.f) << s->gameObject()->Path();
         EXPECT_LT(std::abs(p.x), 540.f) << s->gameObject()->Path();
         EXPECT_GT(p.y, -120.f) << s->gameObject()->Path();
-        EXPECT_LT(p.y, 740.f) << s->gameObject()->Path();
+        EXPECT_LT(p.y, 620.f) << s->gameObject()->Path();
       }
     }
     l.engine.Render();

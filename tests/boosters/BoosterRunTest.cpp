@@ -72,11 +72,11 @@ class BoosterRun {
 // Canvas points of the gameplay screen (1080x1920): the Play button of the home screen, the three
 // booster buttons, the purchase popup's coin button and one board piece.
 constexpr const char* kScript = R"({"t": 6.5, "tap": [540, 1600]}
-{"t": 8.0, "tap": [925, 360]}
+{"t": 8.0, "tap": [630, 1765]}
 {"t": 9.0, "tap": [350, 1350]}
 {"t": 9.1, "tap": [350, 1350]}
-{"t": 11.0, "tap": [155, 665]}
-{"t": 13.0, "tap": [155, 360]}
+{"t": 11.0, "tap": [390, 1765]}
+{"t": 13.0, "tap": [150, 1765]}
 {"t": 14.0, "tap": [540, 1240]}
 )";
 
@@ -98,7 +98,7 @@ TEST(BoosterRunTest, At299CoinsTheBuyButtonBuysNothing) {
   BoosterRun run("short");
   run.Plant({{kCoinKey, int64_t(299)}, {"booster_time_count", int64_t(0)}});
   ASSERT_EQ(run.Run(R"({"t": 6.5, "tap": [540, 1600]}
-{"t": 8.0, "tap": [925, 360]}
+{"t": 8.0, "tap": [630, 1765]}
 {"t": 9.0, "tap": [350, 1350]}
 {"t": 9.3, "tap": [350, 1350]}
 )", 10.5), 0) << run.Out();
