@@ -525,6 +525,7 @@ engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector
       co_await engine::NextFrame();
       if (!_isPauseAction) held += engine::Time::deltaTime();
     } while (held < hold - 1e-5f);
+    if (!keep.Get()) co_return;  // the entry went with its action config during the hold
     if (entry.endTransition.clip) {
       PlayTransition(entry.endTransition);
       AnimationSoundConfig end;

@@ -125,7 +125,9 @@ Awaitable<OperationResult<CatalogueLocator>> AssetPackManager::InitializeAsync(b
   s.keys.clear();
   s.locations.clear();
   auto op = AssetCatalogue::Initialize();
-  op->OnCompleted([done, op, autoReleaseHandle]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), autoReleaseHandle]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     if (op->Status() == AsyncStatus::Succeeded) S().keys = op->Result().keys;
     auto result = OperationResult<CatalogueLocator>::FromOperation(op->Result().id, op);
     if (autoReleaseHandle) AssetCatalogue::Release(op);
@@ -141,7 +143,9 @@ Awaitable<OperationResult<std::vector<std::string>>> AssetPackManager::LoadLocat
     return done;
   }
   auto op = AssetCatalogue::LoadResourceLocations(key, type);
-  op->OnCompleted([done, op, key]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), key]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     if (op->Status() == AsyncStatus::Succeeded) {
       auto& list = S().locations[key];
       for (const auto& l : op->Result())
@@ -171,7 +175,9 @@ Awaitable<OperationResult<SceneInstance>> AssetPackManager::LoadSceneAsync(const
         return done;
       }
       auto act = AssetCatalogue::ActivateScene(scene, priority);
-      act->OnCompleted([done, act, key, scene]() mutable {
+      act->OnCompleted([done, weak = std::weak_ptr(act), key, scene]() mutable {
+        auto act = weak.lock();  // the posted work holds the operation until it finishes
+        if (!act) return;
         AssetCatalogue::Release(act);
         done.SetResult(OperationResult<SceneInstance>(true, key, scene));
       });
@@ -182,7 +188,9 @@ Awaitable<OperationResult<SceneInstance>> AssetPackManager::LoadSceneAsync(const
     s.scenes.erase(it);
   }
   auto op = AssetCatalogue::LoadScene(key, loadMode, activateOnLoad, priority);
-  op->OnCompleted([done, op, key]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), key]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     if (op->Status() == AsyncStatus::Succeeded) S().scenes[key] = LoadedScene{op->Result(), op};
     else AssetCatalogue::Release(op);
     done.SetResult(OperationResult<SceneInstance>::FromOperation(key, op));
@@ -193,7 +201,9 @@ Awaitable<OperationResult<SceneInstance>> AssetPackManager::LoadSceneAsync(const
 Awaitable<bool> AssetPackManager::ActivateSceneAsync(const SceneInstance& scene, int priority) {
   Awaitable<bool> done;
   auto op = AssetCatalogue::ActivateScene(scene, priority);
-  op->OnCompleted([done, op]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op)]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     AssetCatalogue::Release(op);
     done.SetResult(op->Status() == AsyncStatus::Succeeded);
   });
@@ -216,7 +226,9 @@ Awaitable<OperationResult<SceneInstance>> AssetPackManager::UnloadSceneAsync(con
   CatalogueOp<SceneInstance> load = it->second.handle;
   s.scenes.erase(it);
   auto op = AssetCatalogue::UnloadScene(load, autoReleaseHandle);
-  op->OnCompleted([done, op, key]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), key]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     auto result = OperationResult<SceneInstance>::FromOperation(key, op);
     AssetCatalogue::Release(op);
     done.SetResult(std::move(result));
@@ -232,7 +244,9 @@ Awaitable<OperationResult<engine::GameObject*>> AssetPackManager::InstantiateAsy
     return done;
   }
   auto op = AssetCatalogue::Instantiate(key, parent, inWorldSpace);
-  op->OnCompleted([done, op, key]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), key]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     engine::GameObject* obj = op->Status() == AsyncStatus::Succeeded ? op->Result() : nullptr;
     if (obj) {
       State& st = S();

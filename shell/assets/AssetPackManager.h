@@ -159,7 +159,9 @@ Awaitable<OperationResult<T*>> AssetPackManager::LoadAssetAsync(const std::strin
     return done;
   }
   auto op = AssetCatalogue::LoadAsset(key);
-  op->OnCompleted([done, op, key]() mutable {
+  op->OnCompleted([done, weak = std::weak_ptr(op), key]() mutable {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     engine::Asset* a = RecordAsset(key, op, NameOf<T>(), [](engine::Asset* x) { return dynamic_cast<T*>(x) != nullptr; });
     T* t = dynamic_cast<T*>(a);
     done.SetResult(OperationResult<T*>(op->Status() == AsyncStatus::Succeeded && t, key, t));
@@ -182,7 +184,9 @@ void AssetPackManager::LoadAssetAsync(const std::string& key, std::function<void
     return;
   }
   auto op = AssetCatalogue::LoadAsset(key);
-  op->OnCompleted([op, key, onSucceeded = std::move(onSucceeded), onFailed = std::move(onFailed)] {
+  op->OnCompleted([weak = std::weak_ptr(op), key, onSucceeded = std::move(onSucceeded), onFailed = std::move(onFailed)] {
+    auto op = weak.lock();  // the posted work holds the operation until it finishes
+    if (!op) return;
     engine::Asset* a = RecordAsset(key, op, NameOf<T>(), [](engine::Asset* x) { return dynamic_cast<T*>(x) != nullptr; });
     T* t = dynamic_cast<T*>(a);
     if (op->Status() == AsyncStatus::Succeeded && t) {
