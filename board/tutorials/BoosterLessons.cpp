@@ -95,10 +95,7 @@ void BombLevelTutorial::DoDisable() {
     pieceListening_ = false;
     subscriptions_.clear();
   }
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
 }
 
 void BombLevelTutorial::OnEnter(engine::Collider2D* other) {
@@ -118,10 +115,7 @@ void BombLevelTutorial::OnBombUse() {
     BombLevelTutorial* t = self.Get();
     if (!t) return;
     SetShown(t->hand.Get(), true);
-    if (!t->held_) {
-      t->held_ = true;
-      TutorialTime::Hold();
-    }
+    t->hold_.Take();
     for (const auto& g : t->listGrid)
       if (GameGrid* grid = g.Get()) {
         grid->HighLightAllOff();
@@ -139,12 +133,11 @@ void BombLevelTutorial::OnBombUse() {
 }
 
 void BombLevelTutorial::OnPieceSelect(GamePiece* const& piece) {
-  if (!held_ || !piece) return;
+  if (!hold_.Held() || !piece) return;
   bool marked = false;
   for (const auto& p : marked_) marked = marked || p.Get() == piece;
   if (!marked) return;
-  held_ = false;
-  TutorialTime::Release();
+  hold_.Drop();
   for (const auto& g : listGrid)
     if (GameGrid* grid = g.Get()) {
       grid->HighLightAllOff();

@@ -71,7 +71,7 @@ class BombLevelTutorial : public BoosterLevelTutorial {
   std::vector<engine::Ref<GamePiece>> marked_;
   Subscription enter_;
   bool _isUseFree = false;
-  bool held_ = false;
+  TutorialTimeHold hold_;
   bool pieceListening_ = false;
 
  private:

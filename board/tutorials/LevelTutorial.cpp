@@ -173,10 +173,7 @@ void LevelTutorialUIManager::Awake() {
 }
 
 void LevelTutorialUIManager::CleanUp() {
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
   if (subscribed_) {
     subscribed_ = false;
     subscriptions_.clear();
@@ -188,17 +185,11 @@ void LevelTutorialUIManager::OnShow(const std::string& desc) {
   SetShown(broad, true);
   SetShown(bg, true);
   if (LocalizedText* t = txtDesc.Get(); t && !desc.empty()) t->SetText(desc);
-  if (!held_) {
-    held_ = true;
-    TutorialTime::Hold();
-  }
+  hold_.Take();
 }
 
 void LevelTutorialUIManager::OnHide() {
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
   SetShown(broad, false);
   SetShown(bg, false);
 }
@@ -230,10 +221,7 @@ void BoosterTutorialManager::Initialize() {
 }
 
 void BoosterTutorialManager::CleanUp() {
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
   if (subscribed_) {
     subscribed_ = false;
     subscriptions_.clear();
@@ -249,18 +237,12 @@ void BoosterTutorialManager::OnStart(const BoosterTutorialInfo& info) {
   if (engine::GameObject* h = hand.Get()) {
     h->transform().SetPosition(info.position);
   }
-  if (!held_) {
-    held_ = true;
-    TutorialTime::Hold();
-  }
+  hold_.Take();
 }
 
 void BoosterTutorialManager::OnHide() {
   SetShown(broad, false);
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
 }
 
 void BoosterTutorialManager::OnMove(const engine::Vec2& position) { Anchor(broadDesc.Get(), position); }

@@ -41,6 +41,25 @@ class TutorialTime {
   static inline float scale_ = 1;
 };
 
+/// One owner's share of the tutorial time hold: taken at most once, given back at most once.
+class TutorialTimeHold {
+ public:
+  void Take() {
+    if (held_) return;
+    held_ = true;
+    TutorialTime::Hold();
+  }
+  void Drop() {
+    if (!held_) return;
+    held_ = false;
+    TutorialTime::Release();
+  }
+  bool Held() const { return held_; }
+
+ private:
+  bool held_ = false;
+};
+
 struct TutorialCell {
   int x = 0, y = 0;
 };
@@ -109,7 +128,7 @@ class LevelTutorialUIManager : public SceneEntity {
   void OnShow(const std::string& desc);
   void OnHide();
   void OnMove(const engine::Vec2& position);
-  bool held_ = false;
+  TutorialTimeHold hold_;
   bool subscribed_ = false;
 
  private:
@@ -126,7 +145,7 @@ class BoosterTutorialManager : public SceneEntity {
   engine::AssetRef<GameEvent> hideEvent;
   engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
 
-  bool IsShowing() const { return held_; }
+  bool IsShowing() const { return hold_.Held(); }
   void Initialize() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<BoosterTutorialManager>& t);
@@ -135,7 +154,7 @@ class BoosterTutorialManager : public SceneEntity {
   void OnStart(const BoosterTutorialInfo& info);
   void OnHide();
   void OnMove(const engine::Vec2& position);
-  bool held_ = false;
+  TutorialTimeHold hold_;
   bool subscribed_ = false;
 
  private:

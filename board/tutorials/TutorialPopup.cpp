@@ -21,19 +21,13 @@ void TutorialPopup::BeforeShow(const std::any& data) {
   reveal_ = engine::Tween::DelayedCall(this, timeToHide, [b] {
               if (engine::GameObject* o = b.Get()) o->SetActive(true);
             }).SetUpdate(true);
-  if (!held_) {
-    held_ = true;
-    TutorialTime::Hold();
-  }
+  hold_.Take();
 }
 
 void TutorialPopup::Close() {
   PopupUI::Close();
   reveal_.Kill();
-  if (held_) {
-    held_ = false;
-    TutorialTime::Release();
-  }
+  hold_.Drop();
 }
 
 void TutorialPopup::Reflect(engine::TypeBuilder<TutorialPopup>& t) {

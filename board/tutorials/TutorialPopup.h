@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/tutorials/LevelTutorial.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -41,7 +42,7 @@ class TutorialPopup : public PopupUI {
  private:
   TutorialPopupData _data;
   engine::TweenHandle reveal_;
-  bool held_ = false;
+  TutorialTimeHold hold_;
 };
 
 class NewElementTutorial : public SceneEntity {
