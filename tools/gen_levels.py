@@ -168,7 +168,18 @@ CASTS = [
     [("train", "TrainTrap", (LEFT + 5, 350), 0.38), ("cycle", "BotCycle", (RIGHT, 450), 0.6)],
     [("boss_new", "BossNew", (RIGHT + 90, 450), 0.55), ("drill", "DrillFinale", (LEFT, 250), 0.8)],
 ]
+# Level kinds and extras (boss, bonus, lessons, elements, ...) live one module each in
+# tools/levels/; every module's apply(number, level) may change or extend a level before it is
+# written, and leaves the levels it does not know alone. Modules run in name order.
+import importlib, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+VARIANTS = [importlib.import_module("levels." + m[:-3])
+            for m in sorted(os.listdir(os.path.join(os.path.dirname(os.path.abspath(__file__)), "levels")))
+            if m.endswith(".py") and not m.startswith("_")]
+
 for i, ((t, p, b, start, per, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
+    lvl = level(i, t, p, b, start, per, targets, cast)
+    for v in VARIANTS: v.apply(i, lvl)
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
-        json.dump(level(i, t, p, b, start, per, targets, cast), f, indent=1)
+        json.dump(lvl, f, indent=1)
         f.write("\n")

@@ -1,0 +1,1 @@
+# One module per level kind or extra; see the end of tools/gen_levels.py.
