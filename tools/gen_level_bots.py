@@ -202,7 +202,208 @@ dump("scenes/level_bots_demo.json", {"objects": [
     # the shares a data-driven bot can read: what is left of the rock zone's first content, and of the time
     {"name": "Shares", "children": [
         {"name": "TimeShare", "components": [{"type": "CharacterTimeStateController", "levelSetupTime": "level/events/set_up_time",
-            "onTimeCountDownUpdateEvent": E + "time_countdown_update", "characterStatePoint": V + "character_time_share"}]}]},
+            "onTimeCountDownUpdateEvent": "level/events/time_count_down_update", "characterStatePoint": V + "character_time_share"}]}]},
 ]})
 dump("scene/variables/character_time_share.json", {"type": "FloatVariable", "_value": 1, "_defaultValue": 1})
 dump("scene/variables/rock_zone_share.json", {"type": "FloatVariable", "_value": 1, "_defaultValue": 1})
+
+# ---- the skeleton bot: a small robot drawn from bones and generated parts (content/skeletons/bot).
+# Its data-driven brain (BotController4) plays the skeleton's animations by name through the plain
+# animator; the level's win and lose are wired to the animation driver (BotAnimationController2),
+# which plays the jump and then the dance, or the slump.
+SK = SPR + "skel_"
+TEAL, TEAL2, INK = "#6fe0d2", "#2b8f9e", "#173845"
+def part(kind, w, h, color, color2=None, outline=0, **kw):
+    s = {"type": "Sprite", "shape": kind, "width": w, "height": h, "color": color}
+    if color2: s.update({"gradient": "vertical", "color2": color2})
+    if outline: s.update({"outline": outline, "outlineColor": kw.pop("outlineColor", INK)})
+    s.update(kw)
+    return s
+PARTS = {
+    "shadow": part("ellipse", 200, 34, "#00000048"),
+    "leg": part("capsule", 34, 74, "#9fb3c8", "#5e7590", 5),
+    "foot": part("roundrect", 62, 32, "#55687f", "#33425a", 5, radius=15, highlight=0.3),
+    "body": part("roundrect", 172, 150, TEAL, TEAL2, 6, radius=58, highlight=0.35),
+    "belly": part("roundrect", 100, 66, "#f2fdff", "#bde3ec", 4, radius=24, outlineColor="#5a8c9a"),
+    "core": part("heart", 38, 34, "#ff8aa8", "#e8416e", 3, outlineColor="#7a1834", highlight=0.6),
+    "sleeve": part("capsule", 34, 84, TEAL, TEAL2, 5),
+    "hand": part("circle", 46, 46, "#eef4fa", "#a4b6c8", 5, highlight=0.5),
+    "ear": part("roundrect", 28, 60, "#c4d2e0", "#7d90a6", 5, radius=12),
+    "head": part("roundrect", 206, 154, TEAL, TEAL2, 6, radius=62, highlight=0.4),
+    "screen": part("roundrect", 160, 108, "#26345a", "#111a33", 5, radius=42, outlineColor="#0b1124", highlight=0.15),
+    "eye": part("ellipse", 30, 42, "#c8fbff", "#42d6ee", highlight=0.7),
+    "eye_happy": part("ellipse", 40, 40, "#c8fbff", "#42d6ee", rect=[0, 20, 40, 20]),
+    "eye_shut": part("capsule", 36, 9, "#7fe9f6"),
+    "mouth_smile": part("ellipse", 58, 40, "#9ff4ff", "#42d6ee", rect=[0, 0, 58, 20]),
+    "mouth_open": part("ellipse", 40, 36, "#9ff4ff", "#2aa8c4"),
+    "mouth_sad": part("ellipse", 50, 30, "#7fe9f6", rect=[0, 15, 50, 15]),
+    "cheek": part("ellipse", 26, 14, "#ff8fb0aa"),
+    "stalk": part("roundrect", 12, 52, "#c4d2e0", "#7d90a6", 3, radius=6),
+    "bulb": part("circle", 38, 38, "#fff6a0", "#ffb020", 4, outlineColor="#7a4a10", highlight=0.7),
+}
+for name, sprite in PARTS.items():
+    dump(f"{SK}{name}.json", sprite)
+
+BONES = [
+    {"name": "root"},
+    {"name": "legL", "parent": "root", "x": -36, "y": 70},
+    {"name": "legR", "parent": "root", "x": 36, "y": 70},
+    {"name": "hip", "parent": "root", "y": 70},
+    {"name": "body", "parent": "hip", "y": 10, "length": 140},
+    {"name": "armL", "parent": "body", "x": -84, "y": 104, "length": 84},
+    {"name": "armR", "parent": "body", "x": 84, "y": 104, "length": 84},
+    {"name": "head", "parent": "body", "y": 148, "length": 150},
+    {"name": "face", "parent": "head"},
+    {"name": "antenna", "parent": "head", "y": 134, "length": 60},
+]
+# slot -> (bone, attachment at set-up, {attachment: (sprite, x, y)}) in draw order, back to front
+SLOTS = [
+    ("shadow", "root", "shadow", {"shadow": ("shadow", 0, -2)}),
+    ("stalk", "antenna", "stalk", {"stalk": ("stalk", 0, 20)}),
+    ("bulb", "antenna", "bulb", {"bulb": ("bulb", 0, 52)}),
+    ("legL", "legL", "leg", {"leg": ("leg", 0, -32)}),
+    ("legR", "legR", "leg", {"leg": ("leg", 0, -32)}),
+    ("footL", "legL", "foot", {"foot": ("foot", -8, -66)}),
+    ("footR", "legR", "foot", {"foot": ("foot", 8, -66)}),
+    ("body", "body", "body", {"body": ("body", 0, 66)}),
+    ("belly", "body", "belly", {"belly": ("belly", 0, 56)}),
+    ("core", "body", "core", {"core": ("core", 0, 58)}),
+    ("armL", "armL", "sleeve", {"sleeve": ("sleeve", 0, -36)}),
+    ("handL", "armL", "hand", {"hand": ("hand", 0, -82)}),
+    ("armR", "armR", "sleeve", {"sleeve": ("sleeve", 0, -36)}),
+    ("handR", "armR", "hand", {"hand": ("hand", 0, -82)}),
+    ("earL", "head", "ear", {"ear": ("ear", -106, 60)}),
+    ("earR", "head", "ear", {"ear": ("ear", 106, 60)}),
+    ("head", "head", "head", {"head": ("head", 0, 62)}),
+    ("screen", "head", "screen", {"screen": ("screen", 0, 60)}),
+    ("cheekL", "face", "cheek", {"cheek": ("cheek", -58, 44)}),
+    ("cheekR", "face", "cheek", {"cheek": ("cheek", 58, 44)}),
+    ("eyeL", "face", "eye", {"eye": ("eye", -34, 72), "eye_happy": ("eye_happy", -34, 70), "eye_shut": ("eye_shut", -34, 66)}),
+    ("eyeR", "face", "eye", {"eye": ("eye", 34, 72), "eye_happy": ("eye_happy", 34, 70), "eye_shut": ("eye_shut", 34, 66)}),
+    ("mouth", "face", "mouth_smile", {"mouth_smile": ("mouth_smile", 0, 36), "mouth_open": ("mouth_open", 0, 34),
+                                      "mouth_sad": ("mouth_sad", 0, 32)}),
+]
+
+def keys(kind, *ks, curve="smooth"):
+    """Keys of one timeline: (time, value) pairs, value an angle, an (x, y) or an attachment/colour."""
+    out = []
+    for t, v in ks:
+        k = {"time": t}
+        if kind == "rotate": k["angle"] = v
+        elif kind in ("translate", "scale"): k["x"], k["y"] = v
+        elif kind == "attachment": k["name"] = v
+        elif kind == "color": k["color"] = v
+        if curve and kind in ("rotate", "translate", "scale", "color"): k["curve"] = curve
+        out.append(k)
+    return out
+def face(eyes, mouth, at=0):
+    return {"eyeL": {"attachment": keys("attachment", *[(t, e) for t, e in eyes])},
+            "eyeR": {"attachment": keys("attachment", *[(t, e) for t, e in eyes])},
+            "mouth": {"attachment": keys("attachment", (at, mouth))}}
+def bulb(*ks): return {"bulb": {"color": keys("color", *ks)}}
+
+ANIMS = {
+    # a slow breath with a blink and the antenna swaying
+    "idle": {"bones": {
+        "hip": {"translate": keys("translate", (0, (0, 0)), (1.0, (0, -5)), (2.0, (0, 0))),
+                "scale": keys("scale", (0, (1, 1)), (1.0, (1.025, 0.975)), (2.0, (1, 1)))},
+        "head": {"rotate": keys("rotate", (0, 0), (0.5, 3), (1.5, -3), (2.0, 0))},
+        "antenna": {"rotate": keys("rotate", (0, -7), (1.0, 7), (2.0, -7))},
+        "armL": {"rotate": keys("rotate", (0, -5), (1.0, 3), (2.0, -5))},
+        "armR": {"rotate": keys("rotate", (0, 5), (1.0, -3), (2.0, 5))}},
+        "slots": face([(0, "eye"), (1.5, "eye_shut"), (1.62, "eye")], "mouth_smile")},
+    # looks to one side, then the other
+    "look": {"bones": {
+        "face": {"translate": keys("translate", (0, (0, 0)), (0.4, (-16, 2)), (0.9, (-16, 2)), (1.3, (16, 2)), (1.7, (16, 2)), (2.0, (0, 0)))},
+        "head": {"rotate": keys("rotate", (0, 0), (0.4, 7), (0.9, 7), (1.3, -7), (1.7, -7), (2.0, 0))},
+        "antenna": {"rotate": keys("rotate", (0, 0), (0.5, 12), (1.0, 6), (1.4, -12), (1.8, -6), (2.0, 0))},
+        "armR": {"rotate": keys("rotate", (0, 0), (0.4, 6), (1.3, 6), (2.0, 0))}},
+        "slots": face([(0, "eye")], "mouth_smile")},
+    # the zone is full: arms out, a shiver and a buzzing antenna
+    "worry": {"bones": {
+        "body": {"rotate": keys("rotate", (0, -3), (0.25, 3), (0.5, -3), (0.75, 3), (1.0, -3))},
+        "armL": {"rotate": keys("rotate", (0, -38), (0.5, -50), (1.0, -38))},
+        "armR": {"rotate": keys("rotate", (0, 38), (0.5, 50), (1.0, 38))},
+        "antenna": {"rotate": keys("rotate", (0, -14), (0.125, 14), (0.25, -14), (0.375, 14), (0.5, -14), (0.625, 14), (0.75, -14),
+                                   (0.875, 14), (1.0, -14), curve=None)},
+        "face": {"translate": keys("translate", (0, (0, 4)), (1.0, (0, 4)))}},
+        "slots": dict(face([(0, "eye")], "mouth_open"), **bulb((0, "#ff9a8aff"), (0.5, "#ff5a4aff"), (1.0, "#ff9a8aff")))},
+    # a board match: a hop with both arms up and a flashing bulb
+    "cheer": {"bones": {
+        "root": {"translate": keys("translate", (0, (0, 0)), (0.3, (0, 64)), (0.55, (0, 0)), (1.0, (0, 0))),
+                 "scale": keys("scale", (0, (1.1, 0.9)), (0.15, (0.95, 1.06)), (0.55, (1.08, 0.92)), (0.7, (1, 1)), (1.0, (1, 1)))},
+        "armL": {"rotate": keys("rotate", (0, -140), (0.3, -165), (0.55, -140), (0.8, -160), (1.0, -140))},
+        "armR": {"rotate": keys("rotate", (0, 140), (0.3, 165), (0.55, 140), (0.8, 160), (1.0, 140))},
+        "antenna": {"rotate": keys("rotate", (0, 0), (0.3, -16), (0.55, 12), (0.8, -6), (1.0, 0))}},
+        "slots": dict(face([(0, "eye_happy")], "mouth_open"), **bulb((0, "#ffffffff"), (0.3, "#fff27aff"), (0.55, "#ffffffff"), (1.0, "#fff27aff")))},
+    # the win: crouch, a big star jump, land
+    "jump": {"bones": {
+        "root": {"translate": keys("translate", (0, (0, 0)), (0.2, (0, -12)), (0.6, (0, 130)), (0.95, (0, 0)), (1.2, (0, 0))),
+                 "scale": keys("scale", (0, (1, 1)), (0.2, (1.12, 0.86)), (0.4, (0.94, 1.08)), (0.95, (1.12, 0.88)), (1.2, (1, 1)))},
+        "armL": {"rotate": keys("rotate", (0, 0), (0.2, 20), (0.5, -150), (0.95, -120), (1.2, -130))},
+        "armR": {"rotate": keys("rotate", (0, 0), (0.2, -20), (0.5, 150), (0.95, 120), (1.2, 130))},
+        "legL": {"rotate": keys("rotate", (0, 0), (0.45, -22), (0.8, 0))},
+        "legR": {"rotate": keys("rotate", (0, 0), (0.45, 22), (0.8, 0))},
+        "head": {"rotate": keys("rotate", (0, 0), (0.6, 8), (1.2, 0))}},
+        "slots": dict(face([(0, "eye"), (0.35, "eye_happy")], "mouth_open"), **bulb((0, "#fff27aff"), (0.6, "#ffffffff"), (1.2, "#fff27aff")))},
+    # ... then dances on, waving
+    "dance": {"bones": {
+        "hip": {"rotate": keys("rotate", (0, -8), (0.5, 8), (1.0, -8)),
+                "translate": keys("translate", (0, (0, 0)), (0.25, (0, 10)), (0.5, (0, 0)), (0.75, (0, 10)), (1.0, (0, 0)))},
+        "armL": {"rotate": keys("rotate", (0, -135), (0.5, -100), (1.0, -135))},
+        "armR": {"rotate": keys("rotate", (0, 100), (0.5, 135), (1.0, 100))},
+        "head": {"rotate": keys("rotate", (0, 6), (0.5, -6), (1.0, 6))},
+        "antenna": {"rotate": keys("rotate", (0, -10), (0.5, 10), (1.0, -10))}},
+        "slots": dict(face([(0, "eye_happy")], "mouth_smile"), **bulb((0, "#fff27aff"), (0.5, "#ff9ad8ff"), (1.0, "#fff27aff")))},
+    # the loss: slumped, head down, the bulb gone dim
+    "sad": {"bones": {
+        "hip": {"translate": keys("translate", (0, (0, -10)), (1.0, (0, -14)), (2.0, (0, -10))),
+                "scale": keys("scale", (0, (1.04, 0.95)), (2.0, (1.04, 0.95)))},
+        "head": {"rotate": keys("rotate", (0, -8), (1.0, -12), (2.0, -8)),
+                 "translate": keys("translate", (0, (0, -10)), (2.0, (0, -10)))},
+        "face": {"translate": keys("translate", (0, (0, -8)), (2.0, (0, -8)))},
+        "armL": {"rotate": keys("rotate", (0, 10), (1.0, 6), (2.0, 10))},
+        "armR": {"rotate": keys("rotate", (0, -10), (1.0, -6), (2.0, -10))},
+        "antenna": {"rotate": keys("rotate", (0, 34), (1.0, 40), (2.0, 34))}},
+        "slots": dict(face([(0, "eye_shut")], "mouth_sad"), **bulb((0, "#8a8a8aff"), (2.0, "#8a8a8aff")),
+                      cheekL={"attachment": keys("attachment", (0, None))}, cheekR={"attachment": keys("attachment", (0, None))})},
+}
+def anim_length(a):
+    ts = [k["time"] for tl in list(a["bones"].values()) + list(a["slots"].values()) for ks in tl.values() for k in ks]
+    return max(ts)
+dump("skeletons/bot.json", {"type": "SkeletonData", "bones": BONES,
+    "slots": [{"name": s, "bone": b, "attachment": a} for s, b, a, _ in SLOTS],
+    "skins": {"default": {s: {n: {"sprite": SK + spr, "x": x, "y": y} for n, (spr, x, y) in atts.items()} for s, b, a, atts in SLOTS}},
+    "animations": ANIMS})
+
+# In the animator mode a clip only names the skeleton's animation and carries its length (the
+# bot's hold), so its frames are the head held for the animation's length.
+def skel_clip(anim, loop=True):
+    n = round(anim_length(ANIMS[anim]) * 10)
+    key = f"{CLIP}skel_{anim}"
+    dump(key + ".json", {"type": "BotClip", "clipName": anim, "frames": [SK + "head"] * n, "frameRate": 10, "loop": loop})
+    return key
+skel = {"name": "BotSkeleton", "components": [dict({"type": "BotController4", "statePointValue": V + "rock_zone_fill",
+    "useClipPlayer": False, "animator": "Body", "onMatchMidEvent": "events/board/match_mid",
+    "stopSoundEvent": S + "events/stop_sound",
+    "botActionInfos": [{"Point": 0.5, "BotAction": "Actions/Calm"}, {"Point": 1.0, "BotAction": "Actions/Worried"}],
+    "match": entry(skel_clip("cheer"), "pop", cooldown=2),
+    "delayCheck": 1}, **RESULT, **SOUND)],
+  "children": [
+    {"name": "Body", "components": [
+        {"type": "SkeletonAnimation", "skeletonData": "skeletons/bot", "startingAnimation": "idle", "startingLoop": True, "sortingOrder": 21},
+        {"type": "AnimatorSkeleton"},
+        dict({"type": "BotAnimationController2", "animationSoundConfigs": [{"animationName": "jump", "soundMode": "Single", "singleSound": S + "win_jingle"}],
+              "idleFirstAnim": "look", "idleLoopAnim": "idle", "retreatAnims": ["worry"], "pushAnims": ["cheer"],
+              "winIdleAnim": "dance", "winIdle2Anim": "dance", "winIdle3Anim": "idle", "winAnim": "jump", "winAnim2": "dance",
+              "loseAnim": "sad"}, **SOUND)]},
+    {"name": "Actions", "children": [
+        action("Calm", [], [entry(skel_clip("idle"), playTime=4), entry(skel_clip("look"))]),
+        action("Worried", [], [entry(skel_clip("worry"), playTime=3)])]},
+    {"name": "OnWin", "components": [{"type": "LevelWinEventListener", "_event": RESULT["onLevelWin"],
+        "_response": [{"target": "Body", "component": "BotAnimationController2", "operation": "PlayWin"}]}]},
+    {"name": "OnLose", "components": [{"type": "GameEventListener", "_event": RESULT["onLevelLose"],
+        "_response": [{"target": "Body", "component": "BotAnimationController2", "operation": "PlayLose"}]}]},
+]}
+skel_clip("jump", loop=False); skel_clip("dance"); skel_clip("sad")
+dump("prefabs/scene/bots/bot_skeleton.json", skel)

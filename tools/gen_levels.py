@@ -131,6 +131,7 @@ CAST = {
     "enemy": (B + "enemy", []),
     "player": (B + "player", []),
     "drill": (B + "drill_finale", []),
+    "skeleton": (B + "bot_skeleton", []),
 }
 def cast_objects(cast):
     objs = []
@@ -159,7 +160,7 @@ LEVELS = [
 CASTS = [
     [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
     [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
-    [("king", "King", (LEFT, 330), 0.5), ("react", "BotReact", (RIGHT, 480), 0.6)],
+    [("king", "King", (LEFT, 330), 0.5), ("skeleton", "BotSkeleton", (RIGHT, 310), 0.5)],
     [("trap", "Trap", (LEFT - 16, 300), 0.45), ("rock", "BotRock", (RIGHT - 5, 500), 0.6)],
     [("boss_hit", "BossHit", (RIGHT, 570), 0.7), ("react", "BotReact", (LEFT, 400), 0.6)],
     [("cycle", "BotCycle", (RIGHT, 450), 0.6), ("king", "King", (LEFT, 330), 0.5)],

@@ -429,6 +429,8 @@ void BotController4::Initialize() {
   NewBot::Initialize();
   playedOneTimeClips.clear();
   _isCheck = false;
+  // The plain animator takes its skeleton and animation state from its owner, as characters do.
+  if (!useClipPlayer && animator) animator->Init();
   if (botActionInfos.empty()) return Warn("BotController4", this, "bot actions");
   _info = 0;
   StartAction(botActionInfos[0].BotAction.Get(), true);

@@ -12,6 +12,7 @@
 #include "board/BoardAutoplay.h"
 #include "board/GameGrid.h"
 #include "board/LevelNormal.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,7 @@
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
 #include "scene/bosses/Bosses.h"
+#include "scene/bots/BotAnimation.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/traps/Traps.h"
@@ -215,4 +217,72 @@ TEST(LevelCast, BotsAnswerTheWin) {
     ASSERT_NE(player->CurrentState()->clip, nullptr);
     EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
   }
+}
+
+namespace {
+/// The animation on track 0 of a shipped skeleton ("" when none).
+std::string Track0(SkeletonAnimation* s) {
+  AnimationState* st = s ? s->state() : nullptr;
+  TrackEntry* e = st ? st->GetCurrent(0).Get() : nullptr;
+  return e ? e->animation().name : std::string();
+}
+}  // namespace
+
+TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
+  char dir[] = "/tmp/level_cast_skeleton_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "lose");
+    ShippedLevel l(3);
+    auto* bot = l.Find("BotSkeleton")->GetComponent<game::BotController4>();
+    GameObject* body = l.Find("BotSkeleton/Body");
+    ASSERT_TRUE(bot && body && l.normal);
+    auto* skeleton = body->GetComponent<SkeletonAnimation>();
+    auto* driver = body->GetComponent<game::BotAnimationController2>();
+    ASSERT_TRUE(skeleton && driver);
+    SurfaceRenderer renderer(540, 960);
+    l.engine.SetRenderer(&renderer);
+    l.Play(0.5f, false);
+    EXPECT_EQ(Track0(skeleton), "idle") << "the calm action starts on the idle";
+    if (won) {
+      l.engine.Render();
+      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_idle.png"));
+    }
+    // The board's matches make it cheer, and the action's clip comes back after the cheer.
+    bool cheered = false;
+    game::BoardAutoplay::Enable(true);
+    for (int i = 0; i < 60 * 10 && !cheered; ++i) {
+      game::BoardAutoplay::Pump(l.engine);
+      l.engine.Frame(1 / 60.f);
+      cheered = bot->IsMatch() && Track0(skeleton) == "cheer";
+    }
+    game::BoardAutoplay::Enable(false);
+    ASSERT_TRUE(cheered) << "a board match makes the bot cheer";
+    l.Play(0.3f, false);
+    if (won) {
+      l.engine.Render();
+      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_cheer.png"));
+    }
+    l.Play(1.5f, false);
+    EXPECT_FALSE(bot->IsMatch());
+    EXPECT_NE(Track0(skeleton), "cheer") << "the action's clip is back";
+    if (won) {
+      l.normal->AddPoints(l.normal->targetPoint);  // the board's last match reaches the target
+      ASSERT_TRUE(l.normal->IsWin());
+      l.Play(0.2f, false);
+      EXPECT_EQ(Track0(skeleton), "jump");
+      l.Play(1.3f, false);
+      EXPECT_EQ(Track0(skeleton), "dance") << "the jump is followed by the dance";
+      EXPECT_EQ(driver->CurrentAnimName(), "dance");
+    } else {
+      l.Play(float(l.normal->levelTime) + 1, false);  // no more moves: the time runs out
+      ASSERT_TRUE(l.normal->IsLose());
+      l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+      l.Play(2, false);
+      EXPECT_EQ(Track0(skeleton), "sad");
+    }
+    l.engine.Render();
+    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + (won ? "/level_3_win.png" : "/level_3_lose.png")));
+  }
+  std::printf("skeleton bot screens in %s\n", dir);
 }
