@@ -383,10 +383,11 @@ def skel_clip(anim, loop=True):
     key = f"{CLIP}skel_{anim}"
     dump(key + ".json", {"type": "BotClip", "clipName": anim, "frames": [SK + "head"] * n, "frameRate": 10, "loop": loop})
     return key
-skel = {"name": "BotSkeleton", "components": [dict({"type": "BotController4", "statePointValue": V + "rock_zone_fill",
+# The share of the level's time left picks the action: calm, then worried in the last 30 %.
+skel = {"name": "BotSkeleton", "components": [dict({"type": "BotController4", "statePointValue": V + "character_time_share",
     "useClipPlayer": False, "animator": "Body", "onMatchMidEvent": "events/board/match_mid",
     "stopSoundEvent": S + "events/stop_sound",
-    "botActionInfos": [{"Point": 0.5, "BotAction": "Actions/Calm"}, {"Point": 1.0, "BotAction": "Actions/Worried"}],
+    "botActionInfos": [{"Point": 1.0, "BotAction": "Actions/Calm"}, {"Point": 0.3, "BotAction": "Actions/Worried"}],
     "match": entry(skel_clip("cheer"), "pop", cooldown=2),
     "delayCheck": 1}, **RESULT, **SOUND)],
   "children": [
@@ -400,6 +401,8 @@ skel = {"name": "BotSkeleton", "components": [dict({"type": "BotController4", "s
     {"name": "Actions", "children": [
         action("Calm", [], [entry(skel_clip("idle"), playTime=4), entry(skel_clip("look"))]),
         action("Worried", [], [entry(skel_clip("worry"), playTime=3)])]},
+    {"name": "TimeShare", "components": [{"type": "CharacterTimeStateController", "levelSetupTime": "level/events/set_up_time",
+        "onTimeCountDownUpdateEvent": "level/events/time_count_down_update", "characterStatePoint": V + "character_time_share"}]},
     {"name": "OnWin", "components": [{"type": "LevelWinEventListener", "_event": RESULT["onLevelWin"],
         "_response": [{"target": "Body", "component": "BotAnimationController2", "operation": "PlayWin"}]}]},
     {"name": "OnLose", "components": [{"type": "GameEventListener", "_event": RESULT["onLevelLose"],

@@ -275,7 +275,12 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
       EXPECT_EQ(Track0(skeleton), "dance") << "the jump is followed by the dance";
       EXPECT_EQ(driver->CurrentAnimName(), "dance");
     } else {
-      l.Play(float(l.normal->levelTime) + 1, false);  // no more moves: the time runs out
+      // No more moves: with under a third of the time left the bot frets, then the time runs out.
+      l.Play(float(l.normal->levelTime) * 0.75f, false);
+      EXPECT_EQ(Track0(skeleton), "worry");
+      l.engine.Render();
+      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_worry.png"));
+      l.Play(float(l.normal->levelTime) * 0.25f + 1, false);
       ASSERT_TRUE(l.normal->IsLose());
       l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
       l.Play(2, false);
