@@ -23,20 +23,29 @@ void Cancel(DelayHandle& h) {
 
 // ---- 2D king ----
 
+template <class Anim>
+template <class King>
+void KingFields<Anim>::ReflectFields(engine::TypeBuilder<King>& t) {
+  using F = KingFields<Anim>;
+  // A member of this base is a member of the king (the standard base-to-derived conversion).
+  const auto field = [&t]<class V>(const char* name, V F::*member) { t.Field(name, static_cast<V King::*>(member)); };
+  field("center", &F::center);
+  field("winPos", &F::winPos);
+  field("idleAnimations", &F::idleAnimations);
+  field("winAnimations", &F::winAnimations);
+  field("loseAnimations", &F::loseAnimations);
+  field("timeDelayLose", &F::timeDelayLose);
+  field("onLevelWin", &F::onLevelWin);
+  field("onLevelLose", &F::onLevelLose);
+  field("isUpdateAnimationInRuntime", &F::isUpdateAnimationInRuntime);
+  field("runtimeIdleAnimations", &F::runtimeIdleAnimations);
+  field("onAddLevelPoint", &F::onAddLevelPoint);
+}
+
 void KingCharacter::Reflect(engine::TypeBuilder<KingCharacter>& t) {
   t.Base<CharacterBase>();
-  t.Field("center", &KingCharacter::center)
-      .Field("winPos", &KingCharacter::winPos)
-      .Field("idleAnimations", &KingCharacter::idleAnimations)
-      .Field("playAnimations", &KingCharacter::playAnimations)
-      .Field("winAnimations", &KingCharacter::winAnimations)
-      .Field("loseAnimations", &KingCharacter::loseAnimations)
-      .Field("timeDelayLose", &KingCharacter::timeDelayLose)
-      .Field("onLevelWin", &KingCharacter::onLevelWin)
-      .Field("onLevelLose", &KingCharacter::onLevelLose)
-      .Field("isUpdateAnimationInRuntime", &KingCharacter::isUpdateAnimationInRuntime)
-      .Field("runtimeIdleAnimations", &KingCharacter::runtimeIdleAnimations)
-      .Field("onAddLevelPoint", &KingCharacter::onAddLevelPoint);
+  ReflectFields(t);
+  t.Field("playAnimations", &KingCharacter::playAnimations);
   t.Method("Play", &KingCharacter::Play)
       .Method("PlayWithContinue", &KingCharacter::PlayWithContinue)
       .Method("CallOnLevelWin", &KingCharacter::CallOnLevelWin)
@@ -120,18 +129,8 @@ void KingCharacter::MoveToWinPos() {
 
 void KingCharacter3D::Reflect(engine::TypeBuilder<KingCharacter3D>& t) {
   t.Base<CharacterBase3D>();
-  t.Field("center", &KingCharacter3D::center)
-      .Field("winPos", &KingCharacter3D::winPos)
-      .Field("idleAnimations", &KingCharacter3D::idleAnimations)
-      .Field("winAnimations", &KingCharacter3D::winAnimations)
-      .Field("loseAnimations", &KingCharacter3D::loseAnimations)
-      .Field("timeDelayLose", &KingCharacter3D::timeDelayLose)
-      .Field("onLevelWin", &KingCharacter3D::onLevelWin)
-      .Field("onLevelLose", &KingCharacter3D::onLevelLose)
-      .Field("isUpdateAnimationInRuntime", &KingCharacter3D::isUpdateAnimationInRuntime)
-      .Field("runtimeIdleAnimations", &KingCharacter3D::runtimeIdleAnimations)
-      .Field("onAddLevelPoint", &KingCharacter3D::onAddLevelPoint)
-      .Field("forcePushShield", &KingCharacter3D::forcePushShield)
+  ReflectFields(t);
+  t.Field("forcePushShield", &KingCharacter3D::forcePushShield)
       .Field("shieldSkeleton", &KingCharacter3D::shieldSkeleton)
       .Field("pushPhases", &KingCharacter3D::pushPhases)
       .Field("backToFirstAnimation", &KingCharacter3D::backToFirstAnimation);

@@ -23,22 +23,34 @@
 
 namespace game {
 
-class KingCharacter : public CharacterBase {
- public:
+/// The data both kings share, over their kind of animation entry: where they stand and where a win
+/// walks them, their idle, win and lose lists (and the reaction list played on a level point when
+/// `isUpdateAnimationInRuntime`), the wait before the lose list, and the events they answer.
+template <class Anim>
+struct KingFields {
   engine::ObjectRef<engine::GameObject> center;
   engine::ObjectRef<engine::GameObject> winPos;
-  std::vector<AnimationData> idleAnimations;
-  std::vector<AnimationData> playAnimations;
-  std::vector<AnimationData> winAnimations;
-  std::vector<AnimationData> loseAnimations;
+  std::vector<Anim> idleAnimations;
+  std::vector<Anim> winAnimations;
+  std::vector<Anim> loseAnimations;
   float timeDelayLose = 0.5f;
   engine::AssetRef<LevelWinEvent> onLevelWin;
   engine::AssetRef<GameEvent> onLevelLose;
   bool isUpdateAnimationInRuntime = false;
-  std::vector<AnimationData> runtimeIdleAnimations;
+  std::vector<Anim> runtimeIdleAnimations;
   engine::AssetRef<Vector2DGameEvent> onAddLevelPoint;
 
   engine::GameObject* Center() const { return center.Get(); }
+
+  /// Lists these fields on a king's type, under the names its data files use.
+  template <class King>
+  static void ReflectFields(engine::TypeBuilder<King>& t);
+};
+
+class KingCharacter : public CharacterBase, public KingFields<AnimationData> {
+ public:
+  std::vector<AnimationData> playAnimations;
+
   bool IsPlaying() const { return _isPlaying; }
   bool IsRuntimePlaying() const { return _isRuntimePlaying; }
 
@@ -70,25 +82,13 @@ class KingCharacter : public CharacterBase {
 
 class ElementMoveDirection3D;
 
-class KingCharacter3D : public CharacterBase3D {
+class KingCharacter3D : public CharacterBase3D, public KingFields<AnimationData3D> {
  public:
-  engine::ObjectRef<engine::GameObject> center;
-  engine::ObjectRef<engine::GameObject> winPos;
-  std::vector<AnimationData3D> idleAnimations;
-  std::vector<AnimationData3D> winAnimations;
-  std::vector<AnimationData3D> loseAnimations;
-  float timeDelayLose = 0.5f;
-  engine::AssetRef<LevelWinEvent> onLevelWin;
-  engine::AssetRef<GameEvent> onLevelLose;
-  bool isUpdateAnimationInRuntime = false;
-  std::vector<AnimationData3D> runtimeIdleAnimations;
-  engine::AssetRef<Vector2DGameEvent> onAddLevelPoint;
   float forcePushShield = 800;
   engine::ObjectRef<engine::GameObject> shieldSkeleton;
   std::vector<PushPhaseData3D> pushPhases;
   AnimationData3D backToFirstAnimation;
 
-  engine::GameObject* Center() const { return center.Get(); }
   bool IsPlaying() const { return _isPlaying; }
   bool IsPushing() const { return _isPushing; }
   bool IsRuntimePlaying() const { return _isRuntimePlaying; }
