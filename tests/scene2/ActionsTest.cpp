@@ -5,29 +5,12 @@
 #include "engine/core/Time.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/actions/VibrateAnimationAction.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/scene2/ActionFixture.h"
 
 namespace scenetest {
 namespace {
 
-class ActionsTest : public SceneFixture {
- protected:
-  engine::GameObject* At(const char* name, engine::Vec2 p) {
-    engine::GameObject* o = scene->CreateObject(name);
-    o->transform().SetPosition(p);
-    return o;
-  }
-  /// Frames until `done` holds (at most `limit` seconds); the virtual seconds it took.
-  template <class F>
-  float SecondsUntil(F done, float limit = 5) {
-    int frames = 0;
-    while (!done() && frames < int(limit / kDt)) {
-      Frames(1);
-      ++frames;
-    }
-    return float(frames) * kDt;
-  }
-};
+class ActionsTest : public ActionFixture {};
 
 TEST_F(ActionsTest, MoveToTargetTimingTable) {
   struct Case {

@@ -4,28 +4,12 @@
 
 #include "engine/core/Time.h"
 #include "scene/actions/AttackActions.h"
-#include "tests/scene/SceneFixture.h"
+#include "tests/scene2/ActionFixture.h"
 
 namespace scenetest {
 namespace {
 
-class AttackActionsTest : public SceneFixture {
- protected:
-  engine::GameObject* At(const char* name, engine::Vec2 p) {
-    engine::GameObject* o = scene->CreateObject(name);
-    o->transform().SetPosition(p);
-    return o;
-  }
-  template <class F>
-  float SecondsUntil(F done, float limit = 5) {
-    int frames = 0;
-    while (!done() && frames < int(limit / kDt)) {
-      Frames(1);
-      ++frames;
-    }
-    return float(frames) * kDt;
-  }
-};
+class AttackActionsTest : public ActionFixture {};
 
 TEST_F(AttackActionsTest, ThemedStepsAreDoneOnUnscaledTimeEvenWhenTheGameIsPaused) {
   auto* shake = NewAsset<game::CameraShakeEvent>();
