@@ -48,23 +48,23 @@ void GamePiece::SetPieceAlpha(float alpha) {
 }
 
 void GamePiece::HighlightOn(int highlightSortingOrder) {
-  if (_isHighlighted) return;
+  if (isHighlighted_) return;
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
-  _originalLayers.clear();
+  originalLayers_.clear();
   for (auto* s : sprites) {
-    _originalLayers.push_back(s->sortingOrder);
+    originalLayers_.push_back(s->sortingOrder);
     s->sortingOrder = highlightSortingOrder;
   }
-  _isHighlighted = true;
+  isHighlighted_ = true;
 }
 
 void GamePiece::HighlightOff() {
-  if (!_isHighlighted) return;
+  if (!isHighlighted_) return;
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
-  for (size_t i = 0; i < sprites.size() && i < _originalLayers.size(); ++i) sprites[i]->sortingOrder = _originalLayers[i];
-  _isHighlighted = false;
+  for (size_t i = 0; i < sprites.size() && i < originalLayers_.size(); ++i) sprites[i]->sortingOrder = originalLayers_[i];
+  isHighlighted_ = false;
 }
 
 void GamePiece::OnEnable() {
@@ -159,13 +159,13 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   end_ = localTarget;
   time_ = time;
   t_ = 0;
-  if (!_isMoving) SetCollidersEnabled(gameObject(), false);
-  _isMoving = true;
+  if (!isMoving_) SetCollidersEnabled(gameObject(), false);
+  isMoving_ = true;
   if (time_ <= 0) Update();
 }
 
 void MovablePiece::Update() {
-  if (!_isMoving) return;
+  if (!isMoving_) return;
   if (t_ <= time_ && time_ > 0) {
     const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
     transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
@@ -173,7 +173,7 @@ void MovablePiece::Update() {
     return;
   }
   transform().SetLocalPosition(end_);
-  _isMoving = false;
+  isMoving_ = false;
   auto* c = GetComponent<ClearablePiece>();
   if (!c || !c->IsBeingCleared()) SetCollidersEnabled(gameObject(), true);
 }
