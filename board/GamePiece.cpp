@@ -22,6 +22,19 @@ void SetCollidersEnabled(engine::GameObject* o, bool on) {
   o->GetComponents(cols);
   for (auto* c : cols) c->SetEnabled(on);
 }
+
+// One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
+// time spent so far. True once the piece sits on `end`.
+bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, float time, float& t) {
+  if (t <= time && time > 0) {
+    const float k = std::clamp(t / time, 0.0f, 1.0f);
+    tr.SetLocalPosition({start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k});
+    t += engine::Time::deltaTime();
+    return false;
+  }
+  tr.SetLocalPosition(end);
+  return true;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- GamePiece
@@ -165,14 +178,7 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
 }
 
 void MovablePiece::Update() {
-  if (!isMoving_) return;
-  if (t_ <= time_ && time_ > 0) {
-    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
-    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
-    t_ += engine::Time::deltaTime();
-    return;
-  }
-  transform().SetLocalPosition(end_);
+  if (!isMoving_ || !StepLocalMove(transform(), start_, end_, time_, t_)) return;
   isMoving_ = false;
   auto* c = GetComponent<ClearablePiece>();
   if (!c || !c->IsBeingCleared()) SetCollidersEnabled(gameObject(), true);
@@ -271,15 +277,7 @@ void MovableGroupPiece::MoveToLocal(engine::Vec2 localTarget, float time) {
 }
 
 void MovableGroupPiece::Update() {
-  if (!moving_) return;
-  if (t_ <= time_ && time_ > 0) {
-    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
-    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
-    t_ += engine::Time::deltaTime();
-    return;
-  }
-  transform().SetLocalPosition(end_);
-  moving_ = false;
+  if (moving_ && StepLocalMove(transform(), start_, end_, time_, t_)) moving_ = false;
 }
 
 }  // namespace game
