@@ -226,7 +226,8 @@ TEST(MemberNames, NoPrivateOrProtectedMemberBeginsWithAnUnderscore) {
   int files = 0;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
     const fs::path rel = fs::relative(it->path(), root);
-    if (it->is_directory() && (skipped.count(rel.string()) || rel.filename().string().rfind("build", 0) == 0)) {
+    // Build folders (any with a CMakeCache.txt) hold generated code only.
+    if (it->is_directory() && (skipped.count(rel.string()) || fs::exists(it->path() / "CMakeCache.txt"))) {
       it.disable_recursion_pending();
       continue;
     }
