@@ -22,6 +22,19 @@ void SetCollidersEnabled(engine::GameObject* o, bool on) {
   o->GetComponents(cols);
   for (auto* c : cols) c->SetEnabled(on);
 }
+
+// One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
+// time spent so far. True once the piece sits on `end`.
+bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, float time, float& t) {
+  if (t <= time && time > 0) {
+    const float k = std::clamp(t / time, 0.0f, 1.0f);
+    tr.SetLocalPosition({start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k});
+    t += engine::Time::deltaTime();
+    return false;
+  }
+  tr.SetLocalPosition(end);
+  return true;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- GamePiece
@@ -48,23 +61,23 @@ void GamePiece::SetPieceAlpha(float alpha) {
 }
 
 void GamePiece::HighlightOn(int highlightSortingOrder) {
-  if (_isHighlighted) return;
+  if (isHighlighted_) return;
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
-  _originalLayers.clear();
+  originalLayers_.clear();
   for (auto* s : sprites) {
-    _originalLayers.push_back(s->sortingOrder);
+    originalLayers_.push_back(s->sortingOrder);
     s->sortingOrder = highlightSortingOrder;
   }
-  _isHighlighted = true;
+  isHighlighted_ = true;
 }
 
 void GamePiece::HighlightOff() {
-  if (!_isHighlighted) return;
+  if (!isHighlighted_) return;
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
-  for (size_t i = 0; i < sprites.size() && i < _originalLayers.size(); ++i) sprites[i]->sortingOrder = _originalLayers[i];
-  _isHighlighted = false;
+  for (size_t i = 0; i < sprites.size() && i < originalLayers_.size(); ++i) sprites[i]->sortingOrder = originalLayers_[i];
+  isHighlighted_ = false;
 }
 
 void GamePiece::OnEnable() {
@@ -159,21 +172,14 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   end_ = localTarget;
   time_ = time;
   t_ = 0;
-  if (!_isMoving) SetCollidersEnabled(gameObject(), false);
-  _isMoving = true;
+  if (!isMoving_) SetCollidersEnabled(gameObject(), false);
+  isMoving_ = true;
   if (time_ <= 0) Update();
 }
 
 void MovablePiece::Update() {
-  if (!_isMoving) return;
-  if (t_ <= time_ && time_ > 0) {
-    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
-    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
-    t_ += engine::Time::deltaTime();
-    return;
-  }
-  transform().SetLocalPosition(end_);
-  _isMoving = false;
+  if (!isMoving_ || !StepLocalMove(transform(), start_, end_, time_, t_)) return;
+  isMoving_ = false;
   auto* c = GetComponent<ClearablePiece>();
   if (!c || !c->IsBeingCleared()) SetCollidersEnabled(gameObject(), true);
 }
@@ -271,15 +277,7 @@ void MovableGroupPiece::MoveToLocal(engine::Vec2 localTarget, float time) {
 }
 
 void MovableGroupPiece::Update() {
-  if (!moving_) return;
-  if (t_ <= time_ && time_ > 0) {
-    const float k = std::clamp(t_ / time_, 0.0f, 1.0f);
-    transform().SetLocalPosition({start_.x + (end_.x - start_.x) * k, start_.y + (end_.y - start_.y) * k});
-    t_ += engine::Time::deltaTime();
-    return;
-  }
-  transform().SetLocalPosition(end_);
-  moving_ = false;
+  if (moving_ && StepLocalMove(transform(), start_, end_, time_, t_)) moving_ = false;
 }
 
 }  // namespace game

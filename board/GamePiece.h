@@ -69,8 +69,8 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
  private:
   PieceHandle handle_;
   GameGrid* grid_ = nullptr;
-  bool _isHighlighted = false;
-  std::vector<int> _originalLayers;
+  bool isHighlighted_ = false;
+  std::vector<int> originalLayers_;
   engine::Ref<engine::GameObject> selectInstance;
   engine::ObjectId blockerObject_;
   IBlocker* blocker_ = nullptr;
@@ -80,14 +80,14 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
 /// Moves its object toward a target over a time, linearly; the collider is off while it moves.
 class MovablePiece : public engine::Component {
  public:
-  bool IsMoving() const { return _isMoving; }
+  bool IsMoving() const { return isMoving_; }
   /// Starts a move to `localTarget` (in the board's space) over `time` seconds.
   void MoveToLocal(engine::Vec2 localTarget, float time);
   void Update() override;
   static void Reflect(engine::TypeBuilder<MovablePiece>&) {}
 
  private:
-  bool _isMoving = false;
+  bool isMoving_ = false;
   engine::Vec2 start_{}, end_{};
   float time_ = 0, t_ = 0;
 };

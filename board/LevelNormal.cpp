@@ -36,7 +36,7 @@ void LevelNormal::Initialize() {
   LevelBase::Initialize();
   if (onSetUpTime) onSetUpTime->Raise(levelTime);
   GamePlayRuntimeData::SetIsPlaying(false);
-  _popupManager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  popupManager_ = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
 }
 
 void LevelNormal::DoEnable() {
@@ -58,9 +58,9 @@ void LevelNormal::DoDisable() {
   if (!subscribed_) return;
   subscribed_ = false;
   subscriptions_.clear();
-  _delayBomb.Cancel();
-  _delayBomb = {};
-  if (_isBombBoosterUsing) EndBombMode();
+  delayBomb_.Cancel();
+  delayBomb_ = {};
+  if (isBombBoosterUsing_) EndBombMode();
 }
 
 std::vector<GameGrid*> LevelNormal::ActiveGrids() const {
@@ -92,17 +92,17 @@ void LevelNormal::OnSwapBoosterUsing(const BoosterUsingInfo& info) {
 }
 
 void LevelNormal::OnBombBoosterUsing(const BoosterUsingInfo& info) {
-  if (!IsPlaying() || _isBombBoosterUsing) return info.Reject();  // one bomb waits at a time
+  if (!IsPlaying() || isBombBoosterUsing_) return info.Reject();  // one bomb waits at a time
   info.Accept();
   if (onInputChange) onInputChange->Raise(false);
   for (GameGrid* g : ActiveGrids()) g->HighLightAllOn();
-  if (_popupManager) _popupManager->DismissAll();
-  _isBombBoosterUsing = true;
-  _bombUsingInfo = info;
+  if (popupManager_) popupManager_->DismissAll();
+  isBombBoosterUsing_ = true;
+  bombUsingInfo_ = info;
 }
 
 void LevelNormal::EndBombMode() {
-  _isBombBoosterUsing = false;
+  isBombBoosterUsing_ = false;
   if (onInputChange) onInputChange->Raise(true);
   for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
 }
@@ -110,7 +110,7 @@ void LevelNormal::EndBombMode() {
 void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
   if (!IsPlaying()) return;
   GamePlayRuntimeData::SetIsPlaying(true);
-  if (!_isBombBoosterUsing || !piece || !piece->gameObject()) return;
+  if (!isBombBoosterUsing_ || !piece || !piece->gameObject()) return;
   GameGrid* grid = piece->GameGridRef();
   const BoardModel::Piece* p = grid ? grid->model().Get(piece->Handle()) : nullptr;
   if (!p || !p->active || !p->inGrid) return;  // bomb mode stays on
@@ -120,7 +120,7 @@ void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
   const bool available = grid->model().IsAvailable(*p);
   const PieceHandle handle = piece->Handle();
   if (available) {
-    const BoosterData* data = _bombUsingInfo.boosterData;
+    const BoosterData* data = bombUsingInfo_.boosterData;
     if (data && !data->effect.empty()) {
       const engine::Vec2 at = grid->GetWorldPosition(p->x, p->y);
       if (engine::GameObject* fx = engine::SceneLoader::Instantiate(data->effect, gameObject()->scene(), nullptr)) {
@@ -134,18 +134,18 @@ void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
     // The board clears the piece and, 0.5 s later, removes its tile and refills (once it is idle).
     spdlog::info("[LevelNormal] the bomb clears the piece at ({}, {})", p->x, p->y);
     grid->model().Bomb(handle, 0.5f);
-    _delayBomb.Cancel();
+    delayBomb_.Cancel();
     engine::Ref<GameGrid> target = grid;
-    _delayBomb = App::Delay(0.5f, [this, target] {
-      _delayBomb = {};
+    delayBomb_ = App::Delay(0.5f, [this, target] {
+      delayBomb_ = {};
       for (GameGrid* g : ActiveGrids())
         if (g != target.Get()) g->model().RefreshFill();
     });
   } else {
     grid->model().ClearGamePiece(handle);  // only the blocking element goes
   }
-  BoosterUsingInfo served = _bombUsingInfo;
-  _bombUsingInfo = {};
+  BoosterUsingInfo served = bombUsingInfo_;
+  bombUsingInfo_ = {};
   served.Used();
 }
 
@@ -171,7 +171,7 @@ void LevelNormal::OnPointCountChanged(const int32_t& points) {
 
 void LevelNormal::OnTimeCountDownComplete() {
   if (!IsPlaying()) return;
-  _loseType = "out_of_time";
+  loseType_ = "out_of_time";
   Lose();
 }
 
@@ -199,12 +199,12 @@ void LevelNormal::OnContinue() {
 
 void LevelNormal::OnFinish() {
   LevelBase::OnFinish();
-  if (_isBombBoosterUsing) {
+  if (isBombBoosterUsing_) {
     // The level ended before a piece was chosen: the bomb goes back to the player.
-    _isBombBoosterUsing = false;
+    isBombBoosterUsing_ = false;
     for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
-    BoosterUsingInfo pending = _bombUsingInfo;
-    _bombUsingInfo = {};
+    BoosterUsingInfo pending = bombUsingInfo_;
+    bombUsingInfo_ = {};
     pending.Reject();
   }
   if (onInputChange) onInputChange->Raise(true);

@@ -86,7 +86,7 @@ class LevelNormal : public LevelBase {
   void OnBombBoosterUsing(const BoosterUsingInfo& info);
   /// Any press on a board piece: the first move of the level, or the bomb's target.
   void OnPieceSelect(GamePiece* const& piece);
-  bool IsBombBoosterUsing() const { return _isBombBoosterUsing; }
+  bool IsBombBoosterUsing() const { return isBombBoosterUsing_; }
   /// The boards the level acts on: listed (or all live) boards that are active, in order.
   std::vector<GameGrid*> ActiveGrids() const;
 
@@ -101,10 +101,10 @@ class LevelNormal : public LevelBase {
   static void Reflect(engine::TypeBuilder<LevelNormal>& t);
 
  protected:
-  engine::Ref<PopupManagerBase> _popupManager;
-  bool _isBombBoosterUsing = false;
-  BoosterUsingInfo _bombUsingInfo;
-  DelayHandle _delayBomb;
+  engine::Ref<PopupManagerBase> popupManager_;
+  bool isBombBoosterUsing_ = false;
+  BoosterUsingInfo bombUsingInfo_;
+  DelayHandle delayBomb_;
 
  private:
   void EndBombMode();

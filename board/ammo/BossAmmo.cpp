@@ -147,49 +147,49 @@ void BulletBarIcon::Reflect(engine::TypeBuilder<BulletBarIcon>& t) {
 
 int32_t BulletBar::ShownCount() const {
   int32_t n = 0;
-  for (const auto& i : _items)
+  for (const auto& i : items_)
     if (i && i->model && i->model->activeSelf()) ++n;
   return n;
 }
 
 void BulletBar::Setup(int32_t max) {
-  _amount = 0;
-  _max = std::max(0, max);
+  amount_ = 0;
+  max_ = std::max(0, max);
   Reload();
   UpdateAmount();
 }
 
 void BulletBar::Reload() {
-  _items.clear();
+  items_.clear();
   engine::GameObject* parent = content.Get();
   if (!parent) return;
   for (const auto& c : parent->children())
     if (c && c.get() != iconTemplate.Get()) engine::Destroy(c.get());
   engine::GameObject* templ = iconTemplate.Get();
   if (!templ) return;
-  for (int32_t i = 0; i < _max; ++i) {
+  for (int32_t i = 0; i < max_; ++i) {
     engine::GameObject* o = engine::SceneLoader::Clone(*templ, parent);
     if (!o) break;
     o->SetActive(true);
     if (iconSpacing != 0) o->transform().SetLocalPosition({iconSpacing * float(i), 0});
     auto* icon = o->GetComponent<BulletBarIcon>();
     if (icon) icon->SetActive(false);
-    _items.push_back(icon);
+    items_.push_back(icon);
   }
 }
 
 void BulletBar::UpdateAmount() {
-  for (size_t i = 0; i < _items.size(); ++i)
-    if (BulletBarIcon* icon = _items[i].Get()) icon->SetActive(int32_t(i) < _amount);
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (BulletBarIcon* icon = items_[i].Get()) icon->SetActive(int32_t(i) < amount_);
 }
 
 void BulletBar::AddAmount(int32_t count, bool isUpdate) {
-  _amount = std::clamp(_amount + count, 0, _max);
+  amount_ = std::clamp(amount_ + count, 0, max_);
   if (isUpdate) UpdateAmount();
 }
 
 void BulletBar::RemoveAmount(int32_t count) {
-  _amount = std::clamp(_amount - count, 0, _max);
+  amount_ = std::clamp(amount_ - count, 0, max_);
   UpdateAmount();
   auto listeners = RemoveEvent;
   for (auto& fn : listeners)
@@ -208,7 +208,7 @@ void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
 void MatchLevelBossManager::Initialize() {
   SceneEntity::Initialize();
   if (engine::GameObject* t = bulletTemplate.Get()) t->SetActive(false);
-  _bulletPool = TemplatePool(bulletTemplate.Get(), gameObject());
+  bulletPool_ = TemplatePool(bulletTemplate.Get(), gameObject());
   if (BulletBar* bar = bulletBar.Get(); bar && !barHooked_) {
     barHooked_ = true;
     engine::Ref<MatchLevelBossManager> self = this;
@@ -216,7 +216,7 @@ void MatchLevelBossManager::Initialize() {
       if (MatchLevelBossManager* m = self.Get()) m->OnBulletBarUpdate();
     });
   }
-  _isPlaying = true;
+  isPlaying_ = true;
 }
 
 void MatchLevelBossManager::DoEnable() {
@@ -231,18 +231,18 @@ void MatchLevelBossManager::DoEnable() {
 
 void MatchLevelBossManager::DoDisable() {
   SceneEntity::DoDisable();
-  _tweenMove.Kill();
+  tweenMove_.Kill();
   if (!subscribed_) return;
   subscribed_ = false;
   subscriptions_.clear();
 }
 
 void MatchLevelBossManager::CleanUp() {
-  for (auto& s : _activeBulletTweens) s.Kill();
-  _activeBulletTweens.clear();
-  _activeBullets.clear();
-  _tweenMove.Kill();
-  _bulletPool.Dispose();
+  for (auto& s : activeBulletTweens_) s.Kill();
+  activeBulletTweens_.clear();
+  activeBullets_.clear();
+  tweenMove_.Kill();
+  bulletPool_.Dispose();
   SceneEntity::CleanUp();
 }
 
@@ -259,7 +259,7 @@ void MatchLevelBossManager::OnMatch(const MatchPieceInfo& info) {
 
 void MatchLevelBossManager::Give(engine::GameObject* token) {
   if (out_ > 0) --out_;
-  _bulletPool.Return(token);
+  bulletPool_.Return(token);
 }
 
 void MatchLevelBossManager::Arrived(engine::GameObject* token) {
@@ -268,14 +268,14 @@ void MatchLevelBossManager::Arrived(engine::GameObject* token) {
 }
 
 void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& positions) {
-  if (!_isPlaying || positions.empty()) return;
+  if (!isPlaying_ || positions.empty()) return;
   const engine::Vec2 centre = positions[positions.size() / 2];
   const float groundY = ground ? ground->transform().position().y : centre.y;
   for (size_t i = 0; i < positions.size(); ++i) {
-    engine::GameObject* o = _bulletPool.Rent();
+    engine::GameObject* o = bulletPool_.Rent();
     BulletVirtual* token = o ? o->GetComponent<BulletVirtual>() : nullptr;
     if (!token) {
-      if (o) _bulletPool.Return(o);
+      if (o) bulletPool_.Return(o);
       spdlog::error("[MatchLevelBossManager] the token template has no BulletVirtual");
       return;
     }
@@ -285,14 +285,14 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
     const engine::Vec2 start{centre.x + r, centre.y}, landing{start.x, groundY};
     engine::Ref<engine::GameObject> ref = o;
     engine::Ref<MatchLevelBossManager> self = this;
-    _tweenMove = engine::Tween::Sequence(this);
-    _tweenMove.Append(token->Move(start, landing, bulletMoveDuration));
+    tweenMove_ = engine::Tween::Sequence(this);
+    tweenMove_.Append(token->Move(start, landing, bulletMoveDuration));
     BulletBar* bar = bulletBar.Get();
     if (bar && bar->Amount() < bar->Max()) {
       bar->AddAmount(1, false);
       const engine::Vec2 target = BarPosition();
-      _tweenMove.AppendInterval(bulletDelayAfterMove);
-      _tweenMove.AppendCallback([self, ref, landing, target] {
+      tweenMove_.AppendInterval(bulletDelayAfterMove);
+      tweenMove_.AppendCallback([self, ref, landing, target] {
         MatchLevelBossManager* m = self.Get();
         engine::GameObject* t = ref.Get();
         if (!m || !t) return;
@@ -302,7 +302,7 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
         });
       });
     } else {
-      _tweenMove.AppendCallback([self, ref] {
+      tweenMove_.AppendCallback([self, ref] {
         MatchLevelBossManager* m = self.Get();
         engine::GameObject* t = ref.Get();
         if (!m || !t) return;
@@ -312,18 +312,18 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
           MatchLevelBossManager* mm = self.Get();
           engine::GameObject* tt = ref.Get();
           if (!mm || !tt) return;
-          for (size_t k = 0; k < mm->_activeBullets.size(); ++k)
-            if (mm->_activeBullets[k].Get() == tt->GetComponent<BulletVirtual>()) {
-              mm->_activeBullets.erase(mm->_activeBullets.begin() + long(k));
-              mm->_activeBulletTweens.erase(mm->_activeBulletTweens.begin() + long(k));
+          for (size_t k = 0; k < mm->activeBullets_.size(); ++k)
+            if (mm->activeBullets_[k].Get() == tt->GetComponent<BulletVirtual>()) {
+              mm->activeBullets_.erase(mm->activeBullets_.begin() + long(k));
+              mm->activeBulletTweens_.erase(mm->activeBulletTweens_.begin() + long(k));
               break;
             }
           tt->GetComponent<BulletVirtual>()->DoFade(0, mm->bulletFadeDuration, [self, ref] {
             if (MatchLevelBossManager* m3 = self.Get()) m3->Give(ref.Get());
           });
         });
-        m->_activeBullets.push_back(t->GetComponent<BulletVirtual>());
-        m->_activeBulletTweens.push_back(wait);
+        m->activeBullets_.push_back(t->GetComponent<BulletVirtual>());
+        m->activeBulletTweens_.push_back(wait);
       });
     }
   }
@@ -331,11 +331,11 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
 
 void MatchLevelBossManager::OnBulletBarUpdate() {
   BulletBar* bar = bulletBar.Get();
-  while (bar && bar->Amount() < bar->Max() && !_activeBullets.empty()) {
-    engine::Ref<BulletVirtual> token = _activeBullets.front();
-    _activeBullets.pop_front();
-    engine::Sequence wait = _activeBulletTweens.front();
-    _activeBulletTweens.pop_front();
+  while (bar && bar->Amount() < bar->Max() && !activeBullets_.empty()) {
+    engine::Ref<BulletVirtual> token = activeBullets_.front();
+    activeBullets_.pop_front();
+    engine::Sequence wait = activeBulletTweens_.front();
+    activeBulletTweens_.pop_front();
     wait.Kill();
     BulletVirtual* tv = token.Get();
     if (!tv) continue;
@@ -373,8 +373,8 @@ void MatchLevelBossManager::Reflect(engine::TypeBuilder<MatchLevelBossManager>& 
 void BotShootController::Initialize() {
   SceneEntity::Initialize();
   if (engine::GameObject* t = bulletTemplate.Get()) t->SetActive(false);
-  _bulletPool = TemplatePool(bulletTemplate.Get(), gameObject());
-  _amount = 0;
+  bulletPool_ = TemplatePool(bulletTemplate.Get(), gameObject());
+  amount_ = 0;
   if (BulletBar* bar = bulletBar.Get()) bar->Setup(maxBulletAmount);
   WriteState();
 }
@@ -396,31 +396,31 @@ void BotShootController::DoDisable() {
 }
 
 void BotShootController::CleanUp() {
-  _bulletPool.Dispose();
+  bulletPool_.Dispose();
   SceneEntity::CleanUp();
 }
 
 void BotShootController::WriteState() {
-  if (statePointValue) statePointValue->SetValue(_amount <= 0 ? 1.0f : 0.0f);
+  if (statePointValue) statePointValue->SetValue(amount_ <= 0 ? 1.0f : 0.0f);
 }
 
 void BotShootController::AddAmount(const int32_t& amount) {
-  _amount += amount;
+  amount_ += amount;
   if (BulletBar* bar = bulletBar.Get()) bar->UpdateAmount();
   WriteState();
 }
 
 void BotShootController::MinusAmount(int32_t amount) {
-  _amount = std::max(_amount - amount, 0);
+  amount_ = std::max(amount_ - amount, 0);
   WriteState();
   if (BulletBar* bar = bulletBar.Get()) bar->RemoveAmount(amount);
 }
 
 void BotShootController::Shoot() {
-  engine::GameObject* o = _bulletPool.Rent();
+  engine::GameObject* o = bulletPool_.Rent();
   Bullet* b = o ? o->GetComponent<Bullet>() : nullptr;
   if (!b) {
-    if (o) _bulletPool.Return(o);
+    if (o) bulletPool_.Return(o);
     spdlog::error("[BotShootController] the projectile template has no Bullet");
   } else {
     const engine::Vec2 from = bulletStartPosition ? bulletStartPosition->transform().position() : engine::Vec2{};
@@ -433,7 +433,7 @@ void BotShootController::Shoot() {
       if (!c->bulletFx.empty())
         if (engine::GameObject* fx = engine::SceneLoader::Instantiate(c->bulletFx, c->gameObject()->scene()))
           fx->transform().SetPosition(to);
-      c->_bulletPool.Return(ref.Get());
+      c->bulletPool_.Return(ref.Get());
       if (c->dameEvent) c->dameEvent->Raise(int32_t(c->bulletDame));
     }, {}, soundShoot.Get(), nullptr);
   }

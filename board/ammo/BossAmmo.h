@@ -81,10 +81,10 @@ class BulletBar : public SceneEntity {
   /// Called after every RemoveAmount.
   std::vector<std::function<void()>> RemoveEvent;
 
-  int32_t Max() const { return _max; }
-  int32_t Amount() const { return _amount; }
-  bool IsFull() const { return _amount >= _max; }
-  int32_t Space() const { return _max - _amount; }
+  int32_t Max() const { return max_; }
+  int32_t Amount() const { return amount_; }
+  bool IsFull() const { return amount_ >= max_; }
+  int32_t Space() const { return max_ - amount_; }
   /// Icons showing their filled look.
   int32_t ShownCount() const;
 
@@ -96,9 +96,9 @@ class BulletBar : public SceneEntity {
   static void Reflect(engine::TypeBuilder<BulletBar>& t);
 
  private:
-  std::vector<engine::Ref<BulletBarIcon>> _items;
-  int32_t _amount = 0;
-  int32_t _max = 0;
+  std::vector<engine::Ref<BulletBarIcon>> items_;
+  int32_t amount_ = 0;
+  int32_t max_ = 0;
 };
 
 class MatchLevelBossManager : public SceneEntity {
@@ -117,15 +117,15 @@ class MatchLevelBossManager : public SceneEntity {
   float bulletJumpDuration = 1;
   float bulletJumpPower = 1;
 
-  bool IsPlaying() const { return _isPlaying; }
-  size_t LyingCount() const { return _activeBullets.size(); }
+  bool IsPlaying() const { return isPlaying_; }
+  size_t LyingCount() const { return activeBullets_.size(); }
   /// Tokens out of the pool (falling, waiting, jumping, lying or fading).
   size_t TokensOut() const { return out_; }
 
   /// Tokens for the matched pieces (world positions), the centre being the middle one.
   void OnMatchPositions(const std::vector<engine::Vec2>& positions);
-  void OnLevelLoseFinish() { _isPlaying = false; }
-  void ONLevelWin() { _isPlaying = false; }
+  void OnLevelLoseFinish() { isPlaying_ = false; }
+  void ONLevelWin() { isPlaying_ = false; }
 
   void Initialize() override;
   void DoEnable() override;
@@ -140,11 +140,11 @@ class MatchLevelBossManager : public SceneEntity {
   void Give(engine::GameObject* token);
   engine::Vec2 BarPosition() const;
 
-  TemplatePool _bulletPool;
-  engine::Sequence _tweenMove;
-  bool _isPlaying = false;
-  std::deque<engine::Ref<BulletVirtual>> _activeBullets;
-  std::deque<engine::Sequence> _activeBulletTweens;
+  TemplatePool bulletPool_;
+  engine::Sequence tweenMove_;
+  bool isPlaying_ = false;
+  std::deque<engine::Ref<BulletVirtual>> activeBullets_;
+  std::deque<engine::Sequence> activeBulletTweens_;
   size_t out_ = 0;
   bool subscribed_ = false;
   bool barHooked_ = false;
@@ -170,7 +170,7 @@ class BotShootController : public SceneEntity {
   engine::AssetRef<GameEvent> onAttackEvent;
   engine::AssetRef<SoundData> soundShoot;
 
-  int32_t Amount() const { return _amount; }
+  int32_t Amount() const { return amount_; }
   void AddAmount(const int32_t& amount);
   void MinusAmount(int32_t amount);
   void Shoot();
@@ -183,8 +183,8 @@ class BotShootController : public SceneEntity {
 
  private:
   void WriteState();
-  TemplatePool _bulletPool;
-  int32_t _amount = 0;
+  TemplatePool bulletPool_;
+  int32_t amount_ = 0;
   bool subscribed_ = false;
 
  private:

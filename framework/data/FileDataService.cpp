@@ -23,33 +23,33 @@ std::string_view StripBom(std::string_view s) {
 }  // namespace
 
 FileDataService::FileDataService(const LocalStorageSettings& settings)
-    : _path(engine::DataFolder::File(settings.fileName)),
-      _encrypt(settings.useEncryption),
-      _encryptor(settings.EffectiveKey(), settings.EffectiveIV()),
-      _autoSave(settings.autoSaveOnSet),
-      _writer(&engine::WriteFileAtomic) {
-  if (_encrypt && !_encryptor.Valid()) {
+    : path_(engine::DataFolder::File(settings.fileName)),
+      encrypt_(settings.useEncryption),
+      encryptor_(settings.EffectiveKey(), settings.EffectiveIV()),
+      autoSave_(settings.autoSaveOnSet),
+      writer_(&engine::WriteFileAtomic) {
+  if (encrypt_ && !encryptor_.Valid()) {
     // Such a key can never encrypt nor decrypt: say so once, at start-up, instead of failing every save.
-    _saveRefusedReason = "the AES key or IV setting holds non-ASCII characters";
+    saveRefusedReason_ = "the AES key or IV setting holds non-ASCII characters";
     spdlog::critical("[GameDataService] {}; the progress file is neither read nor written. Fix the '{}'/'{}' "
                      "settings ({} / {}).",
-                     _saveRefusedReason, "aesKey", "aesIV", LocalStorageSettings::kKeyEnvironment,
+                     saveRefusedReason_, "aesKey", "aesIV", LocalStorageSettings::kKeyEnvironment,
                      LocalStorageSettings::kIvEnvironment);
     return;
   }
-  if (_encrypt && (settings.EffectiveKey().empty() || settings.EffectiveIV().empty()))
+  if (encrypt_ && (settings.EffectiveKey().empty() || settings.EffectiveIV().empty()))
     spdlog::warn("[GameDataService] the AES key or IV setting is empty; the file is encrypted with a padded blank");
   Load();
 }
 
 void FileDataService::Load() {
-  engine::FileRead read = engine::ReadFileSafe(_path, engine::file_caps::kProgress);
+  engine::FileRead read = engine::ReadFileSafe(path_, engine::file_caps::kProgress);
   if (read.missing()) return;  // first start: empty store, the first save creates the file
   if (!read.ok()) return KeepUnreadableFile("cannot be read (" + read.error + ")");
   std::string_view plain = StripBom(read.text);
   std::string decrypted;
-  if (_encrypt) {
-    auto d = _encryptor.Decrypt(plain);
+  if (encrypt_) {
+    auto d = encryptor_.Decrypt(plain);
     if (!d) return KeepUnreadableFile("cannot be decrypted");
     decrypted = std::move(*d);
     plain = StripBom(decrypted);
@@ -58,52 +58,52 @@ void FileDataService::Load() {
   bool isNull = false;
   std::string error;
   if (!Parse(plain, data, isNull, error)) return KeepUnreadableFile("is not a valid store (" + error + ")");
-  _data = std::move(data);
-  _orderDirty = true;
+  data_ = std::move(data);
+  orderDirty_ = true;
 }
 
 void FileDataService::KeepUnreadableFile(const std::string& reason) {
   std::string error;
-  auto backup = engine::KeepAside(_path, "corrupt", &error);
+  auto backup = engine::KeepAside(path_, "corrupt", &error);
   if (!backup) {
     // Without a copy the next save would overwrite the player's only progress: refuse to save.
-    _saveRefusedReason = "the unreadable progress file could not be kept aside";
+    saveRefusedReason_ = "the unreadable progress file could not be kept aside";
     spdlog::error("[GameDataService] progress file {} {}, and keeping it aside failed ({}); starting empty and "
                   "not overwriting it in this run",
-                  _path, reason, error);
+                  path_, reason, error);
     return;
   }
-  _backupPath = *backup;
-  spdlog::error("[GameDataService] progress file {} {}; kept it as {} and started with an empty store", _path, reason,
+  backupPath_ = *backup;
+  spdlog::error("[GameDataService] progress file {} {}; kept it as {} and started with an empty store", path_, reason,
                 *backup);
 }
 
 const DataValue* FileDataService::Find(std::string_view key) const {
-  auto it = _data.find(key);
-  return it == _data.end() ? nullptr : &it->second;
+  auto it = data_.find(key);
+  return it == data_.end() ? nullptr : &it->second;
 }
 
 void FileDataService::Put(std::string_view key, DataValue value) {
-  auto it = _data.find(key);
-  if (it == _data.end()) {
-    _data.emplace(std::string(key), std::move(value));
-    _orderDirty = true;
+  auto it = data_.find(key);
+  if (it == data_.end()) {
+    data_.emplace(std::string(key), std::move(value));
+    orderDirty_ = true;
   } else
     it->second = std::move(value);
-  if (_autoSave) {
-    _savePending = true;
-    _autoSaveFailed = false;
+  if (autoSave_) {
+    savePending_ = true;
+    autoSaveFailed_ = false;
   }
 }
 
 void FileDataService::Remove(std::string_view key) {
-  auto it = _data.find(key);
-  if (it == _data.end()) return;
-  _data.erase(it);
-  _orderDirty = true;
+  auto it = data_.find(key);
+  if (it == data_.end()) return;
+  data_.erase(it);
+  orderDirty_ = true;
 }
 
-bool FileDataService::Contains(std::string_view key) const { return _data.find(key) != _data.end(); }
+bool FileDataService::Contains(std::string_view key) const { return data_.find(key) != data_.end(); }
 
 namespace {
 
@@ -224,11 +224,11 @@ void FileDataService::SortedEntries(const Map& data, std::vector<const Map::valu
 
 std::string FileDataService::SerializeStore() const {
   // The key order only changes when keys come or go; overwriting a value keeps it.
-  if (_orderDirty) {
-    SortedEntries(_data, _order);
-    _orderDirty = false;
+  if (orderDirty_) {
+    SortedEntries(data_, order_);
+    orderDirty_ = false;
   }
-  return Serialize(_order);
+  return Serialize(order_);
 }
 
 std::string FileDataService::Serialize(const std::vector<const Map::value_type*>& entries) {
@@ -278,29 +278,29 @@ bool FileDataService::Parse(std::string_view text, Map& out, bool& isNull, std::
 
 bool FileDataService::Save() {
   if (!canSave()) {
-    spdlog::error("[GameDataService] save refused: {}", _saveRefusedReason);
+    spdlog::error("[GameDataService] save refused: {}", saveRefusedReason_);
     return false;
   }
   std::string text = SerializeStore();
-  if (_encrypt) {
-    auto cipher = _encryptor.Encrypt(text);
+  if (encrypt_) {
+    auto cipher = encryptor_.Encrypt(text);
     if (!cipher) {
       spdlog::error("[GameDataService] encrypting the store failed");
       return false;
     }
     text = std::move(*cipher);
   }
-  if (!_writer(_path, text)) return false;
-  _savePending = false;
-  _autoSaveFailed = false;
+  if (!writer_(path_, text)) return false;
+  savePending_ = false;
+  autoSaveFailed_ = false;
   return true;
 }
 
 bool FileDataService::FlushPendingSave() {
   // A failed auto-save is retried after the next write, not every frame.
-  if (!_savePending || _autoSaveFailed) return true;
+  if (!savePending_ || autoSaveFailed_) return true;
   if (Save()) return true;
-  _autoSaveFailed = true;
+  autoSaveFailed_ = true;
   spdlog::error("[GameDataService] Auto-save failed; the store is kept in memory.");
   return false;
 }
@@ -313,8 +313,8 @@ bool FileDataService::Update(std::string_view json) {
   bool isNull = false;
   std::string error;
   if (!Parse(StripBom(json), data, isNull, error)) return false;
-  _data = std::move(data);
-  _orderDirty = true;
+  data_ = std::move(data);
+  orderDirty_ = true;
   return true;
 }
 

@@ -38,16 +38,16 @@ class FileDataService : public IDataService {
   std::string Export() const override;
   bool Update(std::string_view json) override;
 
-  const std::string& path() const { return _path; }
-  size_t size() const { return _data.size(); }
-  bool encrypted() const { return _encrypt; }
-  bool savePending() const { return _savePending; }
+  const std::string& path() const { return path_; }
+  size_t size() const { return data_.size(); }
+  bool encrypted() const { return encrypt_; }
+  bool savePending() const { return savePending_; }
   /// Where the unreadable file found at start-up was kept; empty when there was none.
-  const std::string& backupPath() const { return _backupPath; }
+  const std::string& backupPath() const { return backupPath_; }
   /// False when saves are refused (invalid key settings, or an unreadable file that could not be kept).
-  bool canSave() const { return _saveRefusedReason.empty(); }
+  bool canSave() const { return saveRefusedReason_.empty(); }
   /// Replaces the file writer (the atomic writer by default); tests inject faults with it.
-  void SetWriter(Writer writer) { _writer = std::move(writer); }
+  void SetWriter(Writer writer) { writer_ = std::move(writer); }
 
   /// The plain-form text of a store map, keys in sorted order so that equal stores give equal files.
   struct StringHash {
@@ -67,19 +67,19 @@ class FileDataService : public IDataService {
   std::string SerializeStore() const;
   void KeepUnreadableFile(const std::string& reason);
 
-  std::string _path;
-  bool _encrypt = true;
-  AESStringEncryptor _encryptor;
-  bool _autoSave = false;
-  Map _data;
+  std::string path_;
+  bool encrypt_ = true;
+  AESStringEncryptor encryptor_;
+  bool autoSave_ = false;
+  Map data_;
   // Entries in key order, kept while no key is added or removed (nodes of the map do not move).
-  mutable std::vector<const Map::value_type*> _order;
-  mutable bool _orderDirty = true;
-  bool _savePending = false;
-  bool _autoSaveFailed = false;
-  std::string _backupPath;
-  std::string _saveRefusedReason;
-  Writer _writer;
+  mutable std::vector<const Map::value_type*> order_;
+  mutable bool orderDirty_ = true;
+  bool savePending_ = false;
+  bool autoSaveFailed_ = false;
+  std::string backupPath_;
+  std::string saveRefusedReason_;
+  Writer writer_;
 };
 
 }  // namespace game

@@ -139,27 +139,27 @@ class BaseVariable : public BaseVariable<void> {
   /// with the current value (for a persistent variable, as read back from the store).
   void Raise() override {
     GameEventBase<>::Raise();
-    if (_event.Empty()) return;
+    if (event_.Empty()) return;
     T current = GetValue();
-    _event.ForEach(false, LogError(), current);
+    event_.ForEach(false, LogError(), current);
   }
   using GameEventBase<>::AddListener;
   using GameEventBase<>::RemoveListener;
   /// Adds a value-event callback (the same callback may be added twice and is then called twice);
   /// the handle removes it when dropped.
-  [[nodiscard]] Subscription AddListener(ValueCallback cb) { return _event.Add(cb); }
-  void RemoveListener(ValueCallback cb) { _event.Remove(cb); }
+  [[nodiscard]] Subscription AddListener(ValueCallback cb) { return event_.Add(cb); }
+  void RemoveListener(ValueCallback cb) { event_.Remove(cb); }
   using GameEventBase<>::Listen;
   /// Adds a lambda to the value event; the handle removes it when dropped.
   [[nodiscard]] Subscription Listen(std::function<void(const T&)> fn) {
-    return _event.Connect(engine::Object::Id(), std::move(fn));
+    return event_.Connect(engine::Object::Id(), std::move(fn));
   }
   /// Empties the untyped lists and the value event.
   void RemoveAll() override {
     GameEventBase<>::RemoveAll();
-    _event.Clear();
+    event_.Clear();
   }
-  size_t ValueListenerCount() const { return _event.Count(); }
+  size_t ValueListenerCount() const { return event_.Count(); }
 
   void DoEnable() override {
     if (!kStorable && _persistWithGameData)
@@ -200,7 +200,7 @@ class BaseVariable : public BaseVariable<void> {
     _isLoaded = true;
   }
 
-  CallbackList<void(const T&)> _event;
+  CallbackList<void(const T&)> event_;
 };
 
 }  // namespace game

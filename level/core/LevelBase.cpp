@@ -7,8 +7,8 @@ namespace game {
 
 void LevelBase::Initialize() {
   SceneEntity::Initialize();
-  _winTime = delayWinTime;
-  _loseTime = delayLoseTime;
+  winTime_ = delayWinTime;
+  loseTime_ = delayLoseTime;
   StartLevel();
 }
 
@@ -33,11 +33,11 @@ void LevelBase::StartLevel() {
 }
 
 void LevelBase::Win() {
-  if (onLevelWin) onLevelWin->Raise(LevelWinInfo{_winType, _winTime});
+  if (onLevelWin) onLevelWin->Raise(LevelWinInfo{winType_, winTime_});
 }
 
 void LevelBase::Lose() {
-  if (onLevelLose) onLevelLose->Raise(LevelLoseInfo{_loseType, _loseTime});
+  if (onLevelLose) onLevelLose->Raise(LevelLoseInfo{loseType_, loseTime_});
 }
 
 void LevelBase::OnWin(const LevelWinInfo&) {

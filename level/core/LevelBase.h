@@ -62,10 +62,10 @@ class LevelBase : public SceneEntity {
   static void Reflect(engine::TypeBuilder<LevelBase>& t);
 
  protected:
-  std::string _winType = "normal";
-  std::string _loseType = "normal";
-  float _winTime = 0;
-  float _loseTime = 0;
+  std::string winType_ = "normal";
+  std::string loseType_ = "normal";
+  float winTime_ = 0;
+  float loseTime_ = 0;
 
  private:
   bool subscribed_ = false;

@@ -76,8 +76,8 @@ void GamePlayManagerBase::ResumeIfPaused() {
 
 void GamePlayManagerBase::Initialize() {
   SceneEntity::Initialize();
-  _popupManager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
-  if (!_popupManager) spdlog::warn("[GamePlayManager] no \"GamePlay\" popup manager; end screens cannot open");
+  popupManager_ = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  if (!popupManager_) spdlog::warn("[GamePlayManager] no \"GamePlay\" popup manager; end screens cannot open");
   StartGame();
 }
 
@@ -101,8 +101,8 @@ void GamePlayManagerBase::DoDisable() {
     subscriptions_.clear();
     subscribed_ = false;
   }
-  _delayShowWin.Cancel();
-  _delayShowLose.Cancel();
+  delayShowWin_.Cancel();
+  delayShowLose_.Cancel();
 }
 
 void GamePlayManagerBase::StartGame() {
@@ -113,7 +113,7 @@ void GamePlayManagerBase::StartGame() {
 void GamePlayManagerBase::OnPrePlayLevel() {
   StopSoundBg();
   state = EGamePlayManagerState::Playing;
-  _lossPending = false;
+  lossPending_ = false;
 }
 
 void GamePlayManagerBase::OnStartLevel(LevelBase* const& level) {
@@ -122,7 +122,7 @@ void GamePlayManagerBase::OnStartLevel(LevelBase* const& level) {
 }
 
 void GamePlayManagerBase::OnPrepareStartLevel(LevelBase* level) {
-  _level = level;
+  level_ = level;
   UpdateBGM(soundBG.Get());
 }
 
@@ -131,7 +131,7 @@ void GamePlayManagerBase::OnNextLevelInWin() { StartGame(); }
 void GamePlayManagerBase::OnReplayLevelInLose() { StartGame(); }
 
 void GamePlayManagerBase::OnLevelWin(const LevelWinInfo& info) {
-  if (!IsPlaying() || _lossPending) return;  // a second win, or a win after the loss, changes nothing
+  if (!IsPlaying() || lossPending_) return;  // a second win, or a win after the loss, changes nothing
   BaseLevelWin(info);
 }
 
@@ -139,9 +139,9 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
   state = EGamePlayManagerState::Win;
   StopSoundBg();
   if (nextLevelDataEvent) nextLevelDataEvent->Raise();
-  _delayShowWin.Cancel();
-  _delayShowWin = App::Delay(info.time, [this, info] {
-    LevelScreens::Show("WinPopup", _popupManager.Get(), true, _winScreenData, [this, info](PopupBase*) {
+  delayShowWin_.Cancel();
+  delayShowWin_ = App::Delay(info.time, [this, info] {
+    LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase*) {
       state = EGamePlayManagerState::Finished;
       OnAfterLevelWin(info);
     });
@@ -149,17 +149,17 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
 }
 
 void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
-  if (!IsPlaying() || _lossPending) return;
+  if (!IsPlaying() || lossPending_) return;
   StopSoundBg();
-  _lossPending = true;
-  ShowFailedPopup([this] { _lossPending = false; }, [this, info] {
-    _lossPending = false;
+  lossPending_ = true;
+  ShowFailedPopup([this] { lossPending_ = false; }, [this, info] {
+    lossPending_ = false;
     if (onLevelLoseFinish) onLevelLoseFinish->Raise();
     state = EGamePlayManagerState::Lose;
     OnAfterLevelLose(info);
-    _delayShowLose.Cancel();
-    _delayShowLose = App::Delay(info.time, [this] {
-      LevelScreens::Show("LosePopup", _popupManager.Get(), true, {}, [this](PopupBase*) {
+    delayShowLose_.Cancel();
+    delayShowLose_ = App::Delay(info.time, [this] {
+      LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase*) {
         state = EGamePlayManagerState::Finished;
       });
     });
@@ -167,7 +167,7 @@ void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
 }
 
 void GamePlayManagerBase::ShowFailedPopup(std::function<void()> onBuySuccess, std::function<void()> onNotBuy) {
-  LevelScreens::Show("ResurrectionPopup", _popupManager.Get(), true, {}, [this, onBuySuccess, onNotBuy](PopupBase* popup) {
+  LevelScreens::Show("ResurrectionPopup", popupManager_.Get(), true, {}, [this, onBuySuccess, onNotBuy](PopupBase* popup) {
     engine::Ref<PopupBase> ref(popup);
     LevelScreens::OnceClosed(popup, [this, ref, onBuySuccess, onNotBuy] {
       if (BoughtIn(ref.Get())) {
@@ -190,7 +190,7 @@ void GamePlayManagerBase::OnBackHome() {
 }
 
 void GamePlayManagerBase::OnLevelContinue() {
-  _lossPending = false;
+  lossPending_ = false;
   PlaySoundBg();
 }
 
@@ -205,12 +205,12 @@ void GamePlayManagerBase::OnBackLevel() {
 }
 
 void GamePlayManagerBase::StopSoundBg() {
-  if (stopSoundEvent && _soundBG) stopSoundEvent->Raise(_soundBG.Get());
+  if (stopSoundEvent && soundBG_) stopSoundEvent->Raise(soundBG_.Get());
 }
 
 void GamePlayManagerBase::PlaySoundBg() {
   StopSoundBg();
-  if (playSoundEvent && _soundBG) playSoundEvent->Raise(_soundBG.Get());
+  if (playSoundEvent && soundBG_) playSoundEvent->Raise(soundBG_.Get());
 }
 
 void GamePlayManagerBase::Reflect(engine::TypeBuilder<GamePlayManagerBase>& t) {
@@ -287,8 +287,8 @@ void GamePlayManager::DoEnable() {
 void GamePlayManager::DoDisable() {
   GamePlayManagerBase::DoDisable();
   addTimeSubscription_.Reset();
-  _delayShowBonus.Cancel();
-  _delayShowBonus = {};
+  delayShowBonus_.Cancel();
+  delayShowBonus_ = {};
   ResumeIfPaused();
 }
 
@@ -310,29 +310,29 @@ void GamePlayManager::OnPrepareStartLevel(LevelBase* level) {
     return;
   }
   GamePlayManagerBase::OnPrepareStartLevel(level);
-  _levelNormal = normal;
+  levelNormal_ = normal;
   if (normal->soundBGM && !normal->soundBGM->audioClips.empty()) UpdateBGM(normal->soundBGM.Get());
   if (!normal->gameObject() || normal->gameObject()->IsDestroyed()) return;
   endRecorded_ = false;
   charged_ = false;
   const std::string mode = ModeName();
-  const int32_t level_ = LevelNumber();
-  if (levelDataHelper) levelDataHelper->AddPlayLevelCount(level_, mode);
-  const int32_t playIndex = levelDataHelper ? levelDataHelper->GetPlayLevelCount(level_, mode) : 1;
-  const int32_t loseIndex = levelDataHelper ? levelDataHelper->GetPlayLevelLoseCount(level_, mode) : 0;
+  const int32_t levelNumber = LevelNumber();
+  if (levelDataHelper) levelDataHelper->AddPlayLevelCount(levelNumber, mode);
+  const int32_t playIndex = levelDataHelper ? levelDataHelper->GetPlayLevelCount(levelNumber, mode) : 1;
+  const int32_t loseIndex = levelDataHelper ? levelDataHelper->GetPlayLevelLoseCount(levelNumber, mode) : 0;
   if (gameModeSetup && gameModeSetup->IsNormalMode() && playIndex == 1) {
     TrackingAdjustAnalytics* milestone = nullptr;
-    if (level_ == 5) milestone = level5ReachedAnalytics.Get();
-    if (level_ == 10) milestone = level10ReachedAnalytics.Get();
-    if (level_ == 15) milestone = level15ReachedAnalytics.Get();
-    if (level_ == 20) milestone = level20ReachedAnalytics.Get();
+    if (levelNumber == 5) milestone = level5ReachedAnalytics.Get();
+    if (levelNumber == 10) milestone = level10ReachedAnalytics.Get();
+    if (levelNumber == 15) milestone = level15ReachedAnalytics.Get();
+    if (levelNumber == 20) milestone = level20ReachedAnalytics.Get();
     const double revenue = double((iapTotalRevenue ? iapTotalRevenue->GetValue() : 0.f) + (adTotalRevenue ? adTotalRevenue->GetValue() : 0.f));
     if (milestone) milestone->TrackEvent(revenue, std::string("USD"));
   }
-  _totalDurationEnd = ValueOf(totalDurationStart);
+  totalDurationEnd_ = ValueOf(totalDurationStart);
   if (trackingLevelStartAnalytics)
     trackingLevelStartAnalytics->TrackEvent(playIndex, loseIndex, ValueOf(totalDurationStart) * 1000, ValueOf(maxItem), ValueOf(totalItem));
-  engine::Report::Line("level", std::to_string(level_) + " start");
+  engine::Report::Line("level", std::to_string(levelNumber) + " start");
 }
 
 void GamePlayManager::LogEndLevelTracking(ELevelResult result, const std::string& loseBy) {
@@ -345,7 +345,7 @@ void GamePlayManager::LogEndLevelTracking(ELevelResult result, const std::string
   const int32_t playIndex = levelDataHelper ? levelDataHelper->GetPlayLevelCount(level_, mode) : 1;
   const int32_t loseIndex = levelDataHelper ? levelDataHelper->GetPlayLevelLoseCount(level_, mode) : 0;
   const int64_t start = int64_t(ValueOf(totalDurationStart)) * 1000;
-  const int64_t end = int64_t(_totalDurationEnd) * 1000;
+  const int64_t end = int64_t(totalDurationEnd_) * 1000;
   int64_t play = playDuration ? int64_t(double(playDuration->GetValue()) * 1000.0) : 0;
   play = std::min(play, end);
   const int64_t remain = std::max<int64_t>(end - play, 0);
@@ -388,7 +388,7 @@ void GamePlayManager::ChargeAttempt(bool showMessage) {
 }
 
 void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
-  if (!IsPlaying() || _lossPending) return;
+  if (!IsPlaying() || lossPending_) return;
   const std::string mode = ModeName();
   const int32_t level_ = LevelNumber();
   if (!levelDataHelper || levelDataHelper->GetPlayCount(level_, mode) <= 0) AddInt(firstTryWinStat, 1);
@@ -400,8 +400,8 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   if (longStreakStat && longStreakStat->GetValue() < streak) longStreakStat->SetValue(streak);
   AddMission(playLevelMission);
   LogEndLevelTracking(ELevelResult::win, "Null");
-  LevelNormal* normal = _levelNormal.Get();
-  _winScreenData = WinScreenLevel{LevelIdOf(normal, level_), level_};
+  LevelNormal* normal = levelNormal_.Get();
+  winScreenData_ = WinScreenLevel{LevelIdOf(normal, level_), level_};
   const bool bonus = normal && normal->IsBonusLevel();
   const bool preWin = normal && normal->IsPreWinLevel();
   if (bonus || preWin) {
@@ -409,10 +409,10 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
     state = EGamePlayManagerState::Win;
     const std::string screen = bonus ? "LevelBonusPopup" : "LevelPreWinSequencePopup";
     std::any data = preWin ? normal->PreWinData() : std::any{};
-    _delayShowBonus.Cancel();
-    _delayShowBonus = App::Delay(0.15f, [this, info, screen, data, preWin] {
+    delayShowBonus_.Cancel();
+    delayShowBonus_ = App::Delay(0.15f, [this, info, screen, data, preWin] {
       if (preWin) StopSoundBg();
-      LevelScreens::Show(screen, _popupManager.Get(), false, data, [this, info](PopupBase* popup) {
+      LevelScreens::Show(screen, popupManager_.Get(), false, data, [this, info](PopupBase* popup) {
         LevelScreens::OnceClosed(popup, [this, info] { BaseLevelWin(info); });
       });
     });
@@ -445,7 +445,7 @@ void GamePlayManager::RaceStep(std::function<void()> then) {
   glamRushData->AddCountCache(1);
   glamRushData->Finished();
   if (onHideBannerAd) onHideBannerAd->Raise();
-  LevelScreens::Show("GlamRushPopup", _popupManager.Get(), true, {}, [this, then](PopupBase* popup) {
+  LevelScreens::Show("GlamRushPopup", popupManager_.Get(), true, {}, [this, then](PopupBase* popup) {
     LevelScreens::OnceClosed(popup, [this, then] {
       then();
       if (onShowBannerAd) onShowBannerAd->Raise();
@@ -461,7 +461,7 @@ void GamePlayManager::OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std
     raceThenBase();
     return;
   }
-  LevelScreens::Show("ContinuePopup", _popupManager.Get(), true, std::any(featureSource.Get()),
+  LevelScreens::Show("ContinuePopup", popupManager_.Get(), true, std::any(featureSource.Get()),
                      [this, onBuySuccess, raceThenBase](PopupBase* popup) {
                        engine::Ref<PopupBase> ref(popup);
                        LevelScreens::OnceClosed(popup, [this, ref, onBuySuccess, raceThenBase] {
@@ -533,7 +533,7 @@ void GamePlayManager::FeatureBreaking(std::function<void()> onBreak) {
     onBreak();
     return;
   }
-  LevelScreens::Show("QuitPopup", _popupManager.Get(), true, std::any(featureSource.Get()), [this, onBreak](PopupBase* popup) {
+  LevelScreens::Show("QuitPopup", popupManager_.Get(), true, std::any(featureSource.Get()), [this, onBreak](PopupBase* popup) {
     if (!popup) return;  // no confirmation screen: the level goes on
     auto* quit = dynamic_cast<IQuitConfirm*>(popup);
     if (!quit) return;

@@ -110,7 +110,7 @@ class GamePlayManagerBase : public SceneEntity {
 
   bool IsPlaying() const { return state == EGamePlayManagerState::Playing; }
   bool IsCanReplay() const { return state == EGamePlayManagerState::Playing || state == EGamePlayManagerState::Finished; }
-  LevelBase* Level() const { return _level.Get(); }
+  LevelBase* Level() const { return level_.Get(); }
 
   void Initialize() override;
   void DoEnable() override;
@@ -128,7 +128,7 @@ class GamePlayManagerBase : public SceneEntity {
   virtual void OnLevelLose(const LevelLoseInfo& info);
   virtual void OnAfterLevelLose(const LevelLoseInfo& info) { (void)info; }
   virtual void OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std::function<void()> onNotBuy);
-  virtual void UpdateBGM(SoundData* sound) { _soundBG = sound; }
+  virtual void UpdateBGM(SoundData* sound) { soundBG_ = sound; }
   virtual void OnBackHome();
 
   void OnLevelContinue();
@@ -148,15 +148,15 @@ class GamePlayManagerBase : public SceneEntity {
   /// Resumes a game that a screen left paused (every exit path of a level runs it).
   static void ResumeIfPaused();
 
-  DelayHandle _delayShowWin;
-  DelayHandle _delayShowLose;
+  DelayHandle delayShowWin_;
+  DelayHandle delayShowLose_;
   /// What the win screen is shown with (set by the game's driver before the base win steps).
-  std::any _winScreenData;
-  engine::Ref<PopupManagerBase> _popupManager;
-  engine::Ref<LevelBase> _level;
-  engine::AssetRef<SoundData> _soundBG;
+  std::any winScreenData_;
+  engine::Ref<PopupManagerBase> popupManager_;
+  engine::Ref<LevelBase> level_;
+  engine::AssetRef<SoundData> soundBG_;
   /// A loss is being offered a revive: further win and lose events wait for its answer.
-  bool _lossPending = false;
+  bool lossPending_ = false;
 
  private:
   bool subscribed_ = false;
@@ -222,7 +222,7 @@ class GamePlayManager : public GamePlayManagerBase {
   void OnNotBuyWhenFailed(std::function<void()> onBuySuccess, std::function<void()> onNotBuy) override;
   void OnBackHome() override;
 
-  void OnLevelAddTime(const int32_t& time) { _totalDurationEnd += time; }
+  void OnLevelAddTime(const int32_t& time) { totalDurationEnd_ += time; }
   void OnReplay();
   void FeatureBreaking(std::function<void()> onBreak);
   void ResetMode();
@@ -242,9 +242,9 @@ class GamePlayManager : public GamePlayManagerBase {
   void GoHome();
   void RaceStep(std::function<void()> then);
 
-  engine::Ref<LevelNormal> _levelNormal;
-  int32_t _totalDurationEnd = 0;
-  DelayHandle _delayShowBonus;
+  engine::Ref<LevelNormal> levelNormal_;
+  int32_t totalDurationEnd_ = 0;
+  DelayHandle delayShowBonus_;
   // One end record and one charge per attempt, however many paths reach them.
   bool endRecorded_ = false;
   bool charged_ = false;

@@ -131,36 +131,36 @@ void LevelLoadManager::CleanUp() {
   if (!initialized_) return;
   initialized_ = false;
   if (source) source->OnChangedEvent.Remove(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this));
-  if (_gameModeCurrent) _gameModeCurrent->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
+  if (gameModeCurrent_) gameModeCurrent_->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
   subscriptions_.clear();
   ReleaseCache();
 }
 
 void LevelLoadManager::ReleaseCache() {
-  if (!_levelProvider) return;
-  if (_levelProvider->settings && _levelProvider->settings->loadMode == LevelLoadMode::AssetPack)
-    for (const auto& [key, asset] : _levelProvider->cache.Entries()) AssetPackManager::ReleaseAsset(key);
-  _levelProvider.reset();
+  if (!levelProvider_) return;
+  if (levelProvider_->settings && levelProvider_->settings->loadMode == LevelLoadMode::AssetPack)
+    for (const auto& [key, asset] : levelProvider_->cache.Entries()) AssetPackManager::ReleaseAsset(key);
+  levelProvider_.reset();
 }
 
 void LevelLoadManager::Refresh() {
   if (!source) return;
   GameModeData* mode = source->GetCurrent();
-  if (_gameModeCurrent && _gameModeCurrent.Get() != mode)
-    _gameModeCurrent->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
-  _gameModeCurrent = mode;
+  if (gameModeCurrent_ && gameModeCurrent_.Get() != mode)
+    gameModeCurrent_->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
+  gameModeCurrent_ = mode;
   if (!mode) {
     spdlog::error("[LevelLoadManager] the game-mode holder has no current mode");
     return;
   }
   mode->Setup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
   ReleaseCache();
-  _levelProvider = std::make_unique<LevelProvider>(mode->Settings());
+  levelProvider_ = std::make_unique<LevelProvider>(mode->Settings());
   // A new window: answers for the old one are dropped, and its pending loads no longer hold
   // requests back.
   ++generation_;
   loading_ = 0;
-  _currentLevel.Reset();
+  currentLevel_.Reset();
   preLevel.Reset();
   nextLevel.Reset();
   LoadCurrentLevel();
@@ -169,22 +169,22 @@ void LevelLoadManager::Refresh() {
 void LevelLoadManager::OnReload() {
   ++generation_;
   loading_ = 0;
-  _currentLevel.Reset();
+  currentLevel_.Reset();
   LoadCurrentLevel();
 }
 
 void LevelLoadManager::ReloadCurrentLevel() { LoadCurrentLevel(); }
 
 void LevelLoadManager::LoadNumber(int32_t n, std::function<void(LevelAsset*)> done) {
-  GameModeData* mode = _gameModeCurrent.Get();
-  if (!mode || !_levelProvider) {
+  GameModeData* mode = gameModeCurrent_.Get();
+  if (!mode || !levelProvider_) {
     done(nullptr);
     return;
   }
   const uint64_t gen = generation_;
   std::weak_ptr<bool> alive = alive_;
   const std::string name = mode->GetMappedLevelName(mode->GetLevelId(n));
-  _levelProvider->GetLevel(name, [this, gen, alive, name, done](LevelAsset* asset) {
+  levelProvider_->GetLevel(name, [this, gen, alive, name, done](LevelAsset* asset) {
     auto a = alive.lock();
     if (!a || !*a) return;
     if (gen != generation_) {
@@ -201,7 +201,7 @@ void LevelLoadManager::LoadNumber(int32_t n, std::function<void(LevelAsset*)> do
 }
 
 void LevelLoadManager::LoadCurrentLevel(std::function<void()> then) {
-  if (!_gameModeCurrent) {
+  if (!gameModeCurrent_) {
     if (then) then();
     return;
   }
@@ -211,11 +211,11 @@ void LevelLoadManager::LoadCurrentLevel(std::function<void()> then) {
     if (then) then();
     FinishLoad();
   };
-  LoadNumber(_gameModeCurrent->LevelCurrent(), [this, finish](LevelAsset* current) {
-    _currentLevel = current;
-    LoadNumber(_gameModeCurrent->LevelCurrent() + 1, [this, finish](LevelAsset* next) {
+  LoadNumber(gameModeCurrent_->LevelCurrent(), [this, finish](LevelAsset* current) {
+    currentLevel_ = current;
+    LoadNumber(gameModeCurrent_->LevelCurrent() + 1, [this, finish](LevelAsset* next) {
       nextLevel = next;
-      const int32_t n = _gameModeCurrent->LevelCurrent();
+      const int32_t n = gameModeCurrent_->LevelCurrent();
       if (n <= 1) {
         finish();
         return;
@@ -246,7 +246,7 @@ void LevelLoadManager::NextLevelData() { NextLevelDataAsync({}); }
 
 void LevelLoadManager::NextLevelDataAsync(std::function<void()> then) {
   RunOrWait([this, then] {
-    GameModeData* mode = _gameModeCurrent.Get();
+    GameModeData* mode = gameModeCurrent_.Get();
     if (!mode) {
       if (then) then();
       return;
@@ -255,13 +255,13 @@ void LevelLoadManager::NextLevelDataAsync(std::function<void()> then) {
     mode->SetLevelCurrent(mode->LevelCurrent() + 1);
     const int32_t n = mode->LevelCurrent();
     if (nextLevel) {
-      preLevel = _currentLevel;
-      _currentLevel = nextLevel;
+      preLevel = currentLevel_;
+      currentLevel_ = nextLevel;
       // The next slot stays empty until its own load answers, so a second advance before then
       // loads the window instead of playing this level again under the new number.
       nextLevel.Reset();
       LoadNumber(n + 1, [this, n, then](LevelAsset* next) {
-        if (_gameModeCurrent && _gameModeCurrent->LevelCurrent() == n) nextLevel = next;
+        if (gameModeCurrent_ && gameModeCurrent_->LevelCurrent() == n) nextLevel = next;
         if (then) then();
       });
       return;
@@ -274,7 +274,7 @@ void LevelLoadManager::BackLevelData() { BackLevelDataAsync({}); }
 
 void LevelLoadManager::BackLevelDataAsync(std::function<void()> then) {
   RunOrWait([this, then] {
-    GameModeData* mode = _gameModeCurrent.Get();
+    GameModeData* mode = gameModeCurrent_.Get();
     if (!mode || mode->LevelCurrent() < 2) {
       if (then) then();
       return;
@@ -282,15 +282,15 @@ void LevelLoadManager::BackLevelDataAsync(std::function<void()> then) {
     mode->PrevLevelData();
     const int32_t n = mode->LevelCurrent();
     if (preLevel) {
-      nextLevel = _currentLevel;
-      _currentLevel = preLevel;
+      nextLevel = currentLevel_;
+      currentLevel_ = preLevel;
       preLevel.Reset();
       if (n < 2) {
         if (then) then();
         return;
       }
       LoadNumber(n - 1, [this, n, then](LevelAsset* pre) {
-        if (_gameModeCurrent && _gameModeCurrent->LevelCurrent() == n) preLevel = pre;
+        if (gameModeCurrent_ && gameModeCurrent_->LevelCurrent() == n) preLevel = pre;
         if (then) then();
       });
       return;
@@ -305,7 +305,7 @@ void LevelLoadManager::PlayLevel(int32_t level) { PlayLevelAsync(level); }
 
 void LevelLoadManager::PlayLevelAsync(int32_t level, std::function<void()> then) {
   RunOrWait([this, level, then] {
-    GameModeData* mode = _gameModeCurrent.Get();
+    GameModeData* mode = gameModeCurrent_.Get();
     if (!mode) {
       spdlog::error("[LevelLoadManager] no current mode; nothing to play");
       if (then) then();
@@ -319,16 +319,16 @@ void LevelLoadManager::PlayLevelAsync(int32_t level, std::function<void()> then)
     }
     mode->OnPlayLevel();
     auto play = [this, then] {
-      if (playLevelEvent) playLevelEvent->Raise(_currentLevel.Get());
+      if (playLevelEvent) playLevelEvent->Raise(currentLevel_.Get());
       if (then) then();
     };
-    if (changed || !_currentLevel) LoadCurrentLevel(play);
+    if (changed || !currentLevel_) LoadCurrentLevel(play);
     else play();
   });
 }
 
 std::string LevelLoadManager::GetMappedLevelName(int32_t levelId) const {
-  return _gameModeCurrent ? _gameModeCurrent->GetMappedLevelName(levelId) : std::to_string(levelId);
+  return gameModeCurrent_ ? gameModeCurrent_->GetMappedLevelName(levelId) : std::to_string(levelId);
 }
 
 bool LevelLoadManager::IsScoreInWeekUnlock() const {

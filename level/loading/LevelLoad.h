@@ -136,9 +136,9 @@ class LevelLoadManager : public SceneEntity {
   bool IsScoreInWeekUnlock() const;
 
   LevelAsset* PreLevel() const { return preLevel.Get(); }
-  LevelAsset* CurrentLevel() const { return _currentLevel.Get(); }
+  LevelAsset* CurrentLevel() const { return currentLevel_.Get(); }
   LevelAsset* NextLevel() const { return nextLevel.Get(); }
-  GameModeData* Mode() const { return _gameModeCurrent.Get(); }
+  GameModeData* Mode() const { return gameModeCurrent_.Get(); }
   /// True while a full window load runs (requests wait for it).
   bool IsLoading() const { return loading_ > 0; }
 
@@ -156,9 +156,9 @@ class LevelLoadManager : public SceneEntity {
 
   engine::Ref<LevelAsset> preLevel;
   engine::Ref<LevelAsset> nextLevel;
-  engine::Ref<LevelAsset> _currentLevel;
-  engine::AssetRef<GameModeData> _gameModeCurrent;
-  std::unique_ptr<LevelProvider> _levelProvider;
+  engine::Ref<LevelAsset> currentLevel_;
+  engine::AssetRef<GameModeData> gameModeCurrent_;
+  std::unique_ptr<LevelProvider> levelProvider_;
   uint64_t generation_ = 0;
   int loading_ = 0;
   std::deque<Step> waiting_;

@@ -178,8 +178,8 @@ void GameModeSetup::Initialize() {
 }
 
 void GameModeSetup::SetMode(GameModeData* mode) {
-  if (mode == _modeCurrent.Get()) return;
-  _modeCurrent = mode;
+  if (mode == modeCurrent_.Get()) return;
+  modeCurrent_ = mode;
   if (gameModeName && mode) gameModeName->SetValue(mode->modeName);
   if (!OnChangedEvent.Empty()) OnChangedEvent.ForEach(false, [](const char* what) {
     spdlog::error("[GameModeSetup] a mode-change subscriber threw: {}", what);

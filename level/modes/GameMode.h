@@ -145,20 +145,20 @@ class GameModeSetup : public EntityAsset, public ITrackingModeSource {
   void Initialize() override;
   void Default() { SetMode(normal.Get()); }
   void SetMode(GameModeData* mode);
-  GameModeData* GetCurrent() const { return _modeCurrent.Get(); }
-  bool IsNormalMode() const { return _modeCurrent && _modeCurrent.Get() == normal.Get(); }
-  bool IsDailyMode() const { return _modeCurrent && _modeCurrent->modeType == GameModeType::DailyChallenge; }
+  GameModeData* GetCurrent() const { return modeCurrent_.Get(); }
+  bool IsNormalMode() const { return modeCurrent_ && modeCurrent_.Get() == normal.Get(); }
+  bool IsDailyMode() const { return modeCurrent_ && modeCurrent_->modeType == GameModeType::DailyChallenge; }
 
   /// Invoked after the current mode changed.
   CallbackList<void()> OnChangedEvent;
 
-  int32_t LevelShowedCurrent() override { return _modeCurrent ? _modeCurrent->LevelShowedCurrent() : 1; }
-  int32_t LevelLoopByCurrent() override { return _modeCurrent ? _modeCurrent->LevelLoopByCurrent() : 1; }
+  int32_t LevelShowedCurrent() override { return modeCurrent_ ? modeCurrent_->LevelShowedCurrent() : 1; }
+  int32_t LevelLoopByCurrent() override { return modeCurrent_ ? modeCurrent_->LevelLoopByCurrent() : 1; }
 
   static void Reflect(engine::TypeBuilder<GameModeSetup>& t);
 
  private:
-  engine::AssetRef<GameModeData> _modeCurrent;
+  engine::AssetRef<GameModeData> modeCurrent_;
 };
 
 }  // namespace game

@@ -25,9 +25,9 @@ void SetActive(const engine::ObjectRef<engine::GameObject>& ref, bool on) {
 
 void LevelBonusPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  _delay.Cancel();
-  _opened = false;
-  _claimed = false;
+  delay_.Cancel();
+  opened_ = false;
+  claimed_ = false;
   SetActive(buttonTapToOpen, false);
   SetActive(buttonTapToClaim, false);
   SetActive(coinGroup, true);
@@ -39,8 +39,8 @@ void LevelBonusPopup::BeforeShow(const std::any& data) {
 void LevelBonusPopup::AfterShow() {
   PopupUI::AfterShow();
   engine::Ref<LevelBonusPopup> self(this);
-  _delay = App::Delay(timeShowTapToOpen, [self] {
-    if (LevelBonusPopup* p = self.Get(); p && !p->_opened) SetActive(p->buttonTapToOpen, true);
+  delay_ = App::Delay(timeShowTapToOpen, [self] {
+    if (LevelBonusPopup* p = self.Get(); p && !p->opened_) SetActive(p->buttonTapToOpen, true);
   }, true);
 }
 
@@ -49,14 +49,14 @@ void LevelBonusPopup::ChestIdle() {
 }
 
 void LevelBonusPopup::OpenChest() {
-  if (_opened) return;
-  _opened = true;
+  if (opened_) return;
+  opened_ = true;
   SetActive(buttonTapToOpen, false);
   OpenChestVibration();
   engine::Ref<LevelBonusPopup> self(this);
-  _delay = App::Delay(timeShowTapToClaim, [self] {
+  delay_ = App::Delay(timeShowTapToClaim, [self] {
     LevelBonusPopup* p = self.Get();
-    if (!p || p->_claimed) return;
+    if (!p || p->claimed_) return;
     p->OpenChestAnimation();
     SetActive(p->buttonTapToClaim, true);
   }, true);
@@ -75,9 +75,9 @@ void LevelBonusPopup::OpenChestAnimation() {
 }
 
 void LevelBonusPopup::Claim() {
-  if (_claimed) return;
-  _claimed = true;
-  _delay.Cancel();
+  if (claimed_) return;
+  claimed_ = true;
+  delay_.Cancel();
   SetActive(buttonTapToClaim, false);
   SetActive(buttonTapToOpen, false);
   SetActive(coinGroup, false);
@@ -103,7 +103,7 @@ void LevelBonusPopup::Claim() {
 }
 
 void LevelBonusPopup::CleanUp() {
-  _delay.Cancel();
+  delay_.Cancel();
   PopupUI::CleanUp();
 }
 
@@ -134,16 +134,16 @@ void LevelPreWinSequencePopup::Initialize() {
 
 void LevelPreWinSequencePopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  ++_opening;
-  _wait.Kill();
-  _closing = false;
-  _flying = 0;
-  _startPoint = nullptr;
-  _endPoint = nullptr;
+  ++opening_;
+  wait_.Kill();
+  closing_ = false;
+  flying_ = 0;
+  startPoint_ = nullptr;
+  endPoint_ = nullptr;
   if (const auto* d = std::any_cast<LevelPreWinSequencePopupData>(&data)) {
     if (engine::Image* i = icon.Get(); i && d->popupSprite) i->sprite = d->popupSprite.Get();
-    _startPoint = d->startPoint.Get();
-    _endPoint = d->endPoint.Get();
+    startPoint_ = d->startPoint.Get();
+    endPoint_ = d->endPoint.Get();
     if (engine::Text* t = txtDesc.Get()) t->SetText(d->desc);
   }
   SetActive(tapToContinue, false);
@@ -154,32 +154,32 @@ void LevelPreWinSequencePopup::BeforeShow(const std::any& data) {
     i->gameObject()->transform().SetLocalScale({1, 1});
   }
   if (engine::Image* b = bg.Get()) b->color.a = 200.f / 255.f;
-  _pause.Pause();
+  pause_.Pause();
 }
 
 void LevelPreWinSequencePopup::AfterShow() {
   PopupUI::AfterShow();
   engine::Image* i = icon.Get();
-  if (!_startPoint.Get() || !i) {
+  if (!startPoint_.Get() || !i) {
     if (i) i->gameObject()->SetActive(true);
     ShowControls();
     return;
   }
   engine::Transform& t = i->gameObject()->transform();
   const engine::Vec2 end = t.localPosition();
-  t.SetLocalPosition(GetAnchoredPositionFromTarget(_startPoint.Get()));
+  t.SetLocalPosition(GetAnchoredPositionFromTarget(startPoint_.Get()));
   t.SetLocalScale({startScale, startScale});
   i->gameObject()->SetActive(true);
-  const uint64_t opening = _opening;
+  const uint64_t opening = opening_;
   engine::Ref<LevelPreWinSequencePopup> self(this);
   auto landed = [self, opening] {
     LevelPreWinSequencePopup* p = self.Get();
-    if (!p || opening != p->_opening || --p->_flying > 0 || p->_closing) return;
+    if (!p || opening != p->opening_ || --p->flying_ > 0 || p->closing_) return;
     p->ShowControls();
   };
-  _flying = 2;
-  _flyIn[0] = engine::Tween::LocalMove(t, end, flyDuration).SetEase(moveEase).SetUpdate(true).OnComplete(landed);
-  _flyIn[1] = engine::Tween::Scale(t, 1.f, flyDuration).SetEase(scaleEase).SetUpdate(true).OnComplete(landed);
+  flying_ = 2;
+  flyIn_[0] = engine::Tween::LocalMove(t, end, flyDuration).SetEase(moveEase).SetUpdate(true).OnComplete(landed);
+  flyIn_[1] = engine::Tween::Scale(t, 1.f, flyDuration).SetEase(scaleEase).SetUpdate(true).OnComplete(landed);
 }
 
 void LevelPreWinSequencePopup::ShowControls() {
@@ -188,39 +188,39 @@ void LevelPreWinSequencePopup::ShowControls() {
 }
 
 void LevelPreWinSequencePopup::Close() {
-  if (_closing) return;
-  _closing = true;
+  if (closing_) return;
+  closing_ = true;
   SetActive(tapToContinue, false);
   SetActive(group, false);
   if (engine::Image* b = bg.Get()) b->color.a = 0;
   engine::Image* i = icon.Get();
-  const uint64_t opening = _opening;
+  const uint64_t opening = opening_;
   engine::Ref<LevelPreWinSequencePopup> self(this);
   auto wait = [self, opening] {
     LevelPreWinSequencePopup* p = self.Get();
-    if (!p || opening != p->_opening) return;
+    if (!p || opening != p->opening_) return;
     // Real time, on a tween: the game's own delays are held while it is paused.
-    p->_wait = engine::Tween::DelayedCall(p, 0.5f, [self] {
+    p->wait_ = engine::Tween::DelayedCall(p, 0.5f, [self] {
                  if (LevelPreWinSequencePopup* q = self.Get()) q->Finish();
                }).SetUpdate(true);
   };
-  if (!_endPoint.Get() || !i || !i->gameObject()->activeSelf()) {
+  if (!endPoint_.Get() || !i || !i->gameObject()->activeSelf()) {
     wait();
     return;
   }
   engine::Transform& t = i->gameObject()->transform();
-  for (auto& h : _flyIn) h.Kill();  // a fly-in still running gives way
+  for (auto& h : flyIn_) h.Kill();  // a fly-in still running gives way
   auto flown = std::make_shared<int>(2);
   auto done = [flown, wait] {
     if (--*flown == 0) wait();
   };
-  engine::Tween::LocalMove(t, GetAnchoredPositionFromTarget(_endPoint.Get()), closeDuration).SetEase(closeMoveEase).SetUpdate(true).OnComplete(done);
+  engine::Tween::LocalMove(t, GetAnchoredPositionFromTarget(endPoint_.Get()), closeDuration).SetEase(closeMoveEase).SetUpdate(true).OnComplete(done);
   engine::Tween::Scale(t, endScale, closeDuration).SetEase(closeScaleEase).SetUpdate(true).OnComplete(done);
 }
 
 void LevelPreWinSequencePopup::Finish() {
   PopupUI::Close();
-  _pause.Resume();
+  pause_.Resume();
 }
 
 engine::Vec2 LevelPreWinSequencePopup::GetAnchoredPositionFromTarget(engine::GameObject* target) const {
@@ -238,8 +238,8 @@ engine::Vec2 LevelPreWinSequencePopup::GetAnchoredPositionFromTarget(engine::Gam
 }
 
 void LevelPreWinSequencePopup::CleanUp() {
-  _wait.Kill();
-  _pause.Resume();
+  wait_.Kill();
+  pause_.Resume();
   PopupUI::CleanUp();
 }
 

@@ -44,7 +44,7 @@ class LevelBonusPopup : public PopupUI {
   void OpenChestVibration();
   void ChestIdle();
   void Claim();
-  bool IsClaimed() const { return _claimed; }
+  bool IsClaimed() const { return claimed_; }
 
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<LevelBonusPopup>& t);
@@ -54,9 +54,9 @@ class LevelBonusPopup : public PopupUI {
   void AfterShow() override;
 
  private:
-  DelayHandle _delay;
-  bool _opened = false;
-  bool _claimed = false;
+  DelayHandle delay_;
+  bool opened_ = false;
+  bool claimed_ = false;
 };
 
 enum class LevelPreWinSequencePopupType { Key = 0 };
@@ -92,7 +92,7 @@ class LevelPreWinSequencePopup : public PopupUI {
   void Close() override;
   /// A scene object's place as a local point of the icon's parent (zero without a view).
   engine::Vec2 GetAnchoredPositionFromTarget(engine::GameObject* target) const;
-  bool IsGamePaused() const { return _pause.Paused(); }
+  bool IsGamePaused() const { return pause_.Paused(); }
 
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<LevelPreWinSequencePopup>& t);
@@ -105,14 +105,14 @@ class LevelPreWinSequencePopup : public PopupUI {
   void ShowControls();
   void Finish();
   engine::Vec2 originalIconPosition{};
-  engine::Ref<engine::GameObject> _startPoint;
-  engine::Ref<engine::GameObject> _endPoint;
-  GamePause _pause;
-  engine::TweenHandle _wait;
-  engine::TweenHandle _flyIn[2];
-  bool _closing = false;
-  int _flying = 0;
-  uint64_t _opening = 0;
+  engine::Ref<engine::GameObject> startPoint_;
+  engine::Ref<engine::GameObject> endPoint_;
+  GamePause pause_;
+  engine::TweenHandle wait_;
+  engine::TweenHandle flyIn_[2];
+  bool closing_ = false;
+  int flying_ = 0;
+  uint64_t opening_ = 0;
 };
 
 }  // namespace game

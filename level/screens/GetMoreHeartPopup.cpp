@@ -38,14 +38,14 @@ void GetMoreHeartPopup::DoDisable() {
 
 void GetMoreHeartPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  _opener.clear();
+  opener_.clear();
   if (const auto* d = std::any_cast<GetMorePopupData>(&data)) {
-    _opener = TrackName(EPlacement(d->placement)).value_or("");
+    opener_ = TrackName(EPlacement(d->placement)).value_or("");
   } else if (const auto* s = std::any_cast<std::string>(&data)) {
-    _opener = *s;
+    opener_ = *s;
   }
-  _isWatchAd = false;
-  _bought = false;
+  isWatchAd_ = false;
+  bought_ = false;
   UpdateUI();
 }
 
@@ -72,7 +72,7 @@ void GetMoreHeartPopup::RefreshUI() {
   const bool full = IsFull();
   if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(!full && UserData::Coin() >= Price(gamePlayConfigs));
   for (auto& ref : buyButtons)
-    if (ButtonBase* b = ref.Get()) b->SetInteractable(!full && !_bought);
+    if (ButtonBase* b = ref.Get()) b->SetInteractable(!full && !bought_);
   if (engine::GameObject* g = fullLabel.Get()) g->SetActive(full);
   if (engine::GameObject* g = timerGroup.Get()) g->SetActive(!full);
 }
@@ -87,42 +87,42 @@ void GetMoreHeartPopup::OnTimerFinished() {
 }
 
 void GetMoreHeartPopup::BuyCoin() {
-  if (_bought || IsFull()) return;
+  if (bought_ || IsFull()) return;
   const int32_t price = Price(gamePlayConfigs);
   if (!UserData::TrySpendCoin(price)) {
     spdlog::info("[GetMoreHeartPopup] {} coins do not cover the {} of the hearts", UserData::Coin(), price);
     RefreshUI();
     return;
   }
-  _isWatchAd = false;
+  isWatchAd_ = false;
   if (trackingResourceSpenAnalytics)
     trackingResourceSpenAnalytics->TrackEvent(std::string("currency"), std::string("coin"), price, std::string("exchange"), Placement());
   BuySuccess();
 }
 
 void GetMoreHeartPopup::WatchAds() {
-  if (_bought || IsFull()) return;
+  if (bought_ || IsFull()) return;
   RewardAd* ad = rewardAd.Get();
   if (!ad) return;
   engine::Ref<GetMoreHeartPopup> self(this);
   ad->Show(Placement(), nullptr, [self] {
     GetMoreHeartPopup* p = self.Get();
-    if (!p || p->_bought || !p->gameObject()->activeInHierarchy()) return;
-    p->_isWatchAd = true;
+    if (!p || p->bought_ || !p->gameObject()->activeInHierarchy()) return;
+    p->isWatchAd_ = true;
     p->BuySuccess();
   }, nullptr, this);
 }
 
 void GetMoreHeartPopup::BuySuccess() {
-  if (_bought) return;
-  _bought = true;
-  const int32_t hearts = _isWatchAd ? (gamePlayConfigs ? gamePlayConfigs->EnergyAddByWatchAdInMoreHeart() : 1)
+  if (bought_) return;
+  bought_ = true;
+  const int32_t hearts = isWatchAd_ ? (gamePlayConfigs ? gamePlayConfigs->EnergyAddByWatchAdInMoreHeart() : 1)
                                     : (gamePlayConfigs ? gamePlayConfigs->EnergyAddByCoinInMoreHeart() : 10);
   if (energyData) energyData->Add(hearts);
   if (trackingResourceEarnAnalytics)
     trackingResourceEarnAnalytics->TrackEvent(std::string("item"), std::string("heart"), hearts,
-                                              std::string(_isWatchAd ? "watch_ads" : "exchange"),
-                                              std::string(_isWatchAd ? "ad_buy_heart_button" : "ucoin_buy_heart_button"));
+                                              std::string(isWatchAd_ ? "watch_ads" : "exchange"),
+                                              std::string(isWatchAd_ ? "ad_buy_heart_button" : "ucoin_buy_heart_button"));
   RefreshUI();
   Close();
 }

@@ -45,7 +45,7 @@ class GetMoreHeartPopup : public PopupUI {
   engine::ObjectRef<engine::GameObject> timerGroup;
 
   /// The opener's placement name ("replay_button_in_lose_popup" ...), empty without one.
-  const std::string& OpenerPlacement() const { return _opener; }
+  const std::string& OpenerPlacement() const { return opener_; }
   bool IsFull() const;
 
   void UpdateUI();
@@ -66,9 +66,9 @@ class GetMoreHeartPopup : public PopupUI {
  private:
   void OnTimerFinished();
   void BuySuccess();
-  std::string _opener;
-  bool _isWatchAd = false;
-  bool _bought = false;
+  std::string opener_;
+  bool isWatchAd_ = false;
+  bool bought_ = false;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
 };

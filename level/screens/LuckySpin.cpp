@@ -89,28 +89,28 @@ void LuckySpin::Setup() {
       if (SpinItem* item = ref.Get()) item->ActionSelect = [this](SpinItem* s) { OnItemSelect(s); };
     isInitialized = true;
   }
-  _isRun = true;
+  isRun_ = true;
 }
 
 void LuckySpin::Pause(std::function<void(SpinItem*)> onStopped) {
-  if (!_isRun) return;
-  _isRun = false;
-  if (onStopped) onStopped(_current.Get());
+  if (!isRun_) return;
+  isRun_ = false;
+  if (onStopped) onStopped(current_.Get());
 }
 
-void LuckySpin::Reset() { _isRun = true; }
+void LuckySpin::Reset() { isRun_ = true; }
 
 void LuckySpin::Step(float dt) {
-  if (!_isRun) return;
+  if (!isRun_) return;
   // The turning angles hold the needle: a long frame turns it at the limit instead of past it.
-  float a = Angle() + (_isLeft ? -1.f : 1.f) * speed * dt;
+  float a = Angle() + (isLeft_ ? -1.f : 1.f) * speed * dt;
   if (a >= maxAngleRotate) {
     a = maxAngleRotate;
-    _isLeft = true;
+    isLeft_ = true;
   }
   if (a <= minAngleRotate) {
     a = minAngleRotate;
-    _isLeft = false;
+    isLeft_ = false;
   }
   SetAngle(a);
   SpinItem* under = nullptr;
@@ -121,16 +121,16 @@ void LuckySpin::Step(float dt) {
       break;
     }
   }
-  if (under != _under.Get()) {
-    _under = under;
+  if (under != under_.Get()) {
+    under_ = under;
     if (under) under->Enter();
   }
 }
 
 void LuckySpin::OnItemSelect(SpinItem* item) {
-  SpinItem* current = _current.Get();
+  SpinItem* current = current_.Get();
   if (current && current != item) current->UnSelect();
-  _current = item;
+  current_ = item;
   if (ActionSelect) ActionSelect(item->Value());
 }
 

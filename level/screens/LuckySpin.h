@@ -66,9 +66,9 @@ class LuckySpin : public SceneEntity {
   /// Stops a swinging needle and then calls `onStopped` with the current slot; nothing when stopped.
   void Pause(std::function<void(SpinItem*)> onStopped = {});
   void Reset();
-  bool IsRun() const { return _isRun; }
-  bool IsLeft() const { return _isLeft; }
-  SpinItem* Current() const { return _current.Get(); }
+  bool IsRun() const { return isRun_; }
+  bool IsLeft() const { return isLeft_; }
+  SpinItem* Current() const { return current_.Get(); }
   /// The pivot's angle in [0, 360).
   float Angle() const;
   /// One swing step of `dt` seconds (the frame's game time).
@@ -85,10 +85,10 @@ class LuckySpin : public SceneEntity {
  private:
   void SetAngle(float a);
   void OnItemSelect(SpinItem* item);
-  bool _isRun = false;
-  bool _isLeft = false;
-  engine::Ref<SpinItem> _current;
-  engine::Ref<SpinItem> _under;
+  bool isRun_ = false;
+  bool isLeft_ = false;
+  engine::Ref<SpinItem> current_;
+  engine::Ref<SpinItem> under_;
 };
 
 }  // namespace game

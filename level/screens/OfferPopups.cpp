@@ -40,23 +40,23 @@ void GamePause::Resume() {
 void ResurrectionPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   if (isCheckReviveCount && reviveCount) reviveCount->SetValue(reviveCount->GetValue() + 1);
-  _count = reviveCount ? reviveCount->GetValue() : 1;
+  count_ = reviveCount ? reviveCount->GetValue() : 1;
   static const std::vector<int32_t> kNone;
   const std::vector<int32_t>& prices = gamePlayConfigs ? gamePlayConfigs->ChallengeFailPrices() : kNone;
   // The n-th offer of a level costs the n-th price and the last one repeats; an offer that counts
   // none yet (a non-counting popup first) costs the first price, and no list means no coin option.
-  _hasPrice = !prices.empty();
-  if (_hasPrice) {
+  hasPrice_ = !prices.empty();
+  if (hasPrice_) {
     const int32_t n = int32_t(prices.size());
-    const int32_t index = std::clamp(std::min(_count, n) - 1, 0, n - 1);
-    _price = prices[size_t(index)];
+    const int32_t index = std::clamp(std::min(count_, n) - 1, 0, n - 1);
+    price_ = prices[size_t(index)];
   } else {
-    _price = 0;
+    price_ = 0;
     spdlog::warn("[ResurrectionPopup] no revive prices; the coin option is hidden");
   }
-  if (engine::GameObject* g = coinOption.Get()) g->SetActive(_hasPrice);
-  _isBuySuccess = false;
-  _paid = false;
+  if (engine::GameObject* g = coinOption.Get()) g->SetActive(hasPrice_);
+  isBuySuccess_ = false;
+  paid_ = false;
   for (auto& b : payButtons)
     if (ButtonBase* button = b.Get()) button->SetInteractable(true);
   if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
@@ -65,16 +65,16 @@ void ResurrectionPopup::BeforeShow(const std::any& data) {
     subscriptions_.push_back(UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&ResurrectionPopup::RefreshUI>(this)));
     coinSubscribed_ = true;
   }
-  _pause.Pause();
+  pause_.Pause();
 }
 
 void ResurrectionPopup::UpdateUI() {
-  if (engine::Text* t = txtPrice.Get()) t->SetText(FormatText(stringFormatPrice, {std::to_string(_price)}));
+  if (engine::Text* t = txtPrice.Get()) t->SetText(FormatText(stringFormatPrice, {std::to_string(price_)}));
   RefreshUI();
 }
 
 void ResurrectionPopup::RefreshUI() {
-  if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(_hasPrice && UserData::Coin() >= _price);
+  if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(hasPrice_ && UserData::Coin() >= price_);
 }
 
 void ResurrectionPopup::StopPayButtons() {
@@ -83,54 +83,54 @@ void ResurrectionPopup::StopPayButtons() {
 }
 
 void ResurrectionPopup::Buy() {
-  if (_paid || !_hasPrice) return;
-  if (!UserData::TrySpendCoin(_price)) {
-    spdlog::info("[ResurrectionPopup] {} coins do not cover the revive price {}", UserData::Coin(), _price);
+  if (paid_ || !hasPrice_) return;
+  if (!UserData::TrySpendCoin(price_)) {
+    spdlog::info("[ResurrectionPopup] {} coins do not cover the revive price {}", UserData::Coin(), price_);
     RefreshUI();
     return;
   }
   if (freeResourceReason) freeResourceReason->SetValue(std::string("exchange"));
   if (trackingResourceSpendAnalytics)
-    trackingResourceSpendAnalytics->TrackEvent(std::string("currency"), std::string("coin"), _price, std::string("exchange"),
+    trackingResourceSpendAnalytics->TrackEvent(std::string("currency"), std::string("coin"), price_, std::string("exchange"),
                                                Placement());
   BuySuccess();
 }
 
 void ResurrectionPopup::WatchAds() {
-  if (_paid) return;
+  if (paid_) return;
   RewardAd* ad = rewardAd.Get();
   if (!ad) return;
   engine::Ref<ResurrectionPopup> self(this);
   ad->Show(std::string("reward_revive"), nullptr, [self] {
     ResurrectionPopup* p = self.Get();
-    if (!p || p->_paid || !p->gameObject()->activeInHierarchy()) return;  // a late reward after the popup closed
+    if (!p || p->paid_ || !p->gameObject()->activeInHierarchy()) return;  // a late reward after the popup closed
     if (p->freeResourceReason) p->freeResourceReason->SetValue(std::string("watch_ads"));
     p->BuySuccess();
   }, nullptr, this);
 }
 
 void ResurrectionPopup::BuyIAP() {
-  if (_paid) return;
+  if (paid_) return;
   if (freeResourceReason) freeResourceReason->SetValue(std::string("purchase"));
   BuySuccess();
 }
 
 void ResurrectionPopup::BuySuccess() {
-  if (_paid) return;
-  _paid = true;
-  _isBuySuccess = true;
+  if (paid_) return;
+  paid_ = true;
+  isBuySuccess_ = true;
   StopPayButtons();
   Close();
 }
 
 void ResurrectionPopup::AfterDismissed() {
   PopupUI::AfterDismissed();
-  if (_isBuySuccess)
+  if (isBuySuccess_)
     for (auto& e : listBoosterUse)
       if (GameEvent* ev = e.Get()) ev->Raise();
   Unsubscribe();
   if (engine::CanvasGroup* group = canvasGroup()) group->alpha = 1;
-  _pause.Resume();
+  pause_.Resume();
 }
 
 void ResurrectionPopup::Unsubscribe() {
@@ -141,7 +141,7 @@ void ResurrectionPopup::Unsubscribe() {
 
 void ResurrectionPopup::CleanUp() {
   Unsubscribe();
-  _pause.Resume();
+  pause_.Resume();
   PopupUI::CleanUp();
 }
 
@@ -181,9 +181,9 @@ void ResurrectionPopup::Reflect(engine::TypeBuilder<ResurrectionPopup>& t) {
 
 void ContinuePopup::BeforeShow(const std::any& data) {
   ResurrectionPopup::BeforeShow(data);
-  _data = nullptr;
-  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) _data = *source;
-  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && _data) ui->Setup(*_data.Get());
+  data_ = nullptr;
+  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) data_ = *source;
+  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && data_) ui->Setup(*data_.Get());
 }
 
 void ContinuePopup::Reflect(engine::TypeBuilder<ContinuePopup>& t) {
@@ -195,37 +195,37 @@ void ContinuePopup::Reflect(engine::TypeBuilder<ContinuePopup>& t) {
 
 void QuitPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  _quitting = false;
-  _data = nullptr;
-  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) _data = *source;
-  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && _data) ui->Setup(*_data.Get());
+  quitting_ = false;
+  data_ = nullptr;
+  if (const auto* source = std::any_cast<FeatureInGameSource*>(&data)) data_ = *source;
+  if (FeatureInGameUI* ui = featureInGameUI.Get(); ui && data_) ui->Setup(*data_.Get());
 }
 
 void QuitPopup::AfterShow() {
   PopupUI::AfterShow();
-  _pause.Pause();
+  pause_.Pause();
 }
 
 void QuitPopup::Quit() {
-  if (_quitting) return;
-  _quitting = true;
+  if (quitting_) return;
+  quitting_ = true;
   // Each opening's subscribers run once: take them before running.
   std::vector<std::function<void()>> subscribers;
   subscribers.swap(OnQuitEvent);
-  _pause.Resume();
+  pause_.Resume();
   for (auto& fn : subscribers)
     if (fn) fn();
   Close();
 }
 
 void QuitPopup::Close() {
-  _pause.Resume();
+  pause_.Resume();
   OnQuitEvent.clear();
   PopupUI::Close();
 }
 
 void QuitPopup::CleanUp() {
-  _pause.Resume();
+  pause_.Resume();
   PopupUI::CleanUp();
 }
 
@@ -239,14 +239,14 @@ void QuitPopup::Reflect(engine::TypeBuilder<QuitPopup>& t) {
 
 void LosePopup::Initialize() {
   PopupUI::Initialize();
-  _popupManger = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  popupManger_ = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
   const int32_t cost = gameplayConfigs ? gameplayConfigs->EnergyToPlay() : 0;
   if (engine::Text* t = txtHeart.Get()) t->SetText(std::to_string(cost));
 }
 
 void LosePopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  _answered = false;
+  answered_ = false;
   const bool daily = gameModeSetup && gameModeSetup->IsDailyMode();
   if (engine::GameObject* g = backHomeBtn.Get()) g->SetActive(daily);
   if (engine::GameObject* g = replayLevelBtn.Get()) g->SetActive(!daily);
@@ -259,8 +259,8 @@ bool LosePopup::IsEnoughForATry() const {
 }
 
 void LosePopup::OnReplayLevelClick() {
-  if (_answered) return;
-  _answered = true;
+  if (answered_) return;
+  answered_ = true;
   if (IsEnoughForATry()) {
     OnRestart();
     Close();
@@ -286,8 +286,8 @@ void LosePopup::OnRestart() {
 }
 
 void LosePopup::OnBackBtnClick() {
-  if (_answered) return;
-  _answered = true;
+  if (answered_) return;
+  answered_ = true;
   GamePlayRuntimeData::autoShowCalendarPopup = true;
   if (onBackHomeEvent) onBackHomeEvent->Raise();
 }

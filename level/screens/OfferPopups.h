@@ -59,10 +59,10 @@ class ResurrectionPopup : public PopupUI, public IOfferResult {
   engine::ObjectRef<engine::GameObject> coinOption;
   std::vector<engine::ObjectRef<ButtonBase>> payButtons;
 
-  bool IsBuySuccess() const override { return _isBuySuccess; }
-  int32_t Price() const { return _price; }
-  int32_t Count() const { return _count; }
-  bool HasPrice() const { return _hasPrice; }
+  bool IsBuySuccess() const override { return isBuySuccess_; }
+  int32_t Price() const { return price_; }
+  int32_t Count() const { return count_; }
+  bool HasPrice() const { return hasPrice_; }
 
   void Buy();
   void WatchAds();
@@ -82,12 +82,12 @@ class ResurrectionPopup : public PopupUI, public IOfferResult {
   void AfterDismissed() override;
   void StopPayButtons();
 
-  int32_t _price = 0;
-  int32_t _count = 0;
-  bool _hasPrice = false;
-  bool _isBuySuccess = false;
-  bool _paid = false;
-  GamePause _pause;
+  int32_t price_ = 0;
+  int32_t count_ = 0;
+  bool hasPrice_ = false;
+  bool isBuySuccess_ = false;
+  bool paid_ = false;
+  GamePause pause_;
 
  private:
   void Unsubscribe();
@@ -103,7 +103,7 @@ class ContinuePopup : public ResurrectionPopup {
 
  protected:
   void BeforeShow(const std::any& data) override;
-  engine::Ref<FeatureInGameSource> _data;
+  engine::Ref<FeatureInGameSource> data_;
 };
 
 class QuitPopup : public PopupUI, public IQuitConfirm {
@@ -124,9 +124,9 @@ class QuitPopup : public PopupUI, public IQuitConfirm {
 
  private:
   std::vector<std::function<void()>> OnQuitEvent;
-  engine::Ref<FeatureInGameSource> _data;
-  GamePause _pause;
-  bool _quitting = false;
+  engine::Ref<FeatureInGameSource> data_;
+  GamePause pause_;
+  bool quitting_ = false;
 };
 
 class LosePopup : public PopupUI {
@@ -153,8 +153,8 @@ class LosePopup : public PopupUI {
 
  private:
   void OnRestart();
-  engine::Ref<PopupManagerBase> _popupManger;
-  bool _answered = false;
+  engine::Ref<PopupManagerBase> popupManger_;
+  bool answered_ = false;
 };
 
 /// The free time booster a paid revive raises: adds seconds to the level being played.

@@ -34,48 +34,48 @@ void SetText(const engine::ObjectRef<engine::Text>& text, const std::string& for
 }
 }  // namespace
 
-int32_t WinPopup::CoinWatchAd() const { return LuckySpin::Multiply(_coinWin, _watchAdTenths); }
+int32_t WinPopup::CoinWatchAd() const { return LuckySpin::Multiply(coinWin_, watchAdTenths_); }
 
 void WinPopup::Initialize() {
   PopupUI::Initialize();
-  _levelNextToShowInterAdsCache = ValueOf(levelNextToShowInterAds);
-  _showInterCount = 0;
+  levelNextToShowInterAdsCache_ = ValueOf(levelNextToShowInterAds);
+  showInterCount_ = 0;
   if (LuckySpin* spin = luckySpin.Get()) spin->ActionSelect = [this](float v) { OnLuckySpinUpdate(v); };
 }
 
 void WinPopup::CleanUp() {
   if (LuckySpin* spin = luckySpin.Get()) spin->ActionSelect = nullptr;
-  _delay.Cancel();
+  delay_.Cancel();
   PopupUI::CleanUp();
 }
 
 void WinPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  ++_opening;
-  _delay.Cancel();
-  _isWatchAd = false;
-  _isCollecting = false;
-  _collected = false;
-  _pressed = false;
+  ++opening_;
+  delay_.Cancel();
+  isWatchAd_ = false;
+  isCollecting_ = false;
+  collected_ = false;
+  pressed_ = false;
   SetButtonsUsable(true);
 
   // The driver names the level just won; the variables stand in when shown without it.
-  _levelId = ValueOf(levelLoopBy);
-  _levelShowed = _levelShowed;
+  levelId_ = ValueOf(levelLoopBy);
+  levelShowed_ = levelShowed_;
   if (const auto* won = std::any_cast<WinScreenLevel>(&data)) {
-    _levelId = won->levelId;
-    _levelShowed = won->levelShowed;
+    levelId_ = won->levelId;
+    levelShowed_ = won->levelShowed;
   }
-  const bool hard = levelInfoData && levelInfoData->IsHard(_levelId);
+  const bool hard = levelInfoData && levelInfoData->IsHard(levelId_);
   GamePlayConfigs* c = gamePlayConfigs.Get();
   int32_t pieces = 1, passPoints = 1;
   if (c) {
-    _coinWin = hard ? c->CoinWinLevelHardBonus() : c->CoinWinLevelNormalBonus();
-    _starBonus = hard ? c->StarWinLevelHardBonus() : c->StarWinLevelNormalBonus();
+    coinWin_ = hard ? c->CoinWinLevelHardBonus() : c->CoinWinLevelNormalBonus();
+    starBonus_ = hard ? c->StarWinLevelHardBonus() : c->StarWinLevelNormalBonus();
     pieces = hard ? c->PuzzleWinLevelHardBonus() : c->PuzzleWinLevelNormalBonus();
     passPoints = hard ? c->BattlePassWinLevelHardBonus() : c->BattlePassWinLevelNormalBonus();
   } else {
-    spdlog::warn("[WinPopup] no game play configs; the win pays {} coins and {} star", _coinWin, _starBonus);
+    spdlog::warn("[WinPopup] no game play configs; the win pays {} coins and {} star", coinWin_, starBonus_);
   }
   SetText(txtPuzzle, stringFormatTextPuzzle, pieces);
   if (puzzleData) puzzleData->AddPiece(pieces);
@@ -84,23 +84,23 @@ void WinPopup::BeforeShow(const std::any& data) {
 
   if (engine::GameObject* g = groupButton.Get()) g->SetActive(true);
   ShowCoinWatchAd();
-  SetText(txtCoin, stringFormatTextCoin, _coinWin);
-  SetText(txtStar, stringFormatTextStar, _starBonus);
+  SetText(txtCoin, stringFormatTextCoin, coinWin_);
+  SetText(txtStar, stringFormatTextStar, starBonus_);
 }
 
 void WinPopup::AfterShow() {
   PopupUI::AfterShow();
-  if (_levelShowed >= ValueOf(levelRattingShow) && isRattingShowed && !isRattingShowed->GetValue()) {
+  if (levelShowed_ >= ValueOf(levelRattingShow) && isRattingShowed && !isRattingShowed->GetValue()) {
     if (inAppReview) inAppReview->RateAndReview();
     isRattingShowed->SetValue(true);
   }
-  ++_levelNextToShowInterAdsCache;
+  ++levelNextToShowInterAdsCache_;
   if (LuckySpin* spin = luckySpin.Get()) spin->Setup();
 }
 
 void WinPopup::OnLuckySpinUpdate(float value) {
-  if (_collected) return;
-  _watchAdTenths = LuckySpin::Tenths(value);
+  if (collected_) return;
+  watchAdTenths_ = LuckySpin::Tenths(value);
   ShowCoinWatchAd();
 }
 
@@ -114,34 +114,34 @@ void WinPopup::SetButtonsUsable(bool usable) {
 }
 
 void WinPopup::OnNextLevelClick() {
-  if (_pressed || _collected) return;
-  _pressed = true;
+  if (pressed_ || collected_) return;
+  pressed_ = true;
   SetButtonsUsable(false);
-  _delay.Cancel();
+  delay_.Cancel();
   if (LuckySpin* spin = luckySpin.Get()) spin->Pause();
-  _isWatchAd = false;
+  isWatchAd_ = false;
   HandleGameModeSetup();
 }
 
 void WinPopup::OnWatchAdClick() {
-  if (_pressed || _collected) return;
-  _pressed = true;
+  if (pressed_ || collected_) return;
+  pressed_ = true;
   SetButtonsUsable(false);
   const float lo = std::min(timeDelayPauseLuckySpinMin, timeDelayPauseLuckySpinMax);
   const float hi = std::max(timeDelayPauseLuckySpinMin, timeDelayPauseLuckySpinMax);
-  const uint64_t opening = _opening;
+  const uint64_t opening = opening_;
   engine::Ref<WinPopup> self(this);
   // The needle keeps swinging through the wait; the slot under it at the end is the multiplier.
-  _delay = App::Delay(engine::Random::Range(lo, hi), [self, opening] {
+  delay_ = App::Delay(engine::Random::Range(lo, hi), [self, opening] {
     WinPopup* p = self.Get();
-    if (!p || opening != p->_opening || p->_collected) return;
+    if (!p || opening != p->opening_ || p->collected_) return;
     if (LuckySpin* spin = p->luckySpin.Get()) spin->Pause();
     RewardAd* ad = p->rewardAd.Get();
     if (!ad || !(ad->IsCanShow() || ad->IsRemoveAd())) {
       // No ad to show answers nothing at all: back to choosing rather than waiting for ever.
       if (!ad) spdlog::warn("[WinPopup] no rewarded ad placement; the ad button only stops the needle");
       else spdlog::info("[WinPopup] no rewarded ad is ready; the player chooses again");
-      p->_pressed = false;
+      p->pressed_ = false;
       p->SetButtonsUsable(true);
       if (LuckySpin* spin = p->luckySpin.Get()) spin->Reset();
       return;
@@ -150,18 +150,18 @@ void WinPopup::OnWatchAdClick() {
         std::string("win_extra_reward"), nullptr,
         [self, opening] {
           WinPopup* q = self.Get();
-          if (!q || opening != q->_opening || q->_collected) return;  // a late reward after the win was paid
-          q->_isWatchAd = true;
+          if (!q || opening != q->opening_ || q->collected_) return;  // a late reward after the win was paid
+          q->isWatchAd_ = true;
           q->HandleGameModeSetup();
         },
         [self, opening] {
           WinPopup* q = self.Get();
-          if (!q || opening != q->_opening) return;
-          q->_delay = App::Delay(0.15f, [self, opening] {
+          if (!q || opening != q->opening_) return;
+          q->delay_ = App::Delay(0.15f, [self, opening] {
             WinPopup* r = self.Get();
-            if (!r || opening != r->_opening || r->_isWatchAd || r->_collected) return;
+            if (!r || opening != r->opening_ || r->isWatchAd_ || r->collected_) return;
             // Closed without a reward: back to choosing, the needle swings again.
-            r->_pressed = false;
+            r->pressed_ = false;
             r->SetButtonsUsable(true);
             if (LuckySpin* spin = r->luckySpin.Get()) spin->Reset();
           }, true);
@@ -182,8 +182,8 @@ void WinPopup::HandleGameModeSetup() {
 }
 
 void WinPopup::BackHome() {
-  if (_collected) return;
-  _pressed = true;
+  if (collected_) return;
+  pressed_ = true;
   SetButtonsUsable(false);
   AddCoin([this] {
     if (onBackHomeEvent) onBackHomeEvent->Raise();
@@ -191,30 +191,30 @@ void WinPopup::BackHome() {
 }
 
 void WinPopup::AddCoin(std::function<void()> onComplete) {
-  if (_isCollecting || _collected) return;
-  _isCollecting = true;
-  _collected = true;
+  if (isCollecting_ || collected_) return;
+  isCollecting_ = true;
+  collected_ = true;
   SetButtonsUsable(false);
   if (engine::GameObject* g = groupButton.Get()) g->SetActive(false);
-  const int32_t coins = _isWatchAd ? CoinWatchAd() : _coinWin;
+  const int32_t coins = isWatchAd_ ? CoinWatchAd() : coinWin_;
   UserData::AddCoin(coins);
   if (piggyData) piggyData->AddPoint(coins);
   if (battlePassData) battlePassData->AddBonus(coins);
-  const std::string place = _isWatchAd ? "win_extra_reward" : "win_popup";
+  const std::string place = isWatchAd_ ? "win_extra_reward" : "win_popup";
   if (trackingResourceEarnAnalytics) {
     trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins,
-                                              std::string(_isWatchAd ? "watch_ads" : "reward"), place);
+                                              std::string(isWatchAd_ ? "watch_ads" : "reward"), place);
   }
-  UserData::AddStar(_starBonus);
+  UserData::AddStar(starBonus_);
   if (trackingResourceEarnAnalytics)
-    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("star"), _starBonus, std::string("reward"), place);
-  if (!_isWatchAd) TryShowInter();
-  spdlog::info("[WinPopup] collected {} coins and {} stars{}", coins, _starBonus, _isWatchAd ? " (ad multiplier)" : "");
+    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("star"), starBonus_, std::string("reward"), place);
+  if (!isWatchAd_) TryShowInter();
+  spdlog::info("[WinPopup] collected {} coins and {} stars{}", coins, starBonus_, isWatchAd_ ? " (ad multiplier)" : "");
   engine::Ref<WinPopup> self(this);
-  const uint64_t opening = _opening;
-  _delay = App::Delay(0.05f, [self, opening, onComplete] {
+  const uint64_t opening = opening_;
+  delay_ = App::Delay(0.05f, [self, opening, onComplete] {
     WinPopup* p = self.Get();
-    if (!p || opening != p->_opening) return;
+    if (!p || opening != p->opening_) return;
     p->RemoveAdCheck([self, onComplete] {
       if (WinPopup* q = self.Get()) q->Fly(onComplete);
     });
@@ -222,20 +222,20 @@ void WinPopup::AddCoin(std::function<void()> onComplete) {
 }
 
 void WinPopup::TryShowInter() {
-  if (_levelNextToShowInterAdsCache < ValueOf(levelNextToShowInterAds)) return;
-  if (_interShownOnce) {
-    const double gap = TimeUtils::TimespanSeconds(TimeUtils::CurrentTicks(), _timeShowedInterTicks);
+  if (levelNextToShowInterAdsCache_ < ValueOf(levelNextToShowInterAds)) return;
+  if (interShownOnce_) {
+    const double gap = TimeUtils::TimespanSeconds(TimeUtils::CurrentTicks(), timeShowedInterTicks_);
     if (gap < double(ValueOf(timeNextShowInterCount))) return;
   }
   InterAd* ad = interAd.Get();
   if (!ad || !ad->IsCanShow()) return;
-  if (_levelShowed >= ValueOf(levelShowRemoveAdAfterInter)) ++_showInterCount;
-  _levelNextToShowInterAdsCache = 0;
+  if (levelShowed_ >= ValueOf(levelShowRemoveAdAfterInter)) ++showInterCount_;
+  levelNextToShowInterAdsCache_ = 0;
   engine::Ref<WinPopup> self(this);
   ad->Show(EPlacement::inter_level_win, nullptr, [self] {
     if (WinPopup* p = self.Get()) {
-      p->_timeShowedInterTicks = TimeUtils::CurrentTicks();
-      p->_interShownOnce = true;
+      p->timeShowedInterTicks_ = TimeUtils::CurrentTicks();
+      p->interShownOnce_ = true;
     }
   });
 }
@@ -243,8 +243,8 @@ void WinPopup::TryShowInter() {
 void WinPopup::RemoveAdCheck(std::function<void()> then) {
   const bool shown = isShowRemoveAdAfterInter && isShowRemoveAdAfterInter->GetValue();
   const bool bought = interAd && interAd->IsRemoveAd();
-  if (!isShowRemoveAdAfterInter || shown || _showInterCount < ValueOf(showInterCountToShowRemoveAd) || bought ||
-      _levelShowed < ValueOf(levelShowRemoveAdAfterInter)) {
+  if (!isShowRemoveAdAfterInter || shown || showInterCount_ < ValueOf(showInterCountToShowRemoveAd) || bought ||
+      levelShowed_ < ValueOf(levelShowRemoveAdAfterInter)) {
     then();
     return;
   }
@@ -257,7 +257,7 @@ void WinPopup::RemoveAdCheck(std::function<void()> then) {
 void WinPopup::Fly(std::function<void()> onComplete) {
   engine::Ref<WinPopup> self(this);
   auto done = [self, onComplete] {
-    if (WinPopup* p = self.Get()) p->_isCollecting = false;
+    if (WinPopup* p = self.Get()) p->isCollecting_ = false;
     if (onComplete) onComplete();
   };
   GenerationEvent* coins = coinGenerationEvent.Get();
@@ -274,7 +274,7 @@ void WinPopup::Fly(std::function<void()> onComplete) {
   if (GenerationEvent* stars = starGenerationEvent.Get()) {
     GenerationData d;
     d.from = starGroup.Get();
-    d.number = _starBonus;
+    d.number = starBonus_;
     stars->Raise(d);
   }
 }

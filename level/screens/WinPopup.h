@@ -81,13 +81,13 @@ class WinPopup : public PopupUI {
 
   /// The ad's multiplier x the win's coins, truncated toward zero (exact: the multiplier in tenths).
   int32_t CoinWatchAd() const;
-  int32_t CoinWin() const { return _coinWin; }
-  int32_t StarBonus() const { return _starBonus; }
-  int32_t MultiplierTenths() const { return _watchAdTenths; }
-  bool IsCollected() const { return _collected; }
-  int32_t LevelId() const { return _levelId; }
-  int32_t WinsSinceInter() const { return _levelNextToShowInterAdsCache; }
-  int32_t ShowInterCount() const { return _showInterCount; }
+  int32_t CoinWin() const { return coinWin_; }
+  int32_t StarBonus() const { return starBonus_; }
+  int32_t MultiplierTenths() const { return watchAdTenths_; }
+  bool IsCollected() const { return collected_; }
+  int32_t LevelId() const { return levelId_; }
+  int32_t WinsSinceInter() const { return levelNextToShowInterAdsCache_; }
+  int32_t ShowInterCount() const { return showInterCount_; }
 
   void OnNextLevelClick();
   void OnWatchAdClick();
@@ -114,24 +114,24 @@ class WinPopup : public PopupUI {
   void NextLevel();
   void RaceStep();
 
-  int32_t _levelId = 0;
-  int32_t _levelShowed = 0;
-  int32_t _coinWin = 20;
-  int32_t _starBonus = 1;
-  int32_t _watchAdTenths = 20;
-  bool _isWatchAd = false;
-  bool _isCollecting = false;
+  int32_t levelId_ = 0;
+  int32_t levelShowed_ = 0;
+  int32_t coinWin_ = 20;
+  int32_t starBonus_ = 1;
+  int32_t watchAdTenths_ = 20;
+  bool isWatchAd_ = false;
+  bool isCollecting_ = false;
   // Once per opening: a press waits for its answer (the ad) and a collection happens once, however
   // many taps or late ad rewards arrive.
-  bool _pressed = false;
-  bool _collected = false;
-  int32_t _levelNextToShowInterAdsCache = 0;
-  int32_t _showInterCount = 0;
+  bool pressed_ = false;
+  bool collected_ = false;
+  int32_t levelNextToShowInterAdsCache_ = 0;
+  int32_t showInterCount_ = 0;
   // When the last interstitial closed (device clock ticks); none yet: any gap is long enough.
-  int64_t _timeShowedInterTicks = 0;
-  bool _interShownOnce = false;
-  DelayHandle _delay;
-  uint64_t _opening = 0;
+  int64_t timeShowedInterTicks_ = 0;
+  bool interShownOnce_ = false;
+  DelayHandle delay_;
+  uint64_t opening_ = 0;
 };
 
 }  // namespace game

@@ -44,50 +44,50 @@ void TimeCountDownUI::Play(const int32_t& time) {
 }
 
 void TimeCountDownUI::SetUp(int32_t time) {
-  _totalTime = float(time);
-  _timeCurrent = float(time);
+  totalTime_ = float(time);
+  timeCurrent_ = float(time);
 }
 
 void TimeCountDownUI::Run() {
-  _isPause = false;
-  _acc = 0;
-  _running = true;
+  isPause_ = false;
+  acc_ = 0;
+  running_ = true;
 }
 
 void TimeCountDownUI::Stop() {
-  _isPause = true;
-  _running = false;
+  isPause_ = true;
+  running_ = false;
 }
 
 void TimeCountDownUI::Step(float dt) {
-  if (!_running) return;
-  if (_timeCurrent <= 0) {
-    _running = false;
+  if (!running_) return;
+  if (timeCurrent_ <= 0) {
+    running_ = false;
     OnTimeUpdateComplete();
     return;
   }
-  if (!_hold) _acc += dt;
-  if (_acc >= timeToUpdate) {
-    const float elapsed = _acc;
-    _timeCurrent -= elapsed;
-    _acc = 0;
-    if (onTimeCountDownUpdateEvent) onTimeCountDownUpdateEvent->Raise(int32_t(std::trunc(_timeCurrent)));
+  if (!hold_) acc_ += dt;
+  if (acc_ >= timeToUpdate) {
+    const float elapsed = acc_;
+    timeCurrent_ -= elapsed;
+    acc_ = 0;
+    if (onTimeCountDownUpdateEvent) onTimeCountDownUpdateEvent->Raise(int32_t(std::trunc(timeCurrent_)));
     OnTimeUpdate(elapsed);
   }
 }
 
 void TimeCountDownUI::OnTimeUpdateComplete() {
-  _timeCurrent = 0;
+  timeCurrent_ = 0;
   if (timeCountDownComplete) timeCountDownComplete->Raise();
 }
 
 void TimeCountDownUI::OnLevelAddTime(const int32_t& time) {
-  _timeCurrent += float(time);
+  timeCurrent_ += float(time);
   // Exactly one countdown runs from a zero accumulator; added time after the end restarts it.
-  if (_timeCurrent > 0) {
-    _running = true;
-    _isPause = false;
-    _acc = 0;
+  if (timeCurrent_ > 0) {
+    running_ = true;
+    isPause_ = false;
+    acc_ = 0;
   }
 }
 
@@ -112,18 +112,18 @@ void TimeCountDownUI::Reflect(engine::TypeBuilder<TimeCountDownUI>& t) {
 // ---- WarringAnimator ----
 
 void WarringAnimator::Idle() {
-  _action = false;
-  _pulse.Kill();
+  action_ = false;
+  pulse_.Kill();
   if (engine::GameObject* g = warningLook.Get()) g->SetActive(false);
   if (engine::GameObject* g = target.Get()) g->transform().SetLocalScale({1, 1});
 }
 
 void WarringAnimator::Action() {
   if (engine::GameObject* g = warningLook.Get()) g->SetActive(true);
-  if (_action) return;
-  _action = true;
+  if (action_) return;
+  action_ = true;
   if (engine::GameObject* g = target.Get())
-    _pulse = engine::Tween::Scale(g->transform(), 1.12f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo);
+    pulse_ = engine::Tween::Scale(g->transform(), 1.12f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void WarringAnimator::Reflect(engine::TypeBuilder<WarringAnimator>& t) {
@@ -141,30 +141,30 @@ void WarringUI::SetUp(int32_t time) {
 
 void WarringUI::Default() {
   if (WarringAnimator* a = warringAnimator.Get()) a->Idle();
-  _isWarring = false;
+  isWarring_ = false;
   if (pauseSoundEvent && soundWarring) pauseSoundEvent->Raise(soundWarring.Get());
 }
 
 void WarringUI::OnTimeUpdate(float elapsed) {
   if (playDuration) playDuration->SetValue(playDuration->GetValue() + elapsed);
   WarringAnimator* a = warringAnimator.Get();
-  if (_timeCurrent <= float(timeRemainToShowWarring)) {
+  if (timeCurrent_ <= float(timeRemainToShowWarring)) {
     if (a) a->Action();
-    if (!_isWarring && playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
-    _isWarring = true;
-  } else if (!_isShowWarring && a) {
+    if (!isWarring_ && playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
+    isWarring_ = true;
+  } else if (!isShowWarring_ && a) {
     a->Idle();
   }
 }
 
 void WarringUI::WarringRun() {
-  _isShowWarring = true;
+  isShowWarring_ = true;
   if (WarringAnimator* a = warringAnimator.Get()) a->Action();
   if (playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
 }
 
 void WarringUI::HideWarringRun() {
-  _isShowWarring = false;
+  isShowWarring_ = false;
   if (WarringAnimator* a = warringAnimator.Get()) a->Idle();
 }
 
@@ -192,7 +192,7 @@ void WarringUI::Reflect(engine::TypeBuilder<WarringUI>& t) {
 
 void MessengerText::Awake() {
   SceneEntity::Awake();
-  _startPos = gameObject()->transform().localPosition();
+  startPos_ = gameObject()->transform().localPosition();
 }
 
 void MessengerText::UpdateText(const std::string& message) {
@@ -204,56 +204,56 @@ void MessengerText::UpdateText(const std::string& message) {
 
 void MessengerText::SetUpStartPos(engine::Vec2 worldPosition) {
   gameObject()->transform().SetPosition(worldPosition);
-  _startPos = gameObject()->transform().localPosition();
+  startPos_ = gameObject()->transform().localPosition();
 }
 
 void MessengerText::Show(std::function<void()> onShowComplete) {
-  _onComplete = std::move(onShowComplete);
-  _rising = true;
-  _waitFrame = true;
-  _t = 0;
+  onComplete_ = std::move(onShowComplete);
+  rising_ = true;
+  waitFrame_ = true;
+  t_ = 0;
 }
 
 void MessengerText::Tick() {
   SceneEntity::Tick();
-  if (!_rising) return;
-  if (_waitFrame) {
-    _waitFrame = false;
+  if (!rising_) return;
+  if (waitFrame_) {
+    waitFrame_ = false;
     return;
   }
   auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
   const float dt = engine::Time::deltaTime();
-  if (_t == 0) {
+  if (t_ == 0) {
     if (group) group->alpha = 1;
-    gameObject()->transform().SetLocalPosition(_startPos);
+    gameObject()->transform().SetLocalPosition(startPos_);
   }
   if (dt <= 0) {  // paused at time scale 0: the rise ends at once
     End(true);
     return;
   }
-  _t += dt;
-  const float k = std::clamp(_t / duration, 0.f, 1.f);
-  const engine::Vec2 target = _startPos + engine::Vec2{0, moveUpDistance};
-  gameObject()->transform().SetLocalPosition(_startPos + (target - _startPos) * k);
+  t_ += dt;
+  const float k = std::clamp(t_ / duration, 0.f, 1.f);
+  const engine::Vec2 target = startPos_ + engine::Vec2{0, moveUpDistance};
+  gameObject()->transform().SetLocalPosition(startPos_ + (target - startPos_) * k);
   const float fadeStart = duration * fadeDelay;
-  if (group && _t > fadeStart) group->alpha = 1 - std::clamp((_t - fadeStart) / (duration - fadeStart), 0.f, 1.f);
-  if (_t >= duration) End(true);
+  if (group && t_ > fadeStart) group->alpha = 1 - std::clamp((t_ - fadeStart) / (duration - fadeStart), 0.f, 1.f);
+  if (t_ >= duration) End(true);
 }
 
 void MessengerText::End(bool notify) {
-  if (!_rising) return;
-  _rising = false;
+  if (!rising_) return;
+  rising_ = false;
   if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->alpha = 0;
-  gameObject()->transform().SetLocalPosition(_startPos + engine::Vec2{0, moveUpDistance});
-  auto done = std::move(_onComplete);
-  _onComplete = nullptr;
+  gameObject()->transform().SetLocalPosition(startPos_ + engine::Vec2{0, moveUpDistance});
+  auto done = std::move(onComplete_);
+  onComplete_ = nullptr;
   if (notify && done) done();
 }
 
 void MessengerText::DoDisable() {
   SceneEntity::DoDisable();
-  _rising = false;  // stopped without its completion
-  _onComplete = nullptr;
+  rising_ = false;  // stopped without its completion
+  onComplete_ = nullptr;
 }
 
 void MessengerText::Reflect(engine::TypeBuilder<MessengerText>& t) {
@@ -268,14 +268,14 @@ void MessengerText::Reflect(engine::TypeBuilder<MessengerText>& t) {
 
 void CharacterHealthUI::UpdateUI() {
   for (const CharacterHealthUIData& d : data) {
-    if (float(d.time) < _timeCurrent) continue;
+    if (float(d.time) < timeCurrent_) continue;
     if (engine::Image* c = circleUI.Get(); c && d.circle) c->sprite = d.circle.Get();
     if (engine::Image* c = circleValueUI.Get(); c && d.circleValue) c->sprite = d.circleValue.Get();
     break;
   }
   if (engine::Image* c = circleValueUI.Get(); c && c->sprite)
-    c->fillAmount = _totalTime > 0 ? std::clamp(_timeCurrent / _totalTime, 0.f, 1.f) : 0.f;
-  if (engine::Text* t = txtTime.Get()) t->SetText(std::to_string(int32_t(std::ceil(std::max(0.f, _timeCurrent)))));
+    c->fillAmount = totalTime_ > 0 ? std::clamp(timeCurrent_ / totalTime_, 0.f, 1.f) : 0.f;
+  if (engine::Text* t = txtTime.Get()) t->SetText(std::to_string(int32_t(std::ceil(std::max(0.f, timeCurrent_)))));
 }
 
 void CharacterHealthUI::SetUp(int32_t time) {
@@ -296,11 +296,11 @@ void CharacterHealthUI::OnTimeUpdateComplete() {
 void CharacterHealthUI::OnLevelAddTime(const int32_t& time) {
   TimeCountDownUI::OnLevelAddTime(time);
   UpdateUI();
-  MessengerText* text = _text.Get();
+  MessengerText* text = text_.Get();
   if (!text && template_.Get() && root.Get()) {
     engine::GameObject* copy = engine::SceneLoader::Clone(*template_->gameObject(), root.Get());
     text = copy ? copy->GetComponent<MessengerText>() : nullptr;
-    _text = text;
+    text_ = text;
   }
   if (!text) return;
   text->gameObject()->SetActive(true);
@@ -400,9 +400,9 @@ void MessengerNotificationManager::CleanUp() {
 }
 
 MessengerText* MessengerNotificationManager::Rent() {
-  while (!_free.empty()) {
-    MessengerText* t = _free.back().Get();
-    _free.pop_back();
+  while (!free_.empty()) {
+    MessengerText* t = free_.back().Get();
+    free_.pop_back();
     if (t) {
       t->gameObject()->SetActive(true);
       return t;
@@ -419,10 +419,10 @@ MessengerText* MessengerNotificationManager::Rent() {
 
 void MessengerNotificationManager::Return(MessengerText* text) {
   if (!text) return;
-  for (auto& f : _free)
+  for (auto& f : free_)
     if (f.Get() == text) return;  // each text once
   text->gameObject()->SetActive(false);
-  _free.emplace_back(text);
+  free_.emplace_back(text);
 }
 
 void MessengerNotificationManager::ShowMessenger(const std::string& message) {
@@ -432,23 +432,23 @@ void MessengerNotificationManager::ShowMessenger(const std::string& message) {
     return;
   }
   text->UpdateText(message);
-  _listCache.emplace_back(text);
+  listCache_.emplace_back(text);
   engine::Ref<MessengerNotificationManager> self(this);
   engine::Ref<MessengerText> ref(text);
   text->Show([self, ref] {
     MessengerNotificationManager* m = self.Get();
     MessengerText* t = ref.Get();
     if (!m || !t) return;
-    m->_listCache.erase(std::remove_if(m->_listCache.begin(), m->_listCache.end(), [t](auto& r) { return r.Get() == t; }),
-                        m->_listCache.end());
+    m->listCache_.erase(std::remove_if(m->listCache_.begin(), m->listCache_.end(), [t](auto& r) { return r.Get() == t; }),
+                        m->listCache_.end());
     m->Return(t);
   });
 }
 
 void MessengerNotificationManager::DoDisable() {
   SceneEntity::DoDisable();
-  auto showing = std::move(_listCache);
-  _listCache.clear();
+  auto showing = std::move(listCache_);
+  listCache_.clear();
   for (auto& r : showing) Return(r.Get());
 }
 
@@ -462,7 +462,7 @@ void MessengerNotificationManager::Reflect(engine::TypeBuilder<MessengerNotifica
 // ---- LevelIconUI ----
 
 void LevelIconUI::UpdateUI(int32_t level, engine::Sprite* icon) {
-  _level = level;
+  level_ = level;
   if (engine::Image* i = iconUI.Get()) {
     i->gameObject()->SetActive(icon != nullptr);
     if (icon) i->sprite = icon;
@@ -474,12 +474,12 @@ void LevelIconUI::UpdateUI(int32_t level, engine::Sprite* icon) {
 }
 
 void LevelIconUI::RefreshUI(int32_t levelCurrent) {
-  _active = levelCurrent >= _level;
+  active_ = levelCurrent >= level_;
   if (engine::Image* b = bgUI.Get()) {
-    engine::Sprite* s = _active ? bgActiveSprite.Get() : bgDeActiveSprite.Get();
+    engine::Sprite* s = active_ ? bgActiveSprite.Get() : bgDeActiveSprite.Get();
     if (s) b->sprite = s;
   }
-  if (engine::Text* t = txtLevel.Get()) t->color = _active ? colorTextActive : colorTextDeActive;
+  if (engine::Text* t = txtLevel.Get()) t->color = active_ ? colorTextActive : colorTextDeActive;
 }
 
 void LevelIconUI::Reflect(engine::TypeBuilder<LevelIconUI>& t) {
@@ -521,8 +521,8 @@ void LevelProcessUI::ShowRow(int32_t c) {
   const int32_t n = int32_t(listLevelIconUI.size());
   if (n == 0) return;
   const int32_t start = n * ((c - 1) / n) + 1;
-  if (start != _levelStartCount) {
-    _levelStartCount = start;
+  if (start != levelStartCount_) {
+    levelStartCount_ = start;
     for (int32_t i = 0; i < n; ++i) {
       LevelIconUI* icon = listLevelIconUI[size_t(i)].Get();
       if (!icon) continue;
@@ -530,7 +530,7 @@ void LevelProcessUI::ShowRow(int32_t c) {
       icon->UpdateUI(start + i, GetLevelIcon(id));
     }
   }
-  if (engine::Image* f = processValue.Get()) f->fillAmount = float(c - _levelStartCount) / float(std::max(n - 1, 1));
+  if (engine::Image* f = processValue.Get()) f->fillAmount = float(c - levelStartCount_) / float(std::max(n - 1, 1));
   for (auto& ref : listLevelIconUI)
     if (LevelIconUI* icon = ref.Get()) icon->RefreshUI(c);
 }
@@ -573,9 +573,9 @@ void LevelHardWarringUI::OnSwitch(const bool& on) {
 }
 
 void LevelHardWarringUI::StopHide() {
-  _delayTime.Kill();
-  if (_paused) {
-    _paused = false;
+  delayTime_.Kill();
+  if (paused_) {
+    paused_ = false;
     App::ResumeGame();
   }
 }
@@ -592,17 +592,17 @@ void LevelHardWarringUI::ShowFor(int32_t levelId) {
   if (playSoundEvent && soundWarring) playSoundEvent->Raise(soundWarring.Get());
   if (LocalizedText* t = txtDesc.Get()) t->ApplyLocalization(info->desc, {}, {0, 0, 0, 0});
   StopHide();
-  _paused = true;
+  paused_ = true;
   App::PauseGame();
   engine::Ref<LevelHardWarringUI> self(this);
-  _delayTime = engine::Tween::DelayedCall(this, timeHide, [self] {
+  delayTime_ = engine::Tween::DelayedCall(this, timeHide, [self] {
                  LevelHardWarringUI* w = self.Get();
                  if (!w) return;
-                 if (w->_paused) {
-                   w->_paused = false;
+                 if (w->paused_) {
+                   w->paused_ = false;
                    App::ResumeGame();
                  }
-                 w->_delayTime = engine::Tween::DelayedCall(w, w->timeDelayHide, [self] {
+                 w->delayTime_ = engine::Tween::DelayedCall(w, w->timeDelayHide, [self] {
                    if (LevelHardWarringUI* x = self.Get())
                      if (engine::GameObject* b = x->broad.Get()) b->SetActive(false);
                  });

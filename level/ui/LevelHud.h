@@ -41,11 +41,11 @@ class TimeCountDownUI : public SceneEntity {
   void Play(const int32_t& time);
   void Run();
   void Stop();
-  void Pause() { _hold = true; }
-  void Resume() { _hold = false; }
-  bool IsRunning() const { return _running; }
-  float TimeCurrent() const { return _timeCurrent; }
-  float TotalTime() const { return _totalTime; }
+  void Pause() { hold_ = true; }
+  void Resume() { hold_ = false; }
+  bool IsRunning() const { return running_; }
+  float TimeCurrent() const { return timeCurrent_; }
+  float TotalTime() const { return totalTime_; }
   /// One frame of `dt` seconds of game time.
   void Step(float dt);
 
@@ -60,15 +60,15 @@ class TimeCountDownUI : public SceneEntity {
   static void Reflect(engine::TypeBuilder<TimeCountDownUI>& t);
 
  protected:
-  float _totalTime = 0;
-  float _timeCurrent = 0;
-  bool _isPause = false;
+  float totalTime_ = 0;
+  float timeCurrent_ = 0;
+  bool isPause_ = false;
 
  private:
   void OnAddTimeRaised(const int32_t& time) { OnLevelAddTime(time); }
-  bool _running = false;
-  bool _hold = false;
-  float _acc = 0;
+  bool running_ = false;
+  bool hold_ = false;
+  float acc_ = 0;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
 };
@@ -81,12 +81,12 @@ class WarringAnimator : public SceneEntity {
 
   void Idle();
   void Action();
-  bool IsAction() const { return _action; }
+  bool IsAction() const { return action_; }
   static void Reflect(engine::TypeBuilder<WarringAnimator>& t);
 
  private:
-  bool _action = false;
-  engine::TweenHandle _pulse;
+  bool action_ = false;
+  engine::TweenHandle pulse_;
 };
 
 class WarringUI : public TimeCountDownUI {
@@ -104,14 +104,14 @@ class WarringUI : public TimeCountDownUI {
   void WarringRun();
   void HideWarringRun();
   void OnLevelFinish();
-  bool IsWarring() const { return _isWarring; }
+  bool IsWarring() const { return isWarring_; }
 
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<WarringUI>& t);
 
  private:
-  bool _isWarring = false;
-  bool _isShowWarring = false;
+  bool isWarring_ = false;
+  bool isShowWarring_ = false;
 };
 
 class MessengerText : public SceneEntity {
@@ -126,8 +126,8 @@ class MessengerText : public SceneEntity {
   void UpdateText(const std::string& message);
   void SetUpStartPos(engine::Vec2 worldPosition);
   void Show(std::function<void()> onShowComplete = {});
-  bool IsRising() const { return _rising; }
-  engine::Vec2 StartPos() const { return _startPos; }
+  bool IsRising() const { return rising_; }
+  engine::Vec2 StartPos() const { return startPos_; }
 
   void Awake() override;
   void DoDisable() override;
@@ -136,11 +136,11 @@ class MessengerText : public SceneEntity {
 
  private:
   void End(bool notify);
-  engine::Vec2 _startPos{};
-  bool _rising = false;
-  bool _waitFrame = false;
-  float _t = 0;
-  std::function<void()> _onComplete;
+  engine::Vec2 startPos_{};
+  bool rising_ = false;
+  bool waitFrame_ = false;
+  float t_ = 0;
+  std::function<void()> onComplete_;
 };
 
 struct CharacterHealthUIData {
@@ -164,12 +164,12 @@ class CharacterHealthUI : public TimeCountDownUI {
   void OnTimeUpdate(float elapsed) override;
   void OnTimeUpdateComplete() override;
   void OnLevelAddTime(const int32_t& time) override;
-  MessengerText* AddedTimeText() const { return _text.Get(); }
+  MessengerText* AddedTimeText() const { return text_.Get(); }
 
   static void Reflect(engine::TypeBuilder<CharacterHealthUI>& t);
 
  private:
-  engine::Ref<MessengerText> _text;
+  engine::Ref<MessengerText> text_;
 };
 
 class PointUI : public SceneEntity {
@@ -211,8 +211,8 @@ class MessengerNotificationManager : public SceneEntity {
   engine::AssetRef<StringGameEvent> onShowMessage;
 
   void ShowMessenger(const std::string& message);
-  size_t Showing() const { return _listCache.size(); }
-  size_t PoolSize() const { return _free.size(); }
+  size_t Showing() const { return listCache_.size(); }
+  size_t PoolSize() const { return free_.size(); }
 
   void Initialize() override;
   void CleanUp() override;
@@ -222,8 +222,8 @@ class MessengerNotificationManager : public SceneEntity {
  private:
   MessengerText* Rent();
   void Return(MessengerText* text);
-  std::vector<engine::Ref<MessengerText>> _listCache;
-  std::vector<engine::Ref<MessengerText>> _free;
+  std::vector<engine::Ref<MessengerText>> listCache_;
+  std::vector<engine::Ref<MessengerText>> free_;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
 };
@@ -241,13 +241,13 @@ class LevelIconUI : public SceneEntity {
 
   void UpdateUI(int32_t level, engine::Sprite* icon);
   void RefreshUI(int32_t levelCurrent);
-  int32_t Level() const { return _level; }
-  bool IsActive() const { return _active; }
+  int32_t Level() const { return level_; }
+  bool IsActive() const { return active_; }
   static void Reflect(engine::TypeBuilder<LevelIconUI>& t);
 
  private:
-  int32_t _level = 0;
-  bool _active = false;
+  int32_t level_ = 0;
+  bool active_ = false;
 };
 
 class LevelProcessUI : public SceneEntity {
@@ -263,7 +263,7 @@ class LevelProcessUI : public SceneEntity {
   /// Shows the row for the current level number `c`.
   void ShowRow(int32_t c);
   engine::Sprite* GetLevelIcon(int32_t levelId) const;
-  int32_t RowStart() const { return _levelStartCount; }
+  int32_t RowStart() const { return levelStartCount_; }
 
   void DoEnable() override;
   void DoDisable() override;
@@ -271,7 +271,7 @@ class LevelProcessUI : public SceneEntity {
 
  private:
   void OnLevelStartRaised(LevelBase* const&) { OnLevelStart(); }
-  int32_t _levelStartCount = -1;
+  int32_t levelStartCount_ = -1;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
 };
@@ -292,7 +292,7 @@ class LevelHardWarringUI : public SceneEntity {
   void OnLevelStart();
   /// Shows the warning of level id `levelId`.
   void ShowFor(int32_t levelId);
-  bool IsGamePaused() const { return _paused; }
+  bool IsGamePaused() const { return paused_; }
 
   void DoEnable() override;
   void DoDisable() override;
@@ -302,8 +302,8 @@ class LevelHardWarringUI : public SceneEntity {
   void OnLevelStartRaised(LevelBase* const&) { OnLevelStart(); }
   void OnSwitch(const bool& on);
   void StopHide();
-  engine::TweenHandle _delayTime;
-  bool _paused = false;
+  engine::TweenHandle delayTime_;
+  bool paused_ = false;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
 };

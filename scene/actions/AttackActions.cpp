@@ -214,7 +214,7 @@ void DesertUntilAction::Execute() {
     if (!ref) return;
     SetActive(model, false);
     if (engine::GameObject* t = targetMove.Get()) {
-      _moveTween = engine::Tween::Move(ref->transform(), t->transform().position(), timeMove).OnComplete([this] { ComeUp(); });
+      moveTween_ = engine::Tween::Move(ref->transform(), t->transform().position(), timeMove).OnComplete([this] { ComeUp(); });
     } else {
       ComeUp();
     }
@@ -231,7 +231,7 @@ void DesertUntilAction::ComeUp() {
     ref->PlayAnimation(attackAnimation, 0);
   });
 }
-void DesertUntilAction::Stop() { _moveTween.Kill(); }
+void DesertUntilAction::Stop() { moveTween_.Kill(); }
 
 void ForestUntilAction::Reflect(engine::TypeBuilder<ForestUntilAction>& t) {
   t.Base<CharacterCustomAction>();
@@ -242,12 +242,12 @@ void ForestUntilAction::Reflect(engine::TypeBuilder<ForestUntilAction>& t) {
 void ForestUntilAction::Start() { SetActive(attack, false); }
 void ForestUntilAction::Execute() {
   CharacterCustomAction::Execute();
-  _attackTween = engine::Tween::DelayedCall(this, timeDelayAttack, [this] {
+  attackTween_ = engine::Tween::DelayedCall(this, timeDelayAttack, [this] {
                    SetActive(attack, true);
-                   _attackTween = engine::Tween::DelayedCall(this, timeAttack, [this] { SetIsDone(true); }).SetUpdate(true);
+                   attackTween_ = engine::Tween::DelayedCall(this, timeAttack, [this] { SetIsDone(true); }).SetUpdate(true);
                  }).SetUpdate(true);
 }
-void ForestUntilAction::Stop() { _attackTween.Kill(); }
+void ForestUntilAction::Stop() { attackTween_.Kill(); }
 
 void LavaUntilAction::Reflect(engine::TypeBuilder<LavaUntilAction>& t) {
   t.Base<CharacterCustomAction>();
@@ -262,15 +262,15 @@ void LavaUntilAction::Reflect(engine::TypeBuilder<LavaUntilAction>& t) {
 }
 void LavaUntilAction::Execute() {
   CharacterCustomAction::Execute();
-  _tweenDelay = engine::Tween::DelayedCall(this, delayTime, [this] {
+  tweenDelay_ = engine::Tween::DelayedCall(this, delayTime, [this] {
                   if (CameraShakeEvent* e = onCameraShakeEvent.Get())
                     e->Raise(CameraShakeInfo{duration, strength, vibrato, randomness, fadeOut, useUnscaledTime});
                   SetIsDone(true);
                 }).SetUpdate(true);
 }
 void LavaUntilAction::Stop() {
-  _tweenDelay.Kill();
-  _tweenDelay = {};
+  tweenDelay_.Kill();
+  tweenDelay_ = {};
 }
 
 void WinterUntilAction::Reflect(engine::TypeBuilder<WinterUntilAction>& t) {
@@ -292,14 +292,14 @@ void WinterUntilAction::Execute() {
              }
              a->SetActive(true);
              engine::Ref<engine::GameObject> ref(a);
-             _attackTween = engine::Tween::Move(a->transform(), t->transform().position(), timeMove).OnComplete([this, ref] {
+             attackTween_ = engine::Tween::Move(a->transform(), t->transform().position(), timeMove).OnComplete([this, ref] {
                if (ref) ref->SetActive(false);
                SetIsDone(true);
              });
            }).SetUpdate(true);
 }
 void WinterUntilAction::Stop() {
-  _attackTween.Kill();
+  attackTween_.Kill();
   delay_.Kill();
 }
 

@@ -109,7 +109,7 @@ class DesertUntilAction : public CharacterCustomAction {
 
  private:
   void ComeUp();
-  engine::TweenHandle _moveTween;
+  engine::TweenHandle moveTween_;
 };
 
 class ForestUntilAction : public CharacterCustomAction {
@@ -123,7 +123,7 @@ class ForestUntilAction : public CharacterCustomAction {
   static void Reflect(engine::TypeBuilder<ForestUntilAction>& t);
 
  private:
-  engine::TweenHandle _attackTween;
+  engine::TweenHandle attackTween_;
 };
 
 class LavaUntilAction : public CharacterCustomAction {
@@ -141,7 +141,7 @@ class LavaUntilAction : public CharacterCustomAction {
   static void Reflect(engine::TypeBuilder<LavaUntilAction>& t);
 
  private:
-  engine::TweenHandle _tweenDelay;
+  engine::TweenHandle tweenDelay_;
 };
 
 class WinterUntilAction : public CharacterCustomAction {
@@ -156,7 +156,7 @@ class WinterUntilAction : public CharacterCustomAction {
   static void Reflect(engine::TypeBuilder<WinterUntilAction>& t);
 
  private:
-  engine::TweenHandle _attackTween;
+  engine::TweenHandle attackTween_;
   engine::TweenHandle delay_;
 };
 

@@ -81,13 +81,13 @@ void ScaleDownAction::Reflect(engine::TypeBuilder<ScaleDownAction>& t) {
 }
 void ScaleDownAction::Start() {
   if (fixed_) return;
-  _target = engine::Ref<engine::GameObject>(target ? target.Get() : gameObject());
+  target_ = engine::Ref<engine::GameObject>(target ? target.Get() : gameObject());
   fixed_ = true;
 }
 void ScaleDownAction::Execute() {
   CharacterCustomAction::Execute();
   Start();
-  engine::GameObject* o = _target.Get();
+  engine::GameObject* o = target_.Get();
   if (!o) return;
   engine::Tween::Scale(o->transform(), engine::Vec2{0, 0}, duration).OnComplete([this] { SetIsDone(true); });
 }
@@ -192,7 +192,7 @@ void MoveBackAction::Awake() {
 
 void MoveBackAction::OnDestroy() {
   setupSub_.Reset();
-  _moveSequence.Kill();
+  moveSequence_.Kill();
   CharacterCustomAction::OnDestroy();
 }
 
@@ -201,7 +201,7 @@ void MoveBackAction::OnSetupTime(const int32_t& time) {
   engine::GameObject* t = target.Get();
   // A level time of zero or less gives no pace: the last one stays.
   if (!m || !t || time <= 0) return;
-  _speed = engine::Vec2::Distance(m->transform().position(), t->transform().position()) / float(time);
+  speed_ = engine::Vec2::Distance(m->transform().position(), t->transform().position()) / float(time);
 }
 
 void MoveBackAction::Execute() {
@@ -213,13 +213,13 @@ void MoveBackAction::Execute() {
   engine::Tween::KillAll(m);
   const float d = engine::Vec2::Distance(m->transform().position(), t->transform().position());
   // A mover set up on its target has no pace (speed 0): it is already there, or goes at once.
-  const float seconds = _speed > 0 ? d / _speed : 0;
-  _moveSequence = engine::Tween::Move(m->transform(), t->transform().position(), seconds).SetEase(engine::Ease::Linear);
+  const float seconds = speed_ > 0 ? d / speed_ : 0;
+  moveSequence_ = engine::Tween::Move(m->transform(), t->transform().position(), seconds).SetEase(engine::Ease::Linear);
 }
 
 void MoveBackAction::Stop() {
-  _moveSequence.Kill();
-  _moveSequence = {};
+  moveSequence_.Kill();
+  moveSequence_ = {};
 }
 
 void MoveAndDeactivate::Reflect(engine::TypeBuilder<MoveAndDeactivate>& t) {
@@ -261,17 +261,17 @@ void DeadByDoor::Execute() {
   engine::GameObject* d = door.Get();
   if (!d) return;  // required by the scene
   const engine::Vec2 p = d->transform().position();
-  _tween.Kill();
-  _tween = engine::Tween::Sequence(this);
-  _tween.AppendInterval(delayTime)
+  tween_.Kill();
+  tween_ = engine::Tween::Sequence(this);
+  tween_.AppendInterval(delayTime)
       .Append(engine::Tween::LocalRotate(d->transform(), doorRotationTo, rotationTime))
       .Append(engine::Tween::Move(d->transform(), p + offsetMove, rotationTime));
-  _tween.OnComplete([this] { SetIsDone(true); });
+  tween_.OnComplete([this] { SetIsDone(true); });
 }
 
 void DeadByDoor::Stop() {
-  _tween.Kill();
-  _tween = {};
+  tween_.Kill();
+  tween_ = {};
 }
 
 }  // namespace game

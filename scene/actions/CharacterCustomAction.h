@@ -86,7 +86,7 @@ class ScaleDownAction : public CharacterCustomAction {
   static void Reflect(engine::TypeBuilder<ScaleDownAction>& t);
 
  private:
-  engine::Ref<engine::GameObject> _target;
+  engine::Ref<engine::GameObject> target_;
   bool fixed_ = false;
 };
 
@@ -139,7 +139,7 @@ class MoveBackAction : public CharacterCustomAction {
   engine::ObjectRef<engine::GameObject> target;
   engine::AssetRef<IntGameEvent> levelSetupTime;
 
-  float Speed() const { return _speed; }
+  float Speed() const { return speed_; }
   void Execute() override;
   void Stop() override;
   void Awake() override;
@@ -148,8 +148,8 @@ class MoveBackAction : public CharacterCustomAction {
 
  private:
   void OnSetupTime(const int32_t& time);
-  engine::TweenHandle _moveSequence;
-  float _speed = 100;  // pixels per second
+  engine::TweenHandle moveSequence_;
+  float speed_ = 100;  // pixels per second
   Subscription setupSub_;
 };
 
@@ -177,7 +177,7 @@ class DeadByDoor : public CharacterCustomAction {
   static void Reflect(engine::TypeBuilder<DeadByDoor>& t);
 
  private:
-  engine::Sequence _tween;
+  engine::Sequence tween_;
 };
 
 }  // namespace game

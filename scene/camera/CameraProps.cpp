@@ -35,16 +35,16 @@ void CameraResize::Initialize() {
     spdlog::warn("[CameraResize] '{}' has no camera to fit", gameObject()->Path());
     return;
   }
-  _fieldOfView = cam->orthographicSize;
-  _aspectOrigin = screenSizeOrigin.y > 0 ? screenSizeOrigin.x / screenSizeOrigin.y : 0.5625f;
-  _aspect = deviceAspect;
-  if (!(_aspect > 0)) {
+  fieldOfView_ = cam->orthographicSize;
+  aspectOrigin_ = screenSizeOrigin.y > 0 ? screenSizeOrigin.x / screenSizeOrigin.y : 0.5625f;
+  aspect_ = deviceAspect;
+  if (!(aspect_ > 0)) {
     engine::Engine* e = engine::Engine::Current();
     const engine::Vec2 out = e && e->renderer() ? e->renderer()->LogicalSize() : screenSizeOrigin;
-    _aspect = out.y > 0 ? out.x / out.y : _aspectOrigin;
+    aspect_ = out.y > 0 ? out.x / out.y : aspectOrigin_;
   }
-  _reNativeValue = _aspectOrigin / _aspect;
-  cam->orthographicSize = FitSize(_fieldOfView, _aspectOrigin, _aspect);
+  reNativeValue_ = aspectOrigin_ / aspect_;
+  cam->orthographicSize = FitSize(fieldOfView_, aspectOrigin_, aspect_);
   fitted_ = true;
 }
 
@@ -55,7 +55,7 @@ void CameraShake::Reflect(engine::TypeBuilder<CameraShake>& t) {
 
 void CameraShake::Awake() {
   SceneEntity::Awake();
-  _originPos = transform().localPosition();
+  originPos_ = transform().localPosition();
 }
 
 void CameraShake::Initialize() {
@@ -67,8 +67,8 @@ void CameraShake::Initialize() {
 
 void CameraShake::Shake(const CameraShakeInfo& info) {
   shake_.Kill();
-  _originPos = transform().localPosition();
-  const engine::Vec2 back = _originPos;
+  originPos_ = transform().localPosition();
+  const engine::Vec2 back = originPos_;
   engine::Transform* tr = &transform();
   shake_ = engine::Tween::ShakePosition(transform(), info.duration, {info.strength, info.strength}, info.vibrato, info.randomness)
                .SetUpdate(info.useUnscaledTime)
@@ -108,7 +108,7 @@ void SpriteRemoteConfig::Reflect(engine::TypeBuilder<SpriteRemoteConfig>& t) {
 
 void SpriteRemoteConfig::Awake() {
   if (!model) model.Set(GetComponent<engine::SpriteRenderer>());
-  if (engine::SpriteRenderer* m = model.Get()) _spriteDefault = m->sprite;
+  if (engine::SpriteRenderer* m = model.Get()) spriteDefault_ = m->sprite;
 }
 
 void SpriteRemoteConfig::Start() {
@@ -116,7 +116,7 @@ void SpriteRemoteConfig::Start() {
   if (!m) return;
   BoolVariable* v = remoteConfigValue.Get();
   const bool remote = v && v->Value() && spriteRemote;
-  m->sprite = remote ? spriteRemote : _spriteDefault;
+  m->sprite = remote ? spriteRemote : spriteDefault_;
 }
 
 }  // namespace game

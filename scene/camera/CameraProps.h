@@ -31,19 +31,19 @@ class CameraResize : public SceneEntity {
   static float FactorFor(float aspect);
   /// The fitted orthographic size for a base size and a device aspect.
   static float FitSize(float baseSize, float aspectOrigin, float aspect);
-  /// The factor for the current `_aspect`.
-  float CheckDeviceResolution() const { return FactorFor(_aspect); }
-  float ReNativeValue() const { return _reNativeValue; }
+  /// The factor for the current `aspect_`.
+  float CheckDeviceResolution() const { return FactorFor(aspect_); }
+  float ReNativeValue() const { return reNativeValue_; }
 
   void Initialize() override;
 
   static void Reflect(engine::TypeBuilder<CameraResize>& t);
 
  private:
-  float _fieldOfView = 0;
-  float _aspectOrigin = 0.5625f;
-  float _aspect = 0.5625f;
-  float _reNativeValue = 1;
+  float fieldOfView_ = 0;
+  float aspectOrigin_ = 0.5625f;
+  float aspect_ = 0.5625f;
+  float reNativeValue_ = 1;
   bool fitted_ = false;
 };
 
@@ -65,7 +65,7 @@ class CameraShake : public SceneEntity {
   /// Restarts the shake from where the camera is now and returns it there afterwards.
   void Shake(const CameraShakeInfo& info);
   bool IsShaking() const { return shake_.IsActive(); }
-  engine::Vec2 OriginPos() const { return _originPos; }
+  engine::Vec2 OriginPos() const { return originPos_; }
 
   void Awake() override;
   void Initialize() override;
@@ -75,7 +75,7 @@ class CameraShake : public SceneEntity {
 
  private:
   engine::TweenHandle shake_;
-  engine::Vec2 _originPos;
+  engine::Vec2 originPos_;
   bool listening_ = false;
   Subscription shakeSub_;
 };
@@ -108,7 +108,7 @@ class SpriteRemoteConfig : public engine::Component {
   static void Reflect(engine::TypeBuilder<SpriteRemoteConfig>& t);
 
  private:
-  engine::AssetRef<engine::Sprite> _spriteDefault;
+  engine::AssetRef<engine::Sprite> spriteDefault_;
 };
 
 }  // namespace game

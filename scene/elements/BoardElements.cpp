@@ -34,13 +34,13 @@ void Curtain::Initialize() {
   // A curtain that needs no clears never completes, so it would block its pieces all level.
   if (count <= 0)
     spdlog::warn("[Curtain] '{}' has count {}: it never lifts and blocks its pieces for the whole level", gameObject()->Path(), count);
-  _listModel.clear();
+  listModel_.clear();
   if (engine::GameObject* b = broad.Get()) {
     b->SetActive(true);
-    _listModel.emplace_back(b);
-    for (auto& ch : b->children()) _listModel.emplace_back(ch.get());
+    listModel_.emplace_back(b);
+    for (auto& ch : b->children()) listModel_.emplace_back(ch.get());
     engine::Physics2D* p = engine::Physics2D::Current();
-    _layerName = p ? p->LayerName(b->layer) : std::string("Default");
+    layerName_ = p ? p->LayerName(b->layer) : std::string("Default");
   }
   if (!listening_) {
     if (GameEvent* e = onBombStartUse.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this)));
@@ -52,7 +52,7 @@ void Curtain::Initialize() {
   checkDelay_ = App::Delay(0.5f, [this] {
     if (GameEvent* e = onCheckBlockEvent.Get()) e->Raise();
   }, true);
-  _isFinished = false;
+  isFinished_ = false;
 }
 
 void Curtain::CleanUp() {
@@ -69,7 +69,7 @@ void Curtain::SetModelsLayer(const std::string& name) {
     spdlog::warn("[Curtain] unknown layer '{}'", name);
     return;
   }
-  for (auto& r : _listModel)
+  for (auto& r : listModel_)
     if (engine::GameObject* o = r.Get(); o && o->layer != layer) {
       o->layer = layer;
       std::vector<engine::Collider2D*> cols;
@@ -79,14 +79,14 @@ void Curtain::SetModelsLayer(const std::string& name) {
     }
 }
 
-void Curtain::OnBombStartUse() { SetModelsLayer(_highlightLayer); }
-void Curtain::OnBombUseComplete() { SetModelsLayer(_layerName); }
+void Curtain::OnBombStartUse() { SetModelsLayer(highlightLayer_); }
+void Curtain::OnBombUseComplete() { SetModelsLayer(layerName_); }
 
 void Curtain::Finished() {
   if (engine::GameObject* b = broad.Get()) b->SetActive(false);
   if (ParticleEffect* fx = fxBreak.Get()) fx->Play();
   onBreak_.ForEach(false, LogThrow);
-  _isFinished = true;
+  isFinished_ = true;
 }
 
 void BombColor::Reflect(engine::TypeBuilder<BombColor>& t) { t.Base<Curtain>(); }
@@ -151,8 +151,8 @@ void Drill::Setup() {
 }
 
 void Drill::BuildPath() {
-  _listRock.clear();
-  _path.clear();
+  listRock_.clear();
+  path_.clear();
   engine::GameObject* parent = rockParent.Get();
   if (parent && parent->children().empty()) Setup();
   if (parent) {
@@ -163,17 +163,17 @@ void Drill::BuildPath() {
       ch->GetComponentsInChildren(in, true);
       found.insert(found.end(), in.begin(), in.end());
     }
-    for (RockBreak* r : found) _listRock.emplace_back(r);
+    for (RockBreak* r : found) listRock_.emplace_back(r);
   }
-  if (static_cast<int32_t>(_listRock.size()) != rockCount)
+  if (static_cast<int32_t>(listRock_.size()) != rockCount)
     spdlog::warn("[Drill] '{}' expects {} rocks and found {}; the path follows the rocks found", gameObject()->Path(), rockCount,
-                 _listRock.size());
+                 listRock_.size());
   // The path is built from the rocks there are, so a row of another size cannot overrun it.
-  _path.push_back(modelMove ? modelMove->transform().position() : transform().position());
-  for (auto& r : _listRock) _path.push_back(r->transform().position());
+  path_.push_back(modelMove ? modelMove->transform().position() : transform().position());
+  for (auto& r : listRock_) path_.push_back(r->transform().position());
   const float a = transform().rotation() * kDeg2Rad;
   const engine::Vec2 up{-std::sin(a), std::cos(a)};
-  _path.push_back(_path.back() + up * offsetEndPoint);
+  path_.push_back(path_.back() + up * offsetEndPoint);
 }
 
 void Drill::Initialize() {
@@ -184,25 +184,25 @@ void Drill::Initialize() {
 void Drill::OnComplete() {
   ElementClearableColor::OnComplete();
   engine::GameObject* m = modelMove.Get();
-  if (!m || _path.size() < 2) return;
+  if (!m || path_.size() < 2) return;
   float total = 0;
-  for (size_t i = 1; i < _path.size(); ++i) {
-    const engine::Vec2 d = _path[i] - _path[i - 1];
+  for (size_t i = 1; i < path_.size(); ++i) {
+    const engine::Vec2 d = path_[i] - path_[i - 1];
     total += std::sqrt(d.x * d.x + d.y * d.y);
   }
   tween_.Kill();
   tween_ = engine::Tween::Sequence(this);
   engine::Ref<engine::Object> self(this);
-  for (size_t i = 1; i < _path.size(); ++i) {
-    const engine::Vec2 d = _path[i] - _path[i - 1];
+  for (size_t i = 1; i < path_.size(); ++i) {
+    const engine::Vec2 d = path_[i] - path_[i - 1];
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
-    const float seconds = total > 0 ? timeModelMove * len / total : timeModelMove / float(_path.size() - 1);
+    const float seconds = total > 0 ? timeModelMove * len / total : timeModelMove / float(path_.size() - 1);
     // Straight segments at an even speed; each rock breaks as the drill reaches it.
-    tween_.Append(engine::Tween::Move(m->transform(), _path[i], seconds).SetEase(engine::Ease::Linear).OnComplete([this, self, i] {
+    tween_.Append(engine::Tween::Move(m->transform(), path_[i], seconds).SetEase(engine::Ease::Linear).OnComplete([this, self, i] {
       if (!self.Get()) return;
       const size_t rock = i - 1;
-      if (rock < _listRock.size())
-        if (RockBreak* r = _listRock[rock].Get()) r->Break();
+      if (rock < listRock_.size())
+        if (RockBreak* r = listRock_[rock].Get()) r->Break();
     }));
   }
   tween_.OnComplete([m] { m->SetActive(false); });

@@ -27,7 +27,7 @@ class Curtain : public ElementClearableColor, public IBlocker {
   engine::AssetRef<GameEvent> onBombUseComplete;
   engine::AssetRef<GameEvent> onCheckBlockEvent;
 
-  bool IsActive() const override { return _count > 0 || !_isFinished; }
+  bool IsActive() const override { return _count > 0 || !isFinished_; }
   bool IsClearWhenBreak() const override { return isClearBlockWhenBreak; }
   [[nodiscard]] Subscription OnBreak(std::function<void()> fn) override { return onBreak_.Connect(Id(), std::move(fn)); }
 
@@ -44,11 +44,11 @@ class Curtain : public ElementClearableColor, public IBlocker {
 
  private:
   void SetModelsLayer(const std::string& name);
-  std::vector<engine::Ref<engine::GameObject>> _listModel;
-  std::string _layerName = "Default";
-  std::string _highlightLayer = "Highlight";
+  std::vector<engine::Ref<engine::GameObject>> listModel_;
+  std::string layerName_ = "Default";
+  std::string highlightLayer_ = "Highlight";
   DelayHandle checkDelay_;
-  bool _isFinished = false;
+  bool isFinished_ = false;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;
   CallbackList<void()> onBreak_;
@@ -103,8 +103,8 @@ class Drill : public ElementClearableColor {
 
   /// Rebuilds the rock row: `rockCount` rocks from the template under `rockParent`.
   void Setup();
-  const std::vector<engine::Vec2>& Path() const { return _path; }
-  const std::vector<engine::Ref<RockBreak>>& Rocks() const { return _listRock; }
+  const std::vector<engine::Vec2>& Path() const { return path_; }
+  const std::vector<engine::Ref<RockBreak>>& Rocks() const { return listRock_; }
 
   void OnComplete() override;
   void Initialize() override;
@@ -114,8 +114,8 @@ class Drill : public ElementClearableColor {
 
  private:
   void BuildPath();
-  std::vector<engine::Ref<RockBreak>> _listRock;
-  std::vector<engine::Vec2> _path;
+  std::vector<engine::Ref<RockBreak>> listRock_;
+  std::vector<engine::Vec2> path_;
   engine::Sequence tween_;
 };
 

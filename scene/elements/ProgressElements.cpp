@@ -53,9 +53,9 @@ void ElementPoint::Reflect(engine::TypeBuilder<ElementPoint>& t) {
 
 void ElementPoint::Awake() {
   SceneEntity::Awake();
-  _isStatus = !isUp;
-  row_.Collect(group.Get(), _isStatus);
-  _turn = row_.Count();
+  isStatus_ = !isUp;
+  row_.Collect(group.Get(), isStatus_);
+  turn_ = row_.Count();
   if (IntVariable* v = pointVariable.Get()) {
     pointSub_ = v->AddListener(IntVariable::ValueCallback::Bind<&ElementPoint::OnPoint>(this));
   } else {
@@ -70,14 +70,14 @@ void ElementPoint::OnDestroy() {
 }
 
 void ElementPoint::OnSetup(int32_t value) {
-  _pointMax = float(value) - 1;
+  pointMax_ = float(value) - 1;
   // No sprites or a target of one or less leaves no steps to count (and nothing to divide by).
-  _pointNextToChange = _turn > 0 && _pointMax > 0 ? _pointMax / float(_turn) : 0;
+  pointNextToChange_ = turn_ > 0 && pointMax_ > 0 ? pointMax_ / float(turn_) : 0;
 }
 
 void ElementPoint::OnPoint(const int32_t& p) {
-  if (!(_pointNextToChange > 0)) return;
-  const float a = std::min(float(p), _pointMax) / _pointNextToChange;
+  if (!(pointNextToChange_ > 0)) return;
+  const float a = std::min(float(p), pointMax_) / pointNextToChange_;
   // A tiny tolerance so that 99 points of a 100 target reach the tenth of ten sprites.
   if (a > 0) row_.SwitchFirst(int(std::floor(a + 1e-4f)));
 }
@@ -95,9 +95,9 @@ void ElementTime::Reflect(engine::TypeBuilder<ElementTime>& t) {
 
 void ElementTime::Awake() {
   SceneEntity::Awake();
-  _isStatus = !isUp;
-  row_.Collect(group.Get(), _isStatus);
-  _turn = row_.Count();
+  isStatus_ = !isUp;
+  row_.Collect(group.Get(), isStatus_);
+  turn_ = row_.Count();
   if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this)));
   if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
     subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this)));
@@ -109,19 +109,19 @@ void ElementTime::OnDestroy() {
 }
 
 void ElementTime::OnSetupTime(const int32_t& seconds) {
-  _timeMax = float(seconds);
-  _timeNextToChange = _turn > 0 ? _timeMax / float(_turn) : 0;
+  timeMax_ = float(seconds);
+  timeNextToChange_ = turn_ > 0 ? timeMax_ / float(turn_) : 0;
 }
 
 void ElementTime::OnCountDown(const int32_t& secondsLeft) {
   // Before the time is set (or with no time or no sprites) there is nothing to divide by.
-  if (!(_timeNextToChange > 0)) return;
-  const float a = (_timeMax - std::min(_timeMax, float(secondsLeft))) / _timeNextToChange;
-  if (!(a > 0) || a == float(_turn)) return;
+  if (!(timeNextToChange_ > 0)) return;
+  const float a = (timeMax_ - std::min(timeMax_, float(secondsLeft))) / timeNextToChange_;
+  if (!(a > 0) || a == float(turn_)) return;
   row_.SwitchFirst(int(std::floor(a + 1e-4f)), [this](int i) { OnStatusChanged(i); });
 }
 
-void ElementTime::OnLevelLoseFinish() { row_.Switch(_turn - 1); }
+void ElementTime::OnLevelLoseFinish() { row_.Switch(turn_ - 1); }
 
 // ---- upgrade elements ----
 
@@ -150,7 +150,7 @@ engine::Vec2 ElementUpgrade::Pos() const {
 }
 
 void ElementUpgrade::Initialize() {
-  _count = 0;
+  count_ = 0;
   UpdateProcess();
   if (engine::GameObject* g = group.Get()) g->SetActive(false);
 }
@@ -158,13 +158,13 @@ void ElementUpgrade::Initialize() {
 void ElementUpgrade::Upgrade(int32_t n) {
   if (IsFull()) return;
   if (engine::GameObject* g = group.Get()) g->SetActive(true);
-  _count = std::min(_count + n, max);
+  count_ = std::min(count_ + n, max);
   UpdateProcess();
-  if (_count == max) OnFull();
+  if (count_ == max) OnFull();
 }
 
 void ElementUpgrade::UpdateProcess() {
-  const float fill = max > 0 ? float(_count) / float(max) : 0;
+  const float fill = max > 0 ? float(count_) / float(max) : 0;
   if (FillSprite* c = circle.Get()) c->fillAmount = fill;
   if (WorldText* t = txtPercent.Get()) t->SetText(FormatPercent(stringFormatTextPercent, int(std::floor(fill * 100 + 1e-4f))));
 }

@@ -50,7 +50,7 @@ class ElementPoint : public SceneEntity {
   /// Recomputes the steps for a new target.
   void OnSetup(int32_t value);
   bool IsSwitched(int index) const { return row_.IsSwitched(index); }
-  float PointsPerSprite() const { return _pointNextToChange; }
+  float PointsPerSprite() const { return pointNextToChange_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -59,10 +59,10 @@ class ElementPoint : public SceneEntity {
 
  private:
   void OnPoint(const int32_t& p);
-  float _pointMax = 0;
-  float _pointNextToChange = 0;
-  int _turn = 0;
-  bool _isStatus = false;
+  float pointMax_ = 0;
+  float pointNextToChange_ = 0;
+  int turn_ = 0;
+  bool isStatus_ = false;
   SpriteRow row_;
   Subscription pointSub_;
 };
@@ -78,7 +78,7 @@ class ElementTime : public SceneEntity {
   /// The loss has played out: the last sprite switches.
   virtual void OnLevelLoseFinish();
   bool IsSwitched(int index) const { return row_.IsSwitched(index); }
-  int SpriteCount() const { return _turn; }
+  int SpriteCount() const { return turn_; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -88,10 +88,10 @@ class ElementTime : public SceneEntity {
  protected:
   void OnSetupTime(const int32_t& seconds);
   void OnCountDown(const int32_t& secondsLeft);
-  float _timeMax = 0;
-  float _timeNextToChange = 0;
-  int _turn = 0;
-  bool _isStatus = false;
+  float timeMax_ = 0;
+  float timeNextToChange_ = 0;
+  int turn_ = 0;
+  bool isStatus_ = false;
   SpriteRow row_;
 
  private:
@@ -106,8 +106,8 @@ class ElementUpgrade : public SceneEntity {
   engine::ObjectRef<WorldText> txtPercent;
   std::string stringFormatTextPercent = "{0}%";
 
-  bool IsFull() const { return _count == max; }
-  int32_t Count() const { return _count; }
+  bool IsFull() const { return count_ == max; }
+  int32_t Count() const { return count_; }
   engine::Vec2 Pos() const;
   void Upgrade(int32_t count);
   virtual void UpdateProcess();
@@ -118,7 +118,7 @@ class ElementUpgrade : public SceneEntity {
   static void Reflect(engine::TypeBuilder<ElementUpgrade>& t);
 
  protected:
-  int32_t _count = 0;
+  int32_t count_ = 0;
 };
 
 class ElementSpritesUpgrade : public ElementUpgrade {

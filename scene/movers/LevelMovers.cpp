@@ -49,8 +49,8 @@ void ElementMoveDirection::Initialize() {
   ElementMoveBase::Initialize();
   if (!rb) rb.Set(gameObject()->GetComponent<engine::Rigidbody2D>());
   if (engine::GameObject* t = target.Get()) {
-    _startPoint = transform().position();
-    _targetPoint = t->transform().position();
+    startPoint_ = transform().position();
+    targetPoint_ = t->transform().position();
   }
 }
 
@@ -59,18 +59,18 @@ void ElementMoveDirection::FixedTick() {
   if (!body) return;
   if (moveBack_.IsActive()) return;  // the move-back tween drives the body
   const float dt = engine::Time::fixedDeltaTime();
-  if (_timeLevelAdded > 0) {
-    _timeLevelAdded -= dt;
+  if (timeLevelAdded_ > 0) {
+    timeLevelAdded_ -= dt;
     body->SetVelocity({});
     return;
   }
-  if (!_isPause && target) {
-    _isMoving = _timeElapsed < moveTime;
+  if (!isPause_ && target) {
+    isMoving_ = timeElapsed_ < moveTime;
     // A travel time of zero or less has nothing to pace: the mover stands.
-    if (_isMoving && moveTime > 0) {
-      _timeElapsed += dt;
-      const float speed = engine::Vec2::Distance(_startPoint, _targetPoint) / moveTime;
-      body->SetVelocity((_targetPoint - body->position()).Normalized() * speed);
+    if (isMoving_ && moveTime > 0) {
+      timeElapsed_ += dt;
+      const float speed = engine::Vec2::Distance(startPoint_, targetPoint_) / moveTime;
+      body->SetVelocity((targetPoint_ - body->position()).Normalized() * speed);
       return;
     }
   }
@@ -82,7 +82,7 @@ void ElementMoveDirection::OnLevelWin() {
   engine::Rigidbody2D* body = rb.Get();
   if (!body) return;
   moveBack_.Kill();
-  const engine::Vec2 to = _startPoint * 2.0f - _targetPoint;
+  const engine::Vec2 to = startPoint_ * 2.0f - targetPoint_;
   engine::Ref<engine::Rigidbody2D> ref(body);
   moveBack_ = engine::Tween::To<engine::Vec2>(
       this, [ref] { return ref ? ref->position() : engine::Vec2{}; },
@@ -92,7 +92,7 @@ void ElementMoveDirection::OnLevelWin() {
       to, 0.5f);
   // Once back the mover stays there: its run towards the target is over.
   moveBack_.OnComplete([this, ref, to] {
-    _isPause = true;
+    isPause_ = true;
     if (ref) ref->gameObject()->transform().SetPosition(to);
   });
 }
@@ -116,9 +116,9 @@ void ElementMoveDirection3D::Reflect(engine::TypeBuilder<ElementMoveDirection3D>
 
 void ElementMoveDirection3D::Initialize() {
   if (!rb) rb.Set(gameObject()->GetComponent<engine::Rigidbody2D>());
-  _startPoint = rb ? rb->position() : transform().position();
-  if (engine::GameObject* t = target.Get()) _targetPoint = t->transform().position();
-  _timeElapsed = 0;
+  startPoint_ = rb ? rb->position() : transform().position();
+  if (engine::GameObject* t = target.Get()) targetPoint_ = t->transform().position();
+  timeElapsed_ = 0;
   if (playOnCreate)
     Play();
   else
@@ -126,39 +126,39 @@ void ElementMoveDirection3D::Initialize() {
 }
 
 void ElementMoveDirection3D::Setup(int32_t time) {
-  _timeElapsed = 0;
+  timeElapsed_ = 0;
   moveTime = float(time);
 }
 
 float ElementMoveDirection3D::DrivenX(float fill) const {
-  const float a = moveTime > 0 ? Clamp01(_timeElapsed / moveTime) : 1.0f;
+  const float a = moveTime > 0 ? Clamp01(timeElapsed_ / moveTime) : 1.0f;
   const float b = Clamp01(fill);
-  if (b <= 0.0001f) return _startPoint.x;
-  if (b >= 0.9999f) return _startPoint.x + a * (_targetPoint.x - _startPoint.x);
-  return _startPoint.x + b * a * (_targetPoint.x - _startPoint.x);
+  if (b <= 0.0001f) return startPoint_.x;
+  if (b >= 0.9999f) return startPoint_.x + a * (targetPoint_.x - startPoint_.x);
+  return startPoint_.x + b * a * (targetPoint_.x - startPoint_.x);
 }
 
 void ElementMoveDirection3D::FixedTick() {
   engine::Rigidbody2D* body = rb.Get();
   if (!body || !target) return;
   const float dt = engine::Time::fixedDeltaTime();
-  if (_timeLevelAdded > 0) {
-    _timeLevelAdded -= dt;
+  if (timeLevelAdded_ > 0) {
+    timeLevelAdded_ -= dt;
     body->SetVelocity({});
     return;
   }
-  if (_isPause) {
+  if (isPause_) {
     body->SetVelocity({});
     return;
   }
-  _timeElapsed += dt;
+  timeElapsed_ += dt;
   const float fill = rockZoneManager ? rockZoneManager->CurrentPercentage() : 1.0f;
   body->MovePosition({DrivenX(fill), body->position().y});
 }
 
 void ElementMoveDirection3D::OnLevelWin() {
   if (!isMoveBackWhenLose) return;
-  if (engine::Rigidbody2D* body = rb.Get()) body->MovePosition(_startPoint * 2.0f - _targetPoint);
+  if (engine::Rigidbody2D* body = rb.Get()) body->MovePosition(startPoint_ * 2.0f - targetPoint_);
 }
 
 // ---- distance-timed path mover ----
@@ -187,14 +187,14 @@ void ElementMovePathTransofrm::StopListenEvents() {
 }
 
 void ElementMovePathTransofrm::ResetCounters() {
-  _timer = 0;
-  _timeCache = 0;
-  _currentIndex = 0;
-  _timeMove = -1;
+  timer_ = 0;
+  timeCache_ = 0;
+  currentIndex_ = 0;
+  timeMove_ = -1;
 }
 
 void ElementMovePathTransofrm::Initialize() {
-  _startPos = transform().position();
+  startPos_ = transform().position();
   ResetCounters();
 }
 
@@ -202,13 +202,13 @@ void ElementMovePathTransofrm::ResetState() { ResetCounters(); }
 
 void ElementMovePathTransofrm::ResetPath() {
   ResetCounters();
-  _startPos = transform().position();
+  startPos_ = transform().position();
 }
 
 void ElementMovePathTransofrm::Setup(int32_t time) {
   moveTime = std::max(float(time), 0.01f);
-  _points.clear();
-  _wayCache.clear();
+  points_.clear();
+  wayCache_.clear();
   ResetCounters();
   if (targets.empty()) return;
   std::vector<float> lengths;
@@ -228,56 +228,56 @@ void ElementMovePathTransofrm::Setup(int32_t time) {
   float sum = 0;
   for (float len : lengths) {
     sum += len;
-    _points.push_back(moveTime * sum / total);
+    points_.push_back(moveTime * sum / total);
   }
   Play();
 }
 
 void ElementMovePathTransofrm::Tick() {
-  if (_isPause || targets.empty() || _currentIndex >= int(targets.size()) || _currentIndex >= int(_points.size())) return;
-  engine::GameObject* t = targets[size_t(_currentIndex)].Get();
+  if (isPause_ || targets.empty() || currentIndex_ >= int(targets.size()) || currentIndex_ >= int(points_.size())) return;
+  engine::GameObject* t = targets[size_t(currentIndex_)].Get();
   if (!t) return;  // stops at a missing target
-  _timer += engine::Time::deltaTime();
-  const float span = std::max(_points[size_t(_currentIndex)] - _timeCache, 0.0001f);
-  const float k = Clamp01(_timer / span);
+  timer_ += engine::Time::deltaTime();
+  const float span = std::max(points_[size_t(currentIndex_)] - timeCache_, 0.0001f);
+  const float k = Clamp01(timer_ / span);
   const engine::Vec2 to = t->transform().position();
-  transform().SetPosition(engine::Vec2::Lerp(_startPos, to, k));
-  if (turnBackTime && moveTime >= float(_timeMove)) {
-    const int s = int(std::floor(_timer + _timeCache));
-    if (s > _timeMove) {
-      _wayCache[s] = transform().position();
-      _timeMove = s;
+  transform().SetPosition(engine::Vec2::Lerp(startPos_, to, k));
+  if (turnBackTime && moveTime >= float(timeMove_)) {
+    const int s = int(std::floor(timer_ + timeCache_));
+    if (s > timeMove_) {
+      wayCache_[s] = transform().position();
+      timeMove_ = s;
     }
   }
   if (k >= 1) {
     transform().SetPosition(to);
-    _startPos = to;
-    _timeCache = _points[size_t(_currentIndex)];
-    ++_currentIndex;
-    _timer = 0;
+    startPos_ = to;
+    timeCache_ = points_[size_t(currentIndex_)];
+    ++currentIndex_;
+    timer_ = 0;
   }
 }
 
 void ElementMovePathTransofrm::OnLevelAddTime(int32_t time) {
-  _timeLevelAdded = float(time);
+  timeLevelAdded_ = float(time);
   if (!turnBackTime) return;
   const int t = std::max(int(std::floor(moveTime)) - time, 0);
-  auto it = _wayCache.find(t);
-  if (it == _wayCache.end() || _points.empty()) return;
+  auto it = wayCache_.find(t);
+  if (it == wayCache_.end() || points_.empty()) return;
   transform().SetPosition(it->second);
-  _startPos = it->second;
+  startPos_ = it->second;
   const float ft = float(t);
-  int index = int(_points.size()) - 1;
-  for (size_t i = 0; i < _points.size(); ++i)
-    if (_points[i] >= ft) {
+  int index = int(points_.size()) - 1;
+  for (size_t i = 0; i < points_.size(); ++i)
+    if (points_[i] >= ft) {
       index = int(i);
       break;
     }
-  _currentIndex = index;
+  currentIndex_ = index;
   // The segment restarts from the turn point at second t: its clock starts there, so the next
   // frame goes on from the cached position instead of jumping by the time already spent in it.
-  _timeCache = ft;
-  _timer = 0;
+  timeCache_ = ft;
+  timer_ = 0;
 }
 
 // ---- lerp mover ----
@@ -303,21 +303,21 @@ void ElementMoveTransform::StopListenEvents() {
 }
 
 void ElementMoveTransform::Initialize() {
-  _startPos = transform().position();
+  startPos_ = transform().position();
   Play();
 }
 
 void ElementMoveTransform::ResetMove() {
-  _timer = 0;
-  _startPos = transform().position();
+  timer_ = 0;
+  startPos_ = transform().position();
 }
 
 void ElementMoveTransform::Tick() {
   engine::GameObject* t = target.Get();
-  if (_isPause || !t || !(moveTime > 0)) return;
-  _timer += engine::Time::deltaTime();
-  const float k = Clamp01(_timer / (moveTime + _timeLevelAdded));
-  transform().SetPosition(engine::Vec2::Lerp(_startPos, t->transform().position(), k));
+  if (isPause_ || !t || !(moveTime > 0)) return;
+  timer_ += engine::Time::deltaTime();
+  const float k = Clamp01(timer_ / (moveTime + timeLevelAdded_));
+  transform().SetPosition(engine::Vec2::Lerp(startPos_, t->transform().position(), k));
 }
 
 }  // namespace game

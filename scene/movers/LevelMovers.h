@@ -29,12 +29,12 @@ class ElementMoveBase : public SceneEntity {
   engine::AssetRef<IntGameEvent> levelAddTime;
 
   virtual void Setup(int32_t time) { moveTime = float(time); }
-  virtual void Play() { _isPause = false; }
-  virtual void Pause() { _isPause = true; }
-  virtual void OnLevelAddTime(int32_t time) { _timeLevelAdded = float(time); }
+  virtual void Play() { isPause_ = false; }
+  virtual void Pause() { isPause_ = true; }
+  virtual void OnLevelAddTime(int32_t time) { timeLevelAdded_ = float(time); }
 
-  bool IsPaused() const { return _isPause; }
-  float TimeLevelAdded() const { return _timeLevelAdded; }
+  bool IsPaused() const { return isPause_; }
+  float TimeLevelAdded() const { return timeLevelAdded_; }
 
   void Initialize() override;
   void ListenEvents() override;
@@ -43,8 +43,8 @@ class ElementMoveBase : public SceneEntity {
   static void Reflect(engine::TypeBuilder<ElementMoveBase>& t);
 
  protected:
-  bool _isPause = false;
-  float _timeLevelAdded = 0;
+  bool isPause_ = false;
+  float timeLevelAdded_ = 0;
 
  private:
   void OnSetupEvent(const int32_t& t) { Setup(t); }
@@ -68,8 +68,8 @@ class ElementMoveDirection : public ElementMoveBase {
 
   /// Sends the body back past its start by the whole distance (scene wiring).
   void OnLevelWin();
-  bool IsMoving() const { return _isMoving; }
-  float TimeElapsed() const { return _timeElapsed; }
+  bool IsMoving() const { return isMoving_; }
+  float TimeElapsed() const { return timeElapsed_; }
 
   void Initialize() override;
   void FixedTick() override;
@@ -78,10 +78,10 @@ class ElementMoveDirection : public ElementMoveBase {
   static void Reflect(engine::TypeBuilder<ElementMoveDirection>& t);
 
  private:
-  engine::Vec2 _startPoint{};
-  engine::Vec2 _targetPoint{};
-  float _timeElapsed = 0;
-  bool _isMoving = false;
+  engine::Vec2 startPoint_{};
+  engine::Vec2 targetPoint_{};
+  float timeElapsed_ = 0;
+  bool isMoving_ = false;
   engine::TweenHandle moveBack_;
 };
 
@@ -106,9 +106,9 @@ class ElementMoveDirection3D : public ElementMoveBase3D {
   static void Reflect(engine::TypeBuilder<ElementMoveDirection3D>& t);
 
  private:
-  engine::Vec2 _startPoint{};
-  engine::Vec2 _targetPoint{};
-  float _timeElapsed = 0;
+  engine::Vec2 startPoint_{};
+  engine::Vec2 targetPoint_{};
+  float timeElapsed_ = 0;
 };
 
 class ElementMovePathTransofrm : public SceneEntity {
@@ -122,15 +122,15 @@ class ElementMovePathTransofrm : public SceneEntity {
   ElementMovePathTransofrm() { tick = true; }
 
   virtual void Setup(int32_t time);
-  virtual void Play() { _isPause = false; }
-  virtual void Pause() { _isPause = true; }
+  virtual void Play() { isPause_ = false; }
+  virtual void Pause() { isPause_ = true; }
   virtual void OnLevelAddTime(int32_t time);
   virtual void ResetPath();
   /// The counters as at start, the start point kept (scene wiring).
   void ResetState();
 
-  const std::vector<float>& ArrivalTimes() const { return _points; }
-  int CurrentIndex() const { return _currentIndex; }
+  const std::vector<float>& ArrivalTimes() const { return points_; }
+  int CurrentIndex() const { return currentIndex_; }
 
   void Initialize() override;
   void Tick() override;
@@ -144,15 +144,15 @@ class ElementMovePathTransofrm : public SceneEntity {
   void OnAddEvent(const int32_t& t) { OnLevelAddTime(t); }
   void ResetCounters();
 
-  std::vector<float> _points;
-  std::map<int, engine::Vec2> _wayCache;
-  bool _isPause = true;
-  float _timeLevelAdded = 0;
-  int _currentIndex = 0;
-  int _timeMove = -1;
-  engine::Vec2 _startPos{};
-  float _timer = 0;
-  float _timeCache = 0;
+  std::vector<float> points_;
+  std::map<int, engine::Vec2> wayCache_;
+  bool isPause_ = true;
+  float timeLevelAdded_ = 0;
+  int currentIndex_ = 0;
+  int timeMove_ = -1;
+  engine::Vec2 startPos_{};
+  float timer_ = 0;
+  float timeCache_ = 0;
   std::vector<Subscription> subscriptions_;
 };
 
@@ -166,9 +166,9 @@ class ElementMoveTransform : public SceneEntity {
   ElementMoveTransform() { tick = true; }
 
   virtual void Setup(int32_t time) { moveTime = float(time); }
-  virtual void Play() { _isPause = false; }
-  virtual void Pause() { _isPause = true; }
-  virtual void OnLevelAddTime(int32_t time) { _timeLevelAdded = float(time); }
+  virtual void Play() { isPause_ = false; }
+  virtual void Pause() { isPause_ = true; }
+  virtual void OnLevelAddTime(int32_t time) { timeLevelAdded_ = float(time); }
   virtual void ResetMove();
 
   void Initialize() override;
@@ -182,10 +182,10 @@ class ElementMoveTransform : public SceneEntity {
   void OnSetupEvent(const int32_t& t) { Setup(t); }
   void OnAddEvent(const int32_t& t) { OnLevelAddTime(t); }
 
-  bool _isPause = false;
-  float _timeLevelAdded = 0;
-  engine::Vec2 _startPos{};
-  float _timer = 0;
+  bool isPause_ = false;
+  float timeLevelAdded_ = 0;
+  engine::Vec2 startPos_{};
+  float timer_ = 0;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -142,7 +142,7 @@ void ElementMovePath::TurnTo(int index) {
 }
 
 void ElementMovePath::Pause() {
-  _isPause = true;
+  isPause_ = true;
   if (tween_.IsPlaying()) tween_.Pause();
 }
 
@@ -275,18 +275,18 @@ void Snake::Reflect(engine::TypeBuilder<Snake>& t) {
 }
 
 void Snake::CallMove() {
-  _currentTargetMoveIndex = 0;
-  _isMoving = true;
+  currentTargetMoveIndex_ = 0;
+  isMoving_ = true;
   MoveTo(0);
 }
 
 void Snake::MoveTo(int index) {
   engine::GameObject* h = head.Get();
   if (!h || index >= int(listTargetMove.size()) || !(speedMove > 0)) {
-    _isMoving = false;
+    isMoving_ = false;
     return;
   }
-  _currentTargetMoveIndex = index;
+  currentTargetMoveIndex_ = index;
   engine::GameObject* t = listTargetMove[size_t(index)].Get();
   if (!t) {
     MoveTo(index + 1);
@@ -305,7 +305,7 @@ void Snake::StopMove() {
   stop_.Kill();
   stop_ = engine::Tween::DelayedCall(this, 1.5f, [this] {
     move_.Kill();
-    _isMoving = false;
+    isMoving_ = false;
   });
 }
 
@@ -320,8 +320,8 @@ void Snake::Setup() {
 }
 
 void Snake::Update() {
-  if (!_isMoving) return;
-  _timeCurrent += engine::Time::deltaTime() * speedMove;
+  if (!isMoving_) return;
+  timeCurrent_ += engine::Time::deltaTime() * speedMove;
   GrowBody();
 }
 
@@ -338,8 +338,8 @@ void Snake::GrowBody() {
     return;
   }
   engine::Vec2 target = at;
-  if (_currentTargetMoveIndex < int(listTargetMove.size()))
-    if (engine::GameObject* t = listTargetMove[size_t(_currentTargetMoveIndex)].Get()) target = t->transform().position();
+  if (currentTargetMoveIndex_ < int(listTargetMove.size()))
+    if (engine::GameObject* t = listTargetMove[size_t(currentTargetMoveIndex_)].Get()) target = t->transform().position();
   const engine::Vec2 a = target - last;
   const engine::Vec2 c = pts[pts.size() - 2] - last;
   bool corner = a.Length() < 1e-4f || c.Length() < 1e-4f;

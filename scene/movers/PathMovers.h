@@ -152,8 +152,8 @@ class Snake : public engine::Component {
   void CallMove();
   void StopMove();
   void Setup();
-  bool IsMoving() const { return _isMoving; }
-  float MaterialTimeMove() const { return _timeCurrent; }
+  bool IsMoving() const { return isMoving_; }
+  float MaterialTimeMove() const { return timeCurrent_; }
 
   void Update() override;
   void OnDestroy() override;
@@ -163,9 +163,9 @@ class Snake : public engine::Component {
  private:
   void MoveTo(int index);
   void GrowBody();
-  bool _isMoving = false;
-  float _timeCurrent = 0;
-  int _currentTargetMoveIndex = 0;
+  bool isMoving_ = false;
+  float timeCurrent_ = 0;
+  int currentTargetMoveIndex_ = 0;
   engine::TweenHandle move_;
   engine::TweenHandle stop_;
 };

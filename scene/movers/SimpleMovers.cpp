@@ -64,12 +64,12 @@ void BarMove::ChangePosition(float distance) {
   if (!body) return;
   // Several changes can come between two physics steps, before the body has reached the last
   // goal: each step adds to the goal, so none is lost.
-  if (!_hasGoal) {
-    _goal = body->position();
-    _hasGoal = true;
+  if (!hasGoal_) {
+    goal_ = body->position();
+    hasGoal_ = true;
   }
-  _goal.y += distance * float(constant);
-  body->MovePosition(_goal);
+  goal_.y += distance * float(constant);
+  body->MovePosition(goal_);
 }
 
 void Line::Reflect(engine::TypeBuilder<Line>& t) {
@@ -177,7 +177,7 @@ void ElementFollow::Reflect(engine::TypeBuilder<ElementFollow>& t) {
 
 void ElementFollow::Tick() {
   engine::GameObject* t = target.Get();
-  if (!_isFollow || !t) return;
+  if (!isFollow_ || !t) return;
   engine::Vec2 p = transform().position();
   const engine::Vec2 to = t->transform().position();
   if (isFollowX) p.x = to.x + offset.x;

@@ -66,8 +66,8 @@ class BarMove : public SceneEntity {
   static void Reflect(engine::TypeBuilder<BarMove>& t);
 
  private:
-  engine::Vec2 _goal{};
-  bool _hasGoal = false;
+  engine::Vec2 goal_{};
+  bool hasGoal_ = false;
 };
 
 class Line : public SceneEntity {
@@ -126,12 +126,12 @@ class ElementFollow : public SceneEntity {
   bool isFollowX = true;
   bool isFollowY = true;
   ElementFollow() { tick = true; }
-  void UnFollow() { _isFollow = false; }
+  void UnFollow() { isFollow_ = false; }
   void Tick() override;
   static void Reflect(engine::TypeBuilder<ElementFollow>& t);
 
  private:
-  bool _isFollow = true;
+  bool isFollow_ = true;
 };
 
 class ElementForce : public SceneEntity {

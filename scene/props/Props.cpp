@@ -31,11 +31,11 @@ void FireFx::Reflect(engine::TypeBuilder<FireFx>& t) {
 
 void FireFx::Initialize() {
   if (!ps) ps.Set(GetComponent<ParticleEffect>());
-  if (ParticleEffect* p = ps.Get()) _rateOverTime = p->rateOverTime;
+  if (ParticleEffect* p = ps.Get()) rateOverTime_ = p->rateOverTime;
 }
 
 void FireFx::SetRateOverTime(float ratio) {
-  if (ParticleEffect* p = ps.Get()) p->rateOverTime = _rateOverTime * ratio;
+  if (ParticleEffect* p = ps.Get()) p->rateOverTime = rateOverTime_ * ratio;
 }
 
 void FireGroupFx::Reflect(engine::TypeBuilder<FireGroupFx>& t) {
@@ -115,8 +115,8 @@ void IceBreak::Initialize() {
 void IceBreak::Tick() {
   engine::SpriteRenderer* s = sprite.Get();
   if (!s) return;
-  _elapsed += engine::Time::deltaTime();
-  const float k = duration > 0 ? std::min(_elapsed, duration) / duration : 1;
+  elapsed_ += engine::Time::deltaTime();
+  const float k = duration > 0 ? std::min(elapsed_, duration) / duration : 1;
   s->color.a = std::clamp(minAlpha + (maxAlpha - minAlpha) * k, 0.0f, 1.0f);
 }
 
@@ -157,9 +157,9 @@ void ChainGroup::Initialize() {
   if (!levelPointCount || !levelTargetPoint) return Missing("ChainGroup", this, "point counter or target");
   const float t = float(levelTargetPoint->Value());
   if (target && targetMoveDown && t > 0)
-    _distance = (target->transform().position().y - targetMoveDown->transform().position().y) / t;
+    distance_ = (target->transform().position().y - targetMoveDown->transform().position().y) / t;
   else
-    _distance = 0;  // no target height or no target points: the chains stay still
+    distance_ = 0;  // no target height or no target points: the chains stay still
   if (!listening_) pointSub_ = levelPointCount->AddListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this));
   listening_ = true;
 }
@@ -172,10 +172,10 @@ void ChainGroup::CleanUp() {
 void ChainGroup::OnPointChange(int32_t) {
   if (!levelPointCount || !levelTargetPoint) return;
   if (levelPointCount->Value() > levelTargetPoint->Value()) return;
-  if (ChainMove* c = chainMoveDown.Get()) c->Move(-_distance);
-  if (ChainMove* c = chainMoveUp.Get()) c->Move(_distance);
-  if (engine::GameObject* o = targetMoveDown.Get()) o->transform().SetPosition(o->transform().position() + engine::Vec2{0, _distance});
-  if (engine::GameObject* o = targetMoveUp.Get()) o->transform().SetPosition(o->transform().position() - engine::Vec2{0, _distance});
+  if (ChainMove* c = chainMoveDown.Get()) c->Move(-distance_);
+  if (ChainMove* c = chainMoveUp.Get()) c->Move(distance_);
+  if (engine::GameObject* o = targetMoveDown.Get()) o->transform().SetPosition(o->transform().position() + engine::Vec2{0, distance_});
+  if (engine::GameObject* o = targetMoveUp.Get()) o->transform().SetPosition(o->transform().position() - engine::Vec2{0, distance_});
 }
 
 // ---- lava and pulley ----
@@ -234,7 +234,7 @@ void ChestBonus::Reflect(engine::TypeBuilder<ChestBonus>& t) {
 }
 
 void ChestBonus::Initialize() {
-  _isPlaying = true;
+  isPlaying_ = true;
   if (!onAddLevelPoint) return Missing("ChestBonus", this, "level-point event");
   if (!listening_) pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this));
   listening_ = true;
@@ -244,15 +244,15 @@ void ChestBonus::CleanUp() {
   CharacterBase::CleanUp();
   pointSub_.Reset();
   listening_ = false;
-  _delayHandle.Cancel();
-  _delayHandle = {};
+  delayHandle_.Cancel();
+  delayHandle_ = {};
   for (auto& r : shown_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
   shown_.clear();
 }
 
 void ChestBonus::OnAddLevelPoint(engine::Vec2 pos) {
-  if (!_isPlaying) return;
+  if (!isPlaying_) return;
   engine::Ref<engine::Object> self(this);
   PlayAnimation(takeDameAnimations, 0, nullptr, [this, self] {
     if (self.Get()) PlayAnimation(idleAnimations, 0);
@@ -279,11 +279,11 @@ void ChestBonus::Idle() { PlayAnimation(idleAnimations, 0); }
 void ChestBonus::Win() { PlayAnimation(winAnimations, 0); }
 
 void ChestBonus::OnLevelFinish() {
-  _isPlaying = false;
+  isPlaying_ = false;
   PlayAnimation(winAnimations, 0);
-  _delayHandle.Cancel();
+  delayHandle_.Cancel();
   engine::Ref<engine::GameObject> obj(gameObject());
-  _delayHandle = App::Delay(0.5f, [obj] {
+  delayHandle_ = App::Delay(0.5f, [obj] {
     if (engine::GameObject* o = obj.Get()) o->SetActive(false);
   });
 }
@@ -326,36 +326,36 @@ void WoodElement::Initialize() {
 }
 
 void WoodElement::StartDrift() {
-  _driftTween.Kill();
+  driftTween_.Kill();
   dummy_ = 0;
-  _driftTween = engine::Tween::To<float>(this, [this] { return dummy_; }, [this](float v) { dummy_ = v; }, 1.0f, 1.0f)
+  driftTween_ = engine::Tween::To<float>(this, [this] { return dummy_; }, [this](float v) { dummy_ = v; }, 1.0f, 1.0f)
                     .SetEase(driftEase)
                     .SetLoops(-1)
                     .OnUpdate([this] { SetY(Y() - driftSpeed * engine::Time::deltaTime()); });
 }
 
 void WoodElement::StopDrift() {
-  _driftTween.Kill();
-  _driftTween = {};
+  driftTween_.Kill();
+  driftTween_ = {};
 }
 
 void WoodElement::PlayFx(const ParticleList& fx) {
-  for (auto& r : _fxs)
+  for (auto& r : fxs_)
     if (ParticleEffect* p = r.Get()) p->Stop(true);
-  _fxs.clear();
+  fxs_.clear();
   for (auto& r : fx.list)
     if (ParticleEffect* p = r.Get()) {
       p->Play();
-      _fxs.emplace_back(p);
+      fxs_.emplace_back(p);
     }
   if (onPlaySoundEvent) onPlaySoundEvent->Raise(soundFx.Get());
 }
 
 void WoodElement::Jolt(float offset) {
   StopDrift();
-  _statusTween.Kill();
+  statusTween_.Kill();
   const float from = Y();
-  _statusTween = engine::Tween::To<float>(this, [this] { return Y(); }, [this](float y) { SetY(y); }, from + offset, statusMoveTime)
+  statusTween_ = engine::Tween::To<float>(this, [this] { return Y(); }, [this](float y) { SetY(y); }, from + offset, statusMoveTime)
                      .SetEase(statusMoveEase)
                      .OnComplete([this] {
                        if (driftEnabled) StartDrift();
@@ -370,15 +370,15 @@ void WoodElement::OnStatusChanged(int index) {
 }
 
 void WoodElement::OnLevelLose() {
-  _statusTween.Kill();
+  statusTween_.Kill();
   StopDrift();
 }
 
 void WoodElement::OnLevelLoseFinish() {
   ElementTime::OnLevelLoseFinish();
-  for (auto& r : _fxs)
+  for (auto& r : fxs_)
     if (ParticleEffect* p = r.Get()) p->Stop(true);
-  _fxs.clear();
+  fxs_.clear();
 }
 
 void WoodElement::DoDisable() { OnLevelLose(); }
@@ -465,11 +465,11 @@ void WallBlock::Initialize() {
 void WallBlock::OnLevelWin() {
   FillSprite* f = value.Get();
   if (!f) return;
-  _tweenFill.Kill();
-  _tweenFill = engine::Tween::To<float>(this, [f] { return f->fillAmount; }, [f](float v) { f->fillAmount = v; }, valueEnd, timeFill);
+  tweenFill_.Kill();
+  tweenFill_ = engine::Tween::To<float>(this, [f] { return f->fillAmount; }, [f](float v) { f->fillAmount = v; }, valueEnd, timeFill);
 }
 
-void WallBlock::CleanUp() { _tweenFill.Kill(); }
+void WallBlock::CleanUp() { tweenFill_.Kill(); }
 
 void Bottle::Reflect(engine::TypeBuilder<Bottle>& t) {
   t.Base<SceneEntity>();

@@ -27,12 +27,12 @@ class FireFx : public SceneEntity {
   engine::ObjectRef<ParticleEffect> ps;
   /// Emission becomes the base rate times `ratio`.
   void SetRateOverTime(float ratio);
-  float BaseRate() const { return _rateOverTime; }
+  float BaseRate() const { return rateOverTime_; }
   void Initialize() override;
   static void Reflect(engine::TypeBuilder<FireFx>& t);
 
  private:
-  float _rateOverTime = 1;
+  float rateOverTime_ = 1;
 };
 
 class FireGroupFx : public SceneEntity {
@@ -82,7 +82,7 @@ class IceBreak : public SceneEntity {
   static void Reflect(engine::TypeBuilder<IceBreak>& t);
 
  private:
-  float _elapsed = 0;
+  float elapsed_ = 0;
 };
 
 class ChainMove : public SceneEntity {
@@ -103,14 +103,14 @@ class ChainGroup : public SceneEntity {
   engine::AssetRef<IntVariable> levelPointCount;
   engine::AssetRef<IntVariable> levelTargetPoint;
   void OnPointChange(int32_t count);
-  float Distance() const { return _distance; }
+  float Distance() const { return distance_; }
   void Initialize() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<ChainGroup>& t);
 
  private:
   void OnPoint(const int32_t& p) { OnPointChange(p); }
-  float _distance = 0;
+  float distance_ = 0;
   bool listening_ = false;
   Subscription pointSub_;
 };
@@ -154,7 +154,7 @@ class ChestBonus : public CharacterBase {
   void Idle();
   void Win();
   void OnLevelFinish();
-  bool IsPlaying() const { return _isPlaying; }
+  bool IsPlaying() const { return isPlaying_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -162,10 +162,10 @@ class ChestBonus : public CharacterBase {
 
  private:
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
-  bool _isPlaying = false;
+  bool isPlaying_ = false;
   bool listening_ = false;
   Subscription pointSub_;
-  DelayHandle _delayHandle;
+  DelayHandle delayHandle_;
   std::vector<engine::Ref<engine::GameObject>> shown_;
 };
 
@@ -189,8 +189,8 @@ class WoodElement : public ElementTime {
   void OnStatusChanged(int index) override;
   void OnLevelLose();
   void OnLevelLoseFinish() override;
-  size_t PlayingFxCount() const { return _fxs.size(); }
-  bool IsDrifting() const { return _driftTween.IsActive(); }
+  size_t PlayingFxCount() const { return fxs_.size(); }
+  bool IsDrifting() const { return driftTween_.IsActive(); }
 
   void Initialize() override;
   void DoDisable() override;
@@ -203,9 +203,9 @@ class WoodElement : public ElementTime {
   void Jolt(float offset);
   float Y() const;
   void SetY(float y);
-  engine::TweenHandle _statusTween;
-  engine::TweenHandle _driftTween;
-  std::vector<engine::Ref<ParticleEffect>> _fxs;
+  engine::TweenHandle statusTween_;
+  engine::TweenHandle driftTween_;
+  std::vector<engine::Ref<ParticleEffect>> fxs_;
   float dummy_ = 0;
 };
 
@@ -258,7 +258,7 @@ class WallBlock : public SceneEntity {
   static void Reflect(engine::TypeBuilder<WallBlock>& t);
 
  private:
-  engine::TweenHandle _tweenFill;
+  engine::TweenHandle tweenFill_;
 };
 
 class Bottle : public SceneEntity {

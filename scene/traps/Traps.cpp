@@ -111,7 +111,7 @@ void CharacterTrap::Reflect(engine::TypeBuilder<CharacterTrap>& t) {
 
 void CharacterTrap::Initialize() {
   SpineTrap::Initialize();
-  _isDied = false;
+  isDied_ = false;
   // The point counter is the level's: it starts from 0 at the level's start, not whenever an
   // enemy is made (a trap enabled mid-level would wipe the player's points).
   if (GameEvent* e = onLevelStart.Get(); e && !listeningStart_) {
@@ -143,8 +143,8 @@ void CharacterTrap::OnAddLevelPoint(const engine::Vec2& pos) {
   IntVariable* tv = pointTargetVariable.Get();
   if (!pv || !tv) return;
   if (pv->Value() > tv->Value()) {
-    if (_isDied) return;
-    _isDied = true;
+    if (isDied_) return;
+    isDied_ = true;
     deadEvent.Invoke();
     return;
   }
@@ -227,7 +227,7 @@ void TrainTrap::Attack() {
   if (CameraShakeEvent* e = onCameraShakeEvent.Get())
     e->Raise(CameraShakeInfo{duration, strength, vibrato, randomness, fadeOut, useUnscaledTime});
   // Finished flights are forgotten; the running ones stay in the list so they can be killed.
-  std::erase_if(_targetTweens, [](const engine::Sequence& s) { return !s.IsActive(); });
+  std::erase_if(targetTweens_, [](const engine::Sequence& s) { return !s.IsActive(); });
   for (auto& r : targets) {
     engine::GameObject* o = r.Get();
     if (!o) continue;
@@ -247,15 +247,15 @@ void TrainTrap::Attack() {
                },
                rotateAngle, spin)
                .SetEase(rotateEase));
-    _targetTweens.push_back(s);
+    targetTweens_.push_back(s);
   }
   TrapAttackMove::Attack();
 }
 
 void TrainTrap::DoDisable() {
   TrapAttackMove::DoDisable();
-  for (auto& s : _targetTweens) s.Kill();
-  _targetTweens.clear();
+  for (auto& s : targetTweens_) s.Kill();
+  targetTweens_.clear();
 }
 
 // ---- walker ----

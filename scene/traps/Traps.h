@@ -88,7 +88,7 @@ class CharacterTrap : public SpineTrap {
   void OnAddLevelPoint(const engine::Vec2& pos);
   void OnLevelContinue() { _isLevelLose = false; }
   void OnAttack();
-  bool IsDied() const { return _isDied; }
+  bool IsDied() const { return isDied_; }
   int TextsShowing() const { return textsShowing_; }
 
   void Initialize() override;
@@ -101,7 +101,7 @@ class CharacterTrap : public SpineTrap {
     if (IntVariable* p = pointVariable.Get()) p->SetValue(0);
     UpdateHealth();
   }
-  bool _isDied = false;
+  bool isDied_ = false;
   bool listeningPoints_ = false;
   bool listeningStart_ = false;
   Subscription pointsSub_;
@@ -149,12 +149,12 @@ class TrainTrap : public TrapAttackMove {
 
   void Attack() override;
   void DoDisable() override;
-  size_t FlightCount() const { return _targetTweens.size(); }
+  size_t FlightCount() const { return targetTweens_.size(); }
 
   static void Reflect(engine::TypeBuilder<TrainTrap>& t);
 
  private:
-  std::vector<engine::Sequence> _targetTweens;
+  std::vector<engine::Sequence> targetTweens_;
 };
 
 class PoliceCharacterMover : public engine::Component {

@@ -18,17 +18,17 @@ void BannerAdCore::Show() {
   if (IsRemoveAd()) return;
   if (!IsCanShow()) return;
   adFormat->ShowAd();
-  _isShowed = true;
+  isShowed_ = true;
 }
 
 void BannerAdCore::Hide() {
   if (adFormat) adFormat->Hide();
-  _isShowed = false;
+  isShowed_ = false;
 }
 
 void BannerAdCore::Destroy() {
   if (adFormat) adFormat->Destroy();
-  _isShowed = false;
+  isShowed_ = false;
 }
 
 void BannerAdCore::UpdatePosition(float x, float y) {

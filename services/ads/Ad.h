@@ -32,7 +32,7 @@ class BannerAdCore : public Ad {
  public:
   engine::AssetRef<BannerAdFormat> adFormat;
 
-  bool IsShowed() const { return _isShowed; }
+  bool IsShowed() const { return isShowed_; }
   bool IsCanShow() override { return adFormat && adFormat->IsReady(); }
   /// Shows the banner unless remove-ads is owned or the unit is not ready.
   virtual void Show();
@@ -43,7 +43,7 @@ class BannerAdCore : public Ad {
   static void Reflect(engine::TypeBuilder<BannerAdCore>& t);
 
  protected:
-  bool _isShowed = false;
+  bool isShowed_ = false;
 };
 
 class InterAdCore : public Ad {

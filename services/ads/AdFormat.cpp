@@ -27,18 +27,18 @@ void AdFormat::Reflect(engine::TypeBuilder<AdFormat>& t) {
 void BannerAdFormat::ShowAd() { Show(); }
 
 void InterAdFormat::DropCallbacks() {
-  _onAdDisplayFailed = nullptr;
-  _onAdHidden = nullptr;
+  onAdDisplayFailed_ = nullptr;
+  onAdHidden_ = nullptr;
 }
 
 void InterAdFormat::AdDisplayFailed() {
-  AdCallback cb = std::move(_onAdDisplayFailed);
+  AdCallback cb = std::move(onAdDisplayFailed_);
   DropCallbacks();
   if (cb) cb();
 }
 
 void InterAdFormat::AdHidden() {
-  AdCallback cb = std::move(_onAdHidden);
+  AdCallback cb = std::move(onAdHidden_);
   DropCallbacks();
   if (cb) cb();
 }
@@ -48,20 +48,20 @@ void InterAdFormat::ShowAd(AdCallback adDisplayFailed, AdCallback adHidden) {
     spdlog::info("[Max] Interstitial ad is not ready to be shown for ad unit ID: {}", adUnitId);
     OnAdNotReady();
   }
-  _onAdDisplayFailed = std::move(adDisplayFailed);
-  _onAdHidden = std::move(adHidden);
+  onAdDisplayFailed_ = std::move(adDisplayFailed);
+  onAdHidden_ = std::move(adHidden);
   Show();
 }
 
-void RewardAdFormat::AdLoadFailed() { RunOnce(_onAdLoadFailed); }
-void RewardAdFormat::AdDisplayed() { RunOnce(_onAdDisplayed); }
-void RewardAdFormat::AdReceivedReward() { RunOnce(_onAdReceived); }
+void RewardAdFormat::AdLoadFailed() { RunOnce(onAdLoadFailed_); }
+void RewardAdFormat::AdDisplayed() { RunOnce(onAdDisplayed_); }
+void RewardAdFormat::AdReceivedReward() { RunOnce(onAdReceived_); }
 
 void RewardAdFormat::AdHidden() {
-  AdCallback cb = std::move(_onAdHidden);
-  _onAdHidden = nullptr;
-  _onAdDisplayed = nullptr;
-  _onAdReceived = nullptr;
+  AdCallback cb = std::move(onAdHidden_);
+  onAdHidden_ = nullptr;
+  onAdDisplayed_ = nullptr;
+  onAdReceived_ = nullptr;
   if (cb) cb();
 }
 
@@ -71,9 +71,9 @@ void RewardAdFormat::ShowAd(AdCallback adDisplayed, AdCallback adReceivedReward,
     OnAdNotReady();
     return;
   }
-  _onAdDisplayed = std::move(adDisplayed);
-  _onAdReceived = std::move(adReceivedReward);
-  _onAdHidden = std::move(adHidden);
+  onAdDisplayed_ = std::move(adDisplayed);
+  onAdReceived_ = std::move(adReceivedReward);
+  onAdHidden_ = std::move(adHidden);
   Show();
 }
 
@@ -84,16 +84,16 @@ void RewardAdFormat::Reflect(engine::TypeBuilder<RewardAdFormat>& t) {
 }
 
 void AppOpenFormat::AdDisplayFailed() {
-  AdCallback cb = std::move(_onAdDisplayFailed);
-  _onAdDisplayFailed = nullptr;
-  _onAdHidden = nullptr;
+  AdCallback cb = std::move(onAdDisplayFailed_);
+  onAdDisplayFailed_ = nullptr;
+  onAdHidden_ = nullptr;
   if (cb) cb();
 }
 
 void AppOpenFormat::AdHidden() {
-  AdCallback cb = std::move(_onAdHidden);
-  _onAdDisplayFailed = nullptr;
-  _onAdHidden = nullptr;
+  AdCallback cb = std::move(onAdHidden_);
+  onAdDisplayFailed_ = nullptr;
+  onAdHidden_ = nullptr;
   if (cb) cb();
 }
 
@@ -103,8 +103,8 @@ void AppOpenFormat::ShowAd(AdCallback adDisplayFailed, AdCallback adHidden) {
     OnAdNotReady();
     return;
   }
-  _onAdDisplayFailed = std::move(adDisplayFailed);
-  _onAdHidden = std::move(adHidden);
+  onAdDisplayFailed_ = std::move(adDisplayFailed);
+  onAdHidden_ = std::move(adHidden);
   Show();
 }
 

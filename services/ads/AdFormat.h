@@ -55,12 +55,12 @@ class InterAdFormat : public AdFormat {
   /// Keeps the callbacks for this show and shows; when nothing is loaded it logs, starts a load
   /// and still asks the service, which then reports the display failure.
   virtual void ShowAd(AdCallback adDisplayFailed, AdCallback adHidden);
-  bool HasPendingCallbacks() const { return _onAdDisplayFailed || _onAdHidden; }
+  bool HasPendingCallbacks() const { return onAdDisplayFailed_ || onAdHidden_; }
 
  protected:
   void DropCallbacks();
-  AdCallback _onAdDisplayFailed;
-  AdCallback _onAdHidden;
+  AdCallback onAdDisplayFailed_;
+  AdCallback onAdHidden_;
 };
 
 class RewardAdFormat : public AdFormat {
@@ -77,15 +77,15 @@ class RewardAdFormat : public AdFormat {
   /// When an ad is loaded keeps the callbacks for this show and shows; otherwise logs, starts a
   /// load and keeps nothing.
   virtual void ShowAd(AdCallback adDisplayed, AdCallback adReceivedReward, AdCallback adHidden);
-  bool HasPendingCallbacks() const { return _onAdDisplayed || _onAdReceived || _onAdHidden; }
+  bool HasPendingCallbacks() const { return onAdDisplayed_ || onAdReceived_ || onAdHidden_; }
 
   static void Reflect(engine::TypeBuilder<RewardAdFormat>& t);
 
  protected:
-  AdCallback _onAdLoadFailed;
-  AdCallback _onAdDisplayed;
-  AdCallback _onAdReceived;
-  AdCallback _onAdHidden;
+  AdCallback onAdLoadFailed_;
+  AdCallback onAdDisplayed_;
+  AdCallback onAdReceived_;
+  AdCallback onAdHidden_;
 };
 
 class AppOpenFormat : public AdFormat {
@@ -95,8 +95,8 @@ class AppOpenFormat : public AdFormat {
   virtual void ShowAd(AdCallback adDisplayFailed, AdCallback adHidden);
 
  protected:
-  AdCallback _onAdDisplayFailed;
-  AdCallback _onAdHidden;
+  AdCallback onAdDisplayFailed_;
+  AdCallback onAdHidden_;
 };
 
 class MaxBannerAdAdaptiveFormat : public BannerAdFormat {

@@ -8,7 +8,7 @@
 namespace game {
 
 void FireBaseApp::Initialize() {
-  if (_isInitialized || checking_) return;
+  if (isInitialized_ || checking_) return;
   if (isFirebaseInitialized) isFirebaseInitialized->SetValue(false);
   platform::IAnalyticsBackend* backend = AnalyticsPlatform::Backend();
   if (!backend) {
@@ -31,14 +31,14 @@ void FireBaseApp::Initialize() {
 }
 
 void FireBaseApp::OnInitializeComplete() {
-  _isInitialized = true;
+  isInitialized_ = true;
   if (isFirebaseInitialized) isFirebaseInitialized->SetValue(true);
   if (FireBaseRemoteConfig* rc = remoteConfig.Get()) rc->Initialize();
   if (FireBaseAnalytics* a = analytics.Get()) a->Initialize();
 }
 
 void FireBaseApp::OnDestroy() {
-  _isInitialized = false;
+  isInitialized_ = false;
   if (isFirebaseInitialized) isFirebaseInitialized->SetValue(false);
 }
 

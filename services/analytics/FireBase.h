@@ -22,12 +22,12 @@ class IFireBase {
 
 class FireBaseAnalytics : public engine::Component, public IFireBase {
  public:
-  void Initialize() override { _isInitialized = true; }
-  bool IsInitialized() const override { return _isInitialized; }
-  void OnDestroy() override { _isInitialized = false; }
+  void Initialize() override { isInitialized_ = true; }
+  bool IsInitialized() const override { return isInitialized_; }
+  void OnDestroy() override { isInitialized_ = false; }
 
  private:
-  bool _isInitialized = false;
+  bool isInitialized_ = false;
 };
 
 class FireBaseApp : public engine::Component, public IFireBase {
@@ -38,14 +38,14 @@ class FireBaseApp : public engine::Component, public IFireBase {
 
   /// Starts the backend unless it is ready or a check is already running.
   void Initialize() override;
-  bool IsInitialized() const override { return _isInitialized; }
+  bool IsInitialized() const override { return isInitialized_; }
   void OnInitializeComplete();
   void OnDestroy() override;
 
   static void Reflect(engine::TypeBuilder<FireBaseApp>& t);
 
  private:
-  bool _isInitialized = false;
+  bool isInitialized_ = false;
   bool checking_ = false;
 };
 

@@ -22,7 +22,7 @@ void AdjustManager::Reflect(engine::TypeBuilder<AdjustManager>& t) {
   t.Field("configs", &AdjustManager::configs);
 }
 
-engine::GameObject* AdjustManager::Live() const { return _adjust.Get(); }
+engine::GameObject* AdjustManager::Live() const { return adjust_.Get(); }
 
 void AdjustManager::Start() {
   engine::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
@@ -36,7 +36,7 @@ void AdjustManager::Start() {
     host->AddComponent<AttributionHost>();
   }
   world->KeepAcrossScenes(host);
-  _adjust = host;
+  adjust_ = host;
 
   platform::IAttribution& service = AttributionPlatform::Service();
   if (service.IsStarted()) return;

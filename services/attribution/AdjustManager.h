@@ -39,7 +39,7 @@ class AdjustManager : public engine::Component {
   static void Reflect(engine::TypeBuilder<AdjustManager>& t);
 
  private:
-  engine::Ref<engine::GameObject> _adjust;
+  engine::Ref<engine::GameObject> adjust_;
 };
 
 }  // namespace game

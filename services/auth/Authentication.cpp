@@ -66,12 +66,12 @@ FaceBookProvider::~FaceBookProvider() {
 }
 
 void FaceBookProvider::Initialize() {
-  if (_isInitialized) return;
+  if (isInitialized_) return;
   sdk_->SetGameShownListener([life = std::weak_ptr<int>(life_), this](bool shown) {
     if (!life.expired()) OnHideGame(shown);
   });
   if (sdk_->IsInitialized()) {
-    _isInitialized = true;
+    isInitialized_ = true;
     return;
   }
   if (initStarted_) return;
@@ -84,14 +84,14 @@ void FaceBookProvider::Initialize() {
 void FaceBookProvider::OnInitComplete(bool ok) {
   initStarted_ = false;
   if (ok && sdk_->IsInitialized()) {
-    _isInitialized = true;
+    isInitialized_ = true;
     spdlog::info("[Facebook] Initialized");
   } else {
     spdlog::error("[Facebook] Init failed");
   }
   auto waiters = std::move(initWaiters_);
   initWaiters_.clear();
-  for (auto& w : waiters) w(_isInitialized);
+  for (auto& w : waiters) w(isInitialized_);
 }
 
 void FaceBookProvider::OnHideGame(bool isGameShown) {
@@ -120,9 +120,9 @@ void FaceBookProvider::LoginAsync(CancellationToken cancel, LoginDone done) {
     cb(std::move(result));
   };
   if (cancel && cancel->IsCancelled()) return finish(nullptr);
-  if (_isInitialized) return StartLogin(std::move(cancel), finish);
+  if (isInitialized_) return StartLogin(std::move(cancel), finish);
   Initialize();
-  if (_isInitialized) return StartLogin(std::move(cancel), finish);
+  if (isInitialized_) return StartLogin(std::move(cancel), finish);
   uint64_t timer = platform::Dispatch::After(kInitTimeout, [this, life = std::weak_ptr<int>(life_), finish] {
     spdlog::error("[Facebook] Init did not finish in time");
     if (!life.expired()) initStarted_ = false;  // the next login starts the provider again
@@ -277,30 +277,30 @@ void AuthenticationServiceSinginByAppleGameCenter::LinkWithAppleGameCenterAsync(
 // ---- facade ----
 
 void AuthenticationServiceSingin::Initialize() {
-  if (_isInitialized) return;
-  _isInitialized = true;
-  _iLoginProvider = std::make_unique<FaceBookProvider>(StoreBackends::SharedIdentity(platform::provider_id::kFaceBook));
-  _iSinginProvider = std::make_unique<AuthenticationServiceSinginByFacebook>(StoreBackends::GameServices());
-  _iLoginProvider->Initialize();
+  if (isInitialized_) return;
+  isInitialized_ = true;
+  iLoginProvider_ = std::make_unique<FaceBookProvider>(StoreBackends::SharedIdentity(platform::provider_id::kFaceBook));
+  iSinginProvider_ = std::make_unique<AuthenticationServiceSinginByFacebook>(StoreBackends::GameServices());
+  iLoginProvider_->Initialize();
 }
 
 bool AuthenticationServiceSingin::IsSingined() {
   Initialize();
-  if (_iLoginProvider) return _iLoginProvider->IsLoggedIn();
+  if (iLoginProvider_) return iLoginProvider_->IsLoggedIn();
   return StoreBackends::GameServices().IsSignedIn();
 }
 
 std::string AuthenticationServiceSingin::GetPlayerId() { return StoreBackends::GameServices().PlayerId(); }
 
 void AuthenticationServiceSingin::OnUpdate() {
-  if (_iLoginProvider) _iLoginProvider->OnUpdate();
+  if (iLoginProvider_) iLoginProvider_->OnUpdate();
 }
 
 void AuthenticationServiceSingin::Shutdown() {
   if (running_) Finish(false);
-  _iLoginProvider.reset();
-  _iSinginProvider.reset();
-  _isInitialized = false;
+  iLoginProvider_.reset();
+  iSinginProvider_.reset();
+  isInitialized_ = false;
 }
 
 void AuthenticationServiceSingin::Finish(bool ok) {
@@ -345,24 +345,24 @@ void AuthenticationServiceSingin::SignIn(CancellationToken cancel, Done done) {
 
 void AuthenticationServiceSingin::AfterBackendReady(CancellationToken cancel) {
   uint64_t attempt = attempt_;
-  if (!_iLoginProvider || !_iSinginProvider) return Finish(false);
+  if (!iLoginProvider_ || !iSinginProvider_) return Finish(false);
   auto& services = StoreBackends::GameServices();
   if (IsSingined() && services.IsSignedIn()) {
-    LoginMetadataPtr current = _iLoginProvider->GetMetadata();
+    LoginMetadataPtr current = iLoginProvider_->GetMetadata();
     const auto* fb = dynamic_cast<const FaceBookMetadata*>(current.get());
     if (fb && fb->Token.empty()) {
-      _iLoginProvider->LoginAsync(cancel, [attempt](LoginMetadataPtr) {
+      iLoginProvider_->LoginAsync(cancel, [attempt](LoginMetadataPtr) {
         if (attempt != attempt_) return;
-        PresentCredentials(_iLoginProvider->GetMetadata(), true);
+        PresentCredentials(iLoginProvider_->GetMetadata(), true);
       });
       return;
     }
     return PresentCredentials(current, true);
   }
   if (services.IsSignedIn()) services.SignOut(false);
-  _iLoginProvider->LoginAsync(cancel, [attempt](LoginMetadataPtr metadata) {
+  iLoginProvider_->LoginAsync(cancel, [attempt](LoginMetadataPtr metadata) {
     if (attempt != attempt_) return;
-    if (dynamic_cast<EditorLoginProvider*>(_iLoginProvider.get())) {
+    if (dynamic_cast<EditorLoginProvider*>(iLoginProvider_.get())) {
       StoreBackends::GameServices().SignInAnonymously([attempt](const platform::ServiceResult& r, const std::string&) {
         if (attempt == attempt_) Finish(r.ok());
       });
@@ -375,7 +375,7 @@ void AuthenticationServiceSingin::AfterBackendReady(CancellationToken cancel) {
 void AuthenticationServiceSingin::PresentCredentials(LoginMetadataPtr metadata, bool emptyIsSuccess) {
   if (!metadata) return Finish(emptyIsSuccess);
   uint64_t attempt = attempt_;
-  _iSinginProvider->Singin(std::move(metadata), true, [attempt](bool ok) {
+  iSinginProvider_->Singin(std::move(metadata), true, [attempt](bool ok) {
     if (attempt == attempt_) Finish(ok);
   });
 }

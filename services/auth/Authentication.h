@@ -100,7 +100,7 @@ class FaceBookProvider final : public ILoginProvider {
 
   explicit FaceBookProvider(std::shared_ptr<platform::IIdentityProvider> sdk);
   ~FaceBookProvider() override;
-  bool IsInitialized() const override { return _isInitialized; }
+  bool IsInitialized() const override { return isInitialized_; }
   bool IsLoggedIn() const override { return sdk_->IsLoggedIn(); }
   void Initialize() override;
   void LoginAsync(CancellationToken cancel, LoginDone done) override;
@@ -114,7 +114,7 @@ class FaceBookProvider final : public ILoginProvider {
  private:
   void StartLogin(CancellationToken cancel, LoginDone done);
   std::shared_ptr<platform::IIdentityProvider> sdk_;
-  bool _isInitialized = false;
+  bool isInitialized_ = false;
   bool initStarted_ = false;
   bool hidden_ = false;
   float scaleBeforeHide_ = 1;
@@ -126,15 +126,15 @@ class FaceBookProvider final : public ILoginProvider {
 class EditorLoginProvider final : public ILoginProvider {
  public:
   static constexpr const char* kLoggedKey = "editor_login_provider_is_logged";
-  bool IsInitialized() const override { return _isInitialized; }
+  bool IsInitialized() const override { return isInitialized_; }
   bool IsLoggedIn() const override;
-  void Initialize() override { _isInitialized = true; }
+  void Initialize() override { isInitialized_ = true; }
   void LoginAsync(CancellationToken cancel, LoginDone done) override;
   void OnUpdate() override {}
   LoginMetadataPtr GetMetadata() const override { return nullptr; }
 
  private:
-  bool _isInitialized = false;
+  bool isInitialized_ = false;
 };
 
 /// Shared sign-in/link plumbing of the four sign-in providers.
@@ -211,9 +211,9 @@ class AuthenticationServiceSingin {
   static void AfterBackendReady(CancellationToken cancel);
   static void PresentCredentials(LoginMetadataPtr metadata, bool emptyIsSuccess);
 
-  static inline std::unique_ptr<ILoginProvider> _iLoginProvider;
-  static inline std::unique_ptr<ISinginProvider> _iSinginProvider;
-  static inline bool _isInitialized = false;
+  static inline std::unique_ptr<ILoginProvider> iLoginProvider_;
+  static inline std::unique_ptr<ISinginProvider> iSinginProvider_;
+  static inline bool isInitialized_ = false;
   static inline bool running_ = false;
   static inline uint64_t attempt_ = 0;
   static inline uint64_t timeoutTask_ = 0;

@@ -85,23 +85,23 @@ CloudSaveProvider::CloudSaveProvider(platform::IGameServices& services) : servic
 CloudSaveProvider::~CloudSaveProvider() = default;
 
 void CloudSaveProvider::InitializeAsync(InitDone done) {
-  if (_initialized) {
+  if (initialized_) {
     if (done) done();
     return;
   }
   AuthenticationServiceSingin::SignIn(nullptr, [life = std::weak_ptr<int>(life_), this, done](bool ok) {
     if (life.expired()) return;
-    if (ok) _initialized = true;
+    if (ok) initialized_ = true;
     else spdlog::error("{}SignIn returned false", kPrefix);
     if (done) done();
   });
 }
 
 void CloudSaveProvider::CheckCloudSaveInitialized(std::function<void()> then, std::function<void(const CloudResult&)> fail) {
-  if (_initialized) return then();
+  if (initialized_) return then();
   // A failed sign-in is tried again on the next request rather than ending cloud use for the run.
   InitializeAsync([this, then, fail] {
-    if (_initialized) then();
+    if (initialized_) then();
     else fail(CloudResult::Fail(std::string(kPrefix) + "Provider not initialized."));
   });
 }
@@ -110,26 +110,26 @@ void CloudSaveProvider::List(CancellationToken cancel, ListDone done) {
   services_.ListKeys([life = std::weak_ptr<int>(life_), this, cancel, done](const platform::ServiceResult& r,
                                                                           const std::vector<platform::CloudKey>& keys) {
     if (life.expired()) return;
-    if (!r.ok()) return done(BackendFailure(r), _savedGames);
-    if (Cancelled(cancel)) return done(CancelledResult(), _savedGames);
-    _savedGames.clear();
-    for (const auto& k : keys) _savedGames.push_back(std::make_shared<CloudSaveSlotMetadata>(k));
+    if (!r.ok()) return done(BackendFailure(r), savedGames_);
+    if (Cancelled(cancel)) return done(CancelledResult(), savedGames_);
+    savedGames_.clear();
+    for (const auto& k : keys) savedGames_.push_back(std::make_shared<CloudSaveSlotMetadata>(k));
     listed_ = true;
-    done(CloudResult::Ok(), _savedGames);
+    done(CloudResult::Ok(), savedGames_);
   });
 }
 
 void CloudSaveProvider::FetchAllAsync(CancellationToken cancel, ListDone done) {
   CheckCloudSaveInitialized(
       [this, cancel, done] {
-        if (listed_) return done(CloudResult::Ok(), _savedGames);
+        if (listed_) return done(CloudResult::Ok(), savedGames_);
         List(cancel, done);
       },
-      [this, done](const CloudResult& r) { done(r, _savedGames); });
+      [this, done](const CloudResult& r) { done(r, savedGames_); });
 }
 
 CloudMetadataPtr CloudSaveProvider::Cached(const std::string& name) const {
-  for (const auto& m : _savedGames)
+  for (const auto& m : savedGames_)
     if (m->Name() == name) return m;
   return nullptr;
 }
@@ -162,12 +162,12 @@ void CloudSaveProvider::LoadBytesAsync(CloudMetadataPtr metadata, CancellationTo
 
 void CloudSaveProvider::Remember(const platform::CloudKey& key) {
   auto fresh = std::make_shared<CloudSaveSlotMetadata>(key);
-  for (auto& m : _savedGames)
+  for (auto& m : savedGames_)
     if (m->Name() == key.key) {
       m = fresh;
       return;
     }
-  _savedGames.push_back(fresh);
+  savedGames_.push_back(fresh);
 }
 
 void CloudSaveProvider::SaveBytesAsync(const std::string& name, const platform::Bytes& bytes,
@@ -192,7 +192,7 @@ void CloudSaveProvider::DeleteAsync(const std::string& name, CancellationToken c
         services_.DeleteKey(name, [life = std::weak_ptr<int>(life_), this, name, cancel, done](const platform::ServiceResult& r) {
           if (life.expired()) return;
           if (!r.ok()) return done(BackendFailure(r), false);
-          std::erase_if(_savedGames, [&](const CloudMetadataPtr& m) { return m->Name() == name; });
+          std::erase_if(savedGames_, [&](const CloudMetadataPtr& m) { return m->Name() == name; });
           if (Cancelled(cancel)) return done(CancelledResult(), false);
           done(CloudResult::Ok(), true);
         });

@@ -96,7 +96,7 @@ class CloudSaveProvider final : public ICloudSaveProvider {
   explicit CloudSaveProvider(platform::IGameServices& services);
   ~CloudSaveProvider() override;
 
-  bool IsCloudSaveInitialized() const override { return _initialized; }
+  bool IsCloudSaveInitialized() const override { return initialized_; }
   void InitializeAsync(InitDone done) override;
   void FetchAllAsync(CancellationToken cancel, ListDone done) override;
   void FindAsync(const std::string& name, CancellationToken cancel, FindDone done) override;
@@ -114,9 +114,9 @@ class CloudSaveProvider final : public ICloudSaveProvider {
   void Remember(const platform::CloudKey& key);
 
   platform::IGameServices& services_;
-  bool _initialized = false;
+  bool initialized_ = false;
   bool listed_ = false;
-  std::vector<CloudMetadataPtr> _savedGames;
+  std::vector<CloudMetadataPtr> savedGames_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

@@ -21,8 +21,8 @@ std::optional<DateTime> FireBaseRemoteConfigDateTimeVariable::Parse(const std::s
 }
 
 void FireBaseRemoteConfig::Initialize() {
-  if (_isInitialized) return;
-  _isInitialized = true;
+  if (isInitialized_) return;
+  isInitialized_ = true;
   std::map<std::string, std::string> defaults;
   for (const auto& v : variables) {
     if (!v) continue;
@@ -76,7 +76,7 @@ void FireBaseRemoteConfig::Apply() {
 }
 
 void FireBaseRemoteConfig::OnDestroy() {
-  _isInitialized = false;
+  isInitialized_ = false;
   alive_ = std::make_shared<bool>(true);  // pending answers see theirs expire
 }
 

@@ -126,7 +126,7 @@ class FireBaseRemoteConfig : public engine::Component, public IFireBase {
 
   /// Registers the defaults, then fetches, activates and applies; runs once.
   void Initialize() override;
-  bool IsInitialized() const override { return _isInitialized; }
+  bool IsInitialized() const override { return isInitialized_; }
   void OnDestroy() override;
 
   static void Reflect(engine::TypeBuilder<FireBaseRemoteConfig>& t);
@@ -136,7 +136,7 @@ class FireBaseRemoteConfig : public engine::Component, public IFireBase {
   void FetchComplete(const platform::FetchInfo& info);
   void Apply();
 
-  bool _isInitialized = false;
+  bool isInitialized_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // answers after destruction do nothing
 };
 

@@ -8,46 +8,46 @@ namespace game {
 
 void ButtonBase::Awake() {
   SceneEntity::Awake();
-  _buttonImage = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
+  buttonImage_ = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
   if (!target) target.Set(gameObject());
-  if (isAnimation && animationAsset && !_runtimeAnimation)
-    _runtimeAnimation = CloneAsset<ButtonAnimationBase>(*animationAsset.Get(), "ButtonBase");
-  if (_runtimeAnimation) _runtimeAnimation->SetTarget(target.Get());
+  if (isAnimation && animationAsset && !runtimeAnimation_)
+    runtimeAnimation_ = CloneAsset<ButtonAnimationBase>(*animationAsset.Get(), "ButtonBase");
+  if (runtimeAnimation_) runtimeAnimation_->SetTarget(target.Get());
 }
 
 void ButtonBase::OnDestroy() {
   SceneEntity::OnDestroy();
-  if (_runtimeAnimation) {
-    _runtimeAnimation->Clear();
-    _runtimeAnimation.reset();
+  if (runtimeAnimation_) {
+    runtimeAnimation_->Clear();
+    runtimeAnimation_.reset();
   }
 }
 
 void ButtonBase::DoEnable() {
   SceneEntity::DoEnable();
-  _isHolding = false;
-  if (_runtimeAnimation) _runtimeAnimation->ResetState();
-  _isInteractable = isInteractable;
-  ShowState(_isInteractable ? State::Normal : State::Disabled);
+  isHolding_ = false;
+  if (runtimeAnimation_) runtimeAnimation_->ResetState();
+  isInteractable_ = isInteractable;
+  ShowState(isInteractable_ ? State::Normal : State::Disabled);
 }
 
 void ButtonBase::SetInteractable(bool value) {
-  _isInteractable = value;
+  isInteractable_ = value;
   ShowState(value ? State::Normal : State::Disabled);
 }
 
 double ButtonBase::Now() const { return isHoldUnsacleTime ? engine::Time::unscaledTime() : engine::Time::time(); }
 
 void ButtonBase::OnPointerDown(const engine::PointerEventData&) {
-  if (_runtimeAnimation) _runtimeAnimation->AnimatePress();
-  if (!_isInteractable) return;
-  _isHolding = true;
+  if (runtimeAnimation_) runtimeAnimation_->AnimatePress();
+  if (!isInteractable_) return;
+  isHolding_ = true;
   ShowState(State::Pressed);
-  _holdStartTime = Now();
+  holdStartTime_ = Now();
 }
 
 void ButtonBase::Update() {
-  if (_isInteractable && _isHolding && Now() - _holdStartTime >= timeBeforeToHolding) OnHolding();
+  if (isInteractable_ && isHolding_ && Now() - holdStartTime_ >= timeBeforeToHolding) OnHolding();
 }
 
 void ButtonBase::OnHolding() {
@@ -56,31 +56,31 @@ void ButtonBase::OnHolding() {
 }
 
 void ButtonBase::OnPointerUp(const engine::PointerEventData&) {
-  if (_runtimeAnimation) _runtimeAnimation->AnimateRelease();
-  if (!_isInteractable) return;
-  _isHolding = false;
+  if (runtimeAnimation_) runtimeAnimation_->AnimateRelease();
+  if (!isInteractable_) return;
+  isHolding_ = false;
   ShowState(State::Normal);
   onHoldUp.Invoke();
   holdUpListeners.Invoke();
 }
 
 void ButtonBase::OnPointerClick(const engine::PointerEventData&) {
-  if (!_isInteractable) return;
+  if (!isInteractable_) return;
   if (buttonClickEvent) buttonClickEvent->Raise();
   onClick.Invoke();
   clickListeners.Invoke();
 }
 
 void ButtonBase::OnPointerEnter(const engine::PointerEventData&) {
-  if (_isInteractable) ShowState(State::Highlighted);
+  if (isInteractable_) ShowState(State::Highlighted);
 }
 
 void ButtonBase::OnPointerExit(const engine::PointerEventData&) {
-  if (_isInteractable) ShowState(State::Normal);
+  if (isInteractable_) ShowState(State::Normal);
 }
 
 void ButtonBase::ShowState(State state) {
-  engine::Image* image = _buttonImage.Get();
+  engine::Image* image = buttonImage_.Get();
   if (!image) return;
   switch (visualType) {
     case VisualType::Color:

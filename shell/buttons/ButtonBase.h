@@ -54,10 +54,10 @@ class ButtonBase : public SceneEntity,
   ButtonEvent holdUpListeners;
 
   const engine::CallList& OnClick() const { return onClick; }
-  bool IsInteractable() const { return _isInteractable; }
-  bool IsHolding() const { return _isHolding; }
+  bool IsInteractable() const { return isInteractable_; }
+  bool IsHolding() const { return isHolding_; }
   void SetInteractable(bool value);
-  ButtonAnimationBase* runtimeAnimation() const { return _runtimeAnimation.get(); }
+  ButtonAnimationBase* runtimeAnimation() const { return runtimeAnimation_.get(); }
 
   void OnPointerDown(const engine::PointerEventData& e) override;
   void OnPointerUp(const engine::PointerEventData& e) override;
@@ -78,11 +78,11 @@ class ButtonBase : public SceneEntity,
 
  private:
   double Now() const;
-  bool _isInteractable = true;
-  bool _isHolding = false;
-  double _holdStartTime = 0;
-  engine::Ref<engine::Image> _buttonImage;
-  std::unique_ptr<ButtonAnimationBase> _runtimeAnimation;
+  bool isInteractable_ = true;
+  bool isHolding_ = false;
+  double holdStartTime_ = 0;
+  engine::Ref<engine::Image> buttonImage_;
+  std::unique_ptr<ButtonAnimationBase> runtimeAnimation_;
 };
 
 class ButtonUI : public ButtonBase {

@@ -105,12 +105,12 @@ void DebugDropdown::Reflect(engine::TypeBuilder<DebugDropdown>& t) {
 
 void DebugButton::Initialize() {
   SceneEntity::Initialize();
-  _popupManager = PopupManagerRegister::Has(PopupManagerName(EPopupManagerType::Overlay))
+  popupManager_ = PopupManagerRegister::Has(PopupManagerName(EPopupManagerType::Overlay))
                       ? PopupManagerRegister::Get(EPopupManagerType::Overlay)
                       : nullptr;
 }
 
-PopupManagerBase* DebugButton::PopupManager() const { return _popupManager.Get(); }
+PopupManagerBase* DebugButton::PopupManager() const { return popupManager_.Get(); }
 
 void DebugButton::OnClick() {
   if (!GameSettingsStatic::IsDebug()) {
@@ -118,8 +118,8 @@ void DebugButton::OnClick() {
     return;
   }
   // The overlay layer lives in the services scene; look again when it came up after this button.
-  if (!_popupManager) _popupManager = PopupManagerRegister::Get(EPopupManagerType::Overlay);
-  PopupManagerBase* manager = _popupManager.Get();
+  if (!popupManager_) popupManager_ = PopupManagerRegister::Get(EPopupManagerType::Overlay);
+  PopupManagerBase* manager = popupManager_.Get();
   if (!manager) return;
   engine::StartRoutine(this, Open(manager));
 }
@@ -181,7 +181,7 @@ void DebugPopup::Awake() {
 
 void DebugPopup::OnRewardTypeChanged(int index) {
   const auto& names = engine::EnumTable<ERewardType>::names;
-  _rewardTypeSelect = index >= 0 && index < int(names.size()) ? int(names[size_t(index)].second) : 0;
+  rewardTypeSelect_ = index >= 0 && index < int(names.size()) ? int(names[size_t(index)].second) : 0;
   RefreshOptions();
 }
 
@@ -189,15 +189,15 @@ void DebugPopup::RefreshOptions() {
   DebugDropdown* d = optionDropdown.Get();
   std::vector<std::string> list;
   // The skin kinds list their skins once the skin lists exist; boosters list their kinds.
-  if (ERewardType(_rewardTypeSelect) == ERewardType::Booster)
+  if (ERewardType(rewardTypeSelect_) == ERewardType::Booster)
     for (const auto& [name, value] : engine::EnumTable<EBoosterType>::names) list.push_back(name);
   const bool any = !list.empty();
   if (d) {
     d->SetOptions(std::move(list));
     d->gameObject()->SetActive(any);
-    _optionSelectIndex = d->Value();
+    optionSelectIndex_ = d->Value();
   } else {
-    _optionSelectIndex = 0;
+    optionSelectIndex_ = 0;
   }
 }
 
@@ -210,15 +210,15 @@ void DebugPopup::AddResource() {
   int count = 0;
   RewardManager* manager = rewardManager.Get();
   if (!manager || !ReadCount(inputResourceCount, count)) return;
-  const auto type = ERewardType(_rewardTypeSelect);
+  const auto type = ERewardType(rewardTypeSelect_);
   if (type == ERewardType::Booster)
-    _rewardData = std::make_unique<RewardBoosterData>(type, count, EBoosterType(_optionSelectIndex));
+    rewardData_ = std::make_unique<RewardBoosterData>(type, count, EBoosterType(optionSelectIndex_));
   else if (type == ERewardType::Skin_Character || type == ERewardType::Skin_Brick)
-    _rewardData = std::make_unique<RewardSkinData>(type, count, std::string());
+    rewardData_ = std::make_unique<RewardSkinData>(type, count, std::string());
   else
-    _rewardData = std::make_unique<RewardData>(type, count);
+    rewardData_ = std::make_unique<RewardData>(type, count);
   spdlog::info("[DebugPopup] granting {} x {}", count, engine::EnumName(type));
-  manager->Collect(_rewardData.get(), EResourceReason::reward, Placement(), nullptr);
+  manager->Collect(rewardData_.get(), EResourceReason::reward, Placement(), nullptr);
   Close();
 }
 

@@ -97,7 +97,7 @@ class DebugButton : public SceneEntity {
 
  private:
   engine::Routine Open(PopupManagerBase* manager);
-  engine::Ref<PopupManagerBase> _popupManager;
+  engine::Ref<PopupManagerBase> popupManager_;
 };
 
 class DebugPopup : public PopupUI {
@@ -127,7 +127,7 @@ class DebugPopup : public PopupUI {
   /// Asks the level flow for the level of the level field.
   void PlayLevel();
   /// The reward last granted (nullptr before the first).
-  const RewardData* LastReward() const { return _rewardData.get(); }
+  const RewardData* LastReward() const { return rewardData_.get(); }
 
   void Awake() override;
   void DoEnable() override;
@@ -141,14 +141,14 @@ class DebugPopup : public PopupUI {
 
  private:
   void OnRewardTypeChanged(int index);
-  void OnOptionChanged(int index) { _optionSelectIndex = index; }
+  void OnOptionChanged(int index) { optionSelectIndex_ = index; }
   void RefreshOptions();
   /// The field's whole number; false (the panel stays open) when it holds anything else.
   static bool ReadCount(const engine::ObjectRef<engine::InputField>& field, int& out);
 
-  int _rewardTypeSelect = 0;
-  int _optionSelectIndex = 0;
-  std::unique_ptr<RewardData> _rewardData;
+  int rewardTypeSelect_ = 0;
+  int optionSelectIndex_ = 0;
+  std::unique_ptr<RewardData> rewardData_;
   bool isRemoveBannerAdCache = false, isRemoveInterAdCache = false, isRemoveRewardAdCache = false;
 };
 

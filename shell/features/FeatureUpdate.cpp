@@ -9,11 +9,11 @@ namespace game {
 
 void FeatureUpdate::Awake() {
   SceneEntity::Awake();
-  _waitForSeconds = timeUpdate;
-  if (!(_waitForSeconds > 0)) {
+  waitForSeconds_ = timeUpdate;
+  if (!(waitForSeconds_ > 0)) {
     // A wait of zero never suspends: the routine would check in an endless loop within one frame.
     spdlog::warn("[FeatureUpdate] '{}' has a period of {} s; using the default of 1 s", gameObject()->Name(), timeUpdate);
-    _waitForSeconds = 1;
+    waitForSeconds_ = 1;
   }
 }
 
@@ -32,7 +32,7 @@ void FeatureUpdate::DoDisable() {
 
 engine::Routine FeatureUpdate::Periodic() {
   for (;;) {
-    co_await engine::WaitForSeconds(_waitForSeconds);
+    co_await engine::WaitForSeconds(waitForSeconds_);
     Check();
   }
 }

@@ -23,7 +23,7 @@ class FeatureUpdate : public SceneEntity {
 
  private:
   engine::Routine Periodic();
-  float _waitForSeconds = 1;
+  float waitForSeconds_ = 1;
   engine::RoutineHandle routine_;
 };
 

@@ -80,12 +80,12 @@ bool LoadingManager::BackendReady() { return !isFirebaseInitialized || isFirebas
 
 void LoadingManager::Initialize() {
   LoadingManagerBase::Initialize();
-  _timeLoadStart = engine::Time::unscaledTime();
+  timeLoadStart_ = engine::Time::unscaledTime();
   if (!(timeCheckLoadFail >= 0) || !std::isfinite(timeCheckLoadFail)) {
     spdlog::warn("[LoadingManager] timeCheckLoadFail {} is not a duration; using 15 s", timeCheckLoadFail);
     timeCheckLoadFail = 15;
   }
-  _delayHandleTimeCheckLoadFail = App::Delay(timeCheckLoadFail, [this] { OnLoadFail(); });
+  delayHandleTimeCheckLoadFail_ = App::Delay(timeCheckLoadFail, [this] { OnLoadFail(); });
   backendWait_ = engine::StartRoutine(this, WaitBackendReady());
 }
 
@@ -104,8 +104,8 @@ engine::Routine LoadingManager::WaitBackendReady() {
 void LoadingManager::ReportFinish(int success) {
   if (finishReported_) return;  // one finish report per loading
   finishReported_ = true;
-  _delayHandleTimeCheckLoadFail.Cancel();
-  const int64_t ms = static_cast<int64_t>(std::floor((engine::Time::unscaledTime() - _timeLoadStart) * 1000.0 + 1e-6));
+  delayHandleTimeCheckLoadFail_.Cancel();
+  const int64_t ms = static_cast<int64_t>(std::floor((engine::Time::unscaledTime() - timeLoadStart_) * 1000.0 + 1e-6));
   if (trackingLoadingFinishAnalytics) trackingLoadingFinishAnalytics->TrackEvent(placement, success, static_cast<int32_t>(ms));
 }
 
@@ -121,7 +121,7 @@ void LoadingManager::OnLoadingComplete() {
 }
 
 void LoadingManager::CleanUp() {
-  _delayHandleTimeCheckLoadFail.Cancel();
+  delayHandleTimeCheckLoadFail_.Cancel();
   backendWait_.Stop();
   LoadingManagerBase::CleanUp();
 }

@@ -72,8 +72,8 @@ class LoadingManager : public LoadingManagerBase {
   void OnLoadFail();
   void ReportFinish(int success);
   bool BackendReady();
-  double _timeLoadStart = 0;  // unscaled seconds of the game clock
-  DelayHandle _delayHandleTimeCheckLoadFail;
+  double timeLoadStart_ = 0;  // unscaled seconds of the game clock
+  DelayHandle delayHandleTimeCheckLoadFail_;
   engine::RoutineHandle backendWait_;
   bool finishReported_ = false;
 };

@@ -24,13 +24,13 @@ void LoadingUI::Initialize() { Loading(); }
 
 void LoadingUI::Loading() {
   run_.Stop();
-  _isLoading = true;
+  isLoading_ = true;
   run_ = engine::StartRoutine(this, Run());
 }
 
 void LoadingUI::CompleteLoading() {
   run_.Stop();
-  _isLoading = false;
+  isLoading_ = false;
   Show(1);
   onLoadingFinishEvent.Invoke();
 }
@@ -50,7 +50,7 @@ engine::Routine LoadingUI::Run() {
     if (IsFirebaseInitialized() && elapsed >= minTime) elapsed = maxWait;
     co_await engine::NextFrame();
   }
-  _isLoading = false;
+  isLoading_ = false;
   Show(1);
   onLoadingFinishEvent.Invoke();
 }

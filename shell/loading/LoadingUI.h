@@ -25,7 +25,7 @@ class LoadingUI : public SceneEntity {
 
   bool IsFirebaseInitialized() const { return !isFirebaseInitialized || isFirebaseInitialized->GetValue(); }
   bool IsLoadDataComplete() const { return IsFirebaseInitialized(); }
-  bool IsLoading() const { return _isLoading; }
+  bool IsLoading() const { return isLoading_; }
 
   /// Starts the bar again.
   void Loading();
@@ -38,7 +38,7 @@ class LoadingUI : public SceneEntity {
  private:
   engine::Routine Run();
   void Show(float fill);
-  bool _isLoading = false;
+  bool isLoading_ = false;
   engine::RoutineHandle run_;
 };
 

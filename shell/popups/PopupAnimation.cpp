@@ -15,12 +15,12 @@ void PopupAnimationBase::Reflect(engine::TypeBuilder<PopupAnimationBase>& t) { t
 // ---- fade ----
 
 engine::CanvasGroup* FadePopupAnimation::Group() {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) return g;
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) return g;
   engine::GameObject* obj = target.Get();
   if (!obj) return nullptr;
   engine::CanvasGroup* g = obj->GetComponent<engine::CanvasGroup>();
   if (!g) g = obj->AddComponent<engine::CanvasGroup>();
-  _canvasGroup = engine::Ref<engine::CanvasGroup>(g);
+  canvasGroup_ = engine::Ref<engine::CanvasGroup>(g);
   return g;
 }
 
@@ -52,7 +52,7 @@ void FadePopupAnimation::Hide(std::function<void()> onHideComplete) {
 }
 
 void FadePopupAnimation::Clear() {
-  if (_canvasGroup.Get()) tween_.Kill(false);
+  if (canvasGroup_.Get()) tween_.Kill(false);
 }
 
 void FadePopupAnimation::Reflect(engine::TypeBuilder<FadePopupAnimation>& t) {

@@ -53,7 +53,7 @@ class FadePopupAnimation : public PopupAnimationBase {
 
  private:
   engine::CanvasGroup* Group();
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
 };
 
 /// Scales the target from nothing to full size and back.

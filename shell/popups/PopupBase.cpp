@@ -16,18 +16,18 @@ PopupManagerBase* PopupBase::Controller() const { return controller_.Get(); }
 void PopupBase::SetUp() {
   engine::GameObject* obj = gameObject();
   if (!obj) return;
-  if (!_canvas.Get()) _canvas = engine::Ref<engine::Canvas>(obj->GetComponent<engine::Canvas>());
-  if (!_canvasGroup.Get()) {
+  if (!canvas_.Get()) canvas_ = engine::Ref<engine::Canvas>(obj->GetComponent<engine::Canvas>());
+  if (!canvasGroup_.Get()) {
     engine::CanvasGroup* g = obj->GetComponent<engine::CanvasGroup>();
     if (!g) g = obj->AddComponent<engine::CanvasGroup>();
     g->alpha = 0;
     g->interactable = false;
     g->blocksRaycasts = false;
-    _canvasGroup = engine::Ref<engine::CanvasGroup>(g);
+    canvasGroup_ = engine::Ref<engine::CanvasGroup>(g);
   }
-  if (animationAsset && !_runtimeAnimation) {
-    _runtimeAnimation = CloneAsset<PopupAnimationBase>(*animationAsset.Get(), "PopupBase");
-    if (_runtimeAnimation) _runtimeAnimation->SetTarget(animationTarget.Get());
+  if (animationAsset && !runtimeAnimation_) {
+    runtimeAnimation_ = CloneAsset<PopupAnimationBase>(*animationAsset.Get(), "PopupBase");
+    if (runtimeAnimation_) runtimeAnimation_->SetTarget(animationTarget.Get());
   }
 }
 
@@ -38,9 +38,9 @@ void PopupBase::Awake() {
 
 void PopupBase::OnDestroy() {
   SceneEntity::OnDestroy();
-  if (_runtimeAnimation) {
-    _runtimeAnimation->Clear();
-    _runtimeAnimation.reset();
+  if (runtimeAnimation_) {
+    runtimeAnimation_->Clear();
+    runtimeAnimation_.reset();
   }
 }
 
@@ -51,25 +51,25 @@ void PopupBase::Initialize(PopupManagerBase* controller) {
 }
 
 void PopupBase::Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete) {
-  _isAnimatedShow = isAnimatedShow;
-  _isAnimatedHide = isAnimatedHide;
+  isAnimatedShow_ = isAnimatedShow;
+  isAnimatedHide_ = isAnimatedHide;
   // A hide still running ends first, so its completion (and the closed listeners) are not lost.
-  if (_runtimeAnimation) _runtimeAnimation->FinishRunning();
+  if (runtimeAnimation_) runtimeAnimation_->FinishRunning();
   gameObject()->SetActive(true);
   SetUp();
   engine::Report::Line("popup", SimpleTypeName(this));
   BeforeShow(data);
-  const bool instant = !isAnimatedShow || !_runtimeAnimation;
+  const bool instant = !isAnimatedShow || !runtimeAnimation_;
   PrepareGroupForShow();
   Callback finish = ShowFinisher(std::move(onComplete), true);
   if (instant)
     finish();
   else
-    _runtimeAnimation->Show(std::move(finish));
+    runtimeAnimation_->Show(std::move(finish));
 }
 
 void PopupBase::PrepareGroupForShow() {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) {
     g->blocksRaycasts = true;
     g->interactable = false;
     g->alpha = 1;
@@ -81,14 +81,14 @@ PopupBase::Callback PopupBase::ShowFinisher(Callback onComplete, bool afterShow)
   return [self, afterShow, onComplete = std::move(onComplete)] {
     PopupBase* p = self.Get();
     if (!p) return;
-    if (engine::CanvasGroup* group = p->_canvasGroup.Get()) group->interactable = true;
+    if (engine::CanvasGroup* group = p->canvasGroup_.Get()) group->interactable = true;
     if (afterShow) p->AfterShow();
     if (onComplete) onComplete();
   };
 }
 
 void PopupBase::FinishHide(const Callback& onComplete, bool closed) {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) g->alpha = 0;
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) g->alpha = 0;
   if (gameObject()) gameObject()->SetActive(false);
   if (closed) {
     AfterDismissed();
@@ -99,8 +99,8 @@ void PopupBase::FinishHide(const Callback& onComplete, bool closed) {
 
 void PopupBase::Dismiss(Callback onComplete) {
   BeforeDismiss();
-  const bool instant = !_isAnimatedHide || !_runtimeAnimation;
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+  const bool instant = !isAnimatedHide_ || !runtimeAnimation_;
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) {
     g->interactable = false;
     g->blocksRaycasts = false;
   }
@@ -109,33 +109,33 @@ void PopupBase::Dismiss(Callback onComplete) {
     return;
   }
   engine::Ref<PopupBase> self(this);
-  _runtimeAnimation->Hide([self, onComplete = std::move(onComplete)] {
+  runtimeAnimation_->Hide([self, onComplete = std::move(onComplete)] {
     if (PopupBase* p = self.Get()) p->FinishHide(onComplete, true);
   });
 }
 
 void PopupBase::Pause(Callback onComplete) {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) {
     g->interactable = false;
     g->blocksRaycasts = false;
   }
-  if (!_isAnimatedHide || !_runtimeAnimation) {
+  if (!isAnimatedHide_ || !runtimeAnimation_) {
     FinishHide(onComplete, false);
     return;
   }
   engine::Ref<PopupBase> self(this);
-  _runtimeAnimation->Hide([self, onComplete = std::move(onComplete)] {
+  runtimeAnimation_->Hide([self, onComplete = std::move(onComplete)] {
     if (PopupBase* p = self.Get()) p->FinishHide(onComplete, false);
   });
 }
 
 void PopupBase::Resume(Callback onComplete) {
-  if (_runtimeAnimation) _runtimeAnimation->FinishRunning();
+  if (runtimeAnimation_) runtimeAnimation_->FinishRunning();
   gameObject()->SetActive(true);
   PrepareGroupForShow();
   Callback finish = ShowFinisher(std::move(onComplete), false);
-  if (_isAnimatedShow && _runtimeAnimation)
-    _runtimeAnimation->Show(std::move(finish));
+  if (isAnimatedShow_ && runtimeAnimation_)
+    runtimeAnimation_->Show(std::move(finish));
   else
     finish();
 }
@@ -148,11 +148,11 @@ void PopupBase::Close() {
 }
 
 void PopupBase::SetOrder(int sortingOrder) {
-  engine::Canvas* c = _canvas.Get();
+  engine::Canvas* c = canvas_.Get();
   if (!c && gameObject()) {
     c = gameObject()->GetComponent<engine::Canvas>();
     if (!c) c = gameObject()->AddComponent<engine::Canvas>();
-    _canvas = engine::Ref<engine::Canvas>(c);
+    canvas_ = engine::Ref<engine::Canvas>(c);
   }
   if (!c) return;
   c->SetOverrideSorting(true);

@@ -35,10 +35,10 @@ class PopupBase : public SceneEntity {
   PopupEvent OnClosed;
 
   PopupManagerBase* Controller() const;
-  bool IsAnimatedShow() const { return _isAnimatedShow; }
-  bool IsAnimatedHide() const { return _isAnimatedHide; }
-  engine::CanvasGroup* canvasGroup() const { return _canvasGroup.Get(); }
-  PopupAnimationBase* runtimeAnimation() const { return _runtimeAnimation.get(); }
+  bool IsAnimatedShow() const { return isAnimatedShow_; }
+  bool IsAnimatedHide() const { return isAnimatedHide_; }
+  engine::CanvasGroup* canvasGroup() const { return canvasGroup_.Get(); }
+  PopupAnimationBase* runtimeAnimation() const { return runtimeAnimation_.get(); }
 
   virtual void Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& data, Callback onComplete);
   virtual void Dismiss(Callback onComplete);
@@ -74,11 +74,11 @@ class PopupBase : public SceneEntity {
   void PrepareGroupForShow();
   /// The end of a show or resume: interactable again, AfterShow when `afterShow`, then `onComplete`.
   Callback ShowFinisher(Callback onComplete, bool afterShow);
-  engine::Ref<engine::Canvas> _canvas;
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  std::unique_ptr<PopupAnimationBase> _runtimeAnimation;
-  bool _isAnimatedShow = false;
-  bool _isAnimatedHide = false;
+  engine::Ref<engine::Canvas> canvas_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  std::unique_ptr<PopupAnimationBase> runtimeAnimation_;
+  bool isAnimatedShow_ = false;
+  bool isAnimatedHide_ = false;
   engine::Ref<PopupManagerBase> controller_;
 };
 

@@ -39,14 +39,14 @@ void SceneService::Awake() {
 void SceneService::CleanUp() {
   preloadSub_ = {};
   switchSub_ = {};
-  _loadedScenes.clear();
-  for (auto& [name, handle] : _loadedAssetPackScenes) AssetCatalogue::Release(handle);
-  _loadedAssetPackScenes.clear();
-  if (_cachedHandle) AssetCatalogue::Release(_cachedHandle);
-  _cachedHandle.reset();
-  _cachedScene.clear();
-  _cachedBuiltIn.clear();
-  ++_preloadGeneration;
+  loadedScenes_.clear();
+  for (auto& [name, handle] : loadedAssetPackScenes_) AssetCatalogue::Release(handle);
+  loadedAssetPackScenes_.clear();
+  if (cachedHandle_) AssetCatalogue::Release(cachedHandle_);
+  cachedHandle_.reset();
+  cachedScene_.clear();
+  cachedBuiltIn_.clear();
+  ++preloadGeneration_;
 }
 
 void SceneService::RequestPreload(const std::string& name) {
@@ -60,42 +60,42 @@ void SceneService::RequestSwitch(const std::string& name) {
 }
 
 void SceneService::WriteCurrentName() {
-  if (sceneCurrentName) sceneCurrentName->SetValue(_currentScene);
+  if (sceneCurrentName) sceneCurrentName->SetValue(currentScene_);
 }
 
 engine::Routine SceneService::SwitchScene(std::string next, engine::LoadSceneMode mode) {
   if (next.empty()) co_return;
-  if (_isSwitching) {
-    spdlog::warn("[SceneService] switch to '{}' dropped: the switch to '{}' is still running", next, _switchTarget);
+  if (isSwitching_) {
+    spdlog::warn("[SceneService] switch to '{}' dropped: the switch to '{}' is still running", next, switchTarget_);
     co_return;
   }
-  _isSwitching = true;
-  _switchTarget = next;
+  isSwitching_ = true;
+  switchTarget_ = next;
   try {
-    if (next == _currentScene) {
-      co_await UnloadScene(_currentScene);
+    if (next == currentScene_) {
+      co_await UnloadScene(currentScene_);
       co_await LoadScene(next, mode, true);
     } else {
-      std::string old = _currentScene;
+      std::string old = currentScene_;
       co_await LoadScene(next, mode, true);
       if (!old.empty() && old != next) co_await UnloadScene(old);
     }
   } catch (const std::exception& e) {
     spdlog::error("[SceneService] switch to '{}' failed: {}", next, e.what());
   }
-  _isSwitching = false;
-  _switchTarget.clear();
+  isSwitching_ = false;
+  switchTarget_.clear();
 }
 
 engine::Routine SceneService::LoadScene(std::string name, engine::LoadSceneMode mode, bool setActive) {
-  if (name == _cachedScene && !name.empty()) {
+  if (name == cachedScene_ && !name.empty()) {
     co_await ActivatePreloadScene(setActive);
     co_return;
   }
   co_await CancelOrUnloadPreload();
-  if (_loadedAssetPackScenes.count(name) || _loadedScenes.count(name)) {
+  if (loadedAssetPackScenes_.count(name) || loadedScenes_.count(name)) {
     // Already loaded: it becomes current (the engine has no separate "active scene" to set).
-    _currentScene = name;
+    currentScene_ = name;
     co_return;
   }
   if (sceneLoadMode == SceneLoadMode::BuiltIn) {
@@ -103,8 +103,8 @@ engine::Routine SceneService::LoadScene(std::string name, engine::LoadSceneMode 
     if (!world) throw std::runtime_error("no engine is running");
     auto r = engine::SceneLoader::Load(*world, name, mode, true);
     if (!r) throw std::runtime_error("scene '" + name + "' cannot be loaded");
-    _currentScene = name;
-    _loadedScenes.insert(name);
+    currentScene_ = name;
+    loadedScenes_.insert(name);
   } else {
     auto op = AssetCatalogue::LoadScene(name, mode, true, kPriority);
     co_await Finished(op);
@@ -112,64 +112,64 @@ engine::Routine SceneService::LoadScene(std::string name, engine::LoadSceneMode 
       AssetCatalogue::Release(op);
       throw std::runtime_error(op->Error());
     }
-    _currentScene = name;
-    _loadedAssetPackScenes[name] = op;
+    currentScene_ = name;
+    loadedAssetPackScenes_[name] = op;
   }
   WriteCurrentName();
 }
 
 engine::Routine SceneService::PreloadScene(std::string name, engine::LoadSceneMode mode) {
-  if (_loadedAssetPackScenes.count(name) || _loadedScenes.count(name) || name == _cachedScene) co_return;
-  const int generation = ++_preloadGeneration;
+  if (loadedAssetPackScenes_.count(name) || loadedScenes_.count(name) || name == cachedScene_) co_return;
+  const int generation = ++preloadGeneration_;
   co_await CancelOrUnloadPreload();
-  if (generation != _preloadGeneration) co_return;  // a newer preload took over
-  _cachedScene = name;
+  if (generation != preloadGeneration_) co_return;  // a newer preload took over
+  cachedScene_ = name;
   if (sceneLoadMode == SceneLoadMode::BuiltIn) {
     // A build scene is built at once and held back until the switch activates it.
     engine::World* world = CurrentWorld();
     auto r = world ? engine::SceneLoader::Load(*world, name, mode, false) : engine::LoadResult{};
     if (!r) {
       spdlog::error("Failed to load preloaded scene '{}': {}", name, "the scene cannot be built");
-      _cachedScene.clear();
+      cachedScene_.clear();
       co_return;
     }
-    _cachedBuiltIn = name;
+    cachedBuiltIn_ = name;
     co_return;
   }
-  _cachedHandle = AssetCatalogue::LoadScene(name, mode, false, kPriority);
-  auto op = _cachedHandle;
+  cachedHandle_ = AssetCatalogue::LoadScene(name, mode, false, kPriority);
+  auto op = cachedHandle_;
   co_await Finished(op);
 }
 
 engine::Routine SceneService::ActivatePreloadScene(bool setActive) {
   (void)setActive;  // the engine has no separate "active scene"; the current scene is tracked here
-  if (!_cachedBuiltIn.empty()) {
+  if (!cachedBuiltIn_.empty()) {
     engine::World* world = CurrentWorld();
-    engine::Scene* scene = world ? world->GetScene(_cachedBuiltIn) : nullptr;
+    engine::Scene* scene = world ? world->GetScene(cachedBuiltIn_) : nullptr;
     if (!scene) {
-      spdlog::warn("Preloaded scene '{}' is invalid, skipping activation.", _cachedScene);
+      spdlog::warn("Preloaded scene '{}' is invalid, skipping activation.", cachedScene_);
     } else {
       if (!scene->activated()) world->ActivateScene(scene);
-      _loadedScenes.insert(_cachedBuiltIn);
-      _currentScene = _cachedBuiltIn;
+      loadedScenes_.insert(cachedBuiltIn_);
+      currentScene_ = cachedBuiltIn_;
     }
-    _cachedBuiltIn.clear();
-    _cachedScene.clear();
+    cachedBuiltIn_.clear();
+    cachedScene_.clear();
     WriteCurrentName();
     co_return;
   }
-  if (!_cachedHandle) {
+  if (!cachedHandle_) {
     spdlog::warn("No cached scene to activate.");
     co_return;
   }
-  CatalogueOp<SceneInstance> handle = _cachedHandle;
-  std::string cached = _cachedScene;
+  CatalogueOp<SceneInstance> handle = cachedHandle_;
+  std::string cached = cachedScene_;
   if (!handle->IsDone()) co_await Finished(handle);
   if (handle->Status() != AsyncStatus::Succeeded) {
     spdlog::error("Failed to load preloaded scene '{}': {}", cached, handle->Error());
     AssetCatalogue::Release(handle);
-    _cachedScene.clear();
-    _cachedHandle.reset();
+    cachedScene_.clear();
+    cachedHandle_.reset();
     co_return;
   }
   if (!handle->Result().IsValid()) {
@@ -181,31 +181,31 @@ engine::Routine SceneService::ActivatePreloadScene(bool setActive) {
       spdlog::error("Failed to activate preloaded scene '{}': {}", cached, act->Error());
     AssetCatalogue::Release(act);
     if (!cached.empty()) {
-      _loadedAssetPackScenes[cached] = handle;
-      _currentScene = cached;
+      loadedAssetPackScenes_[cached] = handle;
+      currentScene_ = cached;
     }
   }
-  _cachedScene.clear();
-  _cachedHandle.reset();
+  cachedScene_.clear();
+  cachedHandle_.reset();
   WriteCurrentName();
 }
 
 engine::Routine SceneService::CancelOrUnloadPreload() {
-  if (_cachedScene.empty()) co_return;
-  if (!_cachedBuiltIn.empty()) {
+  if (cachedScene_.empty()) co_return;
+  if (!cachedBuiltIn_.empty()) {
     if (engine::World* world = CurrentWorld())
-      if (engine::Scene* s = world->GetScene(_cachedBuiltIn)) world->UnloadScene(s);
-    _cachedBuiltIn.clear();
-    _cachedScene.clear();
+      if (engine::Scene* s = world->GetScene(cachedBuiltIn_)) world->UnloadScene(s);
+    cachedBuiltIn_.clear();
+    cachedScene_.clear();
     co_return;
   }
-  if (!_cachedHandle) {
-    _cachedScene.clear();
+  if (!cachedHandle_) {
+    cachedScene_.clear();
     co_return;
   }
-  CatalogueOp<SceneInstance> handle = _cachedHandle;
-  _cachedScene.clear();
-  _cachedHandle.reset();
+  CatalogueOp<SceneInstance> handle = cachedHandle_;
+  cachedScene_.clear();
+  cachedHandle_.reset();
   if (!handle->IsDone()) co_await Finished(handle);
   if (handle->Status() == AsyncStatus::Succeeded) {
     auto op = AssetCatalogue::UnloadScene(handle, true);
@@ -217,19 +217,19 @@ engine::Routine SceneService::CancelOrUnloadPreload() {
 }
 
 engine::Routine SceneService::UnloadScene(std::string name) {
-  if (auto it = _loadedAssetPackScenes.find(name); it != _loadedAssetPackScenes.end()) {
-    if (_currentScene == name) _currentScene.clear();
+  if (auto it = loadedAssetPackScenes_.find(name); it != loadedAssetPackScenes_.end()) {
+    if (currentScene_ == name) currentScene_.clear();
     CatalogueOp<SceneInstance> handle = it->second;
-    _loadedAssetPackScenes.erase(it);
+    loadedAssetPackScenes_.erase(it);
     auto op = AssetCatalogue::UnloadScene(handle, true);
     co_await Finished(op);
     AssetCatalogue::Release(op);
     co_return;
   }
-  if (_loadedScenes.count(name)) {
+  if (loadedScenes_.count(name)) {
     if (engine::World* world = CurrentWorld())
       if (engine::Scene* s = world->GetScene(name)) world->UnloadScene(s);
-    _loadedScenes.erase(name);
+    loadedScenes_.erase(name);
   }
 }
 

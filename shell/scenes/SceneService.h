@@ -44,10 +44,10 @@ class SceneService : public SceneEntity {
   /// Starts a preload (what the preload request does).
   void RequestPreload(const std::string& name);
 
-  const std::string& CurrentScene() const { return _currentScene; }
-  const std::string& CachedScene() const { return _cachedScene; }
-  bool IsSwitching() const { return _isSwitching; }
-  bool IsLoaded(const std::string& name) const { return _loadedAssetPackScenes.count(name) || _loadedScenes.count(name); }
+  const std::string& CurrentScene() const { return currentScene_; }
+  const std::string& CachedScene() const { return cachedScene_; }
+  bool IsSwitching() const { return isSwitching_; }
+  bool IsLoaded(const std::string& name) const { return loadedAssetPackScenes_.count(name) || loadedScenes_.count(name); }
 
   static void Reflect(engine::TypeBuilder<SceneService>& t);
 
@@ -60,15 +60,15 @@ class SceneService : public SceneEntity {
   engine::Routine UnloadScene(std::string name);
   void WriteCurrentName();
 
-  std::string _currentScene;
-  std::set<std::string> _loadedScenes;
-  std::map<std::string, CatalogueOp<SceneInstance>> _loadedAssetPackScenes;
-  std::string _cachedScene;
-  CatalogueOp<SceneInstance> _cachedHandle;
-  std::string _cachedBuiltIn;  // a build scene preloaded, held back (BuiltIn mode)
-  int _preloadGeneration = 0;  // bumped to cancel a running preload
-  bool _isSwitching = false;
-  std::string _switchTarget;
+  std::string currentScene_;
+  std::set<std::string> loadedScenes_;
+  std::map<std::string, CatalogueOp<SceneInstance>> loadedAssetPackScenes_;
+  std::string cachedScene_;
+  CatalogueOp<SceneInstance> cachedHandle_;
+  std::string cachedBuiltIn_;  // a build scene preloaded, held back (BuiltIn mode)
+  int preloadGeneration_ = 0;  // bumped to cancel a running preload
+  bool isSwitching_ = false;
+  std::string switchTarget_;
   Subscription preloadSub_;
   Subscription switchSub_;
 };

@@ -1,5 +1,5 @@
 // The game's skeletons load, have what the game asks of them, and draw. The poses are saved as
-// PNGs under <tmp>/anim_*.png for a person to look at.
+// PNGs anim_*.png in the test's own folder for a person to look at.
 #include <filesystem>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -12,6 +12,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "tests/anim/AnimTestSupport.h"
 #include "tests/render/RenderTestUtil.h"
+#include "tests/support/ShotFolder.h"
 
 namespace animtest {
 namespace {
@@ -43,7 +44,7 @@ class Content : public AnimFixture {
   }
   void Save(const std::string& name) {
     engine.Render();
-    ASSERT_TRUE(out.SavePNG((std::filesystem::temp_directory_path() / name).string()));
+    ASSERT_TRUE(shots.Save(out, name));
   }
   bool Drawn(Vec2 world) {
     Vec2 s = engine.renderSystem().View().WorldToScreen(world);
@@ -51,6 +52,7 @@ class Content : public AnimFixture {
   }
 
   SurfaceRenderer out;
+  const testsupport::ShotFolder shots;
 };
 
 TEST_F(Content, KingHasItsAnimationsStepsWhenWalkingAndDraws) {

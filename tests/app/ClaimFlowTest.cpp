@@ -1,7 +1,7 @@
 // A claim in the shipped game: from the home screen, a claimed pack opens the claim popup on the
 // overlay, and claiming it grants the coins once and counts them up on the home screen's counter;
 // its coins and stars fly to their counters (a frame with both in the air is kept as
-// claim_fly_home.png beside the test binary), and in the gameplay scene announced items rise.
+// claim_fly_home.png in the test's own folder), and in the gameplay scene announced items rise.
 #include <gtest/gtest.h>
 
 #include "engine/render/SurfaceRenderer.h"
@@ -10,6 +10,7 @@
 #include "framework/events/GameEvents.h"
 #include "shell/popups/PopupManager.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShotFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/collect/CollectRewardUIManager.h"
 #include "ui/rewards/ClaimRewardPopup.h"
@@ -59,6 +60,7 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   UseGameContent();
   StartEngine();
   engine::SurfaceRenderer renderer;
+  const testsupport::ShotFolder shots;
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;  // only the kept frame is drawn
   ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
@@ -107,7 +109,7 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
     Frames();
     if (!kept && Now() >= claimedAt + 0.9) {  // both in the air: kept as claim_fly_home.png
       engine_->Render();
-      kept = renderer.SavePNG("claim_fly_home.png");
+      kept = shots.Save(renderer, "claim_fly_home.png");
     }
     most = std::max(most, flyer->CopyCount());
     coinPulse = std::max(coinPulse, coinIcon->transform().localScale().x);

@@ -1,7 +1,7 @@
 // The developer panel in the shipped game, as a tester uses it: the debug button of the home
 // screen opens it; a reward kind is chosen, a count typed into the count field, and the grant adds
 // the coins; a count that is no whole number grants nothing and leaves the panel open. The panel
-// with a typed count is kept as developer_panel_typed.png beside the test binary.
+// with a typed count is kept as developer_panel_typed.png in the test's own folder.
 #include <gtest/gtest.h>
 
 #include "engine/render/SurfaceRenderer.h"
@@ -11,6 +11,7 @@
 #include "shell/debug/DebugPanel.h"
 #include "shell/popups/PopupManager.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShotFolder.h"
 #include "ui/wallet/UserData.h"
 
 namespace {
@@ -51,6 +52,7 @@ class DeveloperPanelTest : public startuptest::StartupTest {
     Frames();
   }
   engine::SurfaceRenderer renderer_;
+  const testsupport::ShotFolder shots;
 };
 
 }  // namespace
@@ -103,7 +105,7 @@ TEST_F(DeveloperPanelTest, ATypedCountOfTheChosenKindIsGrantedThroughTheRewardMa
   Type("2a5-0");
   EXPECT_EQ(count->text(), "250");
   engine_->Render();
-  ASSERT_TRUE(renderer_.SavePNG("developer_panel_typed.png"));
+  ASSERT_TRUE(shots.Save(renderer_, "developer_panel_typed.png"));
   engine_->input().EditKey(engine::TextInputEvent::Kind::Submit);
   Frames();
   EXPECT_FALSE(count->IsFocused());

@@ -1,6 +1,6 @@
 #pragma once
 // The shipped game from the home screen into the gameplay scene, with a surface renderer for
-// screenshots and taps in canvas coordinates.
+// screenshots and taps in canvas coordinates. Only the frames a test keeps are drawn.
 #include <string>
 
 #include "engine/input/Input.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "level_flow/ShippedLevelSupport.h"
 #include "shell/popups/PopupManager.h"
+#include "support/ShotFolder.h"
 #include "ui/wallet/UserData.h"
 
 namespace levelscreens {
@@ -39,10 +40,12 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
       platform::Dispatch::Tick(kDt);
     }
   }
-  /// Home screen, then the level, with the renderer attached and the ads filled.
+  /// Home screen, then the level, with the renderer attached (drawing only what Shot keeps) and
+  /// the ads filled.
   void ToLevel() {
     ToMenu();
     engine_->SetRenderer(&renderer);
+    engine_->drawFrames = false;
     Run(1.0);
     ToGameplay();
   }
@@ -63,7 +66,8 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
     engine_->input().PointerUp(p);
     Run(0.05);
   }
-  /// The canvas point at the centre of `obj` (1080x1920 canvas, y down as the pointer sees it).
+  /// The canvas point at the centre of `obj` (1080x1920 canvas, y down as the pointer sees it), as
+  /// laid out now (no frame needs to be drawn for it).
   engine::Vec2 CenterOf(engine::GameObject* obj);
   std::string TextOf(engine::GameObject* root, const std::string& path) {
     engine::GameObject* o = root ? root->Find(path) : nullptr;
@@ -72,7 +76,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   }
   void Shot(const std::string& file) {
     engine_->Render();
-    ASSERT_TRUE(renderer.SavePNG(file));
+    ASSERT_TRUE(shots.Save(renderer, file));
   }
   void WinLevel() {
     game::LevelNormal* level = Level();
@@ -81,6 +85,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   }
 
   engine::SurfaceRenderer renderer;
+  const testsupport::ShotFolder shots;
   std::unique_ptr<platform::LocalAdMediation> mediation;
 };
 

@@ -1,5 +1,5 @@
-// Draws a sample screen of the generated art to <tmp>/render_sample.png for a person to look at,
-// and checks the file holds what was drawn.
+// Draws a sample screen of the generated art to render_sample.png in the test's own folder for a
+// person to look at, and checks the file holds what was drawn.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "engine/reflect/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SurfaceRenderer.h"
+#include "tests/support/ShotFolder.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   AssetDatabase db(GAME_CONTENT_DIR);
   auto sprite = [&](const char* key) { return db.Load<Sprite>(std::string("sprites/") + key); };
   SurfaceRenderer r(1080, 1920);
+  const testsupport::ShotFolder shots;
   ASSERT_TRUE(r.ok());
 
   Sprite* sky = db.Create<Sprite>("sample/sky");
@@ -92,8 +94,8 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   CenteredText(r, "Shop 250", {"DejaVuSans-Bold", 52, Color::White(), Color::Hex(0x9a5a00), 4}, {770, 1752});
   r.EndFrame();
 
-  std::string path = (std::filesystem::temp_directory_path() / "render_sample.png").string();
-  ASSERT_TRUE(r.SavePNG(path));
+  std::string path = shots("render_sample.png");
+  ASSERT_TRUE(shots.Save(r, "render_sample.png"));
   SDL_Surface* back = IMG_Load(path.c_str());
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->w, 1080);
@@ -106,7 +108,7 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   for (int i = 0; i < 8; ++i)
     DrawSprite(r, sprite(all[i]), {float(200 + (i % 2) * 560), float(240 + (i / 2) * 460)}, 3, Color::White(), i % 2 ? 10.0f : 0.0f);
   r.EndFrame();
-  ASSERT_TRUE(r.SavePNG((std::filesystem::temp_directory_path() / "render_sample_detail.png").string()));
+  ASSERT_TRUE(shots.Save(r, "render_sample_detail.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/SdlRenderer.h"
+#include "tests/support/ShotFolder.h"
 
 namespace engine {
 namespace {
@@ -24,8 +25,8 @@ TEST(SdlRenderer, DrawsIntoItsWindowAndSavesKeptFrames) {
   };
   draw();
   EXPECT_EQ(r.quadCount, 2);
-  std::string path = (std::filesystem::temp_directory_path() / "sdl_renderer_frame.png").string();
-  std::filesystem::remove(path);
+  const testsupport::ShotFolder shots;
+  const std::string path = shots("sdl_renderer_frame.png");
   EXPECT_FALSE(r.SavePNG(path)) << "frames are not read back until asked for";
   EXPECT_TRUE(r.keepFrames);
   draw();

@@ -1,7 +1,7 @@
 // The claim popup of a bought pack over a menu screen with the heads-up coin counter and the reward
 // effects layer from the real content: claiming bursts coins out of the popup and flies them and
 // the coin item to the counter, which counts up. Frames at 0.0, 0.3, 0.6 and 1.2 s after the claim
-// are kept as coin_fly_*.png beside the test binary.
+// are kept as coin_fly_*.png in the test's own folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,6 +26,7 @@
 #include "ui/wallet/TextDisplay.h"
 #include "ui/wallet/UserData.h"
 #include "support/MenuScene.h"
+#include "support/ShotFolder.h"
 
 using namespace game;
 using namespace testsupport;
@@ -87,6 +88,7 @@ TEST_F(CoinFlyFrames, CoinsFlyFromTheClaimPopupToTheCounterWhichCountsUp) {
 
     popup->Claim();
     const engine::Rect sky{0, 300, 1080, 1300};  // between the counter and the popup's bottom
+    const testsupport::ShotFolder shots;
     int frame = 0;
     std::vector<std::string> counts;
     for (double at : {0.0, 0.3, 0.6, 1.2}) {
@@ -94,7 +96,7 @@ TEST_F(CoinFlyFrames, CoinsFlyFromTheClaimPopupToTheCounterWhichCountsUp) {
       e.Render();
       char name[32];
       std::snprintf(name, sizeof name, "coin_fly_%.1f.png", at);
-      ASSERT_TRUE(renderer.SavePNG(name));
+      ASSERT_TRUE(shots.Save(renderer, name));
       counts.push_back(amountText->text());
       if (at == 0.3) {
         EXPECT_GT(GoldPixels(renderer, sky), 20) << "coins in the air at 0.3 s";

@@ -1,6 +1,6 @@
 // The claim popup from the real content over a menu-like screen with the heads-up coin counter:
 // a bought pack of three rewards is raised on the claim event, drawn and kept as claim_reward.png
-// beside the test binary; claiming grants the pack and the counter counts to the new balance.
+// in the test's own folder; claiming grants the pack and the counter counts to the new balance.
 #include <gtest/gtest.h>
 
 #include "data/DataTestSupport.h"
@@ -21,6 +21,7 @@
 #include "ui/wallet/TextDisplay.h"
 #include "ui/wallet/UserData.h"
 #include "support/MenuScene.h"
+#include "support/ShotFolder.h"
 
 using namespace game;
 using namespace testsupport;
@@ -37,6 +38,7 @@ TEST_F(ClaimScreenshot, APackOfThreeRewardsOverTheMenu) {
   UserData::OnCoinChanged.Clear();
   engine::Engine e;
   engine::SurfaceRenderer renderer;
+  const testsupport::ShotFolder shots;
   e.SetRenderer(&renderer);
   App::Create(e.world());
   UserData::SetCoin(1250);
@@ -70,7 +72,7 @@ TEST_F(ClaimScreenshot, APackOfThreeRewardsOverTheMenu) {
   EXPECT_EQ(popup->rewradGroup->Items()[2]->txtValue->text(), "1h");
   EXPECT_EQ(amountText->text(), "1250");
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("claim_reward.png"));
+  ASSERT_TRUE(shots.Save(renderer, "claim_reward.png"));
   engine::Color panel = renderer.PixelAt(90, 700);
   EXPECT_GT(panel.r, 0.9f) << "the cream panel";
 
@@ -81,7 +83,7 @@ TEST_F(ClaimScreenshot, APackOfThreeRewardsOverTheMenu) {
   EXPECT_EQ(amountText->text(), "1750") << "the counter counted to the new balance";
   EXPECT_EQ(e.assets().Load<EnergyData>("rewards/owners/energy")->ImmortalTimeRemaining(), 3600);
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("claim_reward_claimed.png"));
+  ASSERT_TRUE(shots.Save(renderer, "claim_reward_claimed.png"));
   UserData::OnCoinChanged.Clear();
   PopupManagerRegister::Clear();
   TimeUtils::SetClock(nullptr);

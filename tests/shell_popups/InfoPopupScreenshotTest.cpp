@@ -1,5 +1,5 @@
 // The menu's info popup from the real content: it opens through the "Menu" manager prefab over a
-// menu-like screen, and a frame of it is kept as info_popup.png beside the test binary.
+// menu-like screen, and a frame of it is kept as info_popup.png in the test's own folder.
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetDatabase.h"
@@ -15,6 +15,7 @@
 #include "framework/runner/App.h"
 #include "shell/popups/InfoPopup.h"
 #include "shell/popups/PopupManager.h"
+#include "support/ShotFolder.h"
 
 using namespace game;
 
@@ -23,6 +24,7 @@ TEST(InfoPopupScreenshot, OpensOverTheMenuAndDrawsItsPanel) {
   PopupManagerRegister::Clear();
   engine::Engine e;
   engine::SurfaceRenderer renderer;
+  const testsupport::ShotFolder shots;
   e.SetRenderer(&renderer);
   App::Create(e.world());
   engine::Scene* scene = e.world().CreateScene("menu");
@@ -67,7 +69,7 @@ TEST(InfoPopupScreenshot, OpensOverTheMenuAndDrawsItsPanel) {
   EXPECT_EQ(popup->titleText->text(), "How to Play");
 
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("info_popup.png"));
+  ASSERT_TRUE(shots.Save(renderer, "info_popup.png"));
   // The dimmed backdrop darkens the sky; the panel's middle is its light cream.
   engine::Color corner = renderer.PixelAt(10, 10);
   EXPECT_LT(corner.b, 0.6f);

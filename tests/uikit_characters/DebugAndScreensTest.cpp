@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CharacterFixture.h"
+#include "support/ShotFolder.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SurfaceRenderer.h"
@@ -227,6 +228,7 @@ class Screens : public CharacterTest {
     scene->CreateObject("Camera")->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.56f, 0.83f, 1, 1};
   }
   engine::SurfaceRenderer renderer;
+  const testsupport::ShotFolder shots;
 };
 
 TEST_F(Screens, MenuCharacterPlaysItsIdleList) {
@@ -244,7 +246,7 @@ TEST_F(Screens, MenuCharacterPlaysItsIdleList) {
   EXPECT_EQ(state->GetCurrent(0)->animation().name, "idle");
   Run(0.5f);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG("menu_character.png"));
+  ASSERT_TRUE(shots.Save(renderer, "menu_character.png"));
 }
 
 TEST_F(Screens, DeveloperPanelOverTheMenu) {
@@ -258,7 +260,7 @@ TEST_F(Screens, DeveloperPanelOverTheMenu) {
   ASSERT_NE(button, nullptr);
   Run(0.1f);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG("debug_button.png"));
+  ASSERT_TRUE(shots.Save(renderer, "debug_button.png"));
   button->children().front()->GetComponent<DebugButton>()->OnClick();
   Run(0.8f);
   DebugPopup* panel = PopupManagerRegister::Get(EPopupManagerType::Overlay)->GetPopup<DebugPopup>();
@@ -266,5 +268,5 @@ TEST_F(Screens, DeveloperPanelOverTheMenu) {
   EXPECT_TRUE(panel->groupMenu->activeSelf());
   EXPECT_FALSE(panel->groupGamePlay->activeSelf());
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG("debug_panel.png"));
+  ASSERT_TRUE(shots.Save(renderer, "debug_panel.png"));
 }

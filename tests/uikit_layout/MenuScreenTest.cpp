@@ -1,6 +1,6 @@
 // The home screen from the real content: the view switcher with its two views, the carousel of
 // tips with its dots, translated texts and the spots for the character and the developer button.
-// Frames of both views are kept as menu_home.png and menu_guide.png beside the test binary.
+// Frames of both views are kept as menu_home.png and menu_guide.png in the test's own folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "framework/runner/App.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/GameSettings.h"
+#include "support/ShotFolder.h"
 #include "ui/carousel/PageLayout.h"
 #include "ui/views/SwapLayout.h"
 
@@ -70,6 +71,7 @@ class MenuScreen : public ::testing::Test {
   engine::Engine e;
   engine::SurfaceRenderer renderer;
   engine::Scene* scene = nullptr;
+  const testsupport::ShotFolder shots;
 };
 
 class DebugMenuScreen : public MenuScreen {
@@ -98,7 +100,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_EQ(TextAt("Canvas/TabBar/TabGuide/Unselected/Label"), "Guide");
   EXPECT_EQ(TextAt("Canvas/PlayButton/Label"), "Play");
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("menu_home.png"));
+  ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
   Tap({860, 1815});  // the Guide tab
   Run(0.6f);
@@ -113,14 +115,14 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Header"), "How to Play");
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Carousel/Content/GuideMatch/Card/Title"), "Match Three");
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("menu_guide.png"));
+  ASSERT_TRUE(shots.Save(renderer, "menu_guide.png"));
 
   Swipe({900, 960}, {400, 960});  // on the cards: the next tip, same view
   Run(0.5f);
   EXPECT_EQ(carousel->CurrentIndex(), 1);
   EXPECT_EQ(layout->CurrentPage(), 1);
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("menu_guide_tip2.png"));
+  ASSERT_TRUE(shots.Save(renderer, "menu_guide_tip2.png"));
 
   Swipe({200, 330}, {800, 330});  // above the cards: back to the home view
   Run(0.5f);
@@ -139,5 +141,5 @@ TEST_F(DebugMenuScreen, ShowsTheDeveloperButtonAtTheTopRight) {
   EXPECT_GT(r.x, 1080 * 0.75f);
   EXPECT_LT(r.y, 1920 * 0.2f);
   e.Render();
-  ASSERT_TRUE(renderer.SavePNG("menu_home_debug.png"));
+  ASSERT_TRUE(shots.Save(renderer, "menu_home_debug.png"));
 }

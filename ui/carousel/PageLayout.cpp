@@ -27,17 +27,17 @@ bool PageView::IsActive() const { return !isActive || isActive->GetValue(); }
 
 void PageView::Initialize() {
   if (isActive && !activeSub_.Active()) activeSub_ = isActive->Listen([this] {
-    if (PageLayout* l = _layout.Get()) l->Rebuild();
+    if (PageLayout* l = layout_.Get()) l->Rebuild();
   });
 }
 
 void PageView::CleanUp() { activeSub_.Reset(); }
 
 void PageView::Setup(PageLayout* layout) {
-  _layout = engine::Ref<PageLayout>(layout);
+  layout_ = engine::Ref<PageLayout>(layout);
   engine::CanvasGroup* g = GetComponent<engine::CanvasGroup>();
   if (!g) g = gameObject()->AddComponent<engine::CanvasGroup>();
-  _canvasGroup = engine::Ref<engine::CanvasGroup>(g);
+  canvasGroup_ = engine::Ref<engine::CanvasGroup>(g);
   // A page hidden before its first frame never initialises, yet must come back with its variable.
   Initialize();
   RefreshUI();
@@ -46,14 +46,14 @@ void PageView::Setup(PageLayout* layout) {
 void PageView::RefreshUI() { gameObject()->SetActive(IsActive()); }
 
 void PageView::SetVisibility(bool v) {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) {
     g->interactable = v;
     g->blocksRaycasts = v;
   }
 }
 
 void PageView::SetGroupAlpha(float a) {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) g->alpha = a;
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) g->alpha = a;
 }
 
 // ---- PageButton ----
@@ -67,16 +67,16 @@ void PageButton::Reflect(engine::TypeBuilder<PageButton>& t) {
 }
 
 void PageButton::SetUp(PageLayout* layout, int index) {
-  _layout = engine::Ref<PageLayout>(layout);
-  _index = index;
+  layout_ = engine::Ref<PageLayout>(layout);
+  index_ = index;
   pageSub_ = layout->OnPageChanged.Connect(layout->Id(), [this](int i) {
-    _currentPage = i;
+    currentPage_ = i;
     RefreshUI();
   });
-  _currentPage = layout->CurrentIndex();
+  currentPage_ = layout->CurrentIndex();
   if (ButtonUI* b = gameObject()->GetComponentInChildren<ButtonUI>(true)) {
-    if (ButtonUI* old = _buttonUI.Get()) old->clickListeners.Remove(clickId_);
-    _buttonUI = engine::Ref<ButtonUI>(b);
+    if (ButtonUI* old = buttonUI_.Get()) old->clickListeners.Remove(clickId_);
+    buttonUI_ = engine::Ref<ButtonUI>(b);
     clickId_ = b->clickListeners.Add([this] { OnClick(); });
   }
   RefreshUI();
@@ -91,12 +91,12 @@ void PageButton::RefreshUI() {
 }
 
 void PageButton::OnClick() {
-  if (PageLayout* l = _layout.Get()) l->GoToPage(_index, false);
+  if (PageLayout* l = layout_.Get()) l->GoToPage(index_, false);
 }
 
 void PageButton::CleanUp() {
   pageSub_.Reset();
-  if (ButtonUI* b = _buttonUI.Get()) b->clickListeners.Remove(clickId_);
+  if (ButtonUI* b = buttonUI_.Get()) b->clickListeners.Remove(clickId_);
 }
 
 // ---- PageLayout ----
@@ -125,25 +125,25 @@ void PageLayout::Reflect(engine::TypeBuilder<PageLayout>& t) {
 }
 
 void PageLayout::Start() {
-  _viewport = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+  viewport_ = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
   if (!content) return;
   Rebuild();
-  _autoTimer = 0;
+  autoTimer_ = 0;
 }
 
 PageView* PageLayout::CurrentView() const {
-  if (_currentIndex < 0 || _currentIndex >= int(_views.size())) return nullptr;
-  return _views[size_t(_currentIndex)].Get();
+  if (currentIndex_ < 0 || currentIndex_ >= int(views_.size())) return nullptr;
+  return views_[size_t(currentIndex_)].Get();
 }
 
 bool PageLayout::IsVisible() const {
-  for (const auto& v : _views)
+  for (const auto& v : views_)
     if (PageView* p = v.Get(); p && p->IsActive()) return true;
   return false;
 }
 
 float PageLayout::ViewportWidth() const {
-  engine::RectTransform* vp = _viewport.Get();
+  engine::RectTransform* vp = viewport_.Get();
   return vp ? vp->rect().w : 0;
 }
 
@@ -160,7 +160,7 @@ engine::Vec2 PageLayout::PositionOf(int i) const {
 
 void PageLayout::Rebuild() {
   engine::RectTransform* c = content.Get();
-  if (!c || !_viewport.Get()) return;
+  if (!c || !viewport_.Get()) return;
   if (rebuilding_) {
     rebuildAgain_ = true;  // a page's variable changed while the pages were set up
     return;
@@ -170,30 +170,30 @@ void PageLayout::Rebuild() {
   rebuilding_ = true;
   do {
     rebuildAgain_ = false;
-    _views.clear();
-    _pages.clear();
+    views_.clear();
+    pages_.clear();
     for (auto& child : c->gameObject()->children()) {
       PageView* v = child->GetComponent<PageView>();
       if (!v) continue;
       v->Setup(this);
       if (!v->IsActive()) continue;
-      _views.emplace_back(v);
-      _pages.emplace_back(v->Rect());
+      views_.emplace_back(v);
+      pages_.emplace_back(v->Rect());
     }
   } while (rebuildAgain_);
   rebuilding_ = false;
 
-  for (auto& p : _pages)
+  for (auto& p : pages_)
     if (engine::RectTransform* rt = p.Get(); rt && !rt->GetComponent<engine::CanvasGroup>())
       rt->gameObject()->AddComponent<engine::CanvasGroup>();
 
   const float w = ViewportWidth();
-  const int n = int(_pages.size());
+  const int n = int(pages_.size());
   c->SetAnchors({0, 0}, {0, 1});
   c->SetPivot({0, 0.5f});
   c->SetSizeDelta({w * float(n) + spacing * float(std::max(n - 1, 0)), 0});
   for (int i = 0; i < n; ++i) {
-    engine::RectTransform* rt = _pages[size_t(i)].Get();
+    engine::RectTransform* rt = pages_[size_t(i)].Get();
     if (!rt) continue;
     const engine::Vec2 own = rt->sizeDelta();
     const float ownHeight = rt->anchorMax().y > rt->anchorMin().y ? rt->rect().h : own.y;
@@ -209,8 +209,8 @@ void PageLayout::Rebuild() {
   }
   BuildButtons();
   RefreshVisibility();
-  if (n > 0) GoToPage(std::clamp(_currentIndex, 0, n - 1), true);
-  else _currentIndex = 0;
+  if (n > 0) GoToPage(std::clamp(currentIndex_, 0, n - 1), true);
+  else currentIndex_ = 0;
   engine::UISystem::MarkLayoutDirty();
   onRebuildEvent.Invoke();
   OnRebuilt.ForEach(false, LogError);
@@ -220,8 +220,8 @@ void PageLayout::BuildButtons() {
   engine::GameObject* holder = buttonParent.Get();
   PageButton* tmpl = buttonTemplate.Get();
   if (!isHaveButton || !holder || !tmpl) return;
-  _buttons.clear();
-  const int n = int(_views.size());
+  buttons_.clear();
+  const int n = int(views_.size());
   if (n < 2) {
     holder->SetActive(false);
     return;
@@ -238,54 +238,54 @@ void PageLayout::BuildButtons() {
     b->SetUp(this, i);
     if (auto* rt = copy->GetComponent<engine::RectTransform>())
       rt->SetAnchoredPosition({float(n - 1) * buttonSpacing * -0.5f + buttonSpacing * float(i), 0});
-    _buttons.emplace_back(b);
+    buttons_.emplace_back(b);
   }
 }
 
 void PageLayout::RefreshVisibility() {
-  for (size_t i = 0; i < _views.size(); ++i) {
-    PageView* v = _views[i].Get();
+  for (size_t i = 0; i < views_.size(); ++i) {
+    PageView* v = views_[i].Get();
     if (!v) continue;
-    const bool current = int(i) == _currentIndex;
+    const bool current = int(i) == currentIndex_;
     v->SetGroupAlpha(!current && isOnlyActiveCurrent ? 0.0f : 1.0f);
     v->SetVisibility(current);
   }
 }
 
 void PageLayout::GoToPage(int index, bool immediate) {
-  const int n = int(_views.size());
+  const int n = int(views_.size());
   if (n == 0) return;
   index = std::clamp(index, 0, n - 1);
-  if (!immediate && index == _currentIndex) return;
-  if (_currentIndex >= 0 && _currentIndex < n)
-    if (PageView* old = _views[size_t(_currentIndex)].Get()) old->Hide();
-  _currentIndex = index;
-  _targetPos = PositionOf(index);
+  if (!immediate && index == currentIndex_) return;
+  if (currentIndex_ >= 0 && currentIndex_ < n)
+    if (PageView* old = views_[size_t(currentIndex_)].Get()) old->Hide();
+  currentIndex_ = index;
+  targetPos_ = PositionOf(index);
   if (immediate || transitionDuration <= 0) {
-    if (engine::RectTransform* c = content.Get()) c->SetAnchoredPosition(_targetPos);
-    _isTransitioning = false;
+    if (engine::RectTransform* c = content.Get()) c->SetAnchoredPosition(targetPos_);
+    isTransitioning_ = false;
   } else {
-    _transitionTime = 0;
-    _isTransitioning = true;
+    transitionTime_ = 0;
+    isTransitioning_ = true;
   }
-  if (PageView* v = _views[size_t(index)].Get()) v->Show();
+  if (PageView* v = views_[size_t(index)].Get()) v->Show();
   RefreshVisibility();
   OnPageChanged.ForEach(false, LogError, index);
-  _autoTimer = 0;
+  autoTimer_ = 0;
 }
 
 void PageLayout::Next() {
-  const int n = int(_views.size());
+  const int n = int(views_.size());
   if (n < 2) return;
-  int i = _currentIndex + 1;
+  int i = currentIndex_ + 1;
   if (i > n - 1) i = isLoop ? 0 : n - 1;
   GoToPage(i, false);
 }
 
 void PageLayout::Prev() {
-  const int n = int(_views.size());
+  const int n = int(views_.size());
   if (n < 2) return;
-  int i = _currentIndex - 1;
+  int i = currentIndex_ - 1;
   if (i < 0) i = isLoop ? n - 1 : 0;
   GoToPage(i, false);
 }
@@ -293,66 +293,66 @@ void PageLayout::Prev() {
 void PageLayout::Update() {
   const float dt = engine::Time::unscaledDeltaTime();
   engine::RectTransform* c = content.Get();
-  if (_isTransitioning && c) {
-    _transitionTime += dt;
-    const float u = transitionDuration > 0 ? std::clamp(_transitionTime / transitionDuration, 0.0f, 1.0f) : 1.0f;
+  if (isTransitioning_ && c) {
+    transitionTime_ += dt;
+    const float u = transitionDuration > 0 ? std::clamp(transitionTime_ / transitionDuration, 0.0f, 1.0f) : 1.0f;
     const float s = u * u * (3 - 2 * u);
     const engine::Vec2 pos = c->anchoredPosition();
-    const engine::Vec2 next = pos + (_targetPos - pos) * s;
-    const engine::Vec2 d = _targetPos - next;
+    const engine::Vec2 next = pos + (targetPos_ - pos) * s;
+    const engine::Vec2 d = targetPos_ - next;
     if (d.x * d.x + d.y * d.y < 0.5f) {
-      c->SetAnchoredPosition(_targetPos);
-      _isTransitioning = false;
+      c->SetAnchoredPosition(targetPos_);
+      isTransitioning_ = false;
     } else {
       c->SetAnchoredPosition(next);
     }
   }
-  if (isAutoAdvance && !_isDragging && !_isTransitioning && _views.size() >= 2) {
-    _autoTimer += dt;
-    if (_autoTimer >= autoInterval) {
+  if (isAutoAdvance && !isDragging_ && !isTransitioning_ && views_.size() >= 2) {
+    autoTimer_ += dt;
+    if (autoTimer_ >= autoInterval) {
       Next();
-      _autoTimer = 0;
+      autoTimer_ = 0;
     }
   }
 }
 
 void PageLayout::OnBeginDrag(const engine::PointerEventData& e) {
   engine::RectTransform* c = content.Get();
-  if (!isAllowSwipe || _views.size() < 2 || !c) return;
-  _isTransitioning = false;
-  _isDragging = true;
-  _dragStartPos = e.pressPosition;  // the drag begins once the pointer has moved a little
-  _contentStartPos = c->anchoredPosition();
-  _autoTimer = 0;
+  if (!isAllowSwipe || views_.size() < 2 || !c) return;
+  isTransitioning_ = false;
+  isDragging_ = true;
+  dragStartPos_ = e.pressPosition;  // the drag begins once the pointer has moved a little
+  contentStartPos_ = c->anchoredPosition();
+  autoTimer_ = 0;
 }
 
 void PageLayout::OnDrag(const engine::PointerEventData& e) {
   engine::RectTransform* c = content.Get();
-  if (!_isDragging || !c) return;
+  if (!isDragging_ || !c) return;
   // Screen y grows downwards, canvas y upwards; only x moves the content.
-  const float dx = (e.position.x - _dragStartPos.x) / CanvasScale();
-  c->SetAnchoredPosition({_contentStartPos.x + dx, c->anchoredPosition().y});
+  const float dx = (e.position.x - dragStartPos_.x) / CanvasScale();
+  c->SetAnchoredPosition({contentStartPos_.x + dx, c->anchoredPosition().y});
 }
 
 void PageLayout::OnEndDrag(const engine::PointerEventData& e) {
-  if (!_isDragging) return;
-  _isDragging = false;
+  if (!isDragging_) return;
+  isDragging_ = false;
   const float w = ViewportWidth();
-  const float d = (e.position.x - _dragStartPos.x) / CanvasScale();
-  const int before = _currentIndex;
+  const float d = (e.position.x - dragStartPos_.x) / CanvasScale();
+  const int before = currentIndex_;
   if (w > 0 && std::fabs(d) / w >= swipeThreshold) {
     if (d > 0) Prev();
     else if (d < 0) Next();
   }
-  if (_currentIndex != before) return;
+  if (currentIndex_ != before) return;
   // Same page: slide back without page events.
-  _targetPos = PositionOf(_currentIndex);
+  targetPos_ = PositionOf(currentIndex_);
   if (transitionDuration <= 0) {
-    if (engine::RectTransform* c = content.Get()) c->SetAnchoredPosition(_targetPos);
-    _isTransitioning = false;
+    if (engine::RectTransform* c = content.Get()) c->SetAnchoredPosition(targetPos_);
+    isTransitioning_ = false;
   } else {
-    _transitionTime = 0;
-    _isTransitioning = true;
+    transitionTime_ = 0;
+    isTransitioning_ = true;
   }
 }
 
@@ -377,9 +377,9 @@ void PageIndicator::Start() {
 void PageIndicator::OnDestroy() { pageSub_.Reset(); }
 
 void PageIndicator::RebuildDots() {
-  for (auto& d : _dots)
+  for (auto& d : dots_)
     if (engine::Image* img = d.Get()) engine::Destroy(img->gameObject());
-  _dots.clear();
+  dots_.clear();
   PageLayout* l = layout.Get();
   engine::Image* tmpl = dotTemplate.Get();
   if (!l || !tmpl) return;
@@ -397,13 +397,13 @@ void PageIndicator::RebuildDots() {
     }
     if (auto* rt = copy->GetComponent<engine::RectTransform>())
       rt->SetAnchoredPosition({spacing * float(n - 1) * -0.5f + spacing * float(i), 0});
-    _dots.emplace_back(copy->GetComponent<engine::Image>());
+    dots_.emplace_back(copy->GetComponent<engine::Image>());
   }
 }
 
 void PageIndicator::ShowPage(int index) {
-  for (size_t i = 0; i < _dots.size(); ++i)
-    if (engine::Image* img = _dots[i].Get()) img->sprite = int(i) == index ? spriteActive.Get() : spriteInactive.Get();
+  for (size_t i = 0; i < dots_.size(); ++i)
+    if (engine::Image* img = dots_[i].Get()) img->sprite = int(i) == index ? spriteActive.Get() : spriteInactive.Get();
 }
 
 }  // namespace game

@@ -37,15 +37,15 @@ class PageView : public SceneEntity {
   void RefreshUI();
   void SetVisibility(bool isVisibility);
   void SetGroupAlpha(float alpha);
-  engine::CanvasGroup* Group() const { return _canvasGroup.Get(); }
+  engine::CanvasGroup* Group() const { return canvasGroup_.Get(); }
 
   void Initialize() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<PageView>& t);
 
  private:
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  engine::Ref<PageLayout> _layout;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<PageLayout> layout_;
   Subscription activeSub_;
 };
 
@@ -55,9 +55,9 @@ class PageButton : public SceneEntity {
   engine::AssetRef<engine::Sprite> spriteActive;
   engine::AssetRef<engine::Sprite> spriteDeactivate;
 
-  bool IsActive() const { return _index == _currentPage; }
+  bool IsActive() const { return index_ == currentPage_; }
   engine::Sprite* CurrentSprite() const { return IsActive() ? spriteActive.Get() : spriteDeactivate.Get(); }
-  int Index() const { return _index; }
+  int Index() const { return index_; }
 
   void SetUp(PageLayout* layout, int index);
   void RefreshUI();
@@ -67,10 +67,10 @@ class PageButton : public SceneEntity {
   static void Reflect(engine::TypeBuilder<PageButton>& t);
 
  private:
-  engine::Ref<PageLayout> _layout;
-  int _index = 0;
-  int _currentPage = 0;
-  engine::Ref<ButtonUI> _buttonUI;
+  engine::Ref<PageLayout> layout_;
+  int index_ = 0;
+  int currentPage_ = 0;
+  engine::Ref<ButtonUI> buttonUI_;
   int clickId_ = 0;
   Subscription pageSub_;
 };
@@ -105,15 +105,15 @@ class PageLayout : public engine::Component,
   void GoToPage(int index, bool immediate);
   void Next();
   void Prev();
-  void ResetAutoTimer() { _autoTimer = 0; }
+  void ResetAutoTimer() { autoTimer_ = 0; }
 
-  int PageCount() const { return int(_views.size()); }
-  int CurrentIndex() const { return _currentIndex; }
+  int PageCount() const { return int(views_.size()); }
+  int CurrentIndex() const { return currentIndex_; }
   PageView* CurrentView() const;
   /// True when at least one collected page currently reports IsActive.
   bool IsVisible() const;
-  bool IsTransitioning() const { return _isTransitioning; }
-  const std::vector<engine::Ref<PageButton>>& Buttons() const { return _buttons; }
+  bool IsTransitioning() const { return isTransitioning_; }
+  const std::vector<engine::Ref<PageButton>>& Buttons() const { return buttons_; }
   /// Content position that shows page `i`.
   engine::Vec2 PositionOf(int i) const;
 
@@ -131,17 +131,17 @@ class PageLayout : public engine::Component,
   float ViewportWidth() const;
   float CanvasScale() const;
 
-  engine::Ref<engine::RectTransform> _viewport;
-  std::vector<engine::Ref<PageView>> _views;
-  std::vector<engine::Ref<engine::RectTransform>> _pages;
-  std::vector<engine::Ref<PageButton>> _buttons;
-  int _currentIndex = 0;
-  engine::Vec2 _targetPos{};
-  bool _isTransitioning = false;
-  float _transitionTime = 0;
-  bool _isDragging = false;
-  engine::Vec2 _dragStartPos{}, _contentStartPos{};
-  float _autoTimer = 0;
+  engine::Ref<engine::RectTransform> viewport_;
+  std::vector<engine::Ref<PageView>> views_;
+  std::vector<engine::Ref<engine::RectTransform>> pages_;
+  std::vector<engine::Ref<PageButton>> buttons_;
+  int currentIndex_ = 0;
+  engine::Vec2 targetPos_{};
+  bool isTransitioning_ = false;
+  float transitionTime_ = 0;
+  bool isDragging_ = false;
+  engine::Vec2 dragStartPos_{}, contentStartPos_{};
+  float autoTimer_ = 0;
   bool rebuilding_ = false;
   bool rebuildAgain_ = false;
 };
@@ -155,7 +155,7 @@ class PageIndicator : public engine::Component {
   engine::ObjectRef<engine::Image> dotTemplate;
   float spacing = 20;
 
-  const std::vector<engine::Ref<engine::Image>>& Dots() const { return _dots; }
+  const std::vector<engine::Ref<engine::Image>>& Dots() const { return dots_; }
   void RebuildDots();
   void ShowPage(int index);
 
@@ -164,7 +164,7 @@ class PageIndicator : public engine::Component {
   static void Reflect(engine::TypeBuilder<PageIndicator>& t);
 
  private:
-  std::vector<engine::Ref<engine::Image>> _dots;
+  std::vector<engine::Ref<engine::Image>> dots_;
   Subscription pageSub_;
 };
 

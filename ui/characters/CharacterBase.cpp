@@ -9,16 +9,16 @@ namespace game {
 void CharacterBase::Awake() {
   SceneEntity::Awake();
   if (AnimatorComponent* a = animator.Get()) a->Init();
-  _playAnimationCount = 0;
-  _listSoundDataCache.clear();
+  playAnimationCount_ = 0;
+  listSoundDataCache_.clear();
 }
 
 void CharacterBase::PlaySound(SoundData* sound) {
   if (!playSoundEvent || !sound) return;
   playSoundEvent->Raise(sound);
-  const bool known = std::any_of(_listSoundDataCache.begin(), _listSoundDataCache.end(),
+  const bool known = std::any_of(listSoundDataCache_.begin(), listSoundDataCache_.end(),
                                  [sound](const engine::Ref<SoundData>& s) { return s.Get() == sound; });
-  if (!known) _listSoundDataCache.emplace_back(sound);
+  if (!known) listSoundDataCache_.emplace_back(sound);
 }
 
 void CharacterBase::PlayAnimation(const AnimationData& animation, int trackIndex, Action actionComplete,
@@ -43,17 +43,17 @@ void CharacterBase::PlayAnimation(const std::vector<AnimationData>& animationBas
   list_ = animationBases;
   listStep_ = std::move(actionStepComplete);
   listDone_ = std::move(actionComplete);
-  _playAnimationCount = 0;
+  playAnimationCount_ = 0;
   PlayListItem(trackIndex, isCheckLoopComplete, run);
 }
 
 void CharacterBase::PlayListItem(int trackIndex, bool isCheckLoopComplete, uint64_t run) {
-  const AnimationData& item = list_[static_cast<size_t>(_playAnimationCount)];
+  const AnimationData& item = list_[static_cast<size_t>(playAnimationCount_)];
   PlayAnimation(item, trackIndex, [self = engine::Ref<CharacterBase>(this), trackIndex, isCheckLoopComplete, run] {
     CharacterBase* c = self.Get();
     if (!c || c->listRun_ != run) return;  // gone, or replaced by a newer list
-    ++c->_playAnimationCount;
-    if (static_cast<size_t>(c->_playAnimationCount) < c->list_.size()) {
+    ++c->playAnimationCount_;
+    if (static_cast<size_t>(c->playAnimationCount_) < c->list_.size()) {
       if (c->listStep_) {
         Action step = c->listStep_;
         step();
@@ -71,9 +71,9 @@ void CharacterBase::PlayListItem(int trackIndex, bool isCheckLoopComplete, uint6
 void CharacterBase::OnDisable() {
   SceneEntity::OnDisable();
   if (stopSoundEvent)
-    for (const engine::Ref<SoundData>& s : _listSoundDataCache)
+    for (const engine::Ref<SoundData>& s : listSoundDataCache_)
       if (SoundData* sound = s.Get()) stopSoundEvent->Raise(sound);
-  _listSoundDataCache.clear();
+  listSoundDataCache_.clear();
   ++listRun_;  // completions of a list cleared below are not waited for
   if (AnimatorComponent* a = animator.Get()) a->Stop();
 }

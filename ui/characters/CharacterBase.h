@@ -52,8 +52,8 @@ class CharacterBase : public SceneEntity {
   /// Takes another animator (and initialises it) unless it is the one held.
   void SetAnimator(AnimatorComponent* value);
 
-  int PlayAnimationCount() const { return _playAnimationCount; }
-  const std::vector<engine::Ref<SoundData>>& SoundsPlayed() const { return _listSoundDataCache; }
+  int PlayAnimationCount() const { return playAnimationCount_; }
+  const std::vector<engine::Ref<SoundData>>& SoundsPlayed() const { return listSoundDataCache_; }
 
   void Awake() override;
   void OnDisable() override;
@@ -63,8 +63,8 @@ class CharacterBase : public SceneEntity {
  private:
   void PlayListItem(int trackIndex, bool isCheckLoopComplete, uint64_t run);
 
-  std::vector<engine::Ref<SoundData>> _listSoundDataCache;
-  int _playAnimationCount = 0;
+  std::vector<engine::Ref<SoundData>> listSoundDataCache_;
+  int playAnimationCount_ = 0;
   // The running list: a newer list (or a disable) makes the older one's completions stale.
   std::vector<AnimationData> list_;
   Action listStep_, listDone_;

@@ -15,7 +15,7 @@ void EmojiUI::Initialize() {
       if (emoji && i < emoji->configs.size()) emoji->Play(emoji->configs[i]);
     }));
   }
-  _listAnimationCache = dataDefault.animationDatas;
+  listAnimationCache_ = dataDefault.animationDatas;
 }
 
 void EmojiUI::DoEnable() {
@@ -24,20 +24,20 @@ void EmojiUI::DoEnable() {
 }
 
 void EmojiUI::Play(const EmojiAnimationData& data) {
-  if (_isAnimation && _dataCache == &data) return;
-  _dataCache = &data;
-  _isAnimation = true;
+  if (isAnimation_ && dataCache_ == &data) return;
+  dataCache_ = &data;
+  isAnimation_ = true;
   // The record may be a caller's copy: what the end of the list needs is taken now.
   PlayAnimation(data.animationDatas, data.trackIndex, nullptr,
                 [self = engine::Ref<EmojiUI>(this), back = data.isReturnToPreviousState, list = data.animationDatas] {
                   EmojiUI* emoji = self.Get();
                   if (!emoji) return;
-                  emoji->_isAnimation = false;
+                  emoji->isAnimation_ = false;
                   if (back) {
-                    const std::vector<AnimationData> previous = emoji->_listAnimationCache;
+                    const std::vector<AnimationData> previous = emoji->listAnimationCache_;
                     emoji->PlayAnimation(previous, 0);
                   } else {
-                    emoji->_listAnimationCache = list;
+                    emoji->listAnimationCache_ = list;
                   }
                 });
 }

@@ -24,7 +24,7 @@ class EmojiUI : public CharacterBase {
 
   /// Plays `data`'s list on its track, unless that same record is already playing.
   void Play(const EmojiAnimationData& data);
-  bool IsAnimation() const { return _isAnimation; }
+  bool IsAnimation() const { return isAnimation_; }
 
   void Initialize() override;
   void DoEnable() override;
@@ -33,9 +33,9 @@ class EmojiUI : public CharacterBase {
   static void Reflect(engine::TypeBuilder<EmojiUI>& t);
 
  private:
-  std::vector<AnimationData> _listAnimationCache;
-  bool _isAnimation = false;
-  const EmojiAnimationData* _dataCache = nullptr;
+  std::vector<AnimationData> listAnimationCache_;
+  bool isAnimation_ = false;
+  const EmojiAnimationData* dataCache_ = nullptr;
   std::vector<Subscription> listening_;
 };
 

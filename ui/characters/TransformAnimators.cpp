@@ -41,17 +41,17 @@ void RotateComponent::Reflect(engine::TypeBuilder<RotateComponent>& t) {
 
 void ScaleComponent::Initialize() {
   SceneEntity::Initialize();
-  _origin = transform().localScale();
+  origin_ = transform().localScale();
   if (isAuto) Scale();
 }
 
 void ScaleComponent::Scale() {
-  _tween.Kill();
+  tween_.Kill();
   if (!(duration > 0)) {
     spdlog::warn("[ScaleComponent] '{}' has a duration of {}; it does not scale", gameObject()->Name(), duration);
     return;
   }
-  _tween = engine::Tween::Scale(transform(), _origin * scaleTo, duration)
+  tween_ = engine::Tween::Scale(transform(), origin_ * scaleTo, duration)
                .SetEase(ease)
                .SetLoops(-1, engine::LoopType::Yoyo)
                .SetOwner(this);
@@ -59,7 +59,7 @@ void ScaleComponent::Scale() {
 
 void ScaleComponent::CleanUp() {
   SceneEntity::CleanUp();
-  _tween.Kill();
+  tween_.Kill();
 }
 
 void ScaleComponent::Reflect(engine::TypeBuilder<ScaleComponent>& t) {

@@ -44,7 +44,7 @@ class ScaleComponent : public SceneEntity {
 
   /// Restarts the endless grow-and-shrink from the scale remembered at initialisation.
   void Scale();
-  engine::Vec2 Origin() const { return _origin; }
+  engine::Vec2 Origin() const { return origin_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -52,8 +52,8 @@ class ScaleComponent : public SceneEntity {
   static void Reflect(engine::TypeBuilder<ScaleComponent>& t);
 
  private:
-  engine::TweenHandle _tween;
-  engine::Vec2 _origin{1, 1};
+  engine::TweenHandle tween_;
+  engine::Vec2 origin_{1, 1};
 };
 
 }  // namespace game

@@ -110,7 +110,7 @@ void BroadMessage::Reflect(engine::TypeBuilder<BroadMessage>& t) {
 
 void BroadMessage::DoEnable() {
   if (engine::GameObject* b = broad.Get()) b->SetActive(false);
-  _isShowed = false;
+  isShowed_ = false;
   if (LocalizedText* t = txtMessage.Get()) t->SetText(message);
 }
 
@@ -123,17 +123,17 @@ void BroadMessage::SetBroad(bool isActive) {
     textInit_ = true;
   }
   if (engine::GameObject* b = broad.Get()) b->SetActive(isActive);
-  _isShowed = isActive;
+  isShowed_ = isActive;
 }
 
 void BroadMessage::UpdateText(const std::string& key, const std::vector<std::string>& arguments) {
   if (LocalizedText* t = txtMessage.Get()) t->SetText(key, arguments);
 }
 
-void BroadMessage::ShowBroadMessage() { SetBroad(!_isShowed); }
+void BroadMessage::ShowBroadMessage() { SetBroad(!isShowed_); }
 
 void BroadMessage::Tick() {
-  if (!_isShowed) return;
+  if (!isShowed_) return;
   engine::Engine* e = engine::Engine::Current();
   if (!e || !e->input().pointerPressedThisFrame) return;
   engine::GameObject* hit = e->ui().Raycast(e->input().pointerPosition);
@@ -159,11 +159,11 @@ void UIMove::Reflect(engine::TypeBuilder<UIMove>& t) {
 
 void UIMove::Awake() {
   SceneEntity::Awake();
-  _rectTransform = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+  rectTransform_ = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
   engine::CanvasGroup* g = GetComponent<engine::CanvasGroup>();
   if (!g) g = gameObject()->AddComponent<engine::CanvasGroup>();
-  _canvasGroup = engine::Ref<engine::CanvasGroup>(g);
-  _positionDefault = transform().localPosition();
+  canvasGroup_ = engine::Ref<engine::CanvasGroup>(g);
+  positionDefault_ = transform().localPosition();
 }
 
 void UIMove::Initialize() {
@@ -181,7 +181,7 @@ void UIMove::CleanUp() {
 }
 
 void UIMove::SetInteractable(bool value) {
-  if (engine::CanvasGroup* g = _canvasGroup.Get()) {
+  if (engine::CanvasGroup* g = canvasGroup_.Get()) {
     g->interactable = value;
     g->blocksRaycasts = value;
   }
@@ -191,7 +191,7 @@ void UIMove::Move() {
   engine::Tween::KillAll(gameObject());
   engine::Tween::KillAll(this);
   SetInteractable(false);
-  engine::Vec2 to = _positionDefault;
+  engine::Vec2 to = positionDefault_;
   switch (moveType) {
     case EMoveType::MOVE_UP: to.y += distance; break;
     case EMoveType::MOVE_DOWN: to.y -= distance; break;
@@ -209,7 +209,7 @@ void UIMove::MoveBack() {
   engine::Tween::KillAll(this);
   SetInteractable(false);
   engine::Ref<UIMove> self(this);
-  engine::Tween::LocalMove(transform(), _positionDefault, timeMoveBack)
+  engine::Tween::LocalMove(transform(), positionDefault_, timeMoveBack)
       .SetEase(easeMoveBack)
       .SetOwner(this)
       .OnComplete([self] {
@@ -220,7 +220,7 @@ void UIMove::MoveBack() {
 void UIMove::Default() {
   engine::Tween::KillAll(gameObject());
   engine::Tween::KillAll(this);
-  transform().SetLocalPosition(_positionDefault);
+  transform().SetLocalPosition(positionDefault_);
   SetInteractable(true);
 }
 

@@ -74,14 +74,14 @@ class BroadMessage : public SceneEntity {
   void SetBroad(bool isActive);
   void UpdateText(const std::string& message, const std::vector<std::string>& arguments);
   void ShowBroadMessage();
-  bool IsShowed() const { return _isShowed; }
+  bool IsShowed() const { return isShowed_; }
 
   void DoEnable() override;
   void Tick() override;
   static void Reflect(engine::TypeBuilder<BroadMessage>& t);
 
  private:
-  bool _isShowed = false;
+  bool isShowed_ = false;
   bool textInit_ = false;
 };
 
@@ -104,7 +104,7 @@ class UIMove : public SceneEntity {
   float TimeMoveBack() const { return timeMoveBack; }
   engine::Ease EaseMove() const { return easeMove; }
   engine::Ease EaseMoveBack() const { return easeMoveBack; }
-  engine::Vec2 PositionDefault() const { return _positionDefault; }
+  engine::Vec2 PositionDefault() const { return positionDefault_; }
 
   void Move();
   void MoveBack();
@@ -117,9 +117,9 @@ class UIMove : public SceneEntity {
 
  private:
   void SetInteractable(bool value);
-  engine::Vec2 _positionDefault{};
-  engine::Ref<engine::RectTransform> _rectTransform;
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
+  engine::Vec2 positionDefault_{};
+  engine::Ref<engine::RectTransform> rectTransform_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
   Subscription moveSub_, backSub_, defaultSub_;
 };
 

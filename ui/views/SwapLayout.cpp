@@ -62,7 +62,7 @@ void SwapButton::Init(std::function<void()> onClick, float width, engine::Sprite
     b->clickListeners.Clear();
     clickId_ = b->clickListeners.Add(std::move(onClick));
   }
-  _rt = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
+  rt_ = engine::Ref<engine::RectTransform>(GetComponent<engine::RectTransform>());
   SetVisual(isCurrent, width, bgSprite, 0);
 }
 
@@ -72,14 +72,14 @@ void SwapButton::SetVisual(bool isClick, float targetWidth, engine::Sprite* bgSp
     select->SetActive(isClick);
     unSelect->SetActive(!isClick);
   }
-  engine::RectTransform* rt = _rt.Get();
+  engine::RectTransform* rt = rt_.Get();
   if (!rt) return;
-  _widthAnimation.running = false;
+  widthAnimation_.running = false;
   if (duration <= 0) {
     rt->SetSizeDelta({targetWidth, rt->sizeDelta().y});
     return;
   }
-  _widthAnimation = {true, rt->sizeDelta().x, targetWidth, duration, 0};
+  widthAnimation_ = {true, rt->sizeDelta().x, targetWidth, duration, 0};
 }
 
 void SwapButton::EnableButton(bool value) {
@@ -87,13 +87,13 @@ void SwapButton::EnableButton(bool value) {
 }
 
 void SwapButton::Update() {
-  if (!_widthAnimation.running) return;
-  engine::RectTransform* rt = _rt.Get();
+  if (!widthAnimation_.running) return;
+  engine::RectTransform* rt = rt_.Get();
   if (!rt) {
-    _widthAnimation.running = false;
+    widthAnimation_.running = false;
     return;
   }
-  WidthAnimation& a = _widthAnimation;
+  WidthAnimation& a = widthAnimation_;
   if (a.t >= 1) {
     rt->SetSizeDelta({a.target, rt->sizeDelta().y});
     a.running = false;
@@ -128,7 +128,7 @@ SwapButton* SwapLayout::ButtonAt(int i) const {
 }
 
 float SwapLayout::CanvasScale() const {
-  engine::Canvas* c = _canvasUI.Get();
+  engine::Canvas* c = canvasUI_.Get();
   const float s = c ? c->scaleFactor() : 1.0f;
   return s > 0 ? s : 1.0f;
 }
@@ -140,23 +140,23 @@ void SwapLayout::Start() {
     spdlog::error("[SwapLayout] '{}' has no panel; the views stay as they are", gameObject()->Path());
     return;
   }
-  _canvasUI = engine::Ref<engine::Canvas>(panel->gameObject()->GetComponentInParent<engine::Canvas>());
-  _totalPages = int(listMenuSwapView.size());
-  if (_totalPages < 2) {
+  canvasUI_ = engine::Ref<engine::Canvas>(panel->gameObject()->GetComponentInParent<engine::Canvas>());
+  totalPages_ = int(listMenuSwapView.size());
+  if (totalPages_ < 2) {
     spdlog::warn("[SwapLayout] '{}' needs at least two views, has {}; the bar is laid out for {}",
-                 gameObject()->Path(), _totalPages, std::max(_totalPages, 1));
-    if (_totalPages == 0) return;
+                 gameObject()->Path(), totalPages_, std::max(totalPages_, 1));
+    if (totalPages_ == 0) return;
   }
-  _listPageActive.assign(size_t(_totalPages), false);
-  _listPageSetupWhenComplete.assign(size_t(_totalPages), false);
-  _listPageActive[size_t(_currentPage)] = true;
-  _listPageSetupWhenComplete[size_t(_currentPage)] = true;
+  listPageActive_.assign(size_t(totalPages_), false);
+  listPageSetupWhenComplete_.assign(size_t(totalPages_), false);
+  listPageActive_[size_t(currentPage_)] = true;
+  listPageSetupWhenComplete_[size_t(currentPage_)] = true;
   LayOut();
   started_ = true;
   int first = pageDefault;
-  if (first < 0 || first >= _totalPages) {
-    spdlog::warn("[SwapLayout] pageDefault {} is outside 0-{}; clamped", first, _totalPages - 1);
-    first = std::clamp(first, 0, _totalPages - 1);
+  if (first < 0 || first >= totalPages_) {
+    spdlog::warn("[SwapLayout] pageDefault {} is outside 0-{}; clamped", first, totalPages_ - 1);
+    first = std::clamp(first, 0, totalPages_ - 1);
   }
   ChangeTo(first);
   if (onChangeViewEvent) changeSub_ = onChangeViewEvent->Listen([this](const int32_t& i) { ChangeView(i); });
@@ -165,27 +165,27 @@ void SwapLayout::Start() {
 void SwapLayout::OnDestroy() { changeSub_.Reset(); }
 
 void SwapLayout::LayOut() {
-  engine::Canvas* canvas = _canvasUI.Get();
-  _canvasWidth = canvas ? canvas->size().x : engine::UISystem::ScreenSize().x;
-  const int pages = std::max(_totalPages, 1);
-  float selected = _canvasWidth / float(pages);
+  engine::Canvas* canvas = canvasUI_.Get();
+  canvasWidth_ = canvas ? canvas->size().x : engine::UISystem::ScreenSize().x;
+  const int pages = std::max(totalPages_, 1);
+  float selected = canvasWidth_ / float(pages);
   if (engine::Sprite* s = buttonClickBackground.Get()) selected = s->size().x;
-  _buttonActiveWithSize = selected;
-  _buttonUnitWidth = (_canvasWidth - selected) / float(std::max(_totalPages - 1, 1));
+  buttonActiveWithSize_ = selected;
+  buttonUnitWidth_ = (canvasWidth_ - selected) / float(std::max(totalPages_ - 1, 1));
   engine::RectTransform* panel = swapView.Get();
   const engine::Vec2 p = panel->anchoredPosition();
-  _panelLocation = {p.x, p.y};
+  panelLocation_ = {p.x, p.y};
   // The panel shows view i at x = -width * i, so a drag may move it between the first and the last.
-  _maxViewWidth = _canvasWidth * float(std::max(_totalPages - 1, 0));
-  for (int i = 0; i < _totalPages; ++i) {
-    const bool current = i == _currentPage;
+  maxViewWidth_ = canvasWidth_ * float(std::max(totalPages_ - 1, 0));
+  for (int i = 0; i < totalPages_; ++i) {
+    const bool current = i == currentPage_;
     if (SwapButton* b = ButtonAt(i))
-      b->Init([this, i] { ChangeView(i); }, current ? selected : _buttonUnitWidth,
+      b->Init([this, i] { ChangeView(i); }, current ? selected : buttonUnitWidth_,
               current ? buttonClickBackground.Get() : buttonUnclickBackground.Get(), current);
     if (SwapView* v = View(i)) {
       if (auto* rt = v->GetComponent<engine::RectTransform>()) {
         const engine::Vec2 a = rt->anchoredPosition();
-        rt->SetAnchoredPosition({_canvasWidth * float(i - _currentPage), a.y});
+        rt->SetAnchoredPosition({canvasWidth_ * float(i - currentPage_), a.y});
       }
     }
   }
@@ -193,44 +193,44 @@ void SwapLayout::LayOut() {
 
 void SwapLayout::ChangeView(int index) {
   if (!started_) return;
-  if (index < 0 || index >= _totalPages) {
-    spdlog::warn("[SwapLayout] no view {} (0-{}); ignored", index, _totalPages - 1);
+  if (index < 0 || index >= totalPages_) {
+    spdlog::warn("[SwapLayout] no view {} (0-{}); ignored", index, totalPages_ - 1);
     return;
   }
   ChangeTo(index);
 }
 
 void SwapLayout::ChangeTo(int n) {
-  if (n == _currentPage) return;
-  _previousPage = _currentPage;
-  _currentPage = n;
-  _isClickButton = true;
+  if (n == currentPage_) return;
+  previousPage_ = currentPage_;
+  currentPage_ = n;
+  isClickButton_ = true;
   UpdateButtons(timeSwap);
-  const engine::Vec2 target{-_canvasWidth * float(n), 0};
+  const engine::Vec2 target{-canvasWidth_ * float(n), 0};
   BeginSlide(target, timeSwap);
-  _panelLocation = target;  // later swipes start from the view being shown
+  panelLocation_ = target;  // later swipes start from the view being shown
   ActivateViews(n);
   if (onChangeViewSuccess) onChangeViewSuccess->Raise(n);
 }
 
 void SwapLayout::UpdateButtons(float duration) {
-  if (SwapButton* prev = ButtonAt(_previousPage))
-    prev->SetVisualUnclick(_buttonUnitWidth, buttonUnclickBackground.Get(), duration);
-  if (SwapButton* cur = ButtonAt(_currentPage))
-    cur->SetVisualClick(_buttonActiveWithSize, buttonClickBackground.Get(), duration);
+  if (SwapButton* prev = ButtonAt(previousPage_))
+    prev->SetVisualUnclick(buttonUnitWidth_, buttonUnclickBackground.Get(), duration);
+  if (SwapButton* cur = ButtonAt(currentPage_))
+    cur->SetVisualClick(buttonActiveWithSize_, buttonClickBackground.Get(), duration);
 }
 
 void SwapLayout::ActivateViews(int n) {
-  for (int i = 0; i < _totalPages; ++i) {
-    if (i == n || !_listPageActive[size_t(i)]) continue;
-    _listPageActive[size_t(i)] = false;
+  for (int i = 0; i < totalPages_; ++i) {
+    if (i == n || !listPageActive_[size_t(i)]) continue;
+    listPageActive_[size_t(i)] = false;
     if (SwapView* v = View(i)) {
       v->Hide();
       v->gameObject()->SetActive(false);
     }
   }
-  if (_listPageActive[size_t(n)]) return;
-  _listPageActive[size_t(n)] = true;
+  if (listPageActive_[size_t(n)]) return;
+  listPageActive_[size_t(n)] = true;
   if (SwapView* v = View(n)) {
     v->gameObject()->SetActive(true);
     v->Show();
@@ -265,50 +265,50 @@ void SwapLayout::Update() {
 }
 
 void SwapLayout::OnSlideEnd() {
-  _isDrag = false;
-  if (slides_.empty()) _isClickButton = false;
-  if (_currentPage < 0 || _currentPage >= _totalPages) return;
-  _listPageSetupWhenComplete[size_t(_currentPage)] = true;
-  if (SwapView* v = View(_currentPage)) v->SetupComplete();
+  isDrag_ = false;
+  if (slides_.empty()) isClickButton_ = false;
+  if (currentPage_ < 0 || currentPage_ >= totalPages_) return;
+  listPageSetupWhenComplete_[size_t(currentPage_)] = true;
+  if (SwapView* v = View(currentPage_)) v->SetupComplete();
 }
 
 void SwapLayout::OnBeginDrag(const engine::PointerEventData&) {}
 
 void SwapLayout::OnDrag(const engine::PointerEventData& e) {
-  if (!started_ || !_isDraggable || _isClickButton) return;
+  if (!started_ || !isDraggable_ || isClickButton_) return;
   engine::RectTransform* panel = swapView.Get();
   if (!panel) return;
   const float moved = (e.pressPosition.x - e.position.x) / CanvasScale();
-  const float x = _panelLocation.x - moved;
-  if (x > 0 || x < -_maxViewWidth) return;
-  panel->SetAnchoredPosition({x, _panelLocation.y});
-  _isDrag = true;
+  const float x = panelLocation_.x - moved;
+  if (x > 0 || x < -maxViewWidth_) return;
+  panel->SetAnchoredPosition({x, panelLocation_.y});
+  isDrag_ = true;
 }
 
 void SwapLayout::OnEndDrag(const engine::PointerEventData& e) {
-  if (!started_ || !_isDraggable || _isClickButton || _canvasWidth <= 0) return;
+  if (!started_ || !isDraggable_ || isClickButton_ || canvasWidth_ <= 0) return;
   engine::RectTransform* panel = swapView.Get();
   if (!panel) return;
-  const float r = (e.pressPosition.x - e.position.x) / CanvasScale() / _canvasWidth;
-  engine::Vec2 target = _panelLocation;
-  const int before = _currentPage;
+  const float r = (e.pressPosition.x - e.position.x) / CanvasScale() / canvasWidth_;
+  engine::Vec2 target = panelLocation_;
+  const int before = currentPage_;
   if (std::fabs(r) >= percentThreshold) {
-    if (r > 0 && _currentPage < _totalPages - 1) {
-      _previousPage = _currentPage;
-      ++_currentPage;
-      target.x -= _canvasWidth;
-    } else if (r < 0 && _currentPage > 0) {
-      _previousPage = _currentPage;
-      --_currentPage;
-      target.x += _canvasWidth;
+    if (r > 0 && currentPage_ < totalPages_ - 1) {
+      previousPage_ = currentPage_;
+      ++currentPage_;
+      target.x -= canvasWidth_;
+    } else if (r < 0 && currentPage_ > 0) {
+      previousPage_ = currentPage_;
+      --currentPage_;
+      target.x += canvasWidth_;
     }
   }
   BeginSlide(target, easing);
-  _panelLocation = target;
-  if (_currentPage == before) return;
+  panelLocation_ = target;
+  if (currentPage_ == before) return;
   UpdateButtons(timeSwap);
-  ActivateViews(_currentPage);
-  if (onChangeViewSuccess) onChangeViewSuccess->Raise(_currentPage);
+  ActivateViews(currentPage_);
+  if (onChangeViewSuccess) onChangeViewSuccess->Raise(currentPage_);
 }
 
 // ---- TapLayout ----
@@ -319,12 +319,12 @@ void TapButton::Reflect(engine::TypeBuilder<TapButton>& t) {
 }
 
 void TapButton::OnClick() {
-  if (TapLayout* l = _layout.Get()) l->SetTab(_index);
+  if (TapLayout* l = layout_.Get()) l->SetTab(index_);
 }
 
 void TapButton::Init(TapLayout* layout, int index) {
-  _layout = engine::Ref<TapLayout>(layout);
-  _index = index;
+  layout_ = engine::Ref<TapLayout>(layout);
+  index_ = index;
 }
 
 void TapButton::SetActive(bool isActive) {

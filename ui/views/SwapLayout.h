@@ -59,7 +59,7 @@ class SwapButton : public engine::Component {
   void SetVisualClick(float width, engine::Sprite* bgSprite, float duration) { SetVisual(true, width, bgSprite, duration); }
   void SetVisualUnclick(float width, engine::Sprite* bgSprite, float duration) { SetVisual(false, width, bgSprite, duration); }
   void EnableButton(bool value);
-  bool IsAnimating() const { return _widthAnimation.running; }
+  bool IsAnimating() const { return widthAnimation_.running; }
 
   void Update() override;
   static void Reflect(engine::TypeBuilder<SwapButton>& t);
@@ -69,8 +69,8 @@ class SwapButton : public engine::Component {
     bool running = false;
     float start = 0, target = 0, duration = 0, t = 0;
   };
-  WidthAnimation _widthAnimation;
-  engine::Ref<engine::RectTransform> _rt;
+  WidthAnimation widthAnimation_;
+  engine::Ref<engine::RectTransform> rt_;
   int clickId_ = 0;
 };
 
@@ -94,16 +94,16 @@ class SwapLayout : public engine::Component,
   /// The button-driven change to view `index`.
   void ChangeView(int index);
 
-  int CurrentPage() const { return _currentPage; }
-  int PreviousPage() const { return _previousPage; }
-  int TotalPages() const { return _totalPages; }
-  float ButtonUnitWidth() const { return _buttonUnitWidth; }
-  float ButtonActiveWidth() const { return _buttonActiveWithSize; }
+  int CurrentPage() const { return currentPage_; }
+  int PreviousPage() const { return previousPage_; }
+  int TotalPages() const { return totalPages_; }
+  float ButtonUnitWidth() const { return buttonUnitWidth_; }
+  float ButtonActiveWidth() const { return buttonActiveWithSize_; }
   bool IsSliding() const { return !slides_.empty(); }
-  bool IsDraggable() const { return _isDraggable; }
-  void SetDraggable(bool value) { _isDraggable = value; }
+  bool IsDraggable() const { return isDraggable_; }
+  void SetDraggable(bool value) { isDraggable_ = value; }
   /// Whether view `i` is currently activated by the layout.
-  bool IsPageActive(int i) const { return i >= 0 && i < int(_listPageActive.size()) && _listPageActive[size_t(i)]; }
+  bool IsPageActive(int i) const { return i >= 0 && i < int(listPageActive_.size()) && listPageActive_[size_t(i)]; }
 
   void OnBeginDrag(const engine::PointerEventData& e) override;
   void OnDrag(const engine::PointerEventData& e) override;
@@ -129,20 +129,20 @@ class SwapLayout : public engine::Component,
   SwapView* View(int i) const;
   SwapButton* ButtonAt(int i) const;
 
-  engine::Ref<engine::Canvas> _canvasUI;
-  int _currentPage = 0;
-  int _previousPage = 0;
-  float _canvasWidth = 0;
-  float _buttonUnitWidth = 0;
-  engine::Vec2 _panelLocation{};
-  int _totalPages = 0;
-  std::vector<bool> _listPageActive;
-  std::vector<bool> _listPageSetupWhenComplete;
-  float _maxViewWidth = 0;
-  bool _isDrag = false;
-  bool _isClickButton = false;
-  bool _isDraggable = true;
-  float _buttonActiveWithSize = 200;
+  engine::Ref<engine::Canvas> canvasUI_;
+  int currentPage_ = 0;
+  int previousPage_ = 0;
+  float canvasWidth_ = 0;
+  float buttonUnitWidth_ = 0;
+  engine::Vec2 panelLocation_{};
+  int totalPages_ = 0;
+  std::vector<bool> listPageActive_;
+  std::vector<bool> listPageSetupWhenComplete_;
+  float maxViewWidth_ = 0;
+  bool isDrag_ = false;
+  bool isClickButton_ = false;
+  bool isDraggable_ = true;
+  float buttonActiveWithSize_ = 200;
   bool started_ = false;
   std::vector<Slide> slides_;
   Subscription changeSub_;
@@ -158,13 +158,13 @@ class TapButton : public engine::Component {
   void OnClick();
   void Init(TapLayout* layout, int index);
   void SetActive(bool isActive);
-  int Index() const { return _index; }
+  int Index() const { return index_; }
 
   static void Reflect(engine::TypeBuilder<TapButton>& t);
 
  private:
-  engine::Ref<TapLayout> _layout;
-  int _index = 0;
+  engine::Ref<TapLayout> layout_;
+  int index_ = 0;
 };
 
 /// A tab's page.
