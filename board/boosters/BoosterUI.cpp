@@ -67,6 +67,8 @@ void BoosterUI::RefreshUI() {
   const bool unlocked = data->IsUnlocked();
   Show(groupActive, unlocked);
   Show(groupDeActive, !unlocked);
+  if (LocalizedText* t = txtLevelUnlock.Get(); t && !unlocked && !data->LevelNameKey().empty())
+    t->SetText(data->LevelNameKey(), {std::to_string(data->LevelUnlock())});
 }
 
 void BoosterUI::Tick() {
@@ -158,6 +160,8 @@ void BoosterUI::ShowBuyPopup() {
 }
 
 void BoosterUI::OnShowLevelTutorial() {
+  // Already waiting for its guided tap (a lesson and the guided introduction may both ask).
+  if (tutorialButton && tutorialButton->activeSelf()) return;
   Show(tutorialButton, true);
   Show(groupActive, false);
   if (startEvent && data) {
@@ -208,6 +212,7 @@ void BoosterUI::Reflect(engine::TypeBuilder<BoosterUI>& t) {
       .Field("txtCount", &BoosterUI::txtCount)
       .Field("stringFormatCount", &BoosterUI::stringFormatCount)
       .Field("txtTurn", &BoosterUI::txtTurn)
+      .Field("txtLevelUnlock", &BoosterUI::txtLevelUnlock)
       .Field("countDownGroup", &BoosterUI::countDownGroup)
       .Field("countDownImage", &BoosterUI::countDownImage)
       .Field("groupHaveTurnActive", &BoosterUI::groupHaveTurnActive)

@@ -27,7 +27,10 @@ void BoosterLevelTutorial::Initialize() {
     listening_ = true;
     subscriptions_.push_back(levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this)));
   }
-  if (showButtonEvent) showButtonEvent->Raise(false);
+  if (showButtonEvent) {
+    showButtonEvent->Raise(false);
+    buttonHidden_ = true;
+  }
 }
 
 void BoosterLevelTutorial::ShowTutorial() {
@@ -49,6 +52,9 @@ void BoosterLevelTutorial::OnLevelWin(const LevelWinInfo&) {
 void BoosterLevelTutorial::DoDisable() {
   SceneEntity::DoDisable();
   _delay.Kill();
+  // The button belongs to the gameplay screen: the levels after this one show it again.
+  if (buttonHidden_ && showButtonEvent) showButtonEvent->Raise(true);
+  buttonHidden_ = false;
 }
 
 void BoosterLevelTutorial::CleanUp() {

@@ -44,6 +44,7 @@ class BoosterLevelTutorial : public SceneEntity {
  private:
   void OnLevelWin(const LevelWinInfo&);
   bool listening_ = false;
+  bool buttonHidden_ = false;
 
  private:
   std::vector<Subscription> subscriptions_;
