@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UISystem.h"
 
 #include "board/boosters/BoosterPopupBuy.h"
 #include "shell/buttons/ButtonBase.h"
@@ -162,12 +163,16 @@ void BoosterUI::ShowBuyPopup() {
 void BoosterUI::OnShowLevelTutorial() {
   // Already waiting for its guided tap (a lesson and the guided introduction may both ask).
   if (tutorialButton && tutorialButton->activeSelf()) return;
+  // A button hidden since before the screen's first layout has no place yet: lay the screen out
+  // so the hand finds it.
+  if (engine::UISystem* ui = engine::UISystem::Current()) {
+    engine::UISystem::MarkLayoutDirty();
+    ui->Layout();
+  }
+  const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
   Show(tutorialButton, true);
   Show(groupActive, false);
-  if (startEvent && data) {
-    const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
-    startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
-  }
+  if (startEvent && data) startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
 }
 
 void BoosterUI::HideLevelTutorial() {

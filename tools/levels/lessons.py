@@ -48,10 +48,10 @@ def bomb_lesson(level):
     at = cell_world(board, target["x"], target["y"])
     cell = board["transform"]["scale"][0]
     scene = next(c for c in level["children"] if c.get("name") == "LevelScene")
-    # The zone lies across the scene under the second shelf: the first object of the stream
-    # crosses it a few seconds into the level.
-    scene["children"].append({"name": "LessonZone", "transform": {"position": [0, -200]}, "components": [
-        {"type": "BoxCollider2D", "size": [1040, 80], "isTrigger": True}, {"type": "TriggerRelay"}]})
+    # The zone lies over the goal: the first object of the stream reaches it a few seconds into
+    # the level, after the bomb's introduction.
+    scene["children"].append({"name": "LessonZone", "transform": {"position": [260, -560]}, "components": [
+        {"type": "BoxCollider2D", "size": [240, 60], "isTrigger": True}, {"type": "TriggerRelay"}]})
     l = lesson("bomb", "BombLevelTutorial", triggerZone="LevelScene/LessonZone", targetLayer=1 << BALL_LAYER,
                listGrid=["Board"], grid="Board", hand="Lesson/Hand", listPiecePos=[target],
                pieceSelectEvent="events/board/piece_select")
@@ -60,8 +60,8 @@ def bomb_lesson(level):
         {"name": "Dim", "transform": {"position": list(BOARD_CENTRE)}, "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [1080, h * cell + 40],
              "color": "#1a1033a0", "sortingOrder": 30}]},
-        {"name": "Finger", "transform": {"position": [at[0] + 0.45 * cell, at[1] - 0.55 * cell]}, "components": [
-            {"type": "SpriteRenderer", "sprite": "sprites/board/tutorial_hand", "size": [130, 130], "sortingOrder": 50}]}]}]
+        {"name": "Finger", "transform": {"position": [at[0] + 0.6 * cell, at[1] - 0.6 * cell]}, "components": [
+            {"type": "SpriteRenderer", "sprite": "sprites/board/tutorial_hand", "size": [100, 100], "sortingOrder": 50}]}]}]
     level["children"] += [l, on_event("OnBombStart", "events/board/booster_bomb_start", "BombLevelTutorial", "OnBombUse")]
 
 
