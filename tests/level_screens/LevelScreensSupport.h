@@ -42,6 +42,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   /// Home screen, then the level, with the renderer attached and the ads filled.
   void ToLevel() {
     ToMenu();
+    MeetTheGuides();
     engine_->SetRenderer(&renderer);
     Run(1.0);
     ToGameplay();
