@@ -1,6 +1,8 @@
 #include "engine/reflect/Registry.h"
 #include "board/tutorials/BoosterLessons.h"
 
+#include <spdlog/spdlog.h>
+
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "framework/data/Data.h"
@@ -135,6 +137,12 @@ void BombLevelTutorial::OnBombUse() {
           grid->model().SetActive(p->Handle(), true);
           t->marked_.push_back(p);
         }
+    if (t->marked_.empty()) {
+      // Nothing left at the marked cells: a frozen board with nothing to press would hold the
+      // game for good, so the bomb goes to whichever piece the player picks.
+      spdlog::warn("[BombLevelTutorial] no piece at the marked cells; the board stays free");
+      t->Release();
+    }
   }).SetUpdate(true);
 }
 
@@ -143,6 +151,10 @@ void BombLevelTutorial::OnPieceSelect(GamePiece* const& piece) {
   bool marked = false;
   for (const auto& p : marked_) marked = marked || p.Get() == piece;
   if (!marked) return;
+  Release();
+}
+
+void BombLevelTutorial::Release() {
   hold_.Drop();
   for (const auto& g : listGrid)
     if (GameGrid* grid = g.Get()) {

@@ -199,6 +199,24 @@ TEST_F(LessonLevelsTest, LevelThreesBombLessonStartsAtItsZoneAndItsMarkedPieceIs
   EXPECT_FALSE(Booster("bomb")->IsUsing());
 }
 
+TEST_F(LessonLevelsTest, ABombLessonWithNothingAtItsCellsLeavesTheBoardFree) {
+  ToMenu();
+  game::Data::Set("booster_time_is_first_show", true);
+  game::Data::Set("booster_bomb_is_first_show", true);
+  PlayLevel(3);
+  game::BoosterTutorialManager* hand = Hand();
+  RunUntilTrue([&] { return hand->IsShowing(); }, 20);
+  ASSERT_TRUE(hand->IsShowing());
+  auto* lesson = InLevel<game::BombLevelTutorial>("Lesson");
+  lesson->listPiecePos = {{99, 99}};
+  Button(game::EBoosterType::Bomb)->HideLevelTutorial();
+  Run(0.05);
+  EXPECT_FALSE(lesson->hand->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game goes on";
+  for (game::GamePiece* p : Grid()->GetPiecesOfType(game::PieceType::Normal))
+    EXPECT_TRUE(Grid()->model().Get(p->Handle())->active);
+}
+
 TEST_F(LessonLevelsTest, LevelSixsShuffleLessonFollowsItsBoardTutorialAndSwitchesBoards) {
   ToMenu();
   // A player at level 6 has met the time booster and the bomb in their lessons.
