@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "board/tutorials/LevelTutorial.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -21,6 +23,7 @@ struct State {
   int phase = 0;  // 0 idle, 1 .. kSteps - 1 moving, kSteps released
   engine::Vec2 from{}, to{};
   int swaps = 0;
+  bool tap = false;  // the press in hand is a tap on a tutorial's marked piece, not a swap
 };
 State& S() {
   static State s;
@@ -32,6 +35,7 @@ engine::Vec2 Whole(engine::Vec2 v) { return {std::round(v.x), std::round(v.y)}; 
 void BoardAutoplay::Enable(bool on) {
   S().enabled = on;
   S().phase = 0;  // a new run starts without a half-made drag
+  S().tap = false;
 }
 bool BoardAutoplay::Enabled() { return S().enabled; }
 int BoardAutoplay::Swaps() { return S().swaps; }
@@ -43,6 +47,22 @@ void BoardAutoplay::Pump(engine::Engine& engine) {
   if (s.phase == 0) {
     engine::Camera* cam = engine.renderSystem().mainCamera();
     if (!cam) return;
+    // A board tutorial waits for a press on one of its marked pieces: press the first one.
+    if (LevelTutorial* t = LevelTutorial::Showing()) {
+      for (const auto& ref : t->MarkedPieces()) {
+        GamePiece* p = ref.Get();
+        GameGrid* g = p ? p->GameGridRef() : nullptr;
+        const BoardModel::Piece* m = g ? g->model().Get(p->Handle()) : nullptr;
+        if (!m) continue;
+        const engine::Vec2 at = Whole(cam->WorldToScreen(g->GetWorldPosition(m->x, m->y)));
+        in.PointerMove(at);
+        in.PointerDown(at);
+        s.from = s.to = at;
+        s.phase = kSteps;
+        s.tap = true;
+        return;
+      }
+    }
     for (GameGrid* g : GameGrid::Instances()) {
       if (!g->gameObject() || !g->gameObject()->activeInHierarchy() || !g->model().IsIdle() || !g->model().CanDrag())
         continue;
@@ -66,7 +86,8 @@ void BoardAutoplay::Pump(engine::Engine& engine) {
   in.PointerMove(s.to);
   in.PointerUp(s.to);
   s.phase = 0;
-  ++s.swaps;
+  if (!s.tap) ++s.swaps;
+  s.tap = false;
 }
 
 }  // namespace game

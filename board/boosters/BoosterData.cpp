@@ -55,6 +55,11 @@ std::string BoosterData::LevelName() const {
   return v ? FormatText(*v, {std::to_string(LevelUnlock())}) : std::string();
 }
 
+std::string BoosterData::LevelNameKey() const {
+  const std::string* v = Variant(levelNames);
+  return v ? *v : std::string();
+}
+
 bool BoosterData::IsCountDown() const {
   return timeCountdown > 0 && engine::Time::time() - _timeStartUse < double(timeCountdown);
 }

@@ -94,6 +94,8 @@ class BoosterData : public EntityAsset {
   std::string DescUse() const;
   /// The variant's unlock label with the unlock level in place of its placeholder.
   std::string LevelName() const;
+  /// The variant's unlock label as a text key, to be translated with the unlock level.
+  std::string LevelNameKey() const;
   /// Format arguments of the description.
   virtual std::vector<std::string> GetObjects() const { return {}; }
   bool IsHaveTurnToPlay() const { return _countToPlayInLevel < countMaxToPlayInLevel; }

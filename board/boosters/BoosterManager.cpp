@@ -1,7 +1,11 @@
 #include "engine/reflect/Registry.h"
 #include "board/boosters/BoosterManager.h"
 
+#include <spdlog/spdlog.h>
+
+#include "board/tutorials/TutorialPopup.h"
 #include "framework/runner/App.h"
+#include "shell/popups/PopupManager.h"
 
 namespace game {
 
@@ -16,20 +20,35 @@ BoosterData* BoosterManager::OnStartLevel() {
   pick->SetIsFirstShow(true);
   pick->AddCount(boosterCountForFirstShow, "default_value", placement);
   const int32_t variant = boosterRemoteCount ? boosterRemoteCount->GetValue() : 0;
-  if (variant == 2) {
-    // The guided variant: the booster's button shows its free guided use once the board is ready.
-    engine::Ref<BoosterData> booster = pick;
-    _delay.Cancel();
-    _delay = App::Delay(timeDelayShow, [this, booster] {
-      BoosterData* b = booster.Get();
-      if (!b) return;
-      GameEvent* e = b->type == EBoosterType::Bomb   ? showBombTutorialEvent.Get()
-                     : b->type == EBoosterType::Time ? showTimeTutorialEvent.Get()
-                     : b->type == EBoosterType::Swap ? showSwapTutorialEvent.Get()
-                                                     : nullptr;
-      if (e) e->Raise();
+  if (variant == 1) return pick;
+  // The introduction: the popup opens once the level has started; in the guided variant its
+  // closing starts the booster button's guided free use.
+  engine::Ref<BoosterData> booster = pick;
+  engine::Ref<BoosterManager> self = this;
+  _delay.Cancel();
+  _delay = App::Delay(timeDelayShow, [self, booster, variant] {
+    BoosterManager* m = self.Get();
+    BoosterData* b = booster.Get();
+    if (!m || !b) return;
+    PopupManagerBase* popups = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+    if (!popups) {
+      spdlog::warn("[BoosterManager] no gameplay popup layer: '{}' is granted without its introduction", b->id);
+      return;
+    }
+    popups->Show<TutorialPopup>(true, true, TutorialPopupData{b->displayName, b->Desc(), b->GetObjects(), b->tutorialIcon},
+                                PopupShowOption::DoNothing);
+    TutorialPopup* popup = popups->GetPopup<TutorialPopup>();
+    if (variant != 2 || !popup) return;
+    GameEvent* e = b->type == EBoosterType::Bomb   ? m->showBombTutorialEvent.Get()
+                   : b->type == EBoosterType::Time ? m->showTimeTutorialEvent.Get()
+                   : b->type == EBoosterType::Swap ? m->showSwapTutorialEvent.Get()
+                                                   : nullptr;
+    engine::AssetRef<GameEvent> guided = e;
+    // Closing the popup drops its closing listeners, so this runs for this showing only.
+    popup->OnClosed.Add([guided] {
+      if (guided) guided->Raise();
     });
-  }
+  });
   return pick;
 }
 

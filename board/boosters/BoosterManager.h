@@ -1,6 +1,8 @@
 #pragma once
 // BoosterManager gives a newly unlocked booster its free starting stock at a level start (one
-// booster per start, in priority order) and, in the guided variant, starts its guided first use.
+// booster per start, in priority order) and introduces it with the tutorial popup on the gameplay
+// popup layer (game time stands still while it shows); in the guided variant the popup's closing
+// starts the booster button's guided first use.
 // BoosterRemoteManager applies the booster part of the remote configuration variant.
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UISystem.h"
 
 #include "board/boosters/BoosterPopupBuy.h"
 #include "shell/buttons/ButtonBase.h"
@@ -67,6 +68,8 @@ void BoosterUI::RefreshUI() {
   const bool unlocked = data->IsUnlocked();
   Show(groupActive, unlocked);
   Show(groupDeActive, !unlocked);
+  if (LocalizedText* t = txtLevelUnlock.Get(); t && !unlocked && !data->LevelNameKey().empty())
+    t->SetText(data->LevelNameKey(), {std::to_string(data->LevelUnlock())});
 }
 
 void BoosterUI::Tick() {
@@ -158,12 +161,18 @@ void BoosterUI::ShowBuyPopup() {
 }
 
 void BoosterUI::OnShowLevelTutorial() {
+  // Already waiting for its guided tap (a lesson and the guided introduction may both ask).
+  if (tutorialButton && tutorialButton->activeSelf()) return;
+  // A button hidden since before the screen's first layout has no place yet: lay the screen out
+  // so the hand finds it.
+  if (engine::UISystem* ui = engine::UISystem::Current()) {
+    engine::UISystem::MarkLayoutDirty();
+    ui->Layout();
+  }
+  const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
   Show(tutorialButton, true);
   Show(groupActive, false);
-  if (startEvent && data) {
-    const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
-    startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
-  }
+  if (startEvent && data) startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
 }
 
 void BoosterUI::HideLevelTutorial() {
@@ -208,6 +217,7 @@ void BoosterUI::Reflect(engine::TypeBuilder<BoosterUI>& t) {
       .Field("txtCount", &BoosterUI::txtCount)
       .Field("stringFormatCount", &BoosterUI::stringFormatCount)
       .Field("txtTurn", &BoosterUI::txtTurn)
+      .Field("txtLevelUnlock", &BoosterUI::txtLevelUnlock)
       .Field("countDownGroup", &BoosterUI::countDownGroup)
       .Field("countDownImage", &BoosterUI::countDownImage)
       .Field("groupHaveTurnActive", &BoosterUI::groupHaveTurnActive)

@@ -37,6 +37,8 @@ class BoosterUI : public SceneEntity {
   engine::ObjectRef<engine::Text> txtCount;
   std::string stringFormatCount = "{0}";
   engine::ObjectRef<LocalizedText> txtTurn;
+  /// The locked look's label: the level at which the booster unlocks (optional).
+  engine::ObjectRef<LocalizedText> txtLevelUnlock;
   engine::ObjectRef<engine::GameObject> countDownGroup;
   engine::ObjectRef<engine::Image> countDownImage;
   engine::ObjectRef<ButtonActiveUI> groupHaveTurnActive;

@@ -1,6 +1,8 @@
 #include "engine/reflect/Registry.h"
 #include "board/tutorials/BoosterLessons.h"
 
+#include <spdlog/spdlog.h>
+
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "framework/data/Data.h"
@@ -27,7 +29,10 @@ void BoosterLevelTutorial::Initialize() {
     listening_ = true;
     subscriptions_.push_back(levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this)));
   }
-  if (showButtonEvent) showButtonEvent->Raise(false);
+  if (showButtonEvent) {
+    showButtonEvent->Raise(false);
+    buttonHidden_ = true;
+  }
 }
 
 void BoosterLevelTutorial::ShowTutorial() {
@@ -49,6 +54,9 @@ void BoosterLevelTutorial::OnLevelWin(const LevelWinInfo&) {
 void BoosterLevelTutorial::DoDisable() {
   SceneEntity::DoDisable();
   _delay.Kill();
+  // The button belongs to the gameplay screen: the levels after this one show it again.
+  if (buttonHidden_ && showButtonEvent) showButtonEvent->Raise(true);
+  buttonHidden_ = false;
 }
 
 void BoosterLevelTutorial::CleanUp() {
@@ -129,6 +137,12 @@ void BombLevelTutorial::OnBombUse() {
           grid->model().SetActive(p->Handle(), true);
           t->marked_.push_back(p);
         }
+    if (t->marked_.empty()) {
+      // Nothing left at the marked cells: a frozen board with nothing to press would hold the
+      // game for good, so the bomb goes to whichever piece the player picks.
+      spdlog::warn("[BombLevelTutorial] no piece at the marked cells; the board stays free");
+      t->Release();
+    }
   }).SetUpdate(true);
 }
 
@@ -137,6 +151,10 @@ void BombLevelTutorial::OnPieceSelect(GamePiece* const& piece) {
   bool marked = false;
   for (const auto& p : marked_) marked = marked || p.Get() == piece;
   if (!marked) return;
+  Release();
+}
+
+void BombLevelTutorial::Release() {
   hold_.Drop();
   for (const auto& g : listGrid)
     if (GameGrid* grid = g.Get()) {

@@ -44,6 +44,7 @@ class BoosterLevelTutorial : public SceneEntity {
  private:
   void OnLevelWin(const LevelWinInfo&);
   bool listening_ = false;
+  bool buttonHidden_ = false;
 
  private:
   std::vector<Subscription> subscriptions_;
@@ -68,6 +69,8 @@ class BombLevelTutorial : public BoosterLevelTutorial {
  private:
   void OnEnter(engine::Collider2D* other);
   void OnPieceSelect(GamePiece* const& piece);
+  /// The game goes on: the boards free, the hand hidden.
+  void Release();
   std::vector<engine::Ref<GamePiece>> marked_;
   Subscription enter_;
   bool _isUseFree = false;

@@ -38,6 +38,18 @@ void TutorialTime::Release() {
 
 // ---- board tutorial ----
 
+namespace {
+engine::Ref<LevelTutorial>& ShowingNow() {
+  static engine::Ref<LevelTutorial> t;
+  return t;
+}
+}  // namespace
+
+LevelTutorial* LevelTutorial::Showing() {
+  LevelTutorial* t = ShowingNow().Get();
+  return t && t->showing_ ? t : nullptr;
+}
+
 bool LevelTutorial::IsShowed() const { return Data::Get<bool>(id + "_is_showed", false); }
 
 void LevelTutorial::OnLevelWin() {
@@ -78,6 +90,7 @@ void LevelTutorial::Show() {
     return;
   }
   showing_ = true;
+  ShowingNow() = this;
   grid->ActiveAll(false);
   if (onChangeInputEvent) onChangeInputEvent->Raise(false);
   for (const auto& p : _listPieces) grid->model().SetActive(p->Handle(), true);

@@ -86,6 +86,8 @@ class LevelTutorial : public SceneEntity {
 
   bool IsShowed() const;
   bool IsShowing() const { return showing_; }
+  /// The board tutorial on screen now, if any (automated play presses its first marked piece).
+  static LevelTutorial* Showing();
   const std::vector<engine::Ref<GamePiece>>& MarkedPieces() const { return _listPieces; }
   void OnLevelWin();
 

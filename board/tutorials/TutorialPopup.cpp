@@ -30,6 +30,18 @@ void TutorialPopup::Close() {
   hold_.Drop();
 }
 
+void TutorialPopup::AfterDismissed() {
+  PopupUI::AfterDismissed();
+  reveal_.Kill();
+  hold_.Drop();
+}
+
+void TutorialPopup::OnDestroy() {
+  reveal_.Kill();
+  hold_.Drop();
+  PopupUI::OnDestroy();
+}
+
 void TutorialPopup::Reflect(engine::TypeBuilder<TutorialPopup>& t) {
   t.Base<PopupUI>();
   t.Field("iconUI", &TutorialPopup::iconUI)

@@ -34,10 +34,13 @@ class TutorialPopup : public PopupUI {
 
   void GotIt() { Close(); }
   void Close() override;
+  void OnDestroy() override;
   static void Reflect(engine::TypeBuilder<TutorialPopup>& t);
 
  protected:
   void BeforeShow(const std::any& data) override;
+  /// However the popup went (closed, dismissed by its layer), the game goes on.
+  void AfterDismissed() override;
 
  private:
   TutorialPopupData _data;

@@ -80,23 +80,34 @@ constexpr const char* kScript = R"({"t": 6.5, "tap": [540, 1600]}
 {"t": 14.0, "tap": [540, 1240]}
 )";
 
+// A player at level 8, past the booster lessons, who has met every booster.
+const game::FileDataService::Map kPastTheLessons = {
+    {"main_level_current", int64_t(8)}, {"booster_bomb_is_first_show", true},
+    {"booster_time_is_first_show", true}, {"booster_swap_is_first_show", true}};
+
+game::FileDataService::Map With(game::FileDataService::Map values) {
+  values.insert(kPastTheLessons.begin(), kPastTheLessons.end());
+  return values;
+}
+
 TEST(BoosterRunTest, AScriptBuysTheTimeBoosterAndUsesEachKind) {
   BoosterRun run("buy");
-  run.Plant({{kCoinKey, int64_t(300)}, {"booster_time_count", int64_t(0)}});
+  run.Plant(With({{kCoinKey, int64_t(300)}, {"booster_time_count", int64_t(0)}}));
   ASSERT_EQ(run.Run(kScript, 17), 0) << run.Out();
   EXPECT_NE(run.Out().find("popup BoosterPopupBuy"), std::string::npos) << run.Out() << run.Err();
   EXPECT_EQ(run.Stored(kCoinKey), 0) << "the booster cost its 300 coins, once for the double tap";
   EXPECT_EQ(run.Stored("booster_time_count"), 0) << "the bought booster was used at once";
   EXPECT_EQ(run.Stored("booster_swap_count"), 2) << "the shuffle spent one of three";
-  EXPECT_EQ(run.Stored("booster_bomb_count"), 5) << "three default, three for the first level, one spent";
+  EXPECT_EQ(run.Stored("booster_bomb_count"), 2) << "three default, one spent";
   EXPECT_EQ(run.Stored("booster_bomb_is_first_show"), std::nullopt) << "a flag, not a number";
+  EXPECT_NE(run.Out().find("level 8 start"), std::string::npos) << run.Out();
   EXPECT_NE(run.Err().find("[LevelNormal] the bomb clears the piece at (3, "), std::string::npos)
       << "the tap after the bomb button blew up the piece under it" << run.Err();
 }
 
 TEST(BoosterRunTest, At299CoinsTheBuyButtonBuysNothing) {
   BoosterRun run("short");
-  run.Plant({{kCoinKey, int64_t(299)}, {"booster_time_count", int64_t(0)}});
+  run.Plant(With({{kCoinKey, int64_t(299)}, {"booster_time_count", int64_t(0)}}));
   ASSERT_EQ(run.Run(R"({"t": 6.5, "tap": [540, 1600]}
 {"t": 8.0, "tap": [630, 1765]}
 {"t": 9.0, "tap": [350, 1350]}

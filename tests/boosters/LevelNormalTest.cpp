@@ -175,7 +175,10 @@ TEST_F(LevelNormalTest, ALevelEndingInBombModeGivesTheBombBack) {
 TEST_F(LevelNormalTest, TheCooldownRunsOnGameTimeAndTheVariantPicksItsEntries) {
   ToMenu();
   ToGameplay();
+  // The shuffle unlocks at level 6: this player is past it (read as the level changes).
+  assets().Load<game::IntVariable>("variables/level_current")->SetValue(8);
   game::BoosterData* swap = Booster("swap");
+  ASSERT_TRUE(swap->IsUnlocked());
   ASSERT_GT(swap->timeCountdown, 0);
   swap->ResetDataInLevel();
   SettleBoard();
@@ -213,6 +216,9 @@ TEST_F(LevelNormalTest, TheCooldownRunsOnGameTimeAndTheVariantPicksItsEntries) {
 
 TEST_F(LevelNormalTest, TheFirstAddCountOfANewPlayerStoresFourAndOnlyOneBoosterIsIntroducedPerStart) {
   ToMenu();
+  // A new player's first level where both the time booster (level 2) and the bomb (level 3) are
+  // unlocked.
+  assets().Load<game::IntVariable>("variables/level_current")->SetValue(3);
   ToGameplay();
   game::BoosterData* time = Booster("time");
   time->AddCount(1, "reward", "test");

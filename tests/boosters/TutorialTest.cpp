@@ -198,7 +198,7 @@ TEST_F(TutorialTest, TheTimeLessonShowsTheButtonAfterItsWaitUntilItsLevelIsWon) 
     o->SetActive(true);
     return t;
   };
-  make();
+  game::TimeLevelTutorial* first = make();
   Run(0.1);
   EXPECT_EQ(shown, std::vector<bool>{false}) << "the button is hidden at the start";
   Run(5.0);
@@ -208,9 +208,14 @@ TEST_F(TutorialTest, TheTimeLessonShowsTheButtonAfterItsWaitUntilItsLevelIsWon) 
   EXPECT_EQ(guides, 1);
   Level()->AddPoints(Level()->targetPoint);
   EXPECT_TRUE(done->GetValue());
-  make();
+  game::TimeLevelTutorial* again = make();
   Run(6.0);
   EXPECT_EQ(guides, 1) << "a finished lesson is skipped";
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false})) << "hidden again by the second";
+  // Lessons give their button back as they go (before the events they were handed here do).
+  again->gameObject()->SetActive(false);
+  EXPECT_EQ(shown.back(), true);
+  first->gameObject()->SetActive(false);
 }
 
 TEST_F(TutorialTest, TheBoardSwitcherSwapsBoardsOnlyOnTheFirstShuffle) {

@@ -25,6 +25,7 @@ class LevelPersistenceTest : public ShippedLevelTest {
 
 TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
   ToMenu();
+  MeetTheGuides();
   ToGameplay();
   Level()->AddPoints(Level()->targetPoint);  // level 1 won
   Run(1.5);

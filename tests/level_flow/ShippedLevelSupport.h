@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/LevelNormal.h"
+#include "framework/data/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/variables/Variables.h"
@@ -79,6 +80,15 @@ class ShippedLevelTest : public startuptest::StartupTest {
     ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
+  /// A player who has met the in-level guides (each booster's introduction and lesson, the board
+  /// tutorials), so level after level plays without one holding the game.
+  void MeetTheGuides() {
+    for (const char* k : {"bomb", "time", "swap"}) {
+      game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
+      game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
+    }
+    for (const char* t : {"level_4_tutorial", "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
+  }
 
   game::GamePlayManager* Driver() {
     auto* s = world().GetScene("gameplay");

@@ -44,6 +44,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   /// the ads filled.
   void ToLevel() {
     ToMenu();
+    MeetTheGuides();
     engine_->SetRenderer(&renderer);
     engine_->drawFrames = false;
     Run(1.0);

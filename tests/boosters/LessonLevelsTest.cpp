@@ -1,0 +1,337 @@
+// The shipped lesson levels played from the home screen: each booster is introduced at its unlock
+// level with the tutorial popup (game time stands still until it is closed) and its free stock,
+// the level's lesson shows the button with the guided free use at its moment (the time lesson
+// after its wait, the bomb lesson when the stream reaches its zone, the shuffle lesson after its
+// board tutorial), a won lesson is skipped, and level 4's board tutorial freezes the board until a
+// marked piece is pressed. Frames of the guided moments are kept beside the test binary.
+#include <gtest/gtest.h>
+
+#include "board/GameGrid.h"
+#include "board/GamePiece.h"
+#include "board/boosters/BoosterUI.h"
+#include "board/tutorials/BoosterLessons.h"
+#include "board/tutorials/LevelTutorial.h"
+#include "board/tutorials/TutorialPopup.h"
+#include "engine/core/Time.h"
+#include "engine/render/SurfaceRenderer.h"
+#include "framework/data/Data.h"
+#include "level_flow/ShippedLevelSupport.h"
+#include "scene/core/TriggerRelay.h"
+#include "shell/localization/Localization.h"
+
+namespace {
+
+class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
+ protected:
+  /// From the home screen into level `n` of a new player.
+  void PlayLevel(int n) {
+    assets().Load<game::IntVariable>("variables/level_current")->SetValue(n);
+    assets().Load<game::GameEvent>("level/events/level_reload")->Raise();  // the level window follows
+    Run(0.5);
+    ToGameplay();
+    ASSERT_NE(Level(), nullptr);
+    ASSERT_EQ(Level()->gameObject()->Name().rfind("Level_" + std::to_string(n), 0), 0u) << "the shipped level";
+  }
+  game::BoosterData* Booster(const std::string& kind) {
+    return assets().Load<game::BoosterData>("rewards/owners/booster_" + kind);
+  }
+  game::BoosterUI* Button(game::EBoosterType type) {
+    std::vector<game::BoosterUI*> all;
+    engine::Scene* scene = world().GetScene("gameplay");
+    engine::GameObject* group = scene ? scene->Find("Boosters") : nullptr;
+    if (group) group->GetComponentsInChildren(all, true);
+    for (game::BoosterUI* b : all)
+      if (b->data && b->data->type == type) return b;
+    return nullptr;
+  }
+  bool Shown(game::BoosterUI* b) { return b && b->group && b->group->activeInHierarchy(); }
+  game::BoosterTutorialManager* Hand() {
+    return world().GetScene("gameplay")->Find("Boosters")->GetComponentInChildren<game::BoosterTutorialManager>(true);
+  }
+  game::GameGrid* Grid(const char* name = "Board") {
+    auto* o = Level() ? Level()->gameObject()->Find(name) : nullptr;
+    return o ? o->GetComponent<game::GameGrid>() : nullptr;
+  }
+  template <class T>
+  T* InLevel(const char* path) {
+    auto* o = Level() ? Level()->gameObject()->Find(path) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  game::TutorialPopup* OpenPopup() {
+    auto* m = game::PopupManagerRegister::Get("GamePlay");
+    auto* p = m ? m->GetPopup<game::TutorialPopup>() : nullptr;
+    return p && m->Current() == p ? p : nullptr;
+  }
+  /// Closes the introduction once its button shows.
+  void CloseIntroduction() {
+    game::TutorialPopup* p = OpenPopup();
+    ASSERT_NE(p, nullptr);
+    Run(2.1);
+    ASSERT_TRUE(p->button->activeSelf());
+    p->GotIt();
+    Run(0.3);
+    EXPECT_EQ(OpenPopup(), nullptr);
+  }
+  void Win() {
+    Level()->AddPoints(Level()->targetPoint);
+    Run(0.5);
+  }
+  /// Draws the screen and keeps it as a PNG beside the test binary.
+  void Frame(const char* file) {
+    engine_->SetRenderer(&renderer_);  // kept: the UI measures its texts with it from now on
+    engine_->Render();
+    EXPECT_TRUE(renderer_.SavePNG(file));
+  }
+  engine::SurfaceRenderer renderer_;
+  /// Runs until `done` holds (at most `limit` seconds); the game time it took.
+  template <class F>
+  double RunUntilTrue(F done, double limit) {
+    const double start = engine::Time::time();
+    for (double t = 0; t < limit && !done(); t += kDt) Frames(1);
+    return engine::Time::time() - start;
+  }
+};
+
+TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesItsFirstUse) {
+  ToMenu();
+  game::BoosterData* time = Booster("time");
+  const int32_t before = time->Count();
+  double startedAt = -1;
+  auto started = assets().Load<game::LevelStartEvent>("level/events/level_start")->Listen([&](game::LevelBase* const&) {
+    startedAt = engine::Time::time();
+  });
+  PlayLevel(2);
+  ASSERT_GE(startedAt, 0);
+  game::BoosterUI* button = Button(game::EBoosterType::Time);
+  ASSERT_NE(button, nullptr);
+
+  game::TutorialPopup* popup = OpenPopup();
+  ASSERT_NE(popup, nullptr) << "introduced half a second into the level";
+  EXPECT_EQ(popup->txtName->Text()->text(), "+Time");
+  EXPECT_EQ(popup->txtDesc->Text()->text(), "Adds 30 seconds to the clock.");
+  EXPECT_EQ(time->Count(), before + 3) << "with three for free";
+  EXPECT_TRUE(time->IsFirstShow());
+  EXPECT_FALSE(Booster("bomb")->IsFirstShow()) << "the bomb unlocks at level 3";
+  EXPECT_FALSE(Shown(button)) << "the lesson hides the button";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the popup holds the game";
+  Run(2.1);
+  Frame("lesson_time_introduction.png");
+  const double held = engine::Time::time();
+  CloseIntroduction();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "closing it lets the game go on";
+  EXPECT_NEAR(held - startedAt, 0.5, 0.05) << "game time stood still while it showed";
+
+  // The lesson: 5 s of game time after the level started, then the button after half a second.
+  game::BoosterTutorialManager* hand = Hand();
+  const double waited = RunUntilTrue([&] { return hand->IsShowing(); }, 10);
+  EXPECT_NEAR(engine::Time::time() - startedAt, 5.5, 0.1);
+  EXPECT_GT(waited, 4.0);
+  EXPECT_TRUE(Shown(button));
+  EXPECT_TRUE(button->tutorialButton->activeSelf());
+  EXPECT_EQ(hand->txtDesc->Text()->text(), "Tap to get more time!");
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  Frame("lesson_time_guided.png");
+  EXPECT_EQ(OpenPopup(), nullptr) << "one guide at a time";
+
+  const int32_t stock = time->Count();
+  const float left = Level()->TimeRemaining();
+  button->HideLevelTutorial();
+  Run(0.1);
+  EXPECT_FALSE(hand->IsShowing());
+  EXPECT_EQ(time->Count(), stock) << "the guided use is free";
+  EXPECT_NEAR(Level()->TimeRemaining(), left + 30, 0.5f);
+
+  Win();
+  EXPECT_TRUE(game::Data::Get<bool>("booster_time_lesson_done", false));
+
+  // Played again: no second introduction, the lesson is skipped and its button stays hidden.
+  assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
+  Run(2);
+  PlayLevel(2);
+  Run(8);
+  EXPECT_EQ(OpenPopup(), nullptr);
+  EXPECT_FALSE(Hand()->IsShowing());
+  EXPECT_FALSE(Shown(Button(game::EBoosterType::Time)));
+  EXPECT_EQ(time->Count(), stock);
+}
+
+TEST_F(LessonLevelsTest, LevelThreesBombLessonStartsAtItsZoneAndItsMarkedPieceIsBlownUp) {
+  ToMenu();
+  PlayLevel(3);
+  game::BoosterUI* button = Button(game::EBoosterType::Bomb);
+  ASSERT_NE(OpenPopup(), nullptr);
+  EXPECT_EQ(OpenPopup()->txtName->Text()->text(), "Bomb");
+  CloseIntroduction();
+  EXPECT_FALSE(Shown(button));
+
+  auto* zone = InLevel<game::TriggerRelay>("LevelScene/LessonZone");
+  ASSERT_NE(zone, nullptr);
+  game::BoosterTutorialManager* hand = Hand();
+  RunUntilTrue([&] { return !zone->gameObject()->activeSelf(); }, 20);
+  ASSERT_FALSE(zone->gameObject()->activeSelf()) << "the first object of the stream reached the zone";
+  EXPECT_FALSE(hand->IsShowing());
+  Run(0.6);
+  ASSERT_TRUE(hand->IsShowing());
+  EXPECT_TRUE(Shown(button));
+  Frame("lesson_bomb_guided.png");
+
+  auto* lesson = InLevel<game::BombLevelTutorial>("Lesson");
+  ASSERT_NE(lesson, nullptr);
+  game::GameGrid* grid = Grid();
+  button->HideLevelTutorial();  // the free bomb
+  Run(0.05);
+  ASSERT_TRUE(lesson->hand->activeSelf()) << "the lesson points at the piece to blow up";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  const game::TutorialCell cell = lesson->listPiecePos.at(0);
+  game::GamePiece* marked = grid->GetPiece(cell.x, cell.y);
+  ASSERT_NE(marked, nullptr);
+  int active = 0;
+  for (game::GamePiece* p : grid->GetPiecesOfType(game::PieceType::Normal)) active += grid->model().Get(p->Handle())->active;
+  EXPECT_EQ(active, 1) << "only the marked piece can be pressed";
+  Frame("lesson_bomb_marked.png");
+
+  const game::PieceHandle handle = marked->Handle();
+  assets().Load<game::PieceSelectEvent>("events/board/piece_select")->Raise(marked);
+  EXPECT_FALSE(lesson->hand->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  Run(1.0);
+  EXPECT_EQ(grid->model().Get(handle), nullptr) << "the bomb blew it up";
+  EXPECT_FALSE(Booster("bomb")->IsUsing());
+}
+
+TEST_F(LessonLevelsTest, ABombLessonWithNothingAtItsCellsLeavesTheBoardFree) {
+  ToMenu();
+  game::Data::Set("booster_time_is_first_show", true);
+  game::Data::Set("booster_bomb_is_first_show", true);
+  PlayLevel(3);
+  game::BoosterTutorialManager* hand = Hand();
+  RunUntilTrue([&] { return hand->IsShowing(); }, 20);
+  ASSERT_TRUE(hand->IsShowing());
+  auto* lesson = InLevel<game::BombLevelTutorial>("Lesson");
+  lesson->listPiecePos = {{99, 99}};
+  Button(game::EBoosterType::Bomb)->HideLevelTutorial();
+  Run(0.05);
+  EXPECT_FALSE(lesson->hand->activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game goes on";
+  for (game::GamePiece* p : Grid()->GetPiecesOfType(game::PieceType::Normal))
+    EXPECT_TRUE(Grid()->model().Get(p->Handle())->active);
+}
+
+TEST_F(LessonLevelsTest, LevelSixsShuffleLessonFollowsItsBoardTutorialAndSwitchesBoards) {
+  ToMenu();
+  // A player at level 6 has met the time booster and the bomb in their lessons.
+  game::Data::Set("booster_time_is_first_show", true);
+  game::Data::Set("booster_bomb_is_first_show", true);
+  PlayLevel(6);
+  ASSERT_NE(OpenPopup(), nullptr);
+  EXPECT_EQ(OpenPopup()->txtName->Text()->text(), "Shuffle");
+  auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_FALSE(tutorial->IsShowing()) << "the board tutorial waits for the popup";
+  CloseIntroduction();
+  RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
+  ASSERT_TRUE(tutorial->IsShowing());
+  Frame("lesson_swap_board.png");
+
+  game::BoosterUI* button = Button(game::EBoosterType::Swap);
+  EXPECT_FALSE(Shown(button));
+  assets().Load<game::PieceSelectEvent>("events/board/piece_select")->Raise(tutorial->MarkedPieces().at(0).Get());
+  EXPECT_FALSE(tutorial->IsShowing());
+  Run(0.6);
+  game::BoosterTutorialManager* hand = Hand();
+  ASSERT_TRUE(hand->IsShowing());
+  EXPECT_TRUE(Shown(button));
+  Frame("lesson_swap_guided.png");
+
+  game::GameGrid* board = Grid();
+  game::GameGrid* swapped = Grid("BoardSwap");
+  ASSERT_NE(swapped, nullptr);
+  EXPECT_FALSE(swapped->gameObject()->activeSelf());
+  button->HideLevelTutorial();
+  Run(0.7);
+  EXPECT_FALSE(board->gameObject()->activeSelf());
+  EXPECT_TRUE(swapped->gameObject()->activeSelf()) << "the board after the shuffle";
+  Run(2);
+  EXPECT_FALSE(swapped->GetPiecesOfType(game::PieceType::Normal).empty());
+}
+
+// A lesson already won: no popup (met before), no hand, the button stays hidden, the zone is off
+// and the board stays the prepared one.
+TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
+  struct Case {
+    int level;
+    const char* kind;
+    game::EBoosterType type;
+  } cases[] = {{2, "time", game::EBoosterType::Time}, {3, "bomb", game::EBoosterType::Bomb}, {6, "swap", game::EBoosterType::Swap}};
+  ToMenu();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    for (const char* k : {"time", "bomb", "swap"}) {
+      game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
+      game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
+    }
+    game::Data::Set("level_6_tutorial_is_showed", true);
+    PlayLevel(c.level);
+    Run(12);
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_FALSE(Hand()->IsShowing());
+    EXPECT_FALSE(Shown(Button(c.type)));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    if (auto* zone = InLevel<game::TriggerRelay>("LevelScene/LessonZone")) {
+      EXPECT_FALSE(zone->gameObject()->activeSelf());
+    }
+    if (auto* t = InLevel<game::LevelTutorial>("Tutorial")) {
+      EXPECT_FALSE(t->IsShowing());
+    }
+    if (Grid("BoardSwap")) {
+      EXPECT_TRUE(Grid()->gameObject()->activeSelf());
+    }
+    assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
+    Run(2);
+    PlayLevel(8);
+    EXPECT_TRUE(Shown(Button(c.type))) << "the next levels have the button again";
+    assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
+    Run(2);
+  }
+}
+
+TEST_F(LessonLevelsTest, LevelFoursBoardTutorialFreezesTheBoardUntilAMarkedPieceIsPressed) {
+  ToMenu();
+  game::Data::Set("booster_time_is_first_show", true);
+  game::Data::Set("booster_bomb_is_first_show", true);
+  PlayLevel(4);
+  auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
+  ASSERT_TRUE(tutorial->IsShowing());
+  ASSERT_EQ(tutorial->MarkedPieces().size(), 2u) << "the two pieces of one swap";
+  game::GameGrid* grid = Grid();
+  game::GamePiece* other = nullptr;
+  for (game::GamePiece* p : grid->GetPiecesOfType(game::PieceType::Normal))
+    if (p != tutorial->MarkedPieces()[0].Get() && p != tutorial->MarkedPieces()[1].Get()) other = p;
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(grid->model().Get(other->Handle())->active);
+  const float left = Level()->TimeRemaining();
+  Run(3);
+  EXPECT_EQ(Level()->TimeRemaining(), left) << "the clock waits";
+  Frame("board_tutorial.png");
+
+  auto* select = assets().Load<game::PieceSelectEvent>("events/board/piece_select");
+  select->Raise(other);
+  EXPECT_TRUE(tutorial->IsShowing()) << "a frozen piece does not dismiss it";
+  select->Raise(tutorial->MarkedPieces()[1].Get());
+  EXPECT_FALSE(tutorial->IsShowing());
+  EXPECT_TRUE(grid->model().Get(other->Handle())->active);
+  Run(1);
+  EXPECT_LT(Level()->TimeRemaining(), left);
+
+  Win();
+  EXPECT_TRUE(game::Data::Get<bool>("level_4_tutorial_is_showed", false));
+  assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
+  Run(2);
+  PlayLevel(4);
+  Run(3);
+  EXPECT_FALSE(InLevel<game::LevelTutorial>("Tutorial")->IsShowing()) << "shown until the level is won once";
+}
+
+}  // namespace
