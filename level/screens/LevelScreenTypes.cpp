@@ -66,7 +66,8 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   DriverScreen<GetMoreHeartPopup>("GetMoreHeartPopup");
   // The heads-up heart counter's "+" opens the same offer, placed as from the counter.
   DisplayUIManager::SetEnergyOfferOpener([](PopupManagerBase* overlay) {
-    overlay->Show<GetMoreHeartPopup>(true, true, GetMorePopupData{EPlacement::plus_heart_button}, PopupShowOption::DoNothing);
+    overlay->Show<GetMoreHeartPopup>(true, true, GetMorePopupData{EPlacement::plus_heart_button},
+                                     PopupShowOption::DoNothing);
   });
 }
 

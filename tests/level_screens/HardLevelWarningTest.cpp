@@ -25,9 +25,10 @@ class HardLevelWarningTest : public LevelScreensTest {
     ToMenu();
     engine_->SetRenderer(&renderer);
     engine_->drawFrames = false;  // only the frames looked at
-    startSub_ = assets().Load<game::LevelStartEvent>("level/events/level_start")->Listen([this](game::LevelBase* const&) {
-      if (started_ < 0) started_ = Now();
-    });
+    startSub_ =
+        assets().Load<game::LevelStartEvent>("level/events/level_start")->Listen([this](game::LevelBase* const&) {
+          if (started_ < 0) started_ = Now();
+        });
     world().Find("LevelFlow")->GetComponent<game::LevelLoadManager>()->PlayLevel(level);
     Run(0.5);
     ToGameplay();
@@ -35,7 +36,9 @@ class HardLevelWarningTest : public LevelScreensTest {
   }
   engine::GameObject* Board() { return world().GetScene("gameplay")->Find("HardLevelWarning/Board"); }
   bool BoardShown() { return Board()->activeInHierarchy(); }
-  int WarningSounds() { return engine_->audio().PlayCount(assets().Load<engine::AudioClip>("sounds/clips/hard_level_warning")); }
+  int WarningSounds() {
+    return engine_->audio().PlayCount(assets().Load<engine::AudioClip>("sounds/clips/hard_level_warning"));
+  }
   std::string Clock() { return TextOf(world().GetScene("gameplay")->Find("LevelHud"), "Clock/Time"); }
   void Look(const std::string& name) {
     engine_->Render();
