@@ -5,6 +5,7 @@
 #include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/screens/BonusScreens.h"
+#include "level/screens/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
@@ -12,6 +13,7 @@
 #include "level/screens/WinPopup.h"
 #include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
+#include "ui/wallet/DisplayUIManager.h"
 
 namespace game {
 
@@ -41,6 +43,7 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
+  r.Component<GameMenuManager>("GameMenuManager");
   r.Component<TimeCountDownUI>("TimeCountDownUI");
   r.Component<WarringAnimator>("WarringAnimator");
   r.Component<WarringUI>("WarringUI");
@@ -61,6 +64,11 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   DriverScreen<LevelBonusPopup>("LevelBonusPopup");
   DriverScreen<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   DriverScreen<GetMoreHeartPopup>("GetMoreHeartPopup");
+  // The heads-up heart counter's "+" opens the same offer, placed as from the counter.
+  DisplayUIManager::SetEnergyOfferOpener([](PopupManagerBase* overlay) {
+    overlay->Show<GetMoreHeartPopup>(true, true, GetMorePopupData{EPlacement::plus_heart_button},
+                                     PopupShowOption::DoNothing);
+  });
 }
 
 }  // namespace game

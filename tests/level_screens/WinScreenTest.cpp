@@ -97,6 +97,8 @@ TEST_F(WinScreenTest, TheAdPaysTheNeedleSlotOnceAndALateTapChangesNothing) {
 
 TEST_F(WinScreenTest, TheInterstitialComesEveryThirdWinAndOnlyAfterItsTimeGap) {
   ToLevel();
+  // Ten wins in a row: the hard levels' warnings would hold each of their starts for seconds.
+  assets().Load<game::BoolVariable>("variables/hard_level_animation")->SetValue(false);
   auto* inter = assets().Load<game::InterAd>("ads/inter_ad");
   assets().Load<game::IntVariable>("level/win/time_next_show_inter")->SetValue(30);  // a shorter gap than shipped
   std::vector<int32_t> shownAt;
