@@ -23,6 +23,7 @@ class HardLevelWarningTest : public LevelScreensTest {
   /// Home screen, the level window on `level`, then the level; `started_` is when it started.
   void PlayLevel(int32_t level) {
     ToMenu();
+    MeetTheGuides();  // no booster introduction or lesson holds the level's start
     engine_->SetRenderer(&renderer);
     engine_->drawFrames = false;  // only the frames looked at
     startSub_ =
