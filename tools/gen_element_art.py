@@ -243,13 +243,13 @@ def brick(name, damage):
     if damage >= 1:
         paths = [crack_path(5, 92, 8, 5, 4, 6), crack_path(7, 160, H - 14, 3, -6, 5)]
         paths[1] = [(x, H - 14 - (y - (H - 14))) for (x, y) in paths[1]]  # the second one climbs
-        c = cracks_sdf(paths, 1.9)
-        cv.layer(lambda x, y: max(c(x, y) - 1.6, body(x, y) + 2), hexc("#ffd0b0", 0.5))
+        c = cracks_sdf(paths, 3.2)
+        cv.layer(lambda x, y: max(c(x, y) - 2.2, body(x, y) + 2), hexc("#ffd0b0", 0.55))
         cv.layer(lambda x, y: max(c(x, y), body(x, y) + 2), hexc("#2a0c06", 0.95))
     if damage >= 2:
         more = [crack_path(9, 40, 10, 5, 3, 7), crack_path(13, 200, 10, 5, -3, 7), crack_path(17, 128, 30, 3, 9, 4)]
-        c = cracks_sdf(more, 2.2)
-        cv.layer(lambda x, y: max(c(x, y) - 1.6, body(x, y) + 2), hexc("#ffd0b0", 0.45))
+        c = cracks_sdf(more, 3.4)
+        cv.layer(lambda x, y: max(c(x, y) - 2.2, body(x, y) + 2), hexc("#ffd0b0", 0.5))
         cv.layer(lambda x, y: max(c(x, y), body(x, y) + 2), hexc("#2a0c06", 0.95))
         # chipped corners and a bite out of the top edge
         for (bx, by, r) in [(8, 6, 16), (W - 6, H - 10, 14), (150, 2, 9)]:

@@ -9,9 +9,10 @@
 WALLS = {
     7: [(-382, -250), (-127, -250), (127, -250), (382, -250)],
 }
-# Shots fly at 15 cells a second and are dropped past the top of the scene.
+# Shots fly at 15 cells a second; one from the bottom row still reaches the wall, and each is
+# dropped near the top of the scene.
 BULLET_SPEED = 1500
-MAX_DISTANCE = 1500
+MAX_DISTANCE = 850
 
 
 def apply(number, level):
