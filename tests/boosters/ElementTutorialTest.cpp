@@ -104,12 +104,13 @@ class ProgramRun {
   }
   /// Plays from the home screen's Play button for `seconds` with the board on autoplay; stdout.
   std::string Run(double seconds) {
-    std::ofstream(root / "script.jsonl") << R"({"t": 6.5, "tap": [540, 1600]})" << "\n";
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) +
-                            " GAME_DATA_AES_IV='" + kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --autoplay --seconds " +
-                            std::to_string(seconds) + " --seed 3 --clock '2026-12-24 09:00:00' --data-dir '" +
-                            (root / "data").string() + "' --input '" + (root / "script.jsonl").string() + "' > '" +
-                            (root / "stdout").string() + "' 2> /dev/null";
+    std::ofstream(root / "script.jsonl") << R"({"t": 6.5, "tap": [540, 1600]})"
+                                         << "\n";
+    const std::string cmd =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) + " GAME_DATA_AES_IV='" +
+        kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --autoplay --seconds " + std::to_string(seconds) +
+        " --seed 3 --clock '2026-12-24 09:00:00' --data-dir '" + (root / "data").string() + "' --input '" +
+        (root / "script.jsonl").string() + "' > '" + (root / "stdout").string() + "' 2> /dev/null";
     const int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     return ReadAll(root / "stdout");
