@@ -5,11 +5,15 @@
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "board/tutorials/LevelTutorial.h"
+#include "board/tutorials/TutorialPopup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/popups/PopupManager.h"
 
 namespace game {
 
@@ -20,7 +24,7 @@ constexpr int kSteps = 6;
 
 struct State {
   bool enabled = false;
-  int phase = 0;  // 0 idle, 1 .. kSteps - 1 moving, kSteps released
+  int phase = 0;  // 0 idle, 1 .. kSteps - 1 moving, kSteps released; -1 a tap to release
   engine::Vec2 from{}, to{};
   int swaps = 0;
   bool tap = false;  // the press in hand is a tap on a tutorial's marked piece, not a swap
@@ -30,6 +34,20 @@ State& S() {
   return s;
 }
 engine::Vec2 Whole(engine::Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
+
+/// The screen centre of the open tutorial popup's close button, once it shows and takes input.
+bool TutorialButton(engine::Vec2& at) {
+  PopupManagerBase* m = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  TutorialPopup* popup = m ? m->GetPopup<TutorialPopup>() : nullptr;
+  if (!popup || !popup->gameObject()->activeInHierarchy()) return false;
+  if (engine::CanvasGroup* g = popup->canvasGroup(); g && !g->interactable) return false;
+  engine::GameObject* button = popup->button.Get();
+  auto* rect = button && button->activeInHierarchy() ? button->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return false;
+  const engine::Rect r = rect->ScreenRect();
+  at = Whole({r.x + r.w / 2, r.y + r.h / 2});
+  return true;
+}
 }  // namespace
 
 void BoardAutoplay::Enable(bool on) {
@@ -44,6 +62,17 @@ void BoardAutoplay::Pump(engine::Engine& engine) {
   State& s = S();
   if (!s.enabled) return;
   engine::Input& in = engine.input();
+  if (s.phase == -1) {
+    in.PointerUp(s.to);
+    s.phase = 0;
+    return;
+  }
+  if (s.phase == 0 && TutorialButton(s.to)) {
+    in.PointerMove(s.to);
+    in.PointerDown(s.to);
+    s.phase = -1;
+    return;
+  }
   if (s.phase == 0) {
     engine::Camera* cam = engine.renderSystem().mainCamera();
     if (!cam) return;

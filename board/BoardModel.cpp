@@ -88,6 +88,8 @@ void BoardModel::Init(const BoardLayout& layout, const std::array<PieceKindTrait
   shuffleCells_.reserve(n);
   shuffleElements_.clear();
   shuffleElements_.reserve(n);
+  shuffleElementFrom_.reserve(n);
+  shuffleElementTo_.reserve(n);
   livePieces_ = 0;
 
   // Colours of new pieces: the codes 0..5 the layout uses, first met column by column.
@@ -1255,9 +1257,16 @@ void BoardModel::DoShuffle(float moveTime) {
   shuffleTrial_.swap(shuffleBest_);
   // Elements stay with their cells: the piece that arrives takes the cell's element.
   shuffleElements_.clear();
+  shuffleElementFrom_.clear();
+  shuffleElementTo_.clear();
   for (const auto& c : shuffleCells_) {
-    const Piece* old = Get(cells_[size_t(c.second)]);
+    const PieceHandle oldHandle = cells_[size_t(c.second)];
+    const Piece* old = Get(oldHandle);
     shuffleElements_.push_back(old ? old->element : kNoElement);
+    if (old && old->element != kNoElement) {
+      shuffleElementFrom_.push_back(oldHandle);
+      shuffleElementTo_.push_back(shuffleTrial_[size_t(c.second)]);
+    }
   }
   size_t k = 0;
   for (const auto& c : shuffleCells_) {
@@ -1270,6 +1279,7 @@ void BoardModel::DoShuffle(float moveTime) {
     p->element = shuffleElements_[k++];
     listener_->OnPieceMove(h, p->x, p->y, moveTime);
   }
+  if (!shuffleElementFrom_.empty()) listener_->OnElementsHandedOver(shuffleElementFrom_, shuffleElementTo_);
   if (moveTime > 0) {
     state_ = GameState::Animating;
     shuffleTime_ = moveTime;

@@ -64,6 +64,9 @@ class BoardListener {
   /// The piece is gone; its handle resolves to nothing after this call.
   virtual void OnPieceDestroyed(PieceHandle) {}
   virtual void OnElementCleared(PieceHandle, int /*elementType*/) {}
+  /// A shuffle dealt the pieces anew and each element stayed on its cell: the element of piece
+  /// from[i] now belongs to piece to[i] (every list entry at once).
+  virtual void OnElementsHandedOver(const std::vector<PieceHandle>& /*from*/, const std::vector<PieceHandle>& /*to*/) {}
   virtual void OnBackgroundDestroyed(int /*x*/, int /*y*/) {}
   virtual void OnBackgroundMoved(int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
   /// A match was found, before any of its pieces is cleared (the list is the board's own).
@@ -301,6 +304,7 @@ class BoardModel {
   std::vector<PieceHandle> shufflePieces_, shuffleTrial_, shuffleBest_, shuffleRemaining_;
   std::vector<std::pair<uint64_t, int>> shuffleCells_;
   std::vector<int> shuffleElements_;
+  std::vector<PieceHandle> shuffleElementFrom_, shuffleElementTo_;
 
   // counters and flags
   int matchTotal_ = 0, comboCount_ = 0;

@@ -63,6 +63,7 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Asset<ElementPieceShowEvent>("ElementPieceShowEvent").Base<EntityAsset>();
   r.Asset<ElementPieceClickEvent>("ElementPieceClickEvent").Base<EntityAsset>();
   r.Asset<SceneObjectSkinConfig>("SceneObjectSkinConfig");
+  r.Asset<ElementData>("ElementData");
   r.Component<ElementPiece>("ElementPiece");
   r.Component<HiddenElementPiece>("HiddenElementPiece");
   r.Component<StickyElementPiece>("StickyElementPiece");

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "board/GamePiece.h"
+#include "board/elements/ElementPiece.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -135,6 +136,7 @@ void GameGrid::Clear() {
     if (auto* o = r.Get()) engine::Destroy(o);
   views_.clear();
   viewGens_.clear();
+  elements_.clear();
   backgrounds_.clear();
   items_.clear();
 }
@@ -158,6 +160,7 @@ void GameGrid::Init(const BoardLayout& layoutIn, const std::vector<std::string>&
   }
   std::array<PieceKindTraits, kPieceTypeSlots> traits{};
   ReadTraits(traits);
+  ReadElementBlocks();
   // A stream of its own from the game's seeded source, so a seeded run deals the same pieces.
   const uint64_t seed = engine::Random::Engine()();
   views_.reserve(size_t(layout.xDim * layout.yDim * 3 + 64));
@@ -177,8 +180,78 @@ void GameGrid::Init(const BoardLayout& layoutIn, const std::vector<std::string>&
     for (int x = 0; x < model_.xDim(); ++x)
       if (GamePiece* p = GetPiece(x, y))
         if (auto* c = p->GetComponent<ColorPiece>()) c->SetColor(model_.Get(p->Handle())->color);
+  SpawnElements();
   if (matchTotal) matchTotal->SetValue(0);
   if (comboCount) comboCount->SetValue(0);
+}
+
+void GameGrid::ReadElementBlocks() {
+  const ElementData* data = elementData.Get();
+  if (!data) return;
+  for (const ElementItemData& e : data->elements) {
+    if (e._template.empty() || data->GetElementData(e.type) != &e) continue;  // the first entry of a kind counts
+    engine::GameObject* o = MakeObject(e._template, "element");
+    if (!o) continue;
+    if (const auto* el = o->GetComponent<ElementPiece>()) model_.SetElementBlocks(int(e.type), el->IsBlock());
+    o->SetActive(false);
+    engine::Destroy(o);
+  }
+}
+
+void GameGrid::SpawnElements() {
+  const ElementData* data = elementData.Get();
+  for (int x = 0; x < model_.xDim(); ++x)
+    for (int y = 0; y < model_.yDim(); ++y) {
+      const PieceHandle h = model_.At(x, y);
+      const auto* p = model_.Get(h);
+      if (!p || p->element == kNoElement) continue;
+      const ElementItemData* entry = data ? data->GetElementData(ElementType(p->element)) : nullptr;
+      engine::GameObject* o = entry && !entry->_template.empty() ? MakeObject(entry->_template, "element") : nullptr;
+      ElementPiece* e = o ? o->GetComponent<ElementPiece>() : nullptr;
+      if (o && !e) {
+        spdlog::error("[GameGrid] the element template '{}' has no ElementPiece", entry->_template);
+        engine::Destroy(o);
+      }
+      if (!e || !ViewOf(h)) {
+        if (e) engine::Destroy(o);
+        model_.SetElement(h, kNoElement);  // nothing to carry: the piece plays as a plain one
+        continue;
+      }
+      if (entry->icon) e->SetIcon(entry->icon.Get());
+      SetElementView(h, e);
+    }
+}
+
+void GameGrid::SetElementView(PieceHandle h, ElementPiece* e) {
+  engine::GameObject* view = ViewOf(h);
+  if (!e || !view) return;
+  e->gameObject()->SetParent(view);
+  e->transform().SetLocalPosition({0, 0});
+  e->transform().SetLocalScale({1, 1});
+  if (h.index >= elements_.size()) elements_.resize(h.index + 1);
+  elements_[h.index] = e;
+}
+
+ElementPiece* GameGrid::ElementOf(PieceHandle h) const {
+  if (h.IsNull() || h.index >= elements_.size() || h.index >= viewGens_.size() || viewGens_[h.index] != h.gen)
+    return nullptr;
+  return elements_[h.index].Get();
+}
+
+void GameGrid::OnElementCleared(PieceHandle h, int) {
+  if (ElementPiece* e = ElementOf(h)) e->Clear();
+  if (h.index < elements_.size()) elements_[h.index] = nullptr;
+}
+
+void GameGrid::OnElementsHandedOver(const std::vector<PieceHandle>& from, const std::vector<PieceHandle>& to) {
+  handover_.clear();
+  for (PieceHandle f : from) {
+    handover_.push_back(ElementOf(f));
+    if (f.index < elements_.size()) elements_[f.index] = nullptr;
+  }
+  for (size_t i = 0; i < handover_.size() && i < to.size(); ++i)
+    if (ElementPiece* e = handover_[i].Get()) SetElementView(to[i], e);
+  handover_.clear();
 }
 
 engine::GameObject* GameGrid::ViewOf(PieceHandle h) const {
@@ -240,6 +313,7 @@ void GameGrid::OnPieceBroken(PieceHandle h) {
 void GameGrid::OnPieceDestroyed(PieceHandle h) {
   if (engine::GameObject* o = ViewOf(h)) engine::Destroy(o);
   if (h.index < views_.size()) views_[h.index] = nullptr;
+  if (h.index < elements_.size()) elements_[h.index] = nullptr;
 }
 
 void GameGrid::OnBackgroundDestroyed(int x, int y) {
@@ -355,7 +429,8 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
       .Field("match3Mission", &GameGrid::match3Mission)
       .Field("onPiecesClearedEvent", &GameGrid::onPiecesClearedEvent)
       .Field("onBoardIdleEvent", &GameGrid::onBoardIdleEvent)
-      .Field("highlightSortingOrder", &GameGrid::highlightSortingOrder);
+      .Field("highlightSortingOrder", &GameGrid::highlightSortingOrder)
+      .Field("elementData", &GameGrid::elementData);
   t.Method("HighLightAllOn", &GameGrid::HighLightAllOn)
       .Method("HighLightAllOff", &GameGrid::HighLightAllOff)
       .Method("SetNotDrag", &GameGrid::SetNotDrag)
@@ -405,6 +480,7 @@ void GameGridSetting::DrawGrid() {
     spdlog::error("[GameGridSetting] no board to build");
     return;
   }
+  if (elementData) g->elementData = elementData;
   std::vector<std::string> templates;
   for (const MatchItem& m : itemPieces) templates.push_back(m.groupPieceTemplate);
   g->Init(ToLayout(), templates);
@@ -429,7 +505,8 @@ void GameGridSetting::Reflect(engine::TypeBuilder<GameGridSetting>& t) {
       .Field("distanceItem", &GameGridSetting::distanceItem)
       .Field("itemPieces", &GameGridSetting::itemPieces)
       .Field("fillTime", &GameGridSetting::fillTime)
-      .Field("gameGrid", &GameGridSetting::gameGrid);
+      .Field("gameGrid", &GameGridSetting::gameGrid)
+      .Field("elementData", &GameGridSetting::elementData);
   t.Method("DrawGrid", &GameGridSetting::DrawGrid);
 }
 

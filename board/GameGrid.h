@@ -18,6 +18,8 @@
 
 namespace game {
 
+class ElementData;
+class ElementPiece;
 class GamePiece;
 class MissionVariable;
 
@@ -72,6 +74,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   engine::AssetRef<GameEvent> onBoardIdleEvent;
   /// Sorting order of the "Highlight" layer.
   int highlightSortingOrder = 40;
+  /// The element kinds the layout's element codes name (set by the layout holder).
+  engine::AssetRef<ElementData> elementData;
 
   /// Builds the board (the previous one is cleared first) and keeps the layout's item templates.
   void Init(const BoardLayout& layout, const std::vector<std::string>& itemTemplates);
@@ -88,6 +92,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   const BoardModel& model() const { return model_; }
   GamePiece* GetPiece(int x, int y) const;
   GamePiece* PieceOf(PieceHandle h) const;
+  /// The element object the piece carries, or null.
+  ElementPiece* ElementOf(PieceHandle h) const;
   /// The board-local position of a cell (one unit per cell).
   engine::Vec2 LocalPosition(float x, float y) const;
   /// The world position of a cell.
@@ -122,6 +128,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   void OnPieceClearStarted(PieceHandle h) override;
   void OnPieceBroken(PieceHandle h) override;
   void OnPieceDestroyed(PieceHandle h) override;
+  void OnElementCleared(PieceHandle h, int elementType) override;
+  void OnElementsHandedOver(const std::vector<PieceHandle>& from, const std::vector<PieceHandle>& to) override;
   void OnBackgroundDestroyed(int x, int y) override;
   void OnBackgroundMoved(int fromX, int fromY, int toX, int toY) override;
   void OnMatch(const std::vector<PieceHandle>& pieces) override;
@@ -135,12 +143,20 @@ class GameGrid : public SceneEntity, public BoardListener {
   engine::GameObject* ViewOf(PieceHandle h) const;
   engine::GameObject* MakeObject(const std::string& key, const char* fallbackName);
   void ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits);
+  /// Which element kinds block their piece, from the element templates.
+  void ReadElementBlocks();
+  /// One element object per piece whose layout cell names an element kind with a template; a
+  /// code without one places nothing and the piece carries no element.
+  void SpawnElements();
+  void SetElementView(PieceHandle h, ElementPiece* e);
 
   BoardModel model_;
   std::vector<engine::Ref<engine::GameObject>> views_;   // by piece slot
   std::vector<uint32_t> viewGens_;
   std::vector<engine::Ref<engine::GameObject>> backgrounds_;  // by cell
   std::vector<engine::Ref<engine::GameObject>> items_;        // by item slot
+  std::vector<engine::Ref<ElementPiece>> elements_;           // by piece slot
+  std::vector<engine::Ref<ElementPiece>> handover_;
   std::vector<std::string> itemTemplates_;
   std::vector<int> pieceKindTemplate_;  // PieceType -> index in pieceTemplates, -1 none
   std::vector<PieceHandle> blocked_;    // pieces with a blocker
@@ -163,6 +179,7 @@ class GameGridSetting : public SceneEntity {
   std::vector<MatchItem> itemPieces;
   float fillTime = 0.1f;
   engine::ObjectRef<GameGrid> gameGrid;
+  engine::AssetRef<ElementData> elementData;
 
   /// The layout as the board model reads it.
   BoardLayout ToLayout() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/GameGrid.h"
+#include "board/elements/ElementPiece.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Engine.h"
@@ -54,6 +55,8 @@ void GamePiece::Init(PieceHandle h, GameGrid* grid, PieceType type) {
   _type = type;
 }
 
+ElementPiece* GamePiece::Element() const { return grid_ ? grid_->ElementOf(handle_) : nullptr; }
+
 void GamePiece::SetPieceAlpha(float alpha) {
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
@@ -69,6 +72,8 @@ void GamePiece::HighlightOn(int highlightSortingOrder) {
     originalLayers_.push_back(s->sortingOrder);
     s->sortingOrder = highlightSortingOrder;
   }
+  // The element rides just above its piece on the highlight layer.
+  if (ElementPiece* e = Element()) e->SetLayer(highlightSortingOrder + 1);
   isHighlighted_ = true;
 }
 
@@ -77,6 +82,7 @@ void GamePiece::HighlightOff() {
   std::vector<engine::SpriteRenderer*> sprites;
   gameObject()->GetComponents(sprites);
   for (size_t i = 0; i < sprites.size() && i < originalLayers_.size(); ++i) sprites[i]->sortingOrder = originalLayers_[i];
+  if (ElementPiece* e = Element()) e->ResetLayer();
   isHighlighted_ = false;
 }
 
@@ -127,6 +133,8 @@ void GamePiece::OnBlockBreak() {
 void GamePiece::OnPointerDown(engine::Vec2 position) {
   if (onPieceSelect) onPieceSelect->Raise(this);
   if (!grid_) return;
+  // The element hears every press, also one that cannot move the piece it blocks.
+  if (ElementPiece* e = Element()) e->OnClick(gameObject());
   grid_->model().PressPiece(handle_, grid_->ToBoardUnits(position));
   // The marker shows only when the press started a drag of this piece.
   if (!selectTemplate.empty() && !selectInstance.Get() && grid_->model().pressedPiece() == handle_)

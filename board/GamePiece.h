@@ -23,6 +23,7 @@ class Rigidbody2D;
 
 namespace game {
 
+class ElementPiece;
 class GameGrid;
 class MissionVariable;
 
@@ -52,6 +53,8 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   PieceType Type() const { return _type; }
   GameGrid* GameGridRef() const { return grid_; }
   PieceHandle Handle() const { return handle_; }
+  /// The element object the piece carries, or null.
+  ElementPiece* Element() const;
   void Init(PieceHandle h, GameGrid* grid, PieceType type);
   /// Sets the alpha of the piece's sprites, keeping their colour.
   void SetPieceAlpha(float alpha);

@@ -234,6 +234,17 @@ void ElementPieceManager::Reflect(engine::TypeBuilder<ElementPieceManager>& t) {
       .Field("rotateSpeed", &ElementPieceManager::rotateSpeed);
 }
 
+const ElementItemData* ElementData::GetElementData(ElementType type) const {
+  for (const auto& e : elements)
+    if (e.type == type) return &e;
+  return nullptr;
+}
+
+void ElementData::Reflect(engine::TypeBuilder<ElementData>& t) {
+  t.Base<EntityAsset>();
+  t.Field("elements", &ElementData::elements);
+}
+
 const SceneObjectSkinConfigData& SceneObjectSkinConfig::GetDataById(const std::string& id) const {
   for (const auto& d : listData)
     if (d.Id == id) return d;

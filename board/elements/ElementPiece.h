@@ -112,6 +112,22 @@ class ElementPieceManager : public engine::Component {
   std::vector<Subscription> subscriptions_;
 };
 
+/// One element kind of a board: its picture and the template of its object (a prefab key).
+struct ElementItemData {
+  ElementType type = ElementType::Freeze;
+  engine::AssetRef<engine::Sprite> icon;
+  std::string _template;
+};
+
+/// The element kinds a board can place, looked up by the layout's element codes.
+class ElementData : public EntityAsset {
+ public:
+  std::vector<ElementItemData> elements;
+  /// The first entry of that kind, or null.
+  const ElementItemData* GetElementData(ElementType type) const;
+  static void Reflect(engine::TypeBuilder<ElementData>& t);
+};
+
 struct SceneObjectSkinConfigData {
   std::string Id;
   std::string go;  // prefab of the skin's object
@@ -135,6 +151,13 @@ class SceneObjectSkinConfig : public EntityAsset {
 #include "shell/services/RecordCodec.h"
 
 namespace engine {
+template <>
+struct Codec<game::ElementItemData> : game::RecordCodec<game::ElementItemData, Codec<game::ElementItemData>> {
+  using R = game::ElementItemData;
+  static auto Fields() {
+    return std::make_tuple(game::F("type", &R::type), game::F("icon", &R::icon), game::F("template", &R::_template));
+  }
+};
 template <>
 struct Codec<game::SceneObjectSkinConfigData>
     : game::RecordCodec<game::SceneObjectSkinConfigData, Codec<game::SceneObjectSkinConfigData>> {

@@ -156,7 +156,9 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     // the heads-up strip under it (which ends at y 620).
     for (const auto& child : l.level->children()) {
       const std::string name = child->Name();
-      if (name == "LevelScene" || name == "Board" || name == "BoardResults" || name == "BoardTargets") continue;
+      if (name == "LevelScene" || name == "Board" || name == "BoardResults" || name == "BoardTargets" ||
+          name == "BrickObstacles")
+        continue;
       std::vector<SpriteRenderer*> sprites;
       child->GetComponentsInChildren(sprites);
       for (SpriteRenderer* s : sprites) {

@@ -41,11 +41,13 @@ bool ReadByItsOwnLoader(const std::string& rel) {
 // Sorts content/ into what each loader reads; a file no loader reads is reported.
 std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::string>& problems) {
   std::vector<ContentFile> out;
+  // Image files are read through the Sprite assets that name them.
+  std::set<std::string> others, images;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
     std::string rel = fs::relative(entry.path(), root).generic_string();
     if (entry.path().extension() != ".json") {
-      problems.push_back(rel + ": not a JSON file; nothing under content/ reads it");
+      others.insert(rel);
       continue;
     }
     ContentFile f{rel, rel.substr(0, rel.size() - 5)};
@@ -65,9 +67,13 @@ std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::s
       // An asset names its type; a prefab is one object ({"name", "components", "children"} or an
       // instance of another prefab).
       f.kind = doc.contains("type") ? Kind::Asset : Kind::Prefab;
+      if (doc.value("type", "") == "Sprite" && doc.contains("image") && doc["image"].is_string())
+        images.insert(doc["image"].get<std::string>());
     }
     out.push_back(std::move(f));
   }
+  for (const auto& rel : others)
+    if (!images.count(rel)) problems.push_back(rel + ": not a JSON file; nothing under content/ reads it");
   std::sort(out.begin(), out.end(), [](const ContentFile& a, const ContentFile& b) { return a.rel < b.rel; });
   return out;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreensSupport.h"
+#include "framework/data/Data.h"
 #include "jigsaw/PuzzleData.h"
 #include "level/screens/LuckySpin.h"
 #include "level/screens/WinPopup.h"
@@ -101,6 +102,9 @@ TEST_F(WinScreenTest, TheInterstitialComesEveryThirdWinAndOnlyAfterItsTimeGap) {
   assets().Load<game::BoolVariable>("variables/hard_level_animation")->SetValue(false);
   auto* inter = assets().Load<game::InterAd>("ads/inter_ad");
   assets().Load<game::IntVariable>("level/win/time_next_show_inter")->SetValue(30);  // a shorter gap than shipped
+  // The element pieces of levels 4 and 9 were introduced before, so no introduction holds the game.
+  for (const char* kind : {"hidden", "sticky"})
+    game::Data::Set(std::string("tutorial_element_") + kind + "_name_new_element_is_showed", true);
   std::vector<int32_t> shownAt;
   for (int win = 1; win <= 10; ++win) {
     if (win == 7 || win == 9) start_.ticks += 31 * game::TimeUtils::kTicksPerSecond;  // the device clock jumps past the gap

@@ -1,0 +1,137 @@
+// The first level with element pieces introduces each kind once: its popup opens at the level's
+// first start with the kind's name, text and picture, holds the game, and shows its button later;
+// the next kind's popup waits until the first is closed. The game program over a progress folder:
+// --autoplay closes the popups and plays level 4 to its end, and a later run of level 9 (the same
+// kinds) over the same folder shows no popup.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "board/tutorials/TutorialPopup.h"
+#include "engine/core/Time.h"
+#include "framework/data/AESStringEncryptor.h"
+#include "framework/data/Data.h"
+#include "framework/data/FileDataService.h"
+#include "level_flow/ShippedLevelSupport.h"
+#include "shell/localization/Localization.h"
+
+namespace {
+
+class ElementTutorialTest : public shippedlevel::ShippedLevelTest {};
+
+TEST_F(ElementTutorialTest, LevelFourIntroducesEachElementKindOnceInTurn) {
+  ToMenu();
+  ToGameplay();
+  ASSERT_NE(Level(), nullptr);
+  // Level 4 takes the place of the first level in the gameplay scene.
+  engine::GameObject* holder = Level()->gameObject()->parent();
+  engine::Destroy(Level()->gameObject());
+  ASSERT_NE(engine::SceneLoader::Instantiate("levels/Level_4", holder->scene(), holder), nullptr);
+  ASSERT_EQ(Level()->gameObject()->Name(), "Level_4");
+  auto* manager = game::PopupManagerRegister::Get("GamePlay");
+  ASSERT_NE(manager, nullptr);
+  int shows = 0;
+  game::TutorialPopup* popup = nullptr;
+  for (int i = 0; i < 40 && !popup; ++i) {
+    Run(0.1);
+    popup = manager->GetPopup<game::TutorialPopup>();
+  }
+  ASSERT_NE(popup, nullptr) << "the popup opened";
+  Run(0.5);  // its opening on real time
+  const int id = popup->OnShow.Add([&] { ++shows; });
+  EXPECT_EQ(popup->txtName->Text()->text(), "Mystery Piece");
+  EXPECT_EQ(popup->iconUI->sprite.Get(), assets().Load<engine::Sprite>("sprites/board/element_hidden"));
+  EXPECT_TRUE(game::Data::Get<bool>("tutorial_element_hidden_name_new_element_is_showed", false));
+  EXPECT_FALSE(game::Data::Get<bool>("tutorial_element_sticky_name_new_element_is_showed", false))
+      << "the second kind waits while the first holds the game";
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  Run(1.6);
+  ASSERT_TRUE(popup->button->activeSelf());
+  popup->GotIt();
+  Run(1.0);
+  EXPECT_EQ(shows, 1) << "the sticky piece's introduction followed";
+  EXPECT_EQ(popup->txtName->Text()->text(), "Sticky Piece");
+  EXPECT_TRUE(game::Data::Get<bool>("tutorial_element_sticky_name_new_element_is_showed", false));
+  Run(2.1);
+  popup->GotIt();
+  Run(0.6);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "play goes on";
+  Run(3.0);
+  EXPECT_EQ(shows, 1) << "nothing more to introduce";
+  popup->OnShow.Remove(id);
+}
+
+// ---- the game program
+
+constexpr const char* kKey = "element_test_key";
+constexpr const char* kIv = "element_test_iv!";
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ProgramRun {
+ public:
+  ProgramRun() {
+    root = fs::temp_directory_path() / ("element_run_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "data");
+  }
+  ~ProgramRun() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  game::FileDataService::Map Stored() {
+    game::FileDataService::Map map;
+    auto plain = game::AESStringEncryptor(kKey, kIv).Decrypt(ReadAll(root / "data" / "data.dat"));
+    bool isNull = false;
+    std::string error;
+    if (plain) game::FileDataService::Parse(*plain, map, isNull, error);
+    return map;
+  }
+  void Plant(const game::FileDataService::Map& values) {
+    std::ofstream(root / "data" / "data.dat", std::ios::binary)
+        << *game::AESStringEncryptor(kKey, kIv).Encrypt(game::FileDataService::Serialize(values));
+  }
+  /// Plays from the home screen's Play button for `seconds` with the board on autoplay; stdout.
+  std::string Run(double seconds) {
+    std::ofstream(root / "script.jsonl") << R"({"t": 6.5, "tap": [540, 1600]})"
+                                         << "\n";
+    const std::string cmd =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) + " GAME_DATA_AES_IV='" +
+        kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --autoplay --seconds " + std::to_string(seconds) +
+        " --seed 3 --clock '2026-12-24 09:00:00' --data-dir '" + (root / "data").string() + "' --input '" +
+        (root / "script.jsonl").string() + "' > '" + (root / "stdout").string() + "' 2> /dev/null";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return ReadAll(root / "stdout");
+  }
+  fs::path root;
+};
+
+TEST(ElementProgramRun, AutoplayClosesTheIntroductionsAndTheyShowOnlyOnce) {
+  ProgramRun run;
+  run.Plant({{"main_level_current", int64_t(4)}});
+  const std::string first = run.Run(100);
+  EXPECT_TRUE(std::regex_search(first, std::regex("level 4 start\\npopup TutorialPopup\\npopup TutorialPopup\\n"
+                                                  "(.|\\n)*level 4 (win|lose)")))
+      << first;
+
+  game::FileDataService::Map stored = run.Stored();
+  stored["main_level_current"] = int64_t(9);  // the next level with the same kinds
+  run.Plant(stored);
+  const std::string second = run.Run(12);
+  EXPECT_NE(second.find("level 9 start"), std::string::npos) << second;
+  EXPECT_EQ(second.find("popup TutorialPopup"), std::string::npos) << "each kind is introduced once\n" << second;
+}
+
+}  // namespace
