@@ -171,7 +171,10 @@ void BulletBar::Reload() {
     engine::GameObject* o = engine::SceneLoader::Clone(*templ, parent);
     if (!o) break;
     o->SetActive(true);
-    if (iconSpacing != 0) o->transform().SetLocalPosition({iconSpacing * float(i), 0});
+    if (iconSpacing != 0 || rowSpacing != 0) {
+      const int32_t column = iconsPerRow > 0 ? i % iconsPerRow : i, row = iconsPerRow > 0 ? i / iconsPerRow : 0;
+      o->transform().SetLocalPosition({iconSpacing * float(column), -rowSpacing * float(row)});
+    }
     auto* icon = o->GetComponent<BulletBarIcon>();
     if (icon) icon->SetActive(false);
     _items.push_back(icon);
@@ -200,7 +203,9 @@ void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
   t.Base<SceneEntity>();
   t.Field("content", &BulletBar::content)
       .Field("iconTemplate", &BulletBar::iconTemplate)
-      .Field("iconSpacing", &BulletBar::iconSpacing);
+      .Field("iconSpacing", &BulletBar::iconSpacing)
+      .Field("iconsPerRow", &BulletBar::iconsPerRow)
+      .Field("rowSpacing", &BulletBar::rowSpacing);
 }
 
 // ---- tokens from matches ----

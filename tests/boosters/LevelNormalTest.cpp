@@ -266,7 +266,7 @@ TEST_F(LevelNormalTest, TheShippedBossLevelTurnsAMatchIntoAmmunitionAndShots) {
   Run(3.1);
   EXPECT_EQ(shooter->Amount(), 3) << "three tokens reached the bar";
   int damage = 0;
-  auto sub = assets().Load<game::IntGameEvent>("events/board/boss_damage")->Listen([&](const int32_t& d) { damage += d; });
+  auto sub = assets().Load<game::IntGameEvent>("scene/events/boss_shoot_dame")->Listen([&](const int32_t& d) { damage += d; });
   assets().Load<game::GameEvent>("events/board/boss_attack")->Raise();
   Run(1.1);
   EXPECT_EQ(damage, 15);
