@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/effects/ObjectPool.h"
 
 namespace game {
 
@@ -435,9 +436,11 @@ void BotShootController::Shoot() {
     b->Move(from, to, bulletMoveDuration, [self, ref, to] {
       BotShootController* c = self.Get();
       if (!c) return;
-      if (!c->bulletFx.empty())
-        if (engine::GameObject* fx = engine::SceneLoader::Instantiate(c->bulletFx, c->gameObject()->scene()))
-          fx->transform().SetPosition(to);
+      if (engine::GameObject* fx = c->bulletFx.Get())
+        if (engine::GameObject* f = ObjectPool::Shared().Rent(fx, c->gameObject())) {
+          f->transform().SetPosition(to);
+          f->transform().SetRotation(0);
+        }
       c->_bulletPool.Return(ref.Get());
       if (c->dameEvent) c->dameEvent->Raise(int32_t(c->bulletDame));
     }, {}, soundShoot.Get(), nullptr);

@@ -167,8 +167,8 @@ class BotShootController : public SceneEntity {
   float bulletMoveDuration = 1;
   engine::ObjectRef<engine::GameObject> bulletStartPosition;
   engine::ObjectRef<engine::GameObject> bulletTarget;
-  /// Prefab of the hit effect (optional).
-  std::string bulletFx;
+  /// Template of the hit effect (optional), rented from the shared pool at the target.
+  engine::ObjectRef<engine::GameObject> bulletFx;
   float bulletDame = 15;
   engine::AssetRef<IntGameEvent> onAddBulletAmountEvent;
   engine::AssetRef<GameEvent> onAttackEvent;

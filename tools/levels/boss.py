@@ -16,6 +16,9 @@ def apply(number, level):
     scene["children"].append({"name": "Goal", "components": [{"type": "Checker", "enabled": False}]})
     results = next(c for c in children if c["name"] == "BoardResults")
     results["children"] = [c for c in results["children"] if c["name"] != "OnCleared"]
+    # The boss stands larger than a companion; its waypoints (its children) scale with it.
+    boss = next(c for c in children if c["name"] == "BossHit")
+    boss["transform"] = {"position": [boss["transform"]["position"][0], 470], "scale": [1.0, 1.0]}
     # The shooter takes the companion bot's place in the left margin; it aims at the boss itself.
     level["children"] = [c for c in children if c["name"] != "BotReact"]
     level["children"].append({"prefab": "prefabs/board/boss_ammo", "name": "BossAmmo", "children": [
