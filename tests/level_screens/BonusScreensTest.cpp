@@ -194,6 +194,9 @@ TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBo
     if (!c.timeOut) {
       EXPECT_EQ(coins, level->targetPoint);
     }
+    // objects still scoring after the win, and a late win, do not change the bonus already set
+    level->levelPoint->SetValue(level->levelPoint->GetValue() + 50);
+    level->Win();
     Run(0.2);
     ASSERT_TRUE(Showing<game::LevelBonusPopup>());
     auto* chest = Screen<game::LevelBonusPopup>();
