@@ -12,7 +12,9 @@ void LevelBonus::OnComplete() {
 }
 
 void LevelBonus::Win() {
-  OnComplete();
+  // Only the win that ends the level sets the bonus: the chest shows and pays that amount, whatever
+  // arrives or asks for a win after it.
+  if (IsPlaying()) OnComplete();
   LevelBase::Win();
 }
 

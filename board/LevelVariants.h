@@ -11,6 +11,7 @@
 #include "board/LevelNormal.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "level/screens/PreWinData.h"
 
 namespace game {
 
@@ -35,18 +36,6 @@ class LevelBonus : public LevelNormal {
 class LevelBoss : public LevelNormal {
  public:
   static void Reflect(engine::TypeBuilder<LevelBoss>& t) { t.Base<LevelNormal>(); }
-};
-
-enum class LevelPreWinSequencePopupType : int32_t { Key = 0 };
-
-/// The content of the pre-win screen.
-struct LevelPreWinSequencePopupData {
-  LevelPreWinSequencePopupType type = LevelPreWinSequencePopupType::Key;
-  engine::AssetRef<engine::Sprite> sprite;
-  std::string desc;
-  engine::AssetRef<engine::Sprite> popupSprite;
-  int32_t startPoint = 0;
-  int32_t endPoint = 0;
 };
 
 class LevelPreWinSequence : public LevelNormal {
@@ -85,18 +74,3 @@ class LevelController : public SceneEntity {
 };
 
 }  // namespace game
-
-#include "shell/services/RecordCodec.h"
-
-namespace engine {
-template <>
-struct Codec<game::LevelPreWinSequencePopupData>
-    : game::RecordCodec<game::LevelPreWinSequencePopupData, Codec<game::LevelPreWinSequencePopupData>> {
-  using R = game::LevelPreWinSequencePopupData;
-  static auto Fields() {
-    return std::make_tuple(game::F("type", &R::type), game::F("sprite", &R::sprite), game::F("desc", &R::desc),
-                           game::F("popupSprite", &R::popupSprite), game::F("startPoint", &R::startPoint),
-                           game::F("endPoint", &R::endPoint));
-  }
-};
-}  // namespace engine

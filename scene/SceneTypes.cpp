@@ -38,7 +38,6 @@ void RegisterSceneTypes(engine::Registry& r) {
   RegisterSceneActionTypes(r);
   RegisterSceneCharacterTypes(r);
   RegisterSceneTrapTypes(r);
-  RegisterSceneBossTypes(r);
   r.Component<SceneLayers>("SceneLayers");
   r.Component<EffectAutoReturn>("EffectAutoReturn");
   r.Component<TriggerRelay>("TriggerRelay");
@@ -133,6 +132,7 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<Bottle>("Bottle");
 
   RegisterSceneBotTypes(r);
+  RegisterSceneBossTypes(r);  // after the bots: the shooter's attack is a bot animation action
 }
 
 }  // namespace game

@@ -146,7 +146,7 @@ boss = {"name": "BossHit", "children": [
      {"type": "CharacterBase", "animator": "Boss"},
      {"type": "BossHit", "character": "Boss", "idle": anim("idle", True), "Attack": anim("push"), "hit": anim("sad"), "die": anim("cheer"),
       "target": "Boss", "moveTos": [f"Waypoints/W{i}" for i in range(4)],
-      "levelSetupTime": "level/events/set_up_time", "onTimeCountDownUpdateEvent": E + "time_countdown_update",
+      "levelSetupTime": "level/events/set_up_time", "onTimeCountDownUpdateEvent": L + "time_count_down_update",
       "shootDameEvent": E + "boss_shoot_dame", "levelPointCount": "level/stats/level_point", "onCameraShakeEvent": E + "camera_shake"}]},
   {"name": "Results", "children": [
      listener("OnWin", L + "level_win", [call("Boss", "BossHit", "OnLevelWin")]),

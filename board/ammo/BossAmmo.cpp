@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "ui/effects/ObjectPool.h"
 
 namespace game {
 
@@ -171,7 +172,10 @@ void BulletBar::Reload() {
     engine::GameObject* o = engine::SceneLoader::Clone(*templ, parent);
     if (!o) break;
     o->SetActive(true);
-    if (iconSpacing != 0) o->transform().SetLocalPosition({iconSpacing * float(i), 0});
+    if (iconSpacing != 0 || rowSpacing != 0) {
+      const int32_t column = iconsPerRow > 0 ? i % iconsPerRow : i, row = iconsPerRow > 0 ? i / iconsPerRow : 0;
+      o->transform().SetLocalPosition({iconSpacing * float(column), -rowSpacing * float(row)});
+    }
     auto* icon = o->GetComponent<BulletBarIcon>();
     if (icon) icon->SetActive(false);
     items_.push_back(icon);
@@ -200,7 +204,9 @@ void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
   t.Base<SceneEntity>();
   t.Field("content", &BulletBar::content)
       .Field("iconTemplate", &BulletBar::iconTemplate)
-      .Field("iconSpacing", &BulletBar::iconSpacing);
+      .Field("iconSpacing", &BulletBar::iconSpacing)
+      .Field("iconsPerRow", &BulletBar::iconsPerRow)
+      .Field("rowSpacing", &BulletBar::rowSpacing);
 }
 
 // ---- tokens from matches ----
@@ -430,9 +436,11 @@ void BotShootController::Shoot() {
     b->Move(from, to, bulletMoveDuration, [self, ref, to] {
       BotShootController* c = self.Get();
       if (!c) return;
-      if (!c->bulletFx.empty())
-        if (engine::GameObject* fx = engine::SceneLoader::Instantiate(c->bulletFx, c->gameObject()->scene()))
-          fx->transform().SetPosition(to);
+      if (engine::GameObject* fx = c->bulletFx.Get())
+        if (engine::GameObject* f = ObjectPool::Shared().Rent(fx, c->gameObject())) {
+          f->transform().SetPosition(to);
+          f->transform().SetRotation(0);
+        }
       c->bulletPool_.Return(ref.Get());
       if (c->dameEvent) c->dameEvent->Raise(int32_t(c->bulletDame));
     }, {}, soundShoot.Get(), nullptr);

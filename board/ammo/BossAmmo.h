@@ -78,6 +78,9 @@ class BulletBar : public SceneEntity {
   /// World distance between the icons along x, for a bar outside the UI (0: the icons stay where
   /// the template is, for a layout group to place).
   float iconSpacing = 0;
+  /// Icons per row (0: one row); the next row starts `rowSpacing` lower.
+  int32_t iconsPerRow = 0;
+  float rowSpacing = 0;
   /// Called after every RemoveAmount.
   std::vector<std::function<void()>> RemoveEvent;
 
@@ -155,6 +158,7 @@ class MatchLevelBossManager : public SceneEntity {
 
 class BotShootController : public SceneEntity {
  public:
+  BotShootController() { tick = true; }
   engine::AssetRef<IntGameEvent> dameEvent;
   engine::AssetRef<FloatVariable> statePointValue;
   engine::ObjectRef<BulletBar> bulletBar;
@@ -163,8 +167,8 @@ class BotShootController : public SceneEntity {
   float bulletMoveDuration = 1;
   engine::ObjectRef<engine::GameObject> bulletStartPosition;
   engine::ObjectRef<engine::GameObject> bulletTarget;
-  /// Prefab of the hit effect (optional).
-  std::string bulletFx;
+  /// Template of the hit effect (optional), rented from the shared pool at the target.
+  engine::ObjectRef<engine::GameObject> bulletFx;
   float bulletDame = 15;
   engine::AssetRef<IntGameEvent> onAddBulletAmountEvent;
   engine::AssetRef<GameEvent> onAttackEvent;
@@ -179,6 +183,8 @@ class BotShootController : public SceneEntity {
   void DoEnable() override;
   void DoDisable() override;
   void CleanUp() override;
+  /// Writes the out-of-ammunition state each frame (the bot may have reset it).
+  void Tick() override { WriteState(); }
   static void Reflect(engine::TypeBuilder<BotShootController>& t);
 
  private:

@@ -15,6 +15,7 @@
 #include "framework/runner/DelayHandle.h"
 #include "framework/variables/Variables.h"
 #include "level/screens/OfferPopups.h"
+#include "level/screens/PreWinData.h"
 #include "shell/popups/PopupBase.h"
 
 namespace game {
@@ -57,18 +58,6 @@ class LevelBonusPopup : public PopupUI {
   DelayHandle delay_;
   bool opened_ = false;
   bool claimed_ = false;
-};
-
-enum class LevelPreWinSequencePopupType { Key = 0 };
-
-/// What a pre-win level hands to its screen.
-struct LevelPreWinSequencePopupData {
-  LevelPreWinSequencePopupType type = LevelPreWinSequencePopupType::Key;
-  engine::Ref<engine::Sprite> sprite;
-  std::string desc;
-  engine::Ref<engine::Sprite> popupSprite;
-  engine::Ref<engine::GameObject> startPoint;
-  engine::Ref<engine::GameObject> endPoint;
 };
 
 class LevelPreWinSequencePopup : public PopupUI {

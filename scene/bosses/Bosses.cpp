@@ -199,6 +199,11 @@ void BossHit::Play(const AnimationData& a, std::function<void()> done) {
 }
 
 void BossHit::Initialize() {
+  const char* missing = !character ? "character" : !target ? "target" : !levelSetupTime ? "levelSetupTime"
+                      : !onTimeCountDownUpdateEvent ? "onTimeCountDownUpdateEvent" : !shootDameEvent ? "shootDameEvent"
+                      : !levelPointCount ? "levelPointCount" : nullptr;
+  if (missing) spdlog::warn("[BossHit] '{}' has no {}; that part of the boss does nothing", gameObject()->Path(), missing);
+  if (moveTos.empty()) spdlog::warn("[BossHit] '{}' has no waypoints; it stays where it stands", gameObject()->Path());
   _isPlaying = true;
   Idle();
 }

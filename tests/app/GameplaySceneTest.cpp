@@ -8,6 +8,8 @@
 #include "board/BoardAutoplay.h"
 #include "board/GameGrid.h"
 #include "board/LevelNormal.h"
+#include "board/LevelVariants.h"
+#include "board/ammo/BossAmmo.h"
 #include "engine/core/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Random.h"
@@ -59,7 +61,8 @@ TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
 }
 
 // Every shipped level builds without a loader error and plays: a few seconds of autoplay make
-// matches on its own board, whose cleared pieces stream objects into its scene.
+// matches on its own board, whose cleared pieces stream objects into its scene (in the boss level
+// they drop ammunition).
 TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
   game::RegisterGameTypes();
   std::set<std::string> boards;
@@ -101,7 +104,16 @@ TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
     game::BoardAutoplay::Enable(false);
     EXPECT_GT(game::BoardAutoplay::Swaps(), swapsBefore) << "the board is played";
     EXPECT_GT(grid->model().matchTotal(), 0) << "and makes lines";
-    EXPECT_GT(spawn->Count(), spawn->countCreateOnStart) << "its cleared pieces stream objects";
+    if (dynamic_cast<game::LevelBoss*>(normal)) {
+      // the boss level's cleared pieces are ammunition instead
+      auto* ammo = level->Find("BossAmmo/Ammunition")->GetComponent<game::MatchLevelBossManager>();
+      ASSERT_NE(ammo, nullptr);
+      EXPECT_GT(ammo->TokensOut() + size_t(level->Find("BossAmmo/AmmoBar")->GetComponent<game::BulletBar>()->Amount()), 0u)
+          << "its cleared pieces drop ammunition";
+      EXPECT_EQ(spawn->Count(), 0) << "and stream nothing";
+    } else {
+      EXPECT_GT(spawn->Count(), spawn->countCreateOnStart) << "its cleared pieces stream objects";
+    }
   }
   EXPECT_EQ(boards.size(), 10u) << "every level has its own board";
 }

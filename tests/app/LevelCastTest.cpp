@@ -13,6 +13,8 @@
 #include "board/GameGrid.h"
 #include "board/LevelNormal.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "board/LevelVariants.h"
+#include "board/ammo/BossAmmo.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -26,6 +28,8 @@
 #include "framework/variables/Variables.h"
 #include "scene/bosses/Bosses.h"
 #include "scene/bots/BotAnimation.h"
+#include "ui/characters/AnimatorComponent.h"
+#include "ui/characters/CharacterBase.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/traps/Traps.h"
@@ -108,19 +112,69 @@ TEST(LevelCast, TrapAttacksOnALoss) {
   EXPECT_FALSE(trap->IsDied());
 }
 
-TEST(LevelCast, BossHitStepsOnTheCountdown) {
+TEST(LevelCast, BossWalksOnTheCountdownAndReachesItsLastWaypointWhenTheLevelIsLost) {
   ShippedLevel l(5);
   auto* boss = l.Find("BossHit/Boss")->GetComponent<game::BossHit>();
   ASSERT_TRUE(boss && l.normal);
   std::vector<int> stepsAt;  // seconds played when the boss took each step down
   int last = boss->LastIndex();
-  for (int s = 1; s <= 70; ++s) {
-    l.Play(1, false);
+  for (int s = 1; s <= 71 && !l.normal->IsLose(); ++s) {
+    l.Play(1, false);  // no moves: no ammunition, no hits
     if (boss->LastIndex() != last) stepsAt.push_back(s), last = boss->LastIndex();
   }
-  ASSERT_FALSE(stepsAt.empty()) << "the level's countdown drives the boss";
   // A 70 s level over four waypoints: a step every quarter, the last waypoint kept for the loss.
   EXPECT_EQ(stepsAt, (std::vector<int>{17, 34, 51}));
+  ASSERT_TRUE(l.normal->IsLose()) << "without hits the countdown ends the boss level in a loss";
+  EXPECT_EQ(l.Points(), 0) << "nothing else scores in the boss level";
+  GameObject* body = l.Find("BossHit/Boss");
+  const Vec2 lastPoint = l.Find("BossHit/Waypoints/W3")->transform().position();
+  EXPECT_GT(body->transform().position().y, lastPoint.y + 1);
+  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  l.Play(1.5f, false);  // the attack, then the move
+  EXPECT_LT(std::abs(body->transform().position().y - lastPoint.y), 1.f) << "the boss reached its last waypoint";
+}
+
+TEST(LevelCast, BossLevelIsWonByTheShootersHits) {
+  ShippedLevel l(5);
+  ASSERT_NE(dynamic_cast<game::LevelBoss*>(l.normal), nullptr) << "level 5 is the boss level";
+  auto* shooter = l.Find("BossAmmo/Ammunition")->GetComponent<game::BotShootController>();
+  auto* bar = l.Find("BossAmmo/AmmoBar")->GetComponent<game::BulletBar>();
+  auto* boss = l.Find("BossHit/Boss")->GetComponent<game::BossHit>();
+  ASSERT_TRUE(shooter && bar && boss);
+  ASSERT_EQ(bar->Max(), 10);
+  int hits = 0, hitPlayed = 0;
+  auto sub = l.engine.assets().Load<game::IntGameEvent>("scene/events/boss_shoot_dame")->Listen([&](const int32_t& d) {
+    EXPECT_EQ(d, 15);
+    ++hits;
+  });
+  auto* character = l.Find("BossHit/Boss")->GetComponent<game::CharacterBase>();
+  ASSERT_TRUE(character && character->Animator() && character->Animator()->AnimationState());
+  auto playing = [character] {
+    engine::TrackEntryHandle e = character->Animator()->AnimationState()->GetCurrent(0);
+    return e ? e->animation().name : std::string();
+  };
+  int arrived = 0;  // tokens that reached the bar
+  auto ammoSub = l.engine.assets().Load<game::IntGameEvent>("events/board/boss_add_bullet")->Listen([&](const int32_t& n) {
+    arrived += n;
+  });
+  int maxAmmo = 0;
+  game::BoardAutoplay::Enable(true);
+  for (int i = 0; i < 70 * 60 && !l.normal->IsWin() && !l.normal->IsLose(); ++i) {
+    game::BoardAutoplay::Pump(l.engine);
+    l.engine.Frame(1 / 60.f);
+    maxAmmo = std::max(maxAmmo, bar->Amount());
+    if (playing() == "sad") ++hitPlayed;
+    ASSERT_EQ(l.Points(), 15 * hits) << "the hits are the level's only points";
+    ASSERT_LE(hits, arrived) << "the shooter fires only the ammunition the matches made";
+  }
+  game::BoardAutoplay::Enable(false);
+  EXPECT_GT(maxAmmo, 0) << "matches fill the ammunition bar";
+  EXPECT_GT(hitPlayed, 0) << "the boss plays its hit";
+  ASSERT_TRUE(l.normal->IsWin()) << "the matches' ammunition wins the level before its time";
+  EXPECT_EQ(hits, (l.normal->targetPoint + 14) / 15) << "the level is won at the hit that reaches the target";
+  EXPECT_GE(l.Points(), l.normal->targetPoint);
+  l.Play(2, false);
+  EXPECT_EQ(playing(), "cheer") << "the boss plays its defeat";
 }
 
 TEST(LevelCast, BotsReactToAMatch) {
@@ -162,6 +216,8 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
       std::vector<SpriteRenderer*> sprites;
       child->GetComponentsInChildren(sprites);
       for (SpriteRenderer* s : sprites) {
+        // the boss level's ammunition tokens and shots fly from the board to the bar and the boss
+        if (s->GetComponent<game::BulletVirtual>() || s->GetComponent<game::Bullet>()) continue;
         const Vec2 p = s->gameObject()->transform().position();
         EXPECT_GT(std::abs(p.x), 211.f) << s->gameObject()->Path();
         EXPECT_LT(std::abs(p.x), 540.f) << s->gameObject()->Path();

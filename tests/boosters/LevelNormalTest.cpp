@@ -265,18 +265,26 @@ TEST_F(LevelNormalTest, TheShippedBossLevelTurnsAMatchIntoAmmunitionAndShots) {
   ASSERT_NE(Grid(), nullptr) << "the level carries its board";
   const auto normals = Grid()->GetPiecesOfType(game::PieceType::Normal);
   ASSERT_GE(normals.size(), 3u);
+  int damage = 0, arrived = 0;
+  auto sub = assets().Load<game::IntGameEvent>("scene/events/boss_shoot_dame")->Listen([&](const int32_t& d) { damage += d; });
+  auto ammoSub = assets().Load<game::IntGameEvent>("events/board/boss_add_bullet")->Listen([&](const int32_t& n) { arrived += n; });
   game::MatchPieceInfo info;
   info.pieces.assign(normals.begin(), normals.begin() + 3);
   assets().Load<game::MatchPieceEvent>("events/board/match_pieces")->Raise(info);
   EXPECT_EQ(manager->TokensOut(), 3u);
   Run(3.1);
-  EXPECT_EQ(shooter->Amount(), 3) << "three tokens reached the bar";
-  int damage = 0;
-  auto sub = assets().Load<game::IntGameEvent>("events/board/boss_damage")->Listen([&](const int32_t& d) { damage += d; });
+  EXPECT_EQ(arrived, 3) << "three tokens reached the bar";
+  // The shooter bot attacks once a second while it has ammunition, and rests without.
+  Run(4.0);
+  EXPECT_EQ(damage, 45);
+  EXPECT_EQ(shooter->Amount(), 0);
+  Run(2.0);
+  EXPECT_EQ(damage, 45) << "no shot without ammunition";
+  // An attack asked for by hand still flies and hits.
   assets().Load<game::GameEvent>("events/board/boss_attack")->Raise();
   Run(1.1);
-  EXPECT_EQ(damage, 15);
-  EXPECT_EQ(shooter->Amount(), 2);
+  EXPECT_EQ(damage, 60);
+  EXPECT_EQ(shooter->Amount(), 0);
   engine::Destroy(boss);
   Run(0.5);
 }

@@ -4,10 +4,14 @@
 // its opening to the end of its fly-out, whichever way it closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelScreensSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "framework/runner/App.h"
+#include "board/LevelVariants.h"
+#include "level/loading/LevelLoad.h"
 #include "level/screens/BonusScreens.h"
 #include "level/screens/WinPopup.h"
 
@@ -149,6 +153,79 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   engine::Destroy(screen->gameObject());
   Run(0.1);
   EXPECT_FALSE(Paused()) << "a screen that goes away gives the game back";
+}
+
+TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBonusOnce) {
+  // points the board adds (the scene's first batch scores a few more by itself), and whether the
+  // countdown ends the level or the target does
+  struct Case {
+    int32_t added;
+    bool timeOut;
+  } const cases[] = {{30, true}, {0, true}, {500, false}};
+  for (const Case c : cases) {
+    SCOPED_TRACE(c.added);
+    SetUp();
+    ToMenu();
+    Normal()->SetLevelCurrent(8);
+    engine::Scene* kept = world().GetScene("DontDestroyOnLoad");
+    engine::GameObject* flow = kept ? kept->Find("LevelFlow") : nullptr;
+    auto* window = flow ? flow->GetComponentInChildren<game::LevelLoadManager>() : nullptr;
+    ASSERT_NE(window, nullptr);
+    window->OnReload();  // the level window follows the stored level, as at a start-up on level 8
+    engine_->SetRenderer(&renderer);
+    engine_->drawFrames = false;  // drawn only for the picture
+    Run(1.0);
+    ToGameplay();
+    auto* level = dynamic_cast<game::LevelBonus*>(Level());
+    ASSERT_NE(level, nullptr) << "level 8 is a bonus level";
+    ASSERT_EQ(level->gameObject()->Name(), "Level_8");
+    ASSERT_TRUE(level->IsPlaying());
+    game::UserData::SetCoin(100);
+    const size_t endsBefore = Ends().size();
+    level->AddPoints(c.added);
+    if (c.timeOut) Run(level->levelTime + 0.5);
+    engine_->drawFrames = true;
+    ASSERT_TRUE(level->IsWin()) << "a bonus level is never lost";
+    EXPECT_FALSE(level->IsLose());
+    const int32_t coins = std::max(20, std::min(level->Points(), level->targetPoint));
+    if (c.added == 0) {
+      EXPECT_EQ(coins, 20) << "the few points of the scene's first batch get the smallest bonus";
+    }
+    if (!c.timeOut) {
+      EXPECT_EQ(coins, level->targetPoint);
+    }
+    // objects still scoring after the win, and a late win, do not change the bonus already set
+    level->levelPoint->SetValue(level->levelPoint->GetValue() + 50);
+    level->Win();
+    Run(0.2);
+    ASSERT_TRUE(Showing<game::LevelBonusPopup>());
+    auto* chest = Screen<game::LevelBonusPopup>();
+    EXPECT_EQ(TextOf(chest->gameObject(), "Panel/Coins/Amount"), "+" + std::to_string(coins));
+    Run(0.8);
+    ASSERT_TRUE(chest->buttonTapToOpen->activeSelf());
+    const engine::Vec2 open = CenterOf(chest->buttonTapToOpen.Get());
+    Tap(open);
+    Tap(open);  // a second tap on the spent control opens nothing more
+    Run(0.7);
+    if (c.added == 30) Shot("shipped_level_bonus_chest.png");
+    ASSERT_TRUE(chest->buttonTapToClaim->activeSelf());
+    const engine::Vec2 claim = CenterOf(chest->buttonTapToClaim.Get());
+    Tap(claim);
+    EXPECT_EQ(game::UserData::Coin(), 100 + coins);
+    Tap(claim);
+    chest->Claim();
+    EXPECT_EQ(game::UserData::Coin(), 100 + coins) << "the bonus is paid once";
+    for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
+    EXPECT_FALSE(Showing<game::LevelBonusPopup>()) << "closed once the coins landed";
+    Run(1.5);
+    EXPECT_TRUE(Showing<game::WinPopup>());
+    EXPECT_EQ(game::UserData::Coin(), 100 + coins) << "the win screen pays only what it offers itself";
+    EXPECT_EQ(Normal()->LevelCurrent(), 9) << "the win advances once";
+    ASSERT_EQ(Ends().size(), endsBefore + 1) << "one end record";
+    EXPECT_EQ(Ends().back().p["result"], "win");
+    TearDown();
+  }
+  SetUp();  // the fixture's own tear-down follows
 }
 
 }  // namespace

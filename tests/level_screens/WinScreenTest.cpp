@@ -6,6 +6,7 @@
 #include "framework/data/Data.h"
 #include "jigsaw/PuzzleData.h"
 #include "level/screens/LuckySpin.h"
+#include "level/screens/BonusScreens.h"
 #include "level/screens/WinPopup.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/buttons/ButtonBase.h"
@@ -33,7 +34,16 @@ class WinScreenTest : public LevelScreensTest {
   engine::GameObject* WinObj() { return Win() ? Win()->gameObject() : nullptr; }
   void ToWinScreen() {
     WinLevel();
-    Run(1.6);
+    Run(0.2);
+    if (Showing<game::LevelBonusPopup>()) {  // a bonus level: its chest comes first
+      auto* chest = Screen<game::LevelBonusPopup>();
+      Run(0.8);
+      chest->OpenChest();
+      Run(0.7);
+      chest->Claim();
+      for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
+    }
+    Run(1.4);
     ASSERT_TRUE(Showing<game::WinPopup>()) << "the win screen follows the win record's delay";
   }
 };
