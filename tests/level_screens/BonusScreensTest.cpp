@@ -166,6 +166,7 @@ TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBo
     SCOPED_TRACE(c.added);
     SetUp();
     ToMenu();
+    MeetTheGuides();  // no booster introduction holds the countdown
     Normal()->SetLevelCurrent(8);
     engine::Scene* kept = world().GetScene("DontDestroyOnLoad");
     engine::GameObject* flow = kept ? kept->Find("LevelFlow") : nullptr;
