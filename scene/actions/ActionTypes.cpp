@@ -28,7 +28,8 @@ void RegisterSceneActionTypes(engine::Registry& r) {
   r.Component<ForestUntilAction>("ForestUntilAction");
   r.Component<LavaUntilAction>("LavaUntilAction");
   r.Component<WinterUntilAction>("WinterUntilAction");
-  r.Asset<VibrateAnimationAction>("VibrateAnimationAction").Base<EntityAsset>();
+  r.Asset<AnimationAction>("AnimationAction").Base<EntityAsset>();
+  r.Asset<VibrateAnimationAction>("VibrateAnimationAction").Base<AnimationAction>();
 }
 
 }  // namespace game

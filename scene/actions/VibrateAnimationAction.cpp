@@ -5,8 +5,13 @@
 
 namespace game {
 
-void VibrateAnimationAction::Reflect(engine::TypeBuilder<VibrateAnimationAction>& t) {
+void AnimationAction::Reflect(engine::TypeBuilder<AnimationAction>& t) {
   t.Base<EntityAsset>();
+  t.Method("Play", &AnimationAction::Play).Method("Stop", &AnimationAction::Stop);
+}
+
+void VibrateAnimationAction::Reflect(engine::TypeBuilder<VibrateAnimationAction>& t) {
+  t.Base<AnimationAction>();
   t.Field("distane", &VibrateAnimationAction::distane)
       .Field("duration", &VibrateAnimationAction::duration)
       .Field("totalTime", &VibrateAnimationAction::totalTime);

@@ -1,5 +1,5 @@
 #pragma once
-// Animation actions: shared assets that animate whichever target they are given. Being assets,
+// Animation actions (scene/actions/AnimationAction.h) animate whichever target they are given;
 // one instance serves every configuration naming it, so what a run holds (its tween, its delayed
 // end, the start point) is kept per target.
 //   VibrateAnimationAction  shakes the target along x for `totalTime` (unscaled), then puts it back
@@ -8,22 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
-#include "framework/entity/EntityAsset.h"
+#include "scene/actions/AnimationAction.h"
 
 namespace game {
-
-class AnimationAction : public EntityAsset {
- public:
-  void SetTarget(engine::GameObject* target) { target_ = engine::Ref<engine::GameObject>(target); }
-  engine::GameObject* Target() const { return target_.Get(); }
-  virtual void SetIsPlaying(bool value) = 0;
-  virtual bool IsPlaying() const = 0;
-  virtual void Play() = 0;
-  virtual void Stop() = 0;
-
- private:
-  engine::Ref<engine::GameObject> target_;
-};
 
 class VibrateAnimationAction : public AnimationAction {
  public:

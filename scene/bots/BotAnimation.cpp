@@ -6,11 +6,6 @@
 
 namespace game {
 
-void AnimationAction::Reflect(engine::TypeBuilder<AnimationAction>& t) {
-  t.Base<EntityAsset>();
-  t.Method("Play", &AnimationAction::Play).Method("Stop", &AnimationAction::Stop);
-}
-
 float AnimationSoundConfig::PlayedTime() const { return float(engine::Time::time()) - StartTime; }
 
 const std::string& AnimationSoundConfig::ClipName() const {

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "framework/entity/EntityAsset.h"
+#include "scene/actions/AnimationAction.h"
 #include "framework/entity/SceneEntity.h"
 #include "scene/bots/BotClip.h"
 #include "scene/bots/NewBot.h"
@@ -21,21 +22,6 @@
 namespace game {
 
 enum class SoundPlayMode { None = 0, Single = 1, Random = 2 };
-
-/// Asset action a clip can trigger (moving or shaking a target); the base does nothing.
-class AnimationAction : public EntityAsset {
- public:
-  engine::ObjectRef<engine::GameObject> target;
-  void SetTarget(engine::GameObject* t) { target.Set(t); }
-  virtual void SetIsPlaying(bool playing) { isPlaying_ = playing; }
-  virtual bool IsPlaying() const { return isPlaying_; }
-  virtual void Play() {}
-  virtual void Stop() {}
-  static void Reflect(engine::TypeBuilder<AnimationAction>& t);
-
- protected:
-  bool isPlaying_ = false;
-};
 
 struct AnimationSoundConfig {
   BotClipTransition transition;

@@ -19,7 +19,6 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Component<NewBot>("NewBot");
 
   r.Enum<SoundPlayMode>({{"None", SoundPlayMode::None}, {"Single", SoundPlayMode::Single}, {"Random", SoundPlayMode::Random}});
-  r.Asset<AnimationAction>("AnimationAction").Base<EntityAsset>();
   r.Component<BotActionConfig>("BotActionConfig");
   r.Component<BotAnimatorController>("BotAnimatorController");
   r.Component<BotAnimationController2>("BotAnimationController2");

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/actions/VibrateAnimationAction.h"
+#include "scene/bots/BotAnimation.h"
 #include "tests/scene2/ActionFixture.h"
 
 namespace scenetest {
@@ -156,6 +157,23 @@ TEST_F(ActionsTest, ShakeRunsOnUnscaledTime) {
   Run(1.05f);
   EXPECT_FALSE(shake->IsPlaying());
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(ActionsTest, AShakeServesAsABotClipsAction) {
+  // One family of animation actions: a bot's clip plays the shake through the family's base.
+  auto* shake = NewAsset<game::VibrateAnimationAction>();
+  game::AnimationSoundConfig clip;
+  clip.animationAction = shake;
+  engine::GameObject* a = At("A", {0, 0});
+  game::AnimationAction* action = clip.animationAction.Get();
+  action->SetTarget(a);
+  action->Play();
+  EXPECT_TRUE(action->IsPlaying());
+  Run(0.1f);
+  EXPECT_NE(a->transform().position().x, 0) << "the bot's clip shook its target";
+  action->Stop();
+  EXPECT_FALSE(action->IsPlaying());
+  EXPECT_FLOAT_EQ(a->transform().position().x, 0);
 }
 
 }  // namespace
