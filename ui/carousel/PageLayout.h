@@ -71,7 +71,7 @@ class PageButton : public SceneEntity {
   int _index = 0;
   int _currentPage = 0;
   engine::Ref<ButtonUI> _buttonUI;
-  int clickId_ = 0;
+  Subscription clickSub_;
   Subscription pageSub_;
 };
 
