@@ -47,12 +47,12 @@ void RegisterGameTypes() {
   RegisterShellFeatureTypes(r);
   RegisterShellDebugTypes(r);
   RegisterUiKitTypes(r);
+  RegisterRewardTypes(r);  // before the folders whose resources rewards feed: they add their kinds
   RegisterBoosterTypes(r);
   RegisterEnergyTypes(r);
   RegisterJigsawTypes(r);
   RegisterShopTypes(r);
   RegisterDiamondHuntTypes(r);
-  RegisterRewardTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);

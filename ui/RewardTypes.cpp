@@ -10,8 +10,10 @@
 
 namespace game {
 
-// The reward kinds, the grant and the wallet (the resources that rewards feed register with their
-// own folders).
+void RegisterWalletRewards();
+
+// The reward kinds, the grant and the wallet. The folders of the other resources that rewards feed
+// register those kinds' grants and reward classes, after these.
 void RegisterRewardTypes(engine::Registry& r) {
   r.Enum<ERewardType>({{"None", ERewardType::None},
                        {"Coin", ERewardType::Coin},
@@ -41,11 +43,10 @@ void RegisterRewardTypes(engine::Registry& r) {
   r.Asset<RewardStarData>("RewardStarData");
   r.Asset<RewardPieceData>("RewardPieceData");
   r.Asset<RewardNoelPointData>("RewardNoelPointData");
-  r.Asset<RewardBoosterData>("RewardBoosterData");
-  r.Asset<RewardSkinData>("RewardSkinData");
   r.Asset<RewardHeartImmortalData>("RewardHeartImmortalData");
   r.Asset<RewardManagerBase>("RewardManagerBase");
   r.Asset<RewardManager>("RewardManager");
+  RegisterWalletRewards();
   r.Asset<RewardConfigData>("RewardConfigData");
   r.Asset<ChestRewardConfig>("ChestRewardConfig");
   r.Asset<MissionVariable>("MissionVariable");

@@ -1,5 +1,6 @@
-// Registers the booster kinds and the booster counts.
+// Registers the booster kinds, the booster counts and the booster rewards.
 #include "board/boosters/BoosterData.h"
+#include "board/boosters/RewardBoosterData.h"
 #include "engine/reflect/Registry.h"
 
 namespace game {
@@ -11,6 +12,7 @@ void RegisterBoosterTypes(engine::Registry& r) {
                         {"Swap", EBoosterType::Swap}});
   r.Asset<BoosterData>("BoosterData");
   r.Asset<BoosterSources>("BoosterSources");
+  RegisterBoosterRewards(r);
 }
 
 }  // namespace game

@@ -1,9 +1,14 @@
-// Registers the diamond hunt's points.
+// Registers the diamond hunt's points, and the diamond rewards.
 #include "engine/reflect/Registry.h"
 #include "events/hunt/DiamondHuntData.h"
 
 namespace game {
 
-void RegisterDiamondHuntTypes(engine::Registry& r) { r.Asset<DiamondHuntData>("DiamondHuntData"); }
+void RegisterDiamondHuntRewards(engine::Registry& r);
+
+void RegisterDiamondHuntTypes(engine::Registry& r) {
+  r.Asset<DiamondHuntData>("DiamondHuntData");
+  RegisterDiamondHuntRewards(r);
+}
 
 }  // namespace game

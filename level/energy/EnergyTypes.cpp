@@ -1,9 +1,14 @@
-// Registers the energy (hearts) the levels spend.
+// Registers the energy (hearts) the levels spend, and the heart rewards.
 #include "engine/reflect/Registry.h"
 #include "level/energy/EnergyData.h"
 
 namespace game {
 
-void RegisterEnergyTypes(engine::Registry& r) { r.Asset<EnergyData>("EnergyData"); }
+void RegisterEnergyRewards(engine::Registry& r);
+
+void RegisterEnergyTypes(engine::Registry& r) {
+  r.Asset<EnergyData>("EnergyData");
+  RegisterEnergyRewards(r);
+}
 
 }  // namespace game

@@ -116,7 +116,7 @@ void LevelLoadManager::Initialize() {
   }
   source->Initialize();
   Refresh();
-  source->OnChangedEvent.AddUnique(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this));
+  subscriptions_.push_back(source->OnChangedEvent.Add(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this)));
   if (playLevelByIndexEvent) subscriptions_.push_back(playLevelByIndexEvent->AddListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this)));
   if (onReloadEvent) subscriptions_.push_back(onReloadEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this)));
   if (playLevelCurrentEvent) subscriptions_.push_back(playLevelCurrentEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this)));
@@ -130,7 +130,6 @@ void LevelLoadManager::CleanUp() {
   *alive_ = false;
   if (!initialized_) return;
   initialized_ = false;
-  if (source) source->OnChangedEvent.Remove(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this));
   if (gameModeCurrent_) gameModeCurrent_->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
   subscriptions_.clear();
   ReleaseCache();

@@ -45,15 +45,14 @@ TriggerRelay* Checker::Relay() {
 }
 
 void Checker::DoEnable() {
-  if (TriggerRelay* r = Relay()) r->OnEnter2DEvent.AddUnique(RelayCb::Bind<&Checker::OnEnter>(this));
+  if (TriggerRelay* r = Relay())
+    enterSub_ = r->OnEnter2DEvent.Add(RelayCb::Bind<&Checker::OnEnter>(this));
   else spdlog::warn("[Checker] '{}' has no trigger relay; nothing scores here", gameObject()->Path());
   if (!levelPointCount) spdlog::warn("[Checker] '{}' has no level point counter", gameObject()->Path());
   _isPlaying = true;
 }
 
-void Checker::DoDisable() {
-  if (TriggerRelay* r = triggerRelay.Get()) r->OnEnter2DEvent.Remove(RelayCb::Bind<&Checker::OnEnter>(this));
-}
+void Checker::DoDisable() { enterSub_.Reset(); }
 
 void Checker::OnEnter(engine::Collider2D* other) {
   if (!other || !other->gameObject()) return;

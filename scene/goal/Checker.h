@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
 #include "scene/core/TriggerRelay.h"
@@ -48,6 +49,7 @@ class Checker : public SceneEntity {
   void OnEnter(engine::Collider2D* other);
   TriggerRelay* Relay();
   bool _isPlaying = false;
+  Subscription enterSub_;  // the relay's enter notifications, while enabled
 };
 
 }  // namespace game

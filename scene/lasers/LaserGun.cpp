@@ -156,14 +156,18 @@ void LaserGunManager::Reflect(engine::TypeBuilder<LaserGunManager>& t) {
 }
 
 void LaserGunManager::OnEnable() {
-  for (LaserGunMovePoint& d : gunDatas)
-    if (LaserGun* g = d.gun.Get()) g->onGunCompleted.AddUnique(CallbackList<void(LaserGun*)>::D::Bind<&LaserGunManager::OnGunCompleted>(this));
+  const auto completed = CallbackList<void(LaserGun*)>::D::Bind<&LaserGunManager::OnGunCompleted>(this);
+  gunSubs_.clear();
+  for (LaserGunMovePoint& d : gunDatas) {
+    LaserGun* g = d.gun.Get();
+    // A gun listed twice still reports its completion once.
+    if (g && !g->onGunCompleted.Contains(completed)) gunSubs_.push_back(g->onGunCompleted.Add(completed));
+  }
   if (autoStartOnEnable) StartSequence();
 }
 
 void LaserGunManager::OnDisable() {
-  for (LaserGunMovePoint& d : gunDatas)
-    if (LaserGun* g = d.gun.Get()) g->onGunCompleted.Remove(CallbackList<void(LaserGun*)>::D::Bind<&LaserGunManager::OnGunCompleted>(this));
+  gunSubs_.clear();
   sequence_.Stop();
   move_.Kill();
 }

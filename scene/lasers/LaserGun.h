@@ -112,6 +112,7 @@ class LaserGunManager : public engine::Component {
   int _currentGunIndex = -1;
   engine::RoutineHandle sequence_;
   engine::TweenHandle move_;
+  std::vector<Subscription> gunSubs_;  // each listed gun's completion, once per gun, while enabled
 };
 
 }  // namespace game

@@ -27,13 +27,12 @@ TriggerRelay* ReturnSpawnObject::Relay() {
 }
 
 void ReturnSpawnObject::DoEnable() {
-  if (TriggerRelay* r = Relay()) r->OnEnter2DEvent.AddUnique(RelayCb::Bind<&ReturnSpawnObject::OnEnter>(this));
+  if (TriggerRelay* r = Relay())
+    enterSub_ = r->OnEnter2DEvent.Add(RelayCb::Bind<&ReturnSpawnObject::OnEnter>(this));
   else spdlog::warn("[ReturnSpawnObject] '{}' has no trigger relay; nothing is returned", gameObject()->Path());
 }
 
-void ReturnSpawnObject::DoDisable() {
-  if (TriggerRelay* r = triggerRelay.Get()) r->OnEnter2DEvent.Remove(RelayCb::Bind<&ReturnSpawnObject::OnEnter>(this));
-}
+void ReturnSpawnObject::DoDisable() { enterSub_.Reset(); }
 
 void ReturnSpawnObject::OnEnter(engine::Collider2D* other) {
   if (!other || !other->gameObject()) return;
@@ -54,14 +53,10 @@ void Port::Initialize() {
     spdlog::warn("[Port] '{}' has no trigger relay; it moves nothing", gameObject()->Path());
     return;
   }
-  r->OnEnter2DEvent.AddUnique(RelayCb::Bind<&Port::OnEnter>(this));
-  listened_ = r;
+  enterSub_ = r->OnEnter2DEvent.Add(RelayCb::Bind<&Port::OnEnter>(this));
 }
 
-void Port::CleanUp() {
-  if (TriggerRelay* r = listened_.Get()) r->OnEnter2DEvent.Remove(RelayCb::Bind<&Port::OnEnter>(this));
-  listened_.Reset();
-}
+void Port::CleanUp() { enterSub_.Reset(); }
 
 void Port::OnEnter(engine::Collider2D* other) {
   if (!other || !other->gameObject()) return;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/runner/Subscription.h"
 #include "scene/core/TriggerRelay.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class ReturnSpawnObject : public SceneEntity {
  private:
   void OnEnter(engine::Collider2D* other);
   TriggerRelay* Relay();
+  Subscription enterSub_;  // the relay's enter notifications, while enabled
 };
 
 /// Moves each spawned object that enters it (once per rent) to the point of the port `to`.
@@ -46,7 +48,7 @@ class Port : public SceneEntity {
 
  private:
   void OnEnter(engine::Collider2D* other);
-  engine::Ref<TriggerRelay> listened_;
+  Subscription enterSub_;  // the relay's enter notifications, from Initialize to CleanUp
   bool warnedNoTarget_ = false;
 };
 

@@ -4,11 +4,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include "board/boosters/RewardBoosterData.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/Constants.h"
 #include "shell/startup/GameSettings.h"
+#include "shop/skins/RewardSkinData.h"
 #include "ui/rewards/RewardData.h"
 #include "ui/rewards/RewardManager.h"
 

@@ -233,9 +233,8 @@ void PopupManagerBase::TryRunQueue() {
 }
 
 void PopupManagerBase::DropQueueHandler() {
-  if (PopupBase* p = queueShowing_.Get()) p->OnClosed.Remove(queueClosedListener_);
+  queueClosedSub_.Reset();
   queueShowing_.Reset();
-  queueClosedListener_ = 0;
 }
 
 void PopupManagerBase::ShowNextQueued() {
@@ -254,7 +253,7 @@ void PopupManagerBase::ShowNextQueued() {
     RefreshOrders();
     engine::Ref<PopupManagerBase> self(this);
     queueShowing_ = engine::Ref<PopupBase>(popup);
-    queueClosedListener_ = popup->OnClosed.Add([self] {
+    queueClosedSub_ = popup->OnClosed.Listen([self] {
       if (PopupManagerBase* m = self.Get()) m->OnQueuedClosed();
     });
     popup->Show(next.IsAnimatedShow, next.IsAnimatedHide, next.Data, std::move(next.OnComplete));

@@ -122,7 +122,7 @@ class PopupManagerBase : public SceneEntity {
   bool isQueueProcessing = false;
   // The queued popup whose closing advances the queue, and its OnClosed listener.
   engine::Ref<PopupBase> queueShowing_;
-  int queueClosedListener_ = 0;
+  Subscription queueClosedSub_;
 };
 
 /// The game's manager: registers itself under the name of its kind while it exists.

@@ -38,10 +38,7 @@ void AudioService::Initialize() {
 
 void AudioService::CleanUp() {
   SceneEntity::CleanUp();
-  for (AudioComponent* p : activeAudios) {
-    p->OnCompleted.Remove(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
-    Return(p);
-  }
+  for (AudioComponent* p : activeAudios) Return(p);
   activeAudios.clear();
   soundOfPlayer_.clear();
   for (AudioComponent* p : idle_)
@@ -83,6 +80,7 @@ AudioComponent* AudioService::Rent() {
 void AudioService::Return(AudioComponent* p) {
   if (!p) return;
   soundOfPlayer_.erase(p);
+  completedSubs_.erase(p);
   p->Stop();
   if (p->gameObject()) p->gameObject()->SetActive(false);
   if (std::find(idle_.begin(), idle_.end(), p) == idle_.end()) idle_.push_back(p);
@@ -97,7 +95,7 @@ bool AudioService::PassesRepeatGuard(engine::AudioClip* clip) {
 }
 
 void AudioService::Start(AudioComponent* player, SoundData* sound) {
-  player->OnCompleted.AddUnique(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
+  completedSubs_[player] = player->OnCompleted.Add(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
   activeAudios.push_back(player);
   soundOfPlayer_[player] = sound;
 }
@@ -128,7 +126,6 @@ void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
 }
 
 void AudioService::OnPlayerCompleted(AudioComponent* player) {
-  player->OnCompleted.Remove(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
   std::erase(activeAudios, player);
   Return(player);
 }

@@ -76,6 +76,7 @@ class AudioService : public SceneEntity {
   size_t created_ = 0;
   std::unordered_map<const engine::AudioClip*, double> lastSoundPlayedTimes_;
   std::unordered_map<const AudioComponent*, SoundData*> soundOfPlayer_;
+  std::unordered_map<const AudioComponent*, Subscription> completedSubs_;  // each active player's end
   std::vector<Subscription> subscriptions_;
   bool initialized_ = false;
 };

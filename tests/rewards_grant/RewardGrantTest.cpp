@@ -6,11 +6,14 @@
 
 #include "GrantFixture.h"
 #include "board/boosters/BoosterData.h"
+#include "board/boosters/RewardBoosterData.h"
 #include "events/hunt/DiamondHuntData.h"
 #include "level/energy/EnergyData.h"
 #include "shop/pass/BattlePassData.h"
+#include "shop/skins/RewardSkinData.h"
 #include "shop/skins/SkinData.h"
 #include "ui/rewards/RewardConfigData.h"
+#include "ui/rewards/RewardGrant.h"
 
 using namespace game;
 using namespace granttest;
@@ -180,4 +183,12 @@ TEST_F(GrantTest, ChestLooksFindTheirTemplate) {
   ASSERT_NE(chests->GetData(EChestRewardType::lv2), nullptr);
   EXPECT_EQ(chests->GetData(EChestRewardType::lv2)->template_, "prefabs/chest_a");
   EXPECT_EQ(chests->GetData(EChestRewardType::lv5), nullptr);
+}
+
+// A kind whose folder registers no grant would be handed out silently as nothing.
+TEST_F(GrantTest, EveryNamedKindButNoneHasAGrant) {
+  for (const auto& [name, kind] : engine::EnumTable<ERewardType>::names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(RewardKinds::Find(kind) != nullptr, kind != ERewardType::None);
+  }
 }

@@ -115,6 +115,24 @@ TEST_F(Lasers, BeamDirectionsAndACompletionNotifiedOnce) {
   EXPECT_EQ(notified, 1);
 }
 
+TEST_F(Lasers, AManagerListensToAGunListedTwiceOnceAndLetsGoOfAGunAlreadyGone) {
+  cleared = NewAsset<game::OnPieceClearableEvent>();
+  LaserGun* kept = Gun("Kept", {-300, 0}, 1);
+  LaserGun* gone = Gun("Gone", {300, 0}, 1);
+  engine::GameObject* mo = scene->CreateObject("Manager");
+  mo->SetActive(false);
+  auto* m = mo->AddComponent<LaserGunManager>();
+  m->gunDatas = {{kept, nullptr}, {kept, nullptr}, {gone, nullptr}};
+  for (LaserGun* g : {kept, gone}) g->gameObject()->SetActive(true);
+  mo->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(kept->onGunCompleted.Count(), 1u);
+  engine::Destroy(gone->gameObject());
+  Frames(1);
+  mo->SetActive(false);
+  EXPECT_EQ(kept->onGunCompleted.Count(), 0u);
+}
+
 TEST_F(Lasers, ALaserStopsAtTheNearestObstacleThatIsNotALaser) {
   engine::GameObject* root = scene->CreateObject("Laser");
   root->SetActive(false);

@@ -279,6 +279,49 @@ TEST_F(Gates, APortMovesAnObjectOnceAndAPortWithoutTargetLetsItPass) {
   EXPECT_NE(log.text().find("[Port]"), std::string::npos);
 }
 
+// The gate, the return trigger and the port may listen to a relay on another object; either may go
+// first, and neither is reached or touched once it is gone.
+TEST_F(Gates, ListenersOfARelayElsewhereMayGoBeforeOrAfterIt) {
+  auto* points = NewAsset<game::IntVariable>();
+  auto listeners = [&](const char* name, game::TriggerRelay* relay) {
+    engine::GameObject* o = scene->CreateObject(name);
+    o->SetActive(false);
+    auto* gate = o->AddComponent<Checker>();
+    gate->targetLayer = 1u << kBallLayer;
+    gate->levelPointCount = points;
+    gate->triggerRelay.Set(relay);
+    auto* back = o->AddComponent<game::ReturnSpawnObject>();
+    back->targetLayer = 1u << kBallLayer;
+    back->triggerRelay.Set(relay);
+    o->AddComponent<Port>()->triggerRelay.Set(relay);
+    o->SetActive(true);
+    return o;
+  };
+  auto* relay = TriggerBox("Relay", {0, 0}, {200, 60})->AddComponent<game::TriggerRelay>();
+  engine::GameObject* first = listeners("GoesFirst", relay);
+  Frames(1);
+  EXPECT_EQ(relay->OnEnter2DEvent.Count(), 3u);
+  engine::Destroy(first);
+  Frames(1);
+  EXPECT_EQ(relay->OnEnter2DEvent.Count(), 0u) << "each listener let go as it went";
+  int enters = 0;
+  game::Subscription probe = relay->OnEnter2DEvent.Connect(relay->Id(), [&](engine::Collider2D*) { ++enters; });
+  engine::GameObject* ball = Rent({0, 120});
+  Run(1.0f);
+  EXPECT_GT(enters, 0) << "the relay still notifies";
+  EXPECT_EQ(points->Value(), 0);
+  EXPECT_TRUE(ball->activeSelf()) << "nothing returned it";
+
+  auto* gone = TriggerBox("GoneRelay", {400, 0}, {200, 60})->AddComponent<game::TriggerRelay>();
+  engine::GameObject* after = listeners("GoesAfter", gone);
+  Frames(1);
+  engine::Destroy(gone->gameObject());
+  Frames(1);
+  after->SetActive(false);  // the handles find the relay's list gone
+  engine::Destroy(after);
+  Frames(1);
+}
+
 TEST_F(Gates, RockZoneRatioTable) {
   struct Case {
     const char* name;

@@ -158,3 +158,23 @@ TEST_F(PopupTest, FeatureButtonWithoutItsManagerLogsOpensNothingAndOwesTheFirstO
   b->OnClick();  // a tap or the open event
   EXPECT_EQ(b->opens, 0);
 }
+
+// A click handle may outlive its button (dropped after the button is gone) and a button its handle;
+// a copied list keeps no handle of the original's.
+TEST(PopupEventHandles, OutliveTheirEventOrEndTheirListener) {
+  int calls = 0;
+  Subscription outlives;
+  {
+    auto event = std::make_unique<PopupEvent>();
+    outlives = event->Listen([&] { ++calls; });
+    Subscription dropped = event->Listen([&] { calls += 10; });
+    PopupEvent copy = *event;
+    dropped.Reset();
+    event->Invoke();
+    EXPECT_EQ(calls, 1);
+    copy.Invoke();
+    EXPECT_EQ(calls, 12) << "the copy took both listeners as they were";
+  }
+  outlives.Reset();  // the event is gone: nothing to remove from
+  EXPECT_FALSE(outlives.Active());
+}

@@ -75,9 +75,8 @@ void PageButton::SetUp(PageLayout* layout, int index) {
   });
   currentPage_ = layout->CurrentIndex();
   if (ButtonUI* b = gameObject()->GetComponentInChildren<ButtonUI>(true)) {
-    if (ButtonUI* old = buttonUI_.Get()) old->clickListeners.Remove(clickId_);
     buttonUI_ = engine::Ref<ButtonUI>(b);
-    clickId_ = b->clickListeners.Add([this] { OnClick(); });
+    clickSub_ = b->clickListeners.Listen([this] { OnClick(); });
   }
   RefreshUI();
 }
@@ -96,7 +95,7 @@ void PageButton::OnClick() {
 
 void PageButton::CleanUp() {
   pageSub_.Reset();
-  if (ButtonUI* b = buttonUI_.Get()) b->clickListeners.Remove(clickId_);
+  clickSub_.Reset();
 }
 
 // ---- PageLayout ----

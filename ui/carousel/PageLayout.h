@@ -71,7 +71,7 @@ class PageButton : public SceneEntity {
   int index_ = 0;
   int currentPage_ = 0;
   engine::Ref<ButtonUI> buttonUI_;
-  int clickId_ = 0;
+  Subscription clickSub_;
   Subscription pageSub_;
 };
 

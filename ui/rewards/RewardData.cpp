@@ -43,16 +43,6 @@ void RewardData::Reflect(engine::TypeBuilder<RewardData>& t) {
       .Field("isNotShowText", &RewardData::isNotShowText);
 }
 
-void RewardBoosterData::Reflect(engine::TypeBuilder<RewardBoosterData>& t) {
-  t.Base<RewardData>();
-  t.Field("boosterType", &RewardBoosterData::boosterType);
-}
-
-void RewardSkinData::Reflect(engine::TypeBuilder<RewardSkinData>& t) {
-  t.Base<RewardData>();
-  t.Field("skinId", &RewardSkinData::skinId);
-}
-
 std::string RewardHeartImmortalData::CountString() const {
   return FormatText(stringFormatValue, {std::to_string(countView)});
 }

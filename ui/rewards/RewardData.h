@@ -1,8 +1,10 @@
 #pragma once
 // Reward kinds and the reward records. Every reward the game hands out is one RewardData of one
 // ERewardType; most are assets set up in content/rewards/, code builds the rest with the
-// (type, count) constructors. The grant reads only the kind and the count (and the booster kind or
-// skin id of the two kinds that carry one); the other fields are for display.
+// (type, count) constructors. A reward grants itself by its kind (`Grant`, ui/rewards/RewardGrant.h):
+// the grant of most kinds reads only the kind and the count, and the two classes that carry more
+// (RewardBoosterData in board/boosters, RewardSkinData in shop/skins) grant with it; the other
+// fields are for display.
 #include <cstdint>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "framework/entity/EntityAsset.h"
 
 namespace game {
+
+struct RewardGrant;
 
 enum class ERewardType : int32_t {
   None = 0,
@@ -57,6 +61,9 @@ class RewardData : public EntityAsset {
 
   /// The shown amount: `count` through `stringFormatValue`, or through "{0}" when that is malformed.
   virtual std::string CountString() const;
+  /// Hands the reward to the system that owns its kind: the grant registered for `type`
+  /// (RewardKinds); nothing for a kind without one.
+  virtual void Grant(const RewardGrant& grant) const;
 
   static void Reflect(engine::TypeBuilder<RewardData>& t);
 };
@@ -89,37 +96,6 @@ class RewardNoelPointData : public RewardData {
  public:
   using RewardData::RewardData;
   static void Reflect(engine::TypeBuilder<RewardNoelPointData>& t) { t.Base<RewardData>(); }
-};
-
-}  // namespace game
-
-// The booster kinds live with the boosters.
-#include "board/boosters/BoosterData.h"
-
-namespace game {
-
-class RewardBoosterData : public RewardData {
- public:
-  RewardBoosterData() = default;
-  RewardBoosterData(ERewardType type, int32_t count, EBoosterType boosterType)
-      : RewardData(type, count), boosterType(boosterType) {}
-
-  EBoosterType boosterType = EBoosterType::Bomb;
-  EBoosterType BoosterType() const { return boosterType; }
-
-  static void Reflect(engine::TypeBuilder<RewardBoosterData>& t);
-};
-
-class RewardSkinData : public RewardData {
- public:
-  RewardSkinData() = default;
-  RewardSkinData(ERewardType type, int32_t count, std::string skinId)
-      : RewardData(type, count), skinId(std::move(skinId)) {}
-
-  std::string skinId;
-  const std::string& SkinId() const { return skinId; }
-
-  static void Reflect(engine::TypeBuilder<RewardSkinData>& t);
 };
 
 /// Unlimited hearts: `count` is the length in seconds; the shown amount is `countView`.

@@ -1,8 +1,10 @@
 #pragma once
-// RewardManager: the one asset through which every reward is granted. Each kind goes to the system
-// that owns the resource (wallet, hearts, boosters, pieces, pass, piggy bank, skins, event points,
-// hint tools); most kinds then raise a resource-earn report. A coin reward given a source object
-// also starts the coin fly from it.
+// RewardManager: the one asset through which every reward is granted. Each reward grants itself
+// (RewardData::Grant, ui/rewards/RewardGrant.h) to the system that owns its kind (wallet, hearts,
+// boosters, pieces, pass, piggy bank, skins, event points, hint tools), reading that owner from the
+// manager's fields; most kinds then raise a resource-earn report. A coin reward given a source
+// object also starts the coin fly from it. The fields naming the owners of other folders are listed
+// by those folders, with their reward kinds.
 #include <string>
 #include <vector>
 
@@ -52,12 +54,6 @@ class RewardManager : public RewardManagerBase {
                const std::string& placement, engine::GameObject* go = nullptr);
 
   static void Reflect(engine::TypeBuilder<RewardManager>& t);
-
- private:
-  void Report(EResourceType type, EResourceName name, int32_t count, EResourceReason reason,
-              const std::string& placement);
-  void AddToVariable(IntVariable* variable, int32_t count, const char* what);
-  void AddHintTool(int32_t count);
 };
 
 }  // namespace game
