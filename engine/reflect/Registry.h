@@ -9,6 +9,7 @@
 //   }
 //   registry.Component<Rigidbody2D>("Rigidbody2D");
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -114,6 +115,15 @@ class Registry {
     auto& table = EnumTable<E>::names;
     table.clear();
     for (auto& [n, v] : names) table.emplace_back(n, v);
+  }
+
+  /// Adds fields to a type registered earlier, for a folder that alone knows a field's type (the
+  /// reward manager's owner of each reward kind). Empty when `T` is not registered yet.
+  template <class T>
+  std::optional<TypeBuilder<T>> Extend() {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    if (it == byType_.end()) return std::nullopt;
+    return TypeBuilder<T>(*it->second);
   }
 
   const TypeInfo* Find(std::string_view name) const;

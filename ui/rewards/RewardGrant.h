@@ -50,13 +50,12 @@ void AddRewardToVariable(IntVariable* variable, int32_t count, const char* what)
 /// be registered first (with the reward types).
 template <class T>
 void ReflectRewardOwner(engine::Registry& r, const char* name, engine::AssetRef<T> RewardManager::*member) {
-  // The registry owns its entries; listing a field here is what the manager's own Reflect would do.
-  auto* info = const_cast<engine::TypeInfo*>(r.Of<RewardManager>());
-  if (!info) {
+  auto manager = r.Extend<RewardManager>();
+  if (!manager) {
     spdlog::error("[RewardManager] the reward manager is not registered yet; its '{}' field is not read", name);
     return;
   }
-  engine::TypeBuilder<RewardManager>(*info).Field(name, member);
+  manager->Field(name, member);
 }
 
 }  // namespace game
