@@ -98,6 +98,16 @@ class ShippedLevelTest : public startuptest::StartupTest {
     for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
   }
 
+  /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,
+  /// so a test asserts on it rather than calling through a missing popup.
+  bool CloseOpenPopup() {
+    game::PopupManagerBase* m = game::PopupManagerRegister::Has("GamePlay") ? game::PopupManagerRegister::Get("GamePlay") : nullptr;
+    game::PopupBase* p = m ? m->Current() : nullptr;
+    if (!p) return false;
+    p->Close();
+    return true;
+  }
+
   game::GamePlayManager* Driver() {
     auto* s = world().GetScene("gameplay");
     auto* o = s ? s->Find("GamePlayManager") : nullptr;
