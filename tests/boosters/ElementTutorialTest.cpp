@@ -128,6 +128,8 @@ TEST(ElementProgramRun, AutoplayClosesTheIntroductionsAndTheyShowOnlyOnce) {
 
   game::FileDataService::Map stored = run.Stored();
   stored["main_level_current"] = int64_t(9);  // the next level with the same kinds
+  // A player at level 9 has met the boosters' introductions (levels 2, 3 and 6) on the way.
+  for (const char* k : {"time", "bomb", "swap"}) stored[std::string("booster_") + k + "_is_first_show"] = true;
   run.Plant(stored);
   const std::string second = run.Run(12);
   EXPECT_NE(second.find("level 9 start"), std::string::npos) << second;

@@ -2,8 +2,9 @@
 // level with the tutorial popup (game time stands still until it is closed) and its free stock,
 // the level's lesson shows the button with the guided free use at its moment (the time lesson
 // after its wait, the bomb lesson when the stream reaches its zone, the shuffle lesson after its
-// board tutorial), a won lesson is skipped, and level 4's board tutorial freezes the board until a
-// marked piece is pressed. Frames of the guided moments are kept beside the test binary.
+// board tutorial), a won lesson is skipped, and level 1's board tutorial (the first-swap guide of a
+// brand-new player) freezes the board until a marked piece is pressed. Frames of the guided
+// moments are kept beside the test binary.
 #include <gtest/gtest.h>
 
 #include "board/GameGrid.h"
@@ -295,22 +296,24 @@ TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
   }
 }
 
-TEST_F(LessonLevelsTest, LevelFoursBoardTutorialFreezesTheBoardUntilAMarkedPieceIsPressed) {
+TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceIsPressed) {
+  AsBrandNewPlayer();
   ToMenu();
-  game::Data::Set("booster_time_is_first_show", true);
-  game::Data::Set("booster_bomb_is_first_show", true);
-  PlayLevel(4);
+  ASSERT_FALSE(game::Data::Get<bool>("level_1_tutorial_is_showed", false));
+  PlayLevel(1);
   auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
   ASSERT_TRUE(tutorial->IsShowing());
   ASSERT_EQ(tutorial->MarkedPieces().size(), 2u) << "the two pieces of one swap";
   game::GameGrid* grid = Grid();
+  ASSERT_NE(grid, nullptr);
   game::GamePiece* other = nullptr;
   for (game::GamePiece* p : grid->GetPiecesOfType(game::PieceType::Normal))
     if (p != tutorial->MarkedPieces()[0].Get() && p != tutorial->MarkedPieces()[1].Get()) other = p;
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(grid->model().Get(other->Handle())->active);
+  EXPECT_EQ(OpenPopup(), nullptr) << "no other guide over the first swap";
   const float left = Level()->TimeRemaining();
   Run(3);
   EXPECT_EQ(Level()->TimeRemaining(), left) << "the clock waits";
@@ -323,14 +326,25 @@ TEST_F(LessonLevelsTest, LevelFoursBoardTutorialFreezesTheBoardUntilAMarkedPiece
   EXPECT_FALSE(tutorial->IsShowing());
   EXPECT_TRUE(grid->model().Get(other->Handle())->active);
   Run(1);
-  EXPECT_LT(Level()->TimeRemaining(), left);
+  EXPECT_LT(Level()->TimeRemaining(), left) << "the level goes on";
 
-  Win();
-  EXPECT_TRUE(game::Data::Get<bool>("level_4_tutorial_is_showed", false));
   assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
   Run(2);
-  PlayLevel(4);
+  EXPECT_FALSE(game::Data::Get<bool>("level_1_tutorial_is_showed", false)) << "a level left shows it again";
+  PlayLevel(1);
+  tutorial = InLevel<game::LevelTutorial>("Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
+  ASSERT_TRUE(tutorial->IsShowing());
+  select->Raise(tutorial->MarkedPieces()[0].Get());
+  ASSERT_FALSE(tutorial->IsShowing());
+  Win();
+  EXPECT_TRUE(game::Data::Get<bool>("level_1_tutorial_is_showed", false));
+  assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
+  Run(2);
+  PlayLevel(1);
   Run(3);
+  ASSERT_NE(InLevel<game::LevelTutorial>("Tutorial"), nullptr);
   EXPECT_FALSE(InLevel<game::LevelTutorial>("Tutorial")->IsShowing()) << "shown until the level is won once";
 }
 

@@ -61,7 +61,8 @@ TEST_F(TutorialTest, ShownOnceSettledDismissedByAMarkedPieceAndRememberedAfterAW
   ASSERT_GE(normals.size(), 3u);
   game::GamePiece* marked = normals[0];
   game::GamePiece* other = normals.back();
-  game::LevelTutorial* t = Tutorial("level_1_tutorial", {CellOf(marked), {99, 99}});
+  // Its own id: the shipped first-swap guide of level 1 stays away, as the player has seen it.
+  game::LevelTutorial* t = Tutorial("test_board_tutorial", {CellOf(marked), {99, 99}});
   grid->model().Bomb(normals[1]->Handle(), 1.0f);  // the board is still busy when the delay runs out
   Run(0.55);
   ASSERT_FALSE(grid->model().IsIdle());
@@ -92,7 +93,7 @@ TEST_F(TutorialTest, ShownOnceSettledDismissedByAMarkedPieceAndRememberedAfterAW
   EXPECT_FALSE(t->IsShowed());
   Level()->AddPoints(Level()->targetPoint);
   EXPECT_TRUE(t->IsShowed());
-  EXPECT_TRUE(game::Data::Get<bool>("level_1_tutorial_is_showed", false)) << "the flag is in the store";
+  EXPECT_TRUE(game::Data::Get<bool>("test_board_tutorial_is_showed", false)) << "the flag is in the store";
 }
 
 TEST_F(TutorialTest, NothingMarkedNeverFreezesTheBoard) {

@@ -48,7 +48,7 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
   EXPECT_EQ(records[0].p["mode"], "normal");
 
   Run(61);
-  game::PopupManagerRegister::Get("GamePlay")->Current()->Close();  // the revive offer declined
+  ASSERT_TRUE(CloseOpenPopup()) << "the revive offer is open";  // and declined
   Run(0.6);
   EXPECT_EQ(Energy()->Count(), 105);
   EXPECT_EQ(HeartText(world()), "105");

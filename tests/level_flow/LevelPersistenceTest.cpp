@@ -34,7 +34,7 @@ TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
   ASSERT_EQ(records.back().p["level"], "2");
   Level()->OnSelectPiece();
   Run(70);  // level 2 lost by time
-  game::PopupManagerRegister::Get("GamePlay")->Current()->Close();  // the revive offer declined
+  ASSERT_TRUE(CloseOpenPopup()) << "the revive offer is open";  // and declined
   Run(0.6);
   ASSERT_EQ(Energy()->Count(), 105);
   Driver()->OnBackHome();

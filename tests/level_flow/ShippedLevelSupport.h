@@ -1,7 +1,8 @@
 #pragma once
 // The game's own content from the start-up chain to the home screen, then into the "gameplay"
 // scene, with the analytics records of the level reports collected and a device clock that runs
-// with game time.
+// with game time. The player has met level 1's first-swap guide unless a test asks for a brand-new
+// player (AsBrandNewPlayer), so level 1 plays at once.
 #include <map>
 #include <string>
 #include <vector>
@@ -47,7 +48,13 @@ class ShippedLevelTest : public startuptest::StartupTest {
     StartupTest::TearDown();
   }
 
-  /// The chain up to the home screen, with the backend ready.
+  /// Level 1's board tutorial (the first-swap guide) holds the level until a marked piece is
+  /// pressed and shows until level 1 has been won once. Tests start as a player who has seen it;
+  /// a test about that guide calls this before ToMenu to start without it.
+  void AsBrandNewPlayer() { brandNewPlayer_ = true; }
+
+  /// The chain up to the home screen, with the backend ready; the first-swap guide seen unless
+  /// AsBrandNewPlayer was called.
   void ToMenu() {
     UseGameContent();
     StartEngine();
@@ -72,6 +79,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
     assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")->SetValue(true);
     RunUntil(5.5);
     ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
+    if (!brandNewPlayer_) game::Data::Set(std::string(kFirstSwapGuide) + "_is_showed", true);
   }
   /// From the home screen into the level.
   void ToGameplay() {
@@ -81,13 +89,23 @@ class ShippedLevelTest : public startuptest::StartupTest {
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
   /// A player who has met the in-level guides (each booster's introduction and lesson, the board
-  /// tutorials), so level after level plays without one holding the game.
+  /// tutorials of levels 1 and 6), so level after level plays without one holding the game.
   void MeetTheGuides() {
     for (const char* k : {"bomb", "time", "swap"}) {
       game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
       game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
     }
-    for (const char* t : {"level_4_tutorial", "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
+    for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
+  }
+
+  /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,
+  /// so a test asserts on it rather than calling through a missing popup.
+  bool CloseOpenPopup() {
+    game::PopupManagerBase* m = game::PopupManagerRegister::Has("GamePlay") ? game::PopupManagerRegister::Get("GamePlay") : nullptr;
+    game::PopupBase* p = m ? m->Current() : nullptr;
+    if (!p) return false;
+    p->Close();
+    return true;
   }
 
   game::GamePlayManager* Driver() {
@@ -112,9 +130,13 @@ class ShippedLevelTest : public startuptest::StartupTest {
     return out;
   }
 
+  /// The id of level 1's board tutorial.
+  static constexpr const char* kFirstSwapGuide = "level_1_tutorial";
+
   std::vector<Record> records;
   game::Subscription recordSub;
   game::DateTime start_;
+  bool brandNewPlayer_ = false;
 };
 
 }  // namespace shippedlevel

@@ -130,7 +130,7 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   EXPECT_FALSE(Paused());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
   Run(1.2);
-  EXPECT_TRUE(Showing<game::WinPopup>());
+  ASSERT_TRUE(Showing<game::WinPopup>());
 
   // A second one closed before its fly-in ended, and one without data: both still resume.
   Screen<game::WinPopup>()->OnNextLevelClick();

@@ -32,6 +32,7 @@ TEST_F(GetMoreHeartsTest, ALoseScreenShortOfHeartsSellsTenForCoinsAndReplays) {
   game::UserData::SetCoin(300);
   assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Raise(game::LevelLoseInfo{"out_of_time", 0.5f});
   Run(0.6);
+  ASSERT_TRUE(Showing<game::ResurrectionPopup>());
   Screen<game::ResurrectionPopup>()->Close();
   Run(1.2);
   ASSERT_TRUE(Showing<game::LosePopup>());

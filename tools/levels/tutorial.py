@@ -1,8 +1,7 @@
-# The board tutorial of level 4, the first level after the time and bomb lessons that teaches
-# nothing else: a swap. Until level 4 has been won once, the board freezes
-# half a second after the start (once settled) but for the two pieces of one swap that lines up
-# three, highlighted over a dimmed board, with a text above the board; pressing one of them lets
-# the level go on.
+# The board tutorial of level 1, where a new player makes the first swap. Until level 1 has been
+# won once, the board freezes half a second after the start (once settled) but for the two pieces
+# of one swap that lines up three, highlighted over a dimmed board, with a text above the board;
+# pressing one of them lets the level go on.
 BOARD_CENTRE = (0, -420)  # as in tools/gen_levels.py
 EVENTS = {
     "onShowLevelTutorial": "events/board/tutorial_show",
@@ -76,5 +75,5 @@ def board_tutorial(tid, level, desc, delay=0.5, board="Board"):
 
 
 def apply(number, level):
-    if number != 4: return
-    level["children"].append(board_tutorial("level_4_tutorial", level, "tutorial_board_swap"))
+    if number != 1: return
+    level["children"].append(board_tutorial("level_1_tutorial", level, "tutorial_board_swap"))
