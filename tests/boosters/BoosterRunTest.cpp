@@ -3,70 +3,18 @@
 // run are what the script paid for. The balance is checked by the wallet: at 299 coins nothing is
 // bought.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "framework/data/AESStringEncryptor.h"
-#include "framework/data/FileDataService.h"
-
-namespace fs = std::filesystem;
+#include "support/ProgramRun.h"
 
 namespace {
 
-constexpr const char* kKey = "booster_test_key";
-constexpr const char* kIv = "booster_test_iv!";
 const std::string kCoinKey = "com.brickpuzzle.game_coin";
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class BoosterRun {
+/// A program run over a planted progress file, with the board played by the script alone.
+class BoosterRun : public programrun::ProgramRun {
  public:
-  explicit BoosterRun(const std::string& name) {
-    root = fs::temp_directory_path() / ("boosters_run_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(root);
-    fs::create_directories(root / "data");
-  }
-  ~BoosterRun() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void Plant(const game::FileDataService::Map& values) {
-    std::ofstream(root / "data" / "data.dat", std::ios::binary)
-        << *game::AESStringEncryptor(kKey, kIv).Encrypt(game::FileDataService::Serialize(values));
-  }
-  /// Runs the game for `seconds` with the script; the exit code.
-  int Run(const std::string& script, double seconds) {
-    std::ofstream(root / "script.jsonl") << script;
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) +
-                            " GAME_DATA_AES_IV='" + kIv + "' timeout 120 '" + GAME_BINARY + "' --headless --seconds " +
-                            std::to_string(seconds) + " --seed 7 --clock '2026-12-24 09:00:00' --data-dir '" +
-                            (root / "data").string() + "' --input '" + (root / "script.jsonl").string() + "' > '" +
-                            (root / "stdout").string() + "' 2> '" + (root / "stderr").string() + "'";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  std::optional<int64_t> Stored(const std::string& key) {
-    auto plain = game::AESStringEncryptor(kKey, kIv).Decrypt(ReadAll(root / "data" / "data.dat"));
-    game::FileDataService::Map map;
-    bool isNull = false;
-    std::string error;
-    if (!plain || !game::FileDataService::Parse(*plain, map, isNull, error)) return std::nullopt;
-    auto it = map.find(key);
-    if (it == map.end() || !std::holds_alternative<int64_t>(it->second)) return std::nullopt;
-    return std::get<int64_t>(it->second);
-  }
-  std::string Out() { return ReadAll(root / "stdout"); }
-  std::string Err() { return ReadAll(root / "stderr"); }
-  fs::path root;
+  using ProgramRun::ProgramRun;
+  int Run(const std::string& script, double seconds) const { return ProgramRun::Run(script, seconds, "--seed 7"); }
 };
 
 // Canvas points of the gameplay screen (1080x1920): the Play button of the home screen, the three

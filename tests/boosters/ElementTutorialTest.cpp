@@ -4,20 +4,14 @@
 // --autoplay closes the popups and plays level 4 to its end, and a later run of level 9 (the same
 // kinds) over the same folder shows no popup.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "board/tutorials/TutorialPopup.h"
 #include "engine/core/Time.h"
-#include "framework/data/AESStringEncryptor.h"
 #include "framework/data/Data.h"
-#include "framework/data/FileDataService.h"
 #include "level_flow/ShippedLevelSupport.h"
+#include "support/ProgramRun.h"
 #include "shell/localization/Localization.h"
 
 namespace {
@@ -68,60 +62,14 @@ TEST_F(ElementTutorialTest, LevelFourIntroducesEachElementKindOnceInTurn) {
 
 // ---- the game program
 
-constexpr const char* kKey = "element_test_key";
-constexpr const char* kIv = "element_test_iv!";
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class ProgramRun {
- public:
-  ProgramRun() {
-    root = fs::temp_directory_path() / ("element_run_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "data");
-  }
-  ~ProgramRun() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  game::FileDataService::Map Stored() {
-    game::FileDataService::Map map;
-    auto plain = game::AESStringEncryptor(kKey, kIv).Decrypt(ReadAll(root / "data" / "data.dat"));
-    bool isNull = false;
-    std::string error;
-    if (plain) game::FileDataService::Parse(*plain, map, isNull, error);
-    return map;
-  }
-  void Plant(const game::FileDataService::Map& values) {
-    std::ofstream(root / "data" / "data.dat", std::ios::binary)
-        << *game::AESStringEncryptor(kKey, kIv).Encrypt(game::FileDataService::Serialize(values));
-  }
-  /// Plays from the home screen's Play button for `seconds` with the board on autoplay; stdout.
-  std::string Run(double seconds) {
-    std::ofstream(root / "script.jsonl") << R"({"t": 6.5, "tap": [540, 1600]})"
-                                         << "\n";
-    const std::string cmd =
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) + " GAME_DATA_AES_IV='" +
-        kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --autoplay --seconds " + std::to_string(seconds) +
-        " --seed 3 --clock '2026-12-24 09:00:00' --data-dir '" + (root / "data").string() + "' --input '" +
-        (root / "script.jsonl").string() + "' > '" + (root / "stdout").string() + "' 2> /dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    return ReadAll(root / "stdout");
-  }
-  fs::path root;
-};
+/// Plays from the home screen's Play button with the board on autoplay.
+constexpr const char* kPlay = R"({"t": 6.5, "tap": [540, 1600]})" "\n";
 
 TEST(ElementProgramRun, AutoplayClosesTheIntroductionsAndTheyShowOnlyOnce) {
-  ProgramRun run;
+  programrun::ProgramRun run("elements");
   run.Plant({{"main_level_current", int64_t(4)}});
-  const std::string first = run.Run(100);
+  ASSERT_EQ(run.Run(kPlay, 100, "--autoplay --seed 3"), 0) << run.Err();
+  const std::string first = run.Out();
   EXPECT_TRUE(std::regex_search(first, std::regex("level 4 start\\npopup TutorialPopup\\npopup TutorialPopup\\n"
                                                   "(.|\\n)*level 4 (win|lose)")))
       << first;
@@ -131,7 +79,8 @@ TEST(ElementProgramRun, AutoplayClosesTheIntroductionsAndTheyShowOnlyOnce) {
   // A player at level 9 has met the boosters' introductions (levels 2, 3 and 6) on the way.
   for (const char* k : {"time", "bomb", "swap"}) stored[std::string("booster_") + k + "_is_first_show"] = true;
   run.Plant(stored);
-  const std::string second = run.Run(12);
+  ASSERT_EQ(run.Run(kPlay, 12, "--autoplay --seed 3"), 0) << run.Err();
+  const std::string second = run.Out();
   EXPECT_NE(second.find("level 9 start"), std::string::npos) << second;
   EXPECT_EQ(second.find("popup TutorialPopup"), std::string::npos) << "each kind is introduced once\n" << second;
 }
