@@ -61,17 +61,17 @@ std::string BoosterData::LevelNameKey() const {
 }
 
 bool BoosterData::IsCountDown() const {
-  return timeCountdown > 0 && engine::Time::time() - _timeStartUse < double(timeCountdown);
+  return timeCountdown > 0 && engine::Time::time() - timeStartUse_ < double(timeCountdown);
 }
 
 float BoosterData::TimeCountDownRemain() const {
   if (!IsCountDown()) return 0;
-  const double left = double(timeCountdown) - (engine::Time::time() - _timeStartUse);
+  const double left = double(timeCountdown) - (engine::Time::time() - timeStartUse_);
   return float(std::clamp(left, 0.0, double(timeCountdown)));
 }
 
 bool BoosterData::IsCanUse() const {
-  return IsUnlocked() && Count() > 0 && IsHaveTurnToPlay() && !_isUsing && !IsCountDown();
+  return IsUnlocked() && Count() > 0 && IsHaveTurnToPlay() && !isUsing_ && !IsCountDown();
 }
 
 void BoosterData::Notify(int32_t stock) {
@@ -100,23 +100,23 @@ void BoosterData::MinusCount(int32_t count, const std::string& placement) {
 }
 
 void BoosterData::Refund(bool isFree, const std::string& placement) {
-  _isUsing = false;
+  isUsing_ = false;
   if (isFree) return;
-  if (_countToPlayInLevel > 0) --_countToPlayInLevel;
+  if (countToPlayInLevel_ > 0) --countToPlayInLevel_;
   // The stock goes back as it was; the spend is answered by an earn of the same reason.
   AddCount(1, std::string(ToName(EResourceReason::use)), placement);
 }
 
 bool BoosterData::Use(std::function<void()> onStartEvent, std::function<void()> onFinishEvent, bool isFree,
                       const std::string& placement, std::function<void()> onRejectedEvent) {
-  _isUsing = true;
+  isUsing_ = true;
   if (isFree) {
     if (trackingResourceSpendAnalytics)
       trackingResourceSpendAnalytics->TrackEvent(TrackName(EResourceType::booster), TrackName(resourceName), 1,
                                                  TrackName(EResourceReason::free), placement);
   } else {
     MinusCount(1, placement);
-    ++_countToPlayInLevel;
+    ++countToPlayInLevel_;
   }
   if (onStartEvent) onStartEvent();
   if (onStartUse) onStartUse->Raise();
@@ -144,15 +144,15 @@ bool BoosterData::Use(std::function<void()> onStartEvent, std::function<void()> 
 }
 
 void BoosterData::OnFinishUse() {
-  _isUsing = false;
-  _timeStartUse = engine::Time::time();
+  isUsing_ = false;
+  timeStartUse_ = engine::Time::time();
   if (onUseComplete) onUseComplete->Raise();
 }
 
 void BoosterData::ResetDataInLevel() {
-  _countToPlayInLevel = 0;
-  _isUsing = false;
-  _timeStartUse = -1e18;
+  countToPlayInLevel_ = 0;
+  isUsing_ = false;
+  timeStartUse_ = -1e18;
 }
 
 void BoosterData::Reflect(engine::TypeBuilder<BoosterData>& t) {

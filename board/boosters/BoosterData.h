@@ -98,14 +98,14 @@ class BoosterData : public EntityAsset {
   std::string LevelNameKey() const;
   /// Format arguments of the description.
   virtual std::vector<std::string> GetObjects() const { return {}; }
-  bool IsHaveTurnToPlay() const { return _countToPlayInLevel < countMaxToPlayInLevel; }
-  int32_t DescCount() const { return countMaxToPlayInLevel - _countToPlayInLevel; }
+  bool IsHaveTurnToPlay() const { return countToPlayInLevel_ < countMaxToPlayInLevel; }
+  int32_t DescCount() const { return countMaxToPlayInLevel - countToPlayInLevel_; }
   bool IsOut() const { return Count() <= 0; }
   bool IsCountDown() const;
   float TimeCountDownRemain() const;
   bool IsCanUse() const;
-  bool IsUsing() const { return _isUsing; }
-  int32_t CountToPlayInLevel() const { return _countToPlayInLevel; }
+  bool IsUsing() const { return isUsing_; }
+  int32_t CountToPlayInLevel() const { return countToPlayInLevel_; }
 
   /// Adds to the stock (saturating), mirrors it, notifies, then reports the earn (type booster).
   void AddCount(int32_t amount, const std::string& reason, const std::string& placement);
@@ -126,9 +126,9 @@ class BoosterData : public EntityAsset {
   template <class T>
   const T* Variant(const std::vector<T>& list) const;
 
-  int32_t _countToPlayInLevel = 0;
-  double _timeStartUse = -1e18;
-  bool _isUsing = false;
+  int32_t countToPlayInLevel_ = 0;
+  double timeStartUse_ = -1e18;
+  bool isUsing_ = false;
 
  private:
   std::string CountKey() const { return id + "_count"; }

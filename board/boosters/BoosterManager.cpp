@@ -25,8 +25,8 @@ BoosterData* BoosterManager::OnStartLevel() {
   // closing starts the booster button's guided free use.
   engine::Ref<BoosterData> booster = pick;
   engine::Ref<BoosterManager> self = this;
-  _delay.Cancel();
-  _delay = App::Delay(timeDelayShow, [self, booster, variant] {
+  delay_.Cancel();
+  delay_ = App::Delay(timeDelayShow, [self, booster, variant] {
     BoosterManager* m = self.Get();
     BoosterData* b = booster.Get();
     if (!m || !b) return;
@@ -67,7 +67,7 @@ void BoosterManager::DoDisable() {
 }
 
 void BoosterManager::CleanUp() {
-  _delay.Cancel();
+  delay_.Cancel();
   SceneEntity::CleanUp();
 }
 

@@ -39,7 +39,7 @@ class BoosterManager : public SceneEntity {
 
  private:
   void OnLevelStartEvent(LevelBase* const&) { OnStartLevel(); }
-  DelayHandle _delay;
+  DelayHandle delay_;
   bool subscribed_ = false;
 
  private:

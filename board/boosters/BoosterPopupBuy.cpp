@@ -13,15 +13,15 @@ namespace game {
 void BoosterPopupBuy::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   BoosterData* const* booster = std::any_cast<BoosterData*>(&data);
-  _boosterData = booster ? *booster : nullptr;
-  _isBuySuccess = false;
+  boosterData_ = booster ? *booster : nullptr;
+  isBuySuccess_ = false;
   UpdateUI();
   coinSub_ = UserData::OnCoinChanged.Connect(Id(), [this] { RefreshUI(); });
   App::PauseGame();
 }
 
 void BoosterPopupBuy::UpdateUI() {
-  BoosterData* booster = _boosterData.Get();
+  BoosterData* booster = boosterData_.Get();
   if (!booster) return;
   const PopupBuyBoosterData* entry = nullptr;
   for (const auto& d : listData)
@@ -41,15 +41,15 @@ void BoosterPopupBuy::UpdateUI() {
 }
 
 void BoosterPopupBuy::RefreshUI() {
-  BoosterData* booster = _boosterData.Get();
+  BoosterData* booster = boosterData_.Get();
   if (!booster) return;
-  _coinActive = UserData::Coin() >= booster->price;
-  if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(_coinActive);
+  coinActive_ = UserData::Coin() >= booster->price;
+  if (ButtonActiveUI* b = btnBuyCoinActive.Get()) b->UpdateUI(coinActive_);
 }
 
 void BoosterPopupBuy::Buy() {
-  BoosterData* booster = _boosterData.Get();
-  if (!booster || _isBuySuccess) return;  // a second tap while closing buys nothing
+  BoosterData* booster = boosterData_.Get();
+  if (!booster || isBuySuccess_) return;  // a second tap while closing buys nothing
   if (!UserData::TrySpendCoin(booster->price)) {
     spdlog::info("[BoosterPopupBuy] {} coins are short of the price {}", UserData::Coin(), booster->price);
     RefreshUI();
@@ -62,19 +62,19 @@ void BoosterPopupBuy::Buy() {
 }
 
 void BoosterPopupBuy::WatchAds() {
-  if (!rewardAd || !_boosterData || _isBuySuccess) return;
+  if (!rewardAd || !boosterData_ || isBuySuccess_) return;
   engine::Ref<BoosterPopupBuy> self = this;
   rewardAd->Show(std::string("reward_level_booster"), {}, [self] {
-    if (BoosterPopupBuy* p = self.Get(); p && !p->_isBuySuccess) p->BuyBooster(true);
+    if (BoosterPopupBuy* p = self.Get(); p && !p->isBuySuccess_) p->BuyBooster(true);
   }, {}, this);
 }
 
 void BoosterPopupBuy::BuyBooster(bool isReward) {
-  BoosterData* booster = _boosterData.Get();
+  BoosterData* booster = boosterData_.Get();
   if (!booster) return;
   if (isReward) booster->AddCount(1, "watch_ads", "ads_buy_booster_popup");
   else booster->AddCount(1, "exchange", "coin_buy_booster_popup");
-  _isBuySuccess = true;
+  isBuySuccess_ = true;
   Close();
 }
 
@@ -84,7 +84,7 @@ void BoosterPopupBuy::AfterDismissed() {
   coinSub_.Reset();
   std::vector<std::function<void()>> callbacks;
   callbacks.swap(OnBuySuccess);
-  if (_isBuySuccess)
+  if (isBuySuccess_)
     for (auto& fn : callbacks)
       if (fn) fn();
 }

@@ -37,8 +37,8 @@ class BoosterPopupBuy : public PopupUI {
   /// Called once after a purchase, when the popup has hidden; emptied then.
   std::vector<std::function<void()>> OnBuySuccess;
 
-  BoosterData* Booster() const { return _boosterData.Get(); }
-  bool IsCoinButtonActive() const { return _coinActive; }
+  BoosterData* Booster() const { return boosterData_.Get(); }
+  bool IsCoinButtonActive() const { return coinActive_; }
   void UpdateUI();
   void RefreshUI();
   void Buy();
@@ -52,9 +52,9 @@ class BoosterPopupBuy : public PopupUI {
 
  private:
   void BuyBooster(bool isReward);
-  engine::Ref<BoosterData> _boosterData;
-  bool _isBuySuccess = false;
-  bool _coinActive = false;
+  engine::Ref<BoosterData> boosterData_;
+  bool isBuySuccess_ = false;
+  bool coinActive_ = false;
   Subscription coinSub_;
 };
 

@@ -187,16 +187,16 @@ void BoosterUI::ShowButton(const bool& isActive) { Show(group, isActive); }
 void BoosterUI::Tutorial() {
   Show(fxTutorial, true);
   engine::GameObject* icon = iconGroup.Get();
-  if (!icon || _tweenTutorial.IsActive()) return;
-  _tweenTutorial = engine::Tween::Scale(icon->transform(), scaleTutorial, scaleDuration)
+  if (!icon || tweenTutorial_.IsActive()) return;
+  tweenTutorial_ = engine::Tween::Scale(icon->transform(), scaleTutorial, scaleDuration)
                        .SetLoops(-1, engine::LoopType::Yoyo)
                        .SetOwner(this);
 }
 
 void BoosterUI::CancelTutorial() {
   Show(fxTutorial, false);
-  _tweenTutorial.Kill(true);
-  _tweenTutorial = {};
+  tweenTutorial_.Kill(true);
+  tweenTutorial_ = {};
   if (engine::GameObject* icon = iconGroup.Get()) icon->transform().SetLocalScale({1, 1});
 }
 
@@ -264,8 +264,8 @@ void BoosterGroupUI::DoDisable() {
 }
 
 void BoosterGroupUI::OnTimeCountDownUpdate(const int32_t& timeUpdate) {
-  if (timeUpdate <= timeShowTutorial && !_isShowTutorial) StartHint();
-  else if (timeUpdate > timeShowTutorial && _isShowTutorial) EndHint();
+  if (timeUpdate <= timeShowTutorial && !isShowTutorial_) StartHint();
+  else if (timeUpdate > timeShowTutorial && isShowTutorial_) EndHint();
 }
 
 void BoosterGroupUI::StartHint() {
@@ -273,20 +273,20 @@ void BoosterGroupUI::StartHint() {
   for (const auto& b : listBoosterUI)
     if (b && b->IsCanUse()) hint_.push_back(b.Get());
   if (hint_.empty()) return;
-  _isShowTutorial = true;
+  isShowTutorial_ = true;
   hintIndex_ = 0;
   hintLeft_ = timeNextTutorial;
   hint_[0]->Tutorial();
 }
 
 void BoosterGroupUI::Tick() {
-  if (!_isShowTutorial) return;
+  if (!isShowTutorial_) return;
   hintLeft_ -= engine::Time::deltaTime();
   if (hintLeft_ > 0) return;
   if (hintIndex_ < hint_.size())
     if (BoosterUI* b = hint_[hintIndex_].Get()) b->CancelTutorial();
   if (++hintIndex_ >= hint_.size()) {
-    _isShowTutorial = false;  // the next countdown update starts a new round while the time is low
+    isShowTutorial_ = false;  // the next countdown update starts a new round while the time is low
     hint_.clear();
     return;
   }
@@ -298,7 +298,7 @@ void BoosterGroupUI::EndHint() {
   for (const auto& b : listBoosterUI)
     if (b) b->CancelTutorial();
   hint_.clear();
-  _isShowTutorial = false;
+  isShowTutorial_ = false;
 }
 
 void BoosterGroupUI::OnLevelStart() { EndHint(); }

@@ -86,7 +86,7 @@ class BoosterUI : public SceneEntity {
  private:
   void Message(const std::string& key);
   void OnLevelStartEvent(LevelBase* const&) { OnLevelStart(); }
-  engine::TweenHandle _tweenTutorial;
+  engine::TweenHandle tweenTutorial_;
   Subscription changed_;
   bool subscribed_ = false;
 
@@ -104,7 +104,7 @@ class BoosterGroupUI : public SceneEntity {
   int32_t timeShowTutorial = 10;
   float timeNextTutorial = 2;
 
-  bool IsShowTutorial() const { return _isShowTutorial; }
+  bool IsShowTutorial() const { return isShowTutorial_; }
   void OnTimeCountDownUpdate(const int32_t& timeUpdate);
   void OnLevelStart();
   void EndHint();
@@ -117,7 +117,7 @@ class BoosterGroupUI : public SceneEntity {
  private:
   void StartHint();
   void OnLevelStartEvent(LevelBase* const&) { OnLevelStart(); }
-  bool _isShowTutorial = false;
+  bool isShowTutorial_ = false;
   std::vector<engine::Ref<BoosterUI>> hint_;
   size_t hintIndex_ = 0;
   float hintLeft_ = 0;

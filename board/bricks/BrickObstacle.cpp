@@ -13,7 +13,7 @@ namespace game {
 
 void BrickObstacle::Init() {
   currentHp = maxHp();
-  _isDead = false;
+  isDead_ = false;
   UpdateSprite();
 }
 
@@ -25,7 +25,7 @@ void BrickObstacle::UpdateSprite() {
 }
 
 void BrickObstacle::TakeDamage(int32_t damage) {
-  if (_isDead) return;
+  if (isDead_) return;
   currentHp += damage;
   if (playSoundOneShotEvent) {
     engine::AudioClip* clip = nullptr;
@@ -35,7 +35,7 @@ void BrickObstacle::TakeDamage(int32_t damage) {
     playSoundOneShotEvent->Raise(clip);
   }
   if (currentHp <= 0) {
-    _isDead = true;
+    isDead_ = true;
     gameObject()->SetActive(false);
   } else {
     UpdateSprite();

@@ -23,7 +23,7 @@ class BrickObstacle : public engine::Component {
   int32_t currentHp = 0;
 
   int32_t maxHp() const { return int32_t(visualState.size()); }
-  bool IsDead() const { return _isDead; }
+  bool IsDead() const { return isDead_; }
   /// The picture index shown now.
   int32_t PictureIndex() const { return picture_; }
   void Init();
@@ -32,7 +32,7 @@ class BrickObstacle : public engine::Component {
   static void Reflect(engine::TypeBuilder<BrickObstacle>& t);
 
  private:
-  bool _isDead = false;
+  bool isDead_ = false;
   int32_t picture_ = 0;
 };
 

@@ -32,11 +32,11 @@ void ElementPiece::SetLayer(int layer) {
   if (model) model->sortingOrder = layer;
 }
 
-void ElementPiece::ResetLayer() { SetLayer(_originalLayer); }
+void ElementPiece::ResetLayer() { SetLayer(originalLayer_); }
 
 void ElementPiece::Start() {
-  _originalLayer = model ? model->sortingOrder : 0;
-  _isShowing = !model || model->gameObject()->activeSelf();
+  originalLayer_ = model ? model->sortingOrder : 0;
+  isShowing_ = !model || model->gameObject()->activeSelf();
   if (onElementShowEvent) onElementShowEvent->Raise(this);
 }
 
@@ -48,8 +48,8 @@ void ElementPiece::PlayClickSound() {
   engine::AudioClip* clip = ClipOf(sfxClickElement.Get());
   const float length = clip ? clip->length() : 0.0f;
   const float now = float(engine::Time::time());
-  if (_lastSoundPlayTime >= 0 && now - _lastSoundPlayTime < length) return;
-  _lastSoundPlayTime = now;
+  if (lastSoundPlayTime_ >= 0 && now - lastSoundPlayTime_ < length) return;
+  lastSoundPlayTime_ = now;
   if (playSoundOneShotEvent) playSoundOneShotEvent->Raise(clip);
 }
 
@@ -66,18 +66,18 @@ void ElementPiece::Clear() {
   }
   PlayBreakSound();
   engine::Ref<engine::GameObject> self = gameObject();
-  _clear = engine::Tween::DelayedCall(this, timeDelayClear, [self] {
+  clear_ = engine::Tween::DelayedCall(this, timeDelayClear, [self] {
     if (engine::GameObject* o = self.Get()) engine::Destroy(o);
   });
 }
 
 void ElementPiece::Show() {
-  _isShowing = true;
+  isShowing_ = true;
   if (engine::GameObject* m = Model()) m->SetActive(true);
 }
 
 void ElementPiece::Hide() {
-  _isShowing = false;
+  isShowing_ = false;
   if (engine::GameObject* m = Model()) m->SetActive(false);
 }
 
@@ -95,15 +95,15 @@ void ElementPiece::Move(engine::Vec2 targetPos, float time) {
   moveTo_ = targetPos;
   moveTime_ = time;
   moveT_ = 0;
-  _isMoving = true;
+  isMoving_ = true;
 }
 
 void ElementPiece::Update() {
-  if (!_isMoving) return;
+  if (!isMoving_) return;
   moveT_ += engine::Time::deltaTime();
   if (moveT_ > moveTime_) {
     gameObject()->transform().SetPosition(moveTo_);
-    _isMoving = false;
+    isMoving_ = false;
     return;
   }
   const float k = moveTime_ > 0 ? std::clamp(moveT_ / moveTime_, 0.0f, 1.0f) : 1.0f;
@@ -111,8 +111,8 @@ void ElementPiece::Update() {
 }
 
 void ElementPiece::OnDisable() {
-  _clear.Kill();
-  _isMoving = false;
+  clear_.Kill();
+  isMoving_ = false;
 }
 
 void ElementPiece::Reflect(engine::TypeBuilder<ElementPiece>& t) {
@@ -140,13 +140,13 @@ void HiddenElementPiece::OnClick(engine::GameObject*) { RaiseClick(); }
 
 int32_t ElementPieceManager::CountActive() const {
   int32_t n = 0;
-  for (const auto& e : _elements)
+  for (const auto& e : elements_)
     if (e && !e->IsShowing()) ++n;
   return n;
 }
 
 void ElementPieceManager::OnEnable() {
-  _elements.clear();
+  elements_.clear();
   if (listening_) return;
   listening_ = true;
   if (onElementShow)
@@ -165,7 +165,7 @@ void ElementPieceManager::OnElementShow(ElementPiece* const& element) {
   auto* hidden = dynamic_cast<HiddenElementPiece*>(element);
   if (!hidden) return;
   hidden->Show();
-  _elements.push_back(hidden);
+  elements_.push_back(hidden);
 }
 
 void ElementPieceManager::OnElementClick(ElementPiece* const& element) {
@@ -178,7 +178,7 @@ void ElementPieceManager::OnElementClick(ElementPiece* const& element) {
       return;
     }
     if (!hidden->IsShowing()) return;
-    for (const auto& e : _elements) {
+    for (const auto& e : elements_) {
       HiddenElementPiece* other = e.Get();
       if (!other || other == hidden || other->IsShowing()) continue;
       other->Show();

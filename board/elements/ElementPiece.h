@@ -42,8 +42,8 @@ class ElementPiece : public engine::Component {
   bool IsSprite() const { return isSprite; }
   bool IsNotSprite() const { return !isSprite; }
   bool IsBlock() const { return isBlock; }
-  bool IsShowing() const { return _isShowing; }
-  bool IsMoving() const { return _isMoving; }
+  bool IsShowing() const { return isShowing_; }
+  bool IsMoving() const { return isMoving_; }
   engine::GameObject* Model() const;
 
   void SetIcon(engine::Sprite* sprite);
@@ -65,11 +65,11 @@ class ElementPiece : public engine::Component {
   void PlayClickSound();
   void PlayBreakSound();
 
-  int _originalLayer = 0;
-  bool _isMoving = false;
-  bool _isShowing = false;
-  float _lastSoundPlayTime = -1;
-  engine::TweenHandle _clear;
+  int originalLayer_ = 0;
+  bool isMoving_ = false;
+  bool isShowing_ = false;
+  float lastSoundPlayTime_ = -1;
+  engine::TweenHandle clear_;
   engine::Vec2 moveFrom_{}, moveTo_{};
   float moveTime_ = 0, moveT_ = 0;
 };
@@ -105,7 +105,7 @@ class ElementPieceManager : public engine::Component {
  private:
   void Turn(engine::GameObject* target);
   void Shake(engine::GameObject* target, float duration, float strength, int vibrato);
-  std::vector<engine::Ref<HiddenElementPiece>> _elements;
+  std::vector<engine::Ref<HiddenElementPiece>> elements_;
   bool listening_ = false;
 
  private:

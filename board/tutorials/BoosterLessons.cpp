@@ -40,8 +40,8 @@ void BoosterLevelTutorial::ShowTutorial() {
   if (onChangeBoardPosition) onChangeBoardPosition->Raise(boradPosition);
   engine::AssetRef<BoolGameEvent> button = showButtonEvent;
   engine::AssetRef<GameEvent> guided = showTutorialEvent;
-  _delay.Kill();
-  _delay = engine::Tween::DelayedCall(this, timeDelayShow, [button, guided] {
+  delay_.Kill();
+  delay_ = engine::Tween::DelayedCall(this, timeDelayShow, [button, guided] {
              if (button) button->Raise(true);
              if (guided) guided->Raise();
            }).SetUpdate(true);
@@ -53,7 +53,7 @@ void BoosterLevelTutorial::OnLevelWin(const LevelWinInfo&) {
 
 void BoosterLevelTutorial::DoDisable() {
   SceneEntity::DoDisable();
-  _delay.Kill();
+  delay_.Kill();
   // The button belongs to the gameplay screen: the levels after this one show it again.
   if (buttonHidden_ && showButtonEvent) showButtonEvent->Raise(true);
   buttonHidden_ = false;
@@ -116,8 +116,8 @@ void BombLevelTutorial::OnEnter(engine::Collider2D* other) {
 }
 
 void BombLevelTutorial::OnBombUse() {
-  if (_isUseFree || IsDone()) return;
-  _isUseFree = true;
+  if (isUseFree_ || IsDone()) return;
+  isUseFree_ = true;
   engine::Ref<BombLevelTutorial> self = this;
   engine::Tween::DelayedCall(this, 0.01f, [self] {
     BombLevelTutorial* t = self.Get();
@@ -198,8 +198,8 @@ void SwapLevelTutorial::Initialize() {
 }
 
 void SwapLevelTutorial::OnSwapUsing() {
-  if (_isUseFree || IsDone()) return;
-  _isUseFree = true;
+  if (isUseFree_ || IsDone()) return;
+  isUseFree_ = true;
   engine::Ref<GameGrid> from = grid.Get(), to = gridSwap.Get();
   engine::Tween::DelayedCall(this, timeSwap, [from, to] {
     ShowGrid(from.Get(), false);
@@ -240,8 +240,8 @@ void TimeLevelTutorial::Reflect(engine::TypeBuilder<TimeLevelTutorial>& t) {
 // ---- board switcher ----
 
 void SwapLevelTool::OnSwapUsing() {
-  if (_isFirstUse) return;
-  _isFirstUse = true;
+  if (isFirstUse_) return;
+  isFirstUse_ = true;
   std::vector<engine::Ref<GameGrid>> from, to;
   for (const auto& g : grids) from.push_back(g.Get());
   for (const auto& g : gridSwaps) to.push_back(g.Get());

@@ -39,7 +39,7 @@ class BoosterLevelTutorial : public SceneEntity {
   static void Reflect(engine::TypeBuilder<BoosterLevelTutorial>& t);
 
  protected:
-  engine::TweenHandle _delay;
+  engine::TweenHandle delay_;
 
  private:
   void OnLevelWin(const LevelWinInfo&);
@@ -73,7 +73,7 @@ class BombLevelTutorial : public BoosterLevelTutorial {
   void Release();
   std::vector<engine::Ref<GamePiece>> marked_;
   Subscription enter_;
-  bool _isUseFree = false;
+  bool isUseFree_ = false;
   TutorialTimeHold hold_;
   bool pieceListening_ = false;
 
@@ -93,7 +93,7 @@ class SwapLevelTutorial : public BoosterLevelTutorial {
   static void Reflect(engine::TypeBuilder<SwapLevelTutorial>& t);
 
  private:
-  bool _isUseFree = false;
+  bool isUseFree_ = false;
 };
 
 class TimeLevelTutorial : public BoosterLevelTutorial {
@@ -117,7 +117,7 @@ class SwapLevelTool : public engine::Component {
   static void Reflect(engine::TypeBuilder<SwapLevelTool>& t);
 
  private:
-  bool _isFirstUse = false;
+  bool isFirstUse_ = false;
 };
 
 }  // namespace game

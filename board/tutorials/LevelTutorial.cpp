@@ -61,7 +61,7 @@ void LevelTutorial::Initialize() {
   SetShown(broad, false);
   if (IsShowed()) return;
   engine::Ref<LevelTutorial> self = this;
-  _delayShow = App::Delay(timeDelayShow, [self] {
+  delayShow_ = App::Delay(timeDelayShow, [self] {
     if (LevelTutorial* t = self.Get()) t->waiting_ = true;
   });
 }
@@ -81,10 +81,10 @@ void LevelTutorial::Show() {
     spdlog::warn("[LevelTutorial] '{}' has no board to mark pieces on; it is not shown", id);
     return;
   }
-  _listPieces.clear();
+  listPieces_.clear();
   for (const TutorialCell& c : listPiecePos)
-    if (GamePiece* p = grid->GetPiece(c.x, c.y)) _listPieces.push_back(p);
-  if (_listPieces.empty()) {
+    if (GamePiece* p = grid->GetPiece(c.x, c.y)) listPieces_.push_back(p);
+  if (listPieces_.empty()) {
     // Freezing the board with nothing to press would leave the player stuck.
     spdlog::warn("[LevelTutorial] '{}' marks no piece on this board; it is not shown", id);
     return;
@@ -93,18 +93,18 @@ void LevelTutorial::Show() {
   ShowingNow() = this;
   grid->ActiveAll(false);
   if (onChangeInputEvent) onChangeInputEvent->Raise(false);
-  for (const auto& p : _listPieces) grid->model().SetActive(p->Handle(), true);
+  for (const auto& p : listPieces_) grid->model().SetActive(p->Handle(), true);
   SetShown(broad, true);
   if (onChangeBoardPosition) onChangeBoardPosition->Raise(boradPosition);
   if (onShowLevelTutorial) onShowLevelTutorial->Raise(desc);
-  for (const auto& p : _listPieces)
+  for (const auto& p : listPieces_)
     if (p) p->HighlightOn(grid->highlightSortingOrder);
 }
 
 void LevelTutorial::OnPieceSelect(GamePiece* const& piece) {
   if (!showing_ || !piece) return;
   bool marked = false;
-  for (const auto& p : _listPieces) marked = marked || p.Get() == piece;
+  for (const auto& p : listPieces_) marked = marked || p.Get() == piece;
   if (!marked) return;
   GameGrid* grid = piece->GameGridRef();
   const BoardModel::Piece* mp = grid ? grid->model().Get(piece->Handle()) : nullptr;
@@ -119,7 +119,7 @@ void LevelTutorial::Hide() {
   showing_ = false;
   if (GameGrid* grid = gameGrid.Get()) grid->ActiveAll(true);
   SetShown(broad, false);
-  for (const auto& p : _listPieces)
+  for (const auto& p : listPieces_)
     if (p) p->HighlightOff();
   if (onHideLevelTutorial) onHideLevelTutorial->Raise();
   if (onChangeInputEvent) onChangeInputEvent->Raise(true);
@@ -142,7 +142,7 @@ void LevelTutorial::DoDisable() {
 }
 
 void LevelTutorial::CleanUp() {
-  _delayShow.Cancel();
+  delayShow_.Cancel();
   waiting_ = false;
   if (showing_) {
     showing_ = false;

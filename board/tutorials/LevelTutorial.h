@@ -88,7 +88,7 @@ class LevelTutorial : public SceneEntity {
   bool IsShowing() const { return showing_; }
   /// The board tutorial on screen now, if any (automated play presses its first marked piece).
   static LevelTutorial* Showing();
-  const std::vector<engine::Ref<GamePiece>>& MarkedPieces() const { return _listPieces; }
+  const std::vector<engine::Ref<GamePiece>>& MarkedPieces() const { return listPieces_; }
   void OnLevelWin();
 
   void Initialize() override;
@@ -103,8 +103,8 @@ class LevelTutorial : public SceneEntity {
   void Hide();
   void OnPieceSelect(GamePiece* const& piece);
   void OnLevelWinEvent(const LevelWinInfo&) { OnLevelWin(); }
-  DelayHandle _delayShow;
-  std::vector<engine::Ref<GamePiece>> _listPieces;
+  DelayHandle delayShow_;
+  std::vector<engine::Ref<GamePiece>> listPieces_;
   bool waiting_ = false;  // the delay ran out; showing once the board settles
   bool showing_ = false;
   bool subscribed_ = false;

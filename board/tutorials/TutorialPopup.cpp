@@ -11,10 +11,10 @@ namespace game {
 
 void TutorialPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  if (const auto* d = std::any_cast<TutorialPopupData>(&data)) _data = *d;
-  if (LocalizedText* t = txtDesc.Get()) t->SetText(_data.desc, _data.desObjects);
-  if (LocalizedText* t = txtName.Get()) t->SetText(_data.name);
-  if (engine::Image* i = iconUI.Get(); i && _data.icon) i->sprite = _data.icon;
+  if (const auto* d = std::any_cast<TutorialPopupData>(&data)) data_ = *d;
+  if (LocalizedText* t = txtDesc.Get()) t->SetText(data_.desc, data_.desObjects);
+  if (LocalizedText* t = txtName.Get()) t->SetText(data_.name);
+  if (engine::Image* i = iconUI.Get(); i && data_.icon) i->sprite = data_.icon;
   if (engine::GameObject* b = button.Get()) b->SetActive(false);
   reveal_.Kill();
   engine::Ref<engine::GameObject> b = button.Get();
@@ -58,7 +58,7 @@ void NewElementTutorial::Initialize() {
   SceneEntity::Initialize();
   if (IsShow()) return;
   engine::Ref<NewElementTutorial> self = this;
-  _delay = App::Delay(timeDelayShow, [self] {
+  delay_ = App::Delay(timeDelayShow, [self] {
     NewElementTutorial* t = self.Get();
     if (!t || t->IsShow()) return;
     Data::Set(t->Key(), true);  // stored before the popup shows: once per element name
@@ -71,7 +71,7 @@ void NewElementTutorial::Initialize() {
 }
 
 void NewElementTutorial::CleanUp() {
-  _delay.Cancel();
+  delay_.Cancel();
   SceneEntity::CleanUp();
 }
 

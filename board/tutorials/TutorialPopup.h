@@ -43,7 +43,7 @@ class TutorialPopup : public PopupUI {
   void AfterDismissed() override;
 
  private:
-  TutorialPopupData _data;
+  TutorialPopupData data_;
   engine::TweenHandle reveal_;
   TutorialTimeHold hold_;
 };
@@ -60,7 +60,7 @@ class NewElementTutorial : public SceneEntity {
 
  private:
   std::string Key() const { return "tutorial_" + tutorialData.name + "_new_element_is_showed"; }
-  DelayHandle _delay;
+  DelayHandle delay_;
 };
 
 }  // namespace game

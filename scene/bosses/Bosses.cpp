@@ -45,27 +45,27 @@ void BossNew::Initialize() {
 
 void BossNew::Idle() {
   CharacterTrap::Idle();
-  if (isAttackWhenIdle) _isIdle = true;
+  if (isAttackWhenIdle) isIdle_ = true;
 }
 
 void BossNew::Tick() {
-  if (!IsPlaying() || !_isIdle) return;
-  _idleTime += engine::Time::deltaTime();
-  if (_idleTime < timeToAttack) return;
-  _idleTime = 0;
+  if (!IsPlaying() || !isIdle_) return;
+  idleTime_ += engine::Time::deltaTime();
+  if (idleTime_ < timeToAttack) return;
+  idleTime_ = 0;
   if (SceneObjectGameEvent* e = onAttackEvent.Get()) e->Raise(gameObject());
   PlayAttack();
 }
 
 void BossNew::PlayAttack() {
-  if (_attackTime < attackTimeToCombo) {
+  if (attackTime_ < attackTimeToCombo) {
     Attack(nullptr, [this] {
-      ++_attackTime;
+      ++attackTime_;
       if (IsPlaying()) Idle();
     });
     return;
   }
-  _attackTime = 0;
+  attackTime_ = 0;
   Combo([this] {
     if (IsPlaying()) Idle();
   });
@@ -83,8 +83,8 @@ void BossNew::ComboStep(int left, Action done) {
 
 void BossNew::Attack(Action onAttackEvent, Action onCompleteEvent) {
   PlayAnimation(attackIdle, 0, std::move(onCompleteEvent));
-  _attackTween.Kill();
-  _attackTween = engine::Tween::DelayedCall(this, delayToAttack, [this, onAttackEvent] {
+  attackTween_.Kill();
+  attackTween_ = engine::Tween::DelayedCall(this, delayToAttack, [this, onAttackEvent] {
     Shoot();
     if (onAttackEvent) onAttackEvent();
   });
@@ -125,7 +125,7 @@ void BossNew::Shoot() {
 
 void BossNew::OnLevelWin() {
   CharacterTrap::OnLevelWin();
-  _attackTween.Kill();
+  attackTween_.Kill();
 }
 
 void BossNew::UpdateHealth() {
@@ -135,7 +135,7 @@ void BossNew::UpdateHealth() {
 }
 
 void BossNew::CleanUp() {
-  _attackTween.Kill();
+  attackTween_.Kill();
   for (auto& f : flights_) f.Kill();
   flights_.clear();
   attackSub_.Reset();
@@ -188,7 +188,7 @@ void BossHit::Awake() {
 
 void BossHit::CleanUp() {
   if (engine::GameObject* t = target.Get()) engine::Tween::KillAll(t);
-  _tweenDelay.Kill();
+  tweenDelay_.Kill();
   subscriptions_.clear();
   listening_ = false;
   SceneEntity::CleanUp();
@@ -204,37 +204,37 @@ void BossHit::Initialize() {
                       : !levelPointCount ? "levelPointCount" : nullptr;
   if (missing) spdlog::warn("[BossHit] '{}' has no {}; that part of the boss does nothing", gameObject()->Path(), missing);
   if (moveTos.empty()) spdlog::warn("[BossHit] '{}' has no waypoints; it stays where it stands", gameObject()->Path());
-  _isPlaying = true;
+  isPlaying_ = true;
   Idle();
 }
 
 void BossHit::Idle() { Play(idle); }
 
 void BossHit::OnTimeSetup(const int32_t& time) {
-  _turn = int32_t(moveTos.size());
-  _lastIndex = -1;
-  _timeCache = time;
-  _timeNextToChange = _turn > 0 ? time / _turn : 0;
+  turn_ = int32_t(moveTos.size());
+  lastIndex_ = -1;
+  timeCache_ = time;
+  timeNextToChange_ = turn_ > 0 ? time / turn_ : 0;
 }
 
 void BossHit::OnTimeUpdate(const int32_t& time) {
-  if (_timeCache < 0 || _lastIndex >= _turn - 2) return;
-  const int32_t t = std::min(time, _timeCache);
-  if (_timeCache - t < _timeNextToChange) return;
-  ++_lastIndex;
-  _timeCache = t;
-  OnStatusChanged(_lastIndex);
+  if (timeCache_ < 0 || lastIndex_ >= turn_ - 2) return;
+  const int32_t t = std::min(time, timeCache_);
+  if (timeCache_ - t < timeNextToChange_) return;
+  ++lastIndex_;
+  timeCache_ = t;
+  OnStatusChanged(lastIndex_);
 }
 
 void BossHit::OnStatusChanged(int32_t index) {
-  _canTakeDame = false;
+  canTakeDame_ = false;
   Play(Attack, [this] {
-    _canTakeDame = true;
+    canTakeDame_ = true;
     Idle();
   });
-  _tweenDelay.Kill();
-  _tweenDelay = engine::Tween::Sequence(this);
-  _tweenDelay.AppendInterval(timeDelayToMove).AppendCallback([this, index] {
+  tweenDelay_.Kill();
+  tweenDelay_ = engine::Tween::Sequence(this);
+  tweenDelay_.AppendInterval(timeDelayToMove).AppendCallback([this, index] {
     if (CameraShakeEvent* e = onCameraShakeEvent.Get()) {
       if (PlaySoundEvent* s = playSoundEvent.Get(); s && soundAttack) s->Raise(soundAttack.Get());
       e->Raise(CameraShakeInfo{duration, strength, vibrato, randomness, fadeOut, useUnscaledTime});
@@ -249,20 +249,20 @@ void BossHit::OnStatusChanged(int32_t index) {
 }
 
 void BossHit::OnShootDame(const int32_t& dame) {
-  if (_canTakeDame && _isPlaying)
+  if (canTakeDame_ && isPlaying_)
     Play(hit, [this] {
-      if (_isPlaying) Idle();
+      if (isPlaying_) Idle();
     });
   if (IntVariable* p = levelPointCount.Get()) p->SetValue(p->Value() + dame);
 }
 
 void BossHit::OnLevelLoseFinish() {
-  _isPlaying = false;
+  isPlaying_ = false;
   OnStatusChanged(int32_t(moveTos.size()) - 1);
 }
 
 void BossHit::OnLevelWin() {
-  _isPlaying = false;
+  isPlaying_ = false;
   Play(die);
 }
 

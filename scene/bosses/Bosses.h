@@ -48,7 +48,7 @@ class BossNew : public CharacterTrap {
 
   BossNew() { tick = true; }
 
-  bool IsPlaying() const { return !_isLevelLose && !_isLevelWin; }
+  bool IsPlaying() const { return !isLevelLose_ && !isLevelWin_; }
   void PlayAttack();
   void Attack(Action onAttackEvent, Action onCompleteEvent);
   void Combo(Action onComboComplete);
@@ -68,10 +68,10 @@ class BossNew : public CharacterTrap {
  private:
   void Shoot();
   void ComboStep(int left, Action done);
-  bool _isIdle = false;
-  float _idleTime = 0;
-  int32_t _attackTime = 0;
-  engine::TweenHandle _attackTween;
+  bool isIdle_ = false;
+  float idleTime_ = 0;
+  int32_t attackTime_ = 0;
+  engine::TweenHandle attackTween_;
   std::vector<engine::TweenHandle> flights_;
   bool listening_ = false;
   Subscription attackSub_;
@@ -113,8 +113,8 @@ class BossHit : public SceneEntity {
   void Idle();
   void OnLevelLoseFinish();
   void OnLevelWin();
-  int LastIndex() const { return _lastIndex; }
-  bool CanTakeDame() const { return _canTakeDame; }
+  int LastIndex() const { return lastIndex_; }
+  bool CanTakeDame() const { return canTakeDame_; }
 
   void Awake() override;
   void Initialize() override;
@@ -124,13 +124,13 @@ class BossHit : public SceneEntity {
 
  private:
   void Play(const AnimationData& a, std::function<void()> done = nullptr);
-  int32_t _timeNextToChange = 0;
-  int32_t _turn = 0;
-  int32_t _lastIndex = -1;
-  int32_t _timeCache = -1;
-  bool _canTakeDame = true;
-  bool _isPlaying = false;
-  engine::Sequence _tweenDelay;
+  int32_t timeNextToChange_ = 0;
+  int32_t turn_ = 0;
+  int32_t lastIndex_ = -1;
+  int32_t timeCache_ = -1;
+  bool canTakeDame_ = true;
+  bool isPlaying_ = false;
+  engine::Sequence tweenDelay_;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;
 };

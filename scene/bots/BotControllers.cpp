@@ -75,19 +75,19 @@ void BotController::StopAllRunningRoutines() {
 
 engine::Routine BotController::IdleLoop(bool playSound) {
   for (;;) {
-    if (_isWin || _isLose) co_return;
+    if (isWin_ || isLose_) co_return;
     if (!idleMainList.empty()) {
-      _mainIndex %= idleMainList.size();
-      PlayAnimAndSound(idleMainList[_mainIndex], playSound);
-      _mainIndex = (_mainIndex + 1) % idleMainList.size();
+      mainIndex_ %= idleMainList.size();
+      PlayAnimAndSound(idleMainList[mainIndex_], playSound);
+      mainIndex_ = (mainIndex_ + 1) % idleMainList.size();
     }
     co_await BotWait(idleMainDuration);
-    if (_isWin || _isLose) co_return;
+    if (isWin_ || isLose_) co_return;
     if (!idleTransitionList.empty()) {
-      _transitionIndex %= idleTransitionList.size();
-      const AnimationSoundConfig& e = idleTransitionList[_transitionIndex];
+      transitionIndex_ %= idleTransitionList.size();
+      const AnimationSoundConfig& e = idleTransitionList[transitionIndex_];
       PlayAnimAndSound(e, true);
-      _transitionIndex = (_transitionIndex + 1) % idleTransitionList.size();
+      transitionIndex_ = (transitionIndex_ + 1) % idleTransitionList.size();
       const float speed = GetSpeed(e.ClipName());
       co_await BotWait(e.transition.clip && speed > 0 ? e.transition.clip->length() / speed : 0);
     }
@@ -96,31 +96,31 @@ engine::Routine BotController::IdleLoop(bool playSound) {
 }
 
 void BotController::HandleMatchMidEvent(engine::GameObject*) {
-  if (_isWin || _isLose || _isMatch) return;
+  if (isWin_ || isLose_ || isMatch_) return;
   matchRoutine_.Stop();
   matchRoutine_ = engine::StartRoutine(this, MatchReaction());
 }
 
 engine::Routine BotController::MatchReaction() {
-  _isMatch = true;
+  isMatch_ = true;
   StopIdleLoop();
   PlayAnimAndSound(match, true);
   co_await BotWait(3);
-  if (!_isWin && !_isLose) StartIdleLoop(false);
+  if (!isWin_ && !isLose_) StartIdleLoop(false);
   co_await BotWait(matchDuration);
-  _isMatch = false;
+  isMatch_ = false;
 }
 
 void BotController::HandleLevelWin(LevelWinInfo) {
-  if (_isWin || _isLose) return;
-  _isWin = true;
+  if (isWin_ || isLose_) return;
+  isWin_ = true;
   StopAllRunningRoutines();
   endRoutine_ = engine::StartRoutine(this, EndClip(delayWinAnim, &win, true));
 }
 
 void BotController::HandleLevelLose() {
-  if (_isWin || _isLose) return;
-  _isLose = true;
+  if (isWin_ || isLose_) return;
+  isLose_ = true;
   StopAllRunningRoutines();
   endRoutine_ = engine::StartRoutine(this, EndClip(delayLoseAnim, &lose, false));
 }
@@ -329,7 +329,7 @@ BotClipState* BotController3::PlayEntry(AnimationSoundConfig& entry) {
   if (!entry.transition.clip) return nullptr;
   StopCurrentAction();
   current_ = &entry;
-  _timeAnimationPlaying = 0;
+  timeAnimationPlaying_ = 0;
   BotClipState* state = nullptr;
   if (clipPlayer) {
     BotClipTransition t = entry.transition;
@@ -342,35 +342,35 @@ BotClipState* BotController3::PlayEntry(AnimationSoundConfig& entry) {
 
 void BotController3::PlayNextIdle() {
   if (idles.empty()) return;
-  _currentIdleIndex %= idles.size();
-  PlayEntry(idles[_currentIdleIndex]);
-  _currentIdleIndex = (_currentIdleIndex + 1) % idles.size();
+  currentIdleIndex_ %= idles.size();
+  PlayEntry(idles[currentIdleIndex_]);
+  currentIdleIndex_ = (currentIdleIndex_ + 1) % idles.size();
 }
 
 void BotController3::Tick() {
   NewBot::Tick();
-  if (_isGameEnded || idles.empty()) return;
+  if (isGameEnded_ || idles.empty()) return;
   const float dt = engine::Time::deltaTime();
-  _timer += dt;
-  if (_timer >= nextIdleTime - 1e-5f) {
-    _timer = 0;
+  timer_ += dt;
+  if (timer_ >= nextIdleTime - 1e-5f) {
+    timer_ = 0;
     PlayNextIdle();
   }
   if (current_ && current_->isActionWhenPlaying) {
-    _timeAnimationPlaying += dt;
-    if (_timeAnimationPlaying > current_->timePlayAction) {
+    timeAnimationPlaying_ += dt;
+    if (timeAnimationPlaying_ > current_->timePlayAction) {
       if (AnimationAction* a = current_->animationAction.Get(); a && !a->IsPlaying()) {
         a->SetTarget(gameObject());
         a->Play();
       }
-      _timeAnimationPlaying = 0;
+      timeAnimationPlaying_ = 0;
     }
   }
 }
 
 void BotController3::HandleLevelWin(LevelWinInfo) {
-  if (_isGameEnded) return;
-  _isGameEnded = true;
+  if (isGameEnded_) return;
+  isGameEnded_ = true;
   StopCurrentAction();
   winRoutine_.Stop();
   winRoutine_ = engine::StartRoutine(this, WinRoutine());
@@ -383,8 +383,8 @@ engine::Routine BotController3::WinRoutine() {
 }
 
 void BotController3::HandleLevelLose() {
-  if (_isGameEnded) return;
-  _isGameEnded = true;
+  if (isGameEnded_) return;
+  isGameEnded_ = true;
   StopCurrentAction();
   PlayEntry(lose);
   NewBot::HandleLevelLose();
@@ -401,11 +401,11 @@ void BotController3::Reflect(engine::TypeBuilder<BotController3>& t) {
 
 int BotController4::InfoIndex() const {
   if (botActionInfos.empty()) return -1;
-  if (_pointState < 0) return 0;
+  if (pointState_ < 0) return 0;
   int best = -1;
   for (size_t i = 0; i < botActionInfos.size(); ++i) {
     const float p = botActionInfos[i].Point;
-    if (p > 1 || p < _pointState) continue;
+    if (p > 1 || p < pointState_) continue;
     if (best < 0 || p <= botActionInfos[size_t(best)].Point) best = int(i);  // equal points: the later wins
   }
   return best < 0 ? 0 : best;
@@ -428,46 +428,46 @@ float BotController4::HoldSeconds(const AnimationSoundConfig& entry) const {
 void BotController4::Initialize() {
   NewBot::Initialize();
   playedOneTimeClips.clear();
-  _isCheck = false;
+  isCheck_ = false;
   // The plain animator takes its skeleton and animation state from its owner, as characters do.
   if (!useClipPlayer && animator) animator->Init();
   if (botActionInfos.empty()) return Warn("BotController4", this, "bot actions");
-  _info = 0;
+  info_ = 0;
   StartAction(botActionInfos[0].BotAction.Get(), true);
   checkRoutine_.Stop();
   checkRoutine_ = engine::StartRoutine(this, [](BotController4* self) -> engine::Routine {
     co_await BotWait(self->delayCheck);
-    self->_isCheck = true;
+    self->isCheck_ = true;
   }(this));
   if (statePointValue) statePointValue->SetValue(-1.f);
 }
 
 void BotController4::Tick() {
   NewBot::Tick();
-  if (_isWin || _isLose || botActionInfos.empty()) return;
-  if (statePointValue) _pointState = statePointValue->Value();
+  if (isWin_ || isLose_ || botActionInfos.empty()) return;
+  if (statePointValue) pointState_ = statePointValue->Value();
   const int want = InfoIndex();
-  if (_isCheck && _info != want && !_isMatch) {
+  if (isCheck_ && info_ != want && !isMatch_) {
     if (const BotActionInfo* cur = Current()) {
       if (!cur->IsLock) {
         if (cur->BotAction) StopGroups(cur->BotAction->groupAction);
-        _config = nullptr;
-        _info = want;
+        config_ = nullptr;
+        info_ = want;
         StartAction(botActionInfos[size_t(want)].BotAction.Get(), true);
       }
     } else {
-      _info = want;
+      info_ = want;
       StartAction(botActionInfos[size_t(want)].BotAction.Get(), true);
     }
   }
   if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
-    _timeAnimationPlaying += engine::Time::deltaTime();
-    if (_timeAnimationPlaying > cur->timePlayAction) {
+    timeAnimationPlaying_ += engine::Time::deltaTime();
+    if (timeAnimationPlaying_ > cur->timePlayAction) {
       if (AnimationAction* a = cur->animationAction.Get(); a && !a->IsPlaying()) {
         a->SetTarget(gameObject());
         a->Play();
       }
-      _timeAnimationPlaying = 0;
+      timeAnimationPlaying_ = 0;
     }
   }
 }
@@ -499,12 +499,12 @@ engine::Routine BotController4::RunAction(BotActionConfig* action, bool conditio
 engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector<AnimationSoundConfig>* list, bool conditioned,
                                             bool loop) {
   const engine::Ref<BotActionConfig> keep(action);
-  if (conditioned && (_isWin || _isLose || _isMatch)) co_return;
+  if (conditioned && (isWin_ || isLose_ || isMatch_)) co_return;
   size_t index = 0;
   bool last = false;
   for (;;) {
     if (last) co_return;
-    if (_isPauseAction) co_await engine::NextFrame();
+    if (isPauseAction_) co_await engine::NextFrame();
     if (!keep.Get()) co_return;  // the action config is gone with its lists
     if (!list || list->empty()) {
       co_await engine::NextFrame();
@@ -517,7 +517,7 @@ engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector
       co_await engine::WaitFrames(2);
       continue;
     }
-    _transCache = &entry;
+    transCache_ = &entry;
     transOwner_ = keep;
     transOwned_ = true;
     PlayEntry(entry, true, action);
@@ -525,7 +525,7 @@ engine::Routine BotController4::RunClipList(BotActionConfig* action, std::vector
     float held = 0;
     do {
       co_await engine::NextFrame();
-      if (!_isPauseAction) held += engine::Time::deltaTime();
+      if (!isPauseAction_) held += engine::Time::deltaTime();
     } while (held < hold - 1e-5f);
     if (!keep.Get()) co_return;  // the entry went with its action config during the hold
     if (entry.endTransition.clip) {
@@ -558,7 +558,7 @@ void BotController4::PlayTransition(const BotClipTransition& transition) {
 void BotController4::StopCurrentAction() {
   if (AnimationSoundConfig* cur = LiveConfig(); cur && cur->isActionWhenPlaying) {
     if (cur->animationAction) cur->animationAction->Stop();
-    _config = nullptr;
+    config_ = nullptr;
   }
 }
 
@@ -566,10 +566,10 @@ void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound, BotActio
   if (!entry.transition.clip) return;
   if (&entry != LiveConfig()) {
     StopCurrentAction();
-    _config = &entry;
+    config_ = &entry;
     configOwner_ = engine::Ref<BotActionConfig>(owner);
     configOwned_ = owner != nullptr;
-    _timeAnimationPlaying = 0;
+    timeAnimationPlaying_ = 0;
   }
   if (!entry.CanPlay()) return;
   entry.IsPlayed = true;
@@ -584,21 +584,21 @@ void BotController4::PlayEntry(AnimationSoundConfig& entry, bool sound, BotActio
     if (!silent) {
       SoundData* s = PickSound(entry.soundMode, entry.singleSound, entry.randomSounds);
       if (playSoundEvent) playSoundEvent->Raise(s);
-      _soundCurrent = s;
+      soundCurrent_ = s;
     }
   }
   PlayTransition(entry.transition);
 }
 
 void BotController4::HandleMatchMidEvent(engine::GameObject*) {
-  if (_isWin || _isLose || _isMatch) return;
+  if (isWin_ || isLose_ || isMatch_) return;
   matchRoutine_.Stop();
   if (!match.CanPlay()) return;
   matchRoutine_ = engine::StartRoutine(this, MatchReaction());
 }
 
 engine::Routine BotController4::MatchReaction() {
-  _isMatch = _isPauseAction = true;
+  isMatch_ = isPauseAction_ = true;
   PlayEntry(match, true, nullptr);
   co_await BotWait(HoldSeconds(match));
   if (match.endTransition.clip) {
@@ -609,7 +609,7 @@ engine::Routine BotController4::MatchReaction() {
   }
   if (AnimationSoundConfig* back = LiveTransCache(); back && back->CanPlay())
     PlayEntry(*back, true, transOwned_ ? transOwner_.Get() : nullptr);
-  _isMatch = _isPauseAction = false;
+  isMatch_ = isPauseAction_ = false;
 }
 
 void BotController4::StopRoutines() {
@@ -618,20 +618,20 @@ void BotController4::StopRoutines() {
   endRoutine_.Stop();
   checkRoutine_.Stop();
   actionRoutine_ = matchRoutine_ = endRoutine_ = checkRoutine_ = {};
-  _isMatch = _isPauseAction = false;
+  isMatch_ = isPauseAction_ = false;
 }
 
 void BotController4::HandleLevelWin(LevelWinInfo) {
-  if (_isWin || _isLose) return;
-  _isWin = true;
+  if (isWin_ || isLose_) return;
+  isWin_ = true;
   StopRoutines();
   StopCurrentAction();
   endRoutine_ = engine::StartRoutine(this, EndAction(delayWinAnim, win.Get(), true));
 }
 
 void BotController4::HandleLevelLose() {
-  if (_isWin || _isLose) return;
-  _isLose = true;
+  if (isWin_ || isLose_) return;
+  isLose_ = true;
   StopRoutines();
   StopCurrentAction();
   endRoutine_ = engine::StartRoutine(this, EndAction(delayLoseAnim, lose.Get(), false));
@@ -649,7 +649,7 @@ void BotController4::DoDisable() {
   ListenMatch(false);
   StopRoutines();
   StopCurrentAction();
-  if (_soundCurrent && stopSoundEvent) stopSoundEvent->Raise(_soundCurrent);
+  if (soundCurrent_ && stopSoundEvent) stopSoundEvent->Raise(soundCurrent_);
 }
 
 void BotController4::Reflect(engine::TypeBuilder<BotController4>& t) {

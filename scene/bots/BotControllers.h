@@ -45,7 +45,7 @@ class BotController : public NewBot {
   void StartIdleLoop(bool playSoundFirst);
   void StopIdleLoop();
   void StopAllRunningRoutines();
-  bool IsMatch() const { return _isMatch; }
+  bool IsMatch() const { return isMatch_; }
 
   void Initialize() override;
   void DoEnable() override;
@@ -58,9 +58,9 @@ class BotController : public NewBot {
   engine::Routine MatchReaction();
   engine::Routine EndClip(float delay, const AnimationSoundConfig* clip, bool thenWinGroups);
   void OnMatch(engine::GameObject* const& obj) { HandleMatchMidEvent(obj); }
-  bool _isMatch = false, _isWin = false, _isLose = false;
+  bool isMatch_ = false, isWin_ = false, isLose_ = false;
   std::vector<Subscription> matchSubs_;
-  size_t _mainIndex = 0, _transitionIndex = 0;
+  size_t mainIndex_ = 0, transitionIndex_ = 0;
   engine::RoutineHandle idleRoutine_, matchRoutine_, endRoutine_;
   std::set<const BotClip*> playedOneTimeClips;
 };
@@ -163,9 +163,9 @@ class BotController3 : public NewBot {
   void PlayNextIdle();
   void StopCurrentAction();
   engine::Routine WinRoutine();
-  bool _isGameEnded = false;
-  size_t _currentIdleIndex = 0;
-  float _timer = 0, _timeAnimationPlaying = 0;
+  bool isGameEnded_ = false;
+  size_t currentIdleIndex_ = 0;
+  float timer_ = 0, timeAnimationPlaying_ = 0;
   AnimationSoundConfig* current_ = nullptr;
   std::set<const BotClip*> playedOneTimeClips;
   engine::RoutineHandle winRoutine_;
@@ -196,12 +196,12 @@ class BotController4 : public NewBot {
   void HandleMatchMidEvent(engine::GameObject* obj);
   void HandleLevelWin(LevelWinInfo info) override;
   void HandleLevelLose() override;
-  void ChangeState(float point) { _pointState = point; }
+  void ChangeState(float point) { pointState_ = point; }
   /// The index in botActionInfos that the current state value selects (-1: no entries).
   int InfoIndex() const;
   const BotActionInfo* Info() const;
-  const BotActionInfo* Current() const { return _info >= 0 && size_t(_info) < botActionInfos.size() ? &botActionInfos[size_t(_info)] : nullptr; }
-  bool IsMatch() const { return _isMatch; }
+  const BotActionInfo* Current() const { return info_ >= 0 && size_t(info_) < botActionInfos.size() ? &botActionInfos[size_t(info_)] : nullptr; }
+  bool IsMatch() const { return isMatch_; }
   /// The clip hold of an entry: its length over its speed, repeated to cover playTime.
   float HoldSeconds(const AnimationSoundConfig& entry) const;
 
@@ -219,25 +219,25 @@ class BotController4 : public NewBot {
   /// `owner`: the action config whose list holds the entry (nullptr for the bot's own `match`).
   void PlayEntry(AnimationSoundConfig& entry, bool sound, BotActionConfig* owner);
   /// The current and the cached entry, or nullptr once the action config holding them is gone.
-  AnimationSoundConfig* LiveConfig() const { return _config && (!configOwned_ || configOwner_.Get()) ? _config : nullptr; }
-  AnimationSoundConfig* LiveTransCache() const { return _transCache && (!transOwned_ || transOwner_.Get()) ? _transCache : nullptr; }
+  AnimationSoundConfig* LiveConfig() const { return config_ && (!configOwned_ || configOwner_.Get()) ? config_ : nullptr; }
+  AnimationSoundConfig* LiveTransCache() const { return transCache_ && (!transOwned_ || transOwner_.Get()) ? transCache_ : nullptr; }
   void PlayTransition(const BotClipTransition& t);
   void StopCurrentAction();
   void StopRoutines();
   void ListenMatch(bool on);
   void OnMatch(engine::GameObject* const& obj) { HandleMatchMidEvent(obj); }
-  bool _isMatch = false, _isWin = false, _isLose = false, _isCheck = false, _isPauseAction = false;
+  bool isMatch_ = false, isWin_ = false, isLose_ = false, isCheck_ = false, isPauseAction_ = false;
   Subscription matchSub_;
   engine::RoutineHandle actionRoutine_, matchRoutine_, endRoutine_, checkRoutine_;
   std::set<const BotClip*> playedOneTimeClips;
-  SoundData* _soundCurrent = nullptr;
-  float _timeAnimationPlaying = 0;
-  AnimationSoundConfig* _config = nullptr;
-  AnimationSoundConfig* _transCache = nullptr;
+  SoundData* soundCurrent_ = nullptr;
+  float timeAnimationPlaying_ = 0;
+  AnimationSoundConfig* config_ = nullptr;
+  AnimationSoundConfig* transCache_ = nullptr;
   engine::Ref<BotActionConfig> configOwner_, transOwner_;
   bool configOwned_ = false, transOwned_ = false;
-  float _pointState = -1;
-  int _info = -1;
+  float pointState_ = -1;
+  int info_ = -1;
 };
 
 }  // namespace game

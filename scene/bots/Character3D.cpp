@@ -56,7 +56,7 @@ void Character3DBase::Reflect(engine::TypeBuilder<Character3DBase>& t) {
 
 void Character3D::Awake() {
   Character3DBase::Awake();
-  _isPlaying = true;
+  isPlaying_ = true;
   Action();
 }
 
@@ -67,13 +67,13 @@ void Character3D::Action() {
   }
   BotClipState* state = Play(action);
   if (allowRepeat) {
-    if (_actionCommanded) return;
+    if (actionCommanded_) return;
     TakeSnapshot();
     if (state) {
       state->time = 0;
       state->isPlaying = true;
     }
-    _actionCommanded = true;
+    actionCommanded_ = true;
   } else if (state) {
     engine::Ref<engine::Object> self(this);
     state->onEnd = [this, self] {
@@ -84,7 +84,7 @@ void Character3D::Action() {
 
 BotClipState* Character3D::Play(const Animation3DConfig& config) {
   if (!config.Clip.clip) return nullptr;
-  _configCache = &config;
+  configCache_ = &config;
   PlaySound(config.Sound.Get());
   return PlayAnimation(config.Clip);
 }
@@ -94,7 +94,7 @@ void Character3D::Lose() { Play(lose); }
 
 void Character3D::HandleLevelWin(LevelWinInfo) {
   PlayWin();
-  _isPlaying = false;
+  isPlaying_ = false;
   Win();
 }
 
@@ -105,9 +105,9 @@ void Character3D::HandleLevelLose() {
 }
 
 void Character3D::OnLevelAddTime(int32_t time) {
-  if (!_configCache || !allowRepeat) return;
+  if (!configCache_ || !allowRepeat) return;
   Rewind(RewindSteps(time, timeToShot));
-  _isPlaying = true;
+  isPlaying_ = true;
 }
 
 void Character3D::TakeSnapshot() {
@@ -119,15 +119,15 @@ void Character3D::TakeSnapshot() {
   const engine::Transform& tr = gameObject()->transform();
   s.Position = tr.position();
   s.Rotation = tr.rotation();
-  _history.push_back(s);
+  history_.push_back(s);
 }
 
 void Character3D::Rewind(int n) {
-  if (n <= 0 || _history.empty()) return;
+  if (n <= 0 || history_.empty()) return;
   AnimSnapshot restored;
-  for (int i = 0; i < n && !_history.empty(); ++i) {
-    restored = _history.back();
-    _history.pop_back();
+  for (int i = 0; i < n && !history_.empty(); ++i) {
+    restored = history_.back();
+    history_.pop_back();
   }
   Apply(restored);
 }
@@ -140,7 +140,7 @@ void Character3D::Apply(const AnimSnapshot& s) {
     BotClipTransition t;
     t.clip = const_cast<BotClip*>(s.Clip);
     t.fadeDuration = 0;
-    if (_configCache && _configCache->Clip.clip.Get() == s.Clip) t.speed = _configCache->Clip.speed;
+    if (configCache_ && configCache_->Clip.clip.Get() == s.Clip) t.speed = configCache_->Clip.speed;
     if (BotClipState* st = clipPlayer->Play(t)) {
       if (!st->SetNormalizedTime(s.NormalizedTime)) st->time = double(s.NormalizedTime) * st->length();
       st->isPlaying = true;
@@ -151,11 +151,11 @@ void Character3D::Apply(const AnimSnapshot& s) {
 
 void Character3D::Tick() {
   Character3DBase::Tick();
-  if (!_actionCommanded || !_isPlaying) return;
-  _timeCache += engine::Time::deltaTime();
-  if (_timeCache >= float(std::max(timeToShot, 1)) - 1e-5f) {
+  if (!actionCommanded_ || !isPlaying_) return;
+  timeCache_ += engine::Time::deltaTime();
+  if (timeCache_ >= float(std::max(timeToShot, 1)) - 1e-5f) {
     TakeSnapshot();
-    _timeCache = 0;
+    timeCache_ = 0;
   }
 }
 
@@ -167,7 +167,7 @@ void Character3D::DoEnable() {
 
 void Character3D::DoDisable() {
   Character3DBase::DoDisable();
-  _history.clear();
+  history_.clear();
   levelSubs_.clear();
 }
 
@@ -185,8 +185,8 @@ void Character3D::Reflect(engine::TypeBuilder<Character3D>& t) {
 
 void Enemy3D::Initialize() {
   Character3D::Initialize();
-  _isDied = false;
-  _isPlaying = true;
+  isDied_ = false;
+  isPlaying_ = true;
   if (!pointVariable || !pointTargetVariable) {
     spdlog::warn("[Enemy3D] '{}' has no point counter or target; it ignores the level points", gameObject()->Name());
     return;
@@ -212,14 +212,14 @@ void Enemy3D::OnAddLevelPoint(engine::Vec2 pos) {
   if (!pointVariable || !pointTargetVariable) return;
   const int p = pointVariable->Value(), t = pointTargetVariable->Value();
   if (p > t) {
-    if (_isDied) return;
-    _isDied = true;
+    if (isDied_) return;
+    isDied_ = true;
     deadEvent.Invoke();
     Die();
     return;
   }
   UpdateHealth();
-  if (_isPlaying) {
+  if (isPlaying_) {
     engine::Ref<engine::Object> self(this);
     RedFlash([this, self] {
       if (self.Get()) Normal();
@@ -274,8 +274,8 @@ void Enemy3D::RedFlash(std::function<void()> actionComplete) {
     if (actionComplete) actionComplete();
     return;
   }
-  if (_isRedFlashing) return;
-  _isRedFlashing = true;
+  if (isRedFlashing_) return;
+  isRedFlashing_ = true;
   colors_.clear();
   for (engine::SpriteRenderer* s : Materials()) colors_.emplace_back(engine::Ref<engine::SpriteRenderer>(s), s->color);
   flash_ = engine::StartRoutine(this, Flash(std::move(actionComplete)));
@@ -303,12 +303,12 @@ engine::Routine Enemy3D::Flash(std::function<void()> actionComplete) {
     }
   }
   tweenTo(true, 1);
-  _isRedFlashing = false;
+  isRedFlashing_ = false;
   if (actionComplete) actionComplete();
 }
 
 void Enemy3D::Normal() {
-  if (_isRedFlashing || !model) return;
+  if (isRedFlashing_ || !model) return;
   for (engine::SpriteRenderer* s : Materials()) {
     engine::Color c = engine::Color::White();
     for (auto& [ref, own] : colors_)
@@ -329,7 +329,7 @@ void Enemy3D::OnAttack() {
 
 void Enemy3D::HandleLevelWin(LevelWinInfo) {
   PlayWin();
-  _isPlaying = false;
+  isPlaying_ = false;
   Win();
   Normal();
 }
@@ -348,7 +348,7 @@ void Enemy3D::Reflect(engine::TypeBuilder<Enemy3D>& t) {
 // ---- Player3D ----
 
 engine::Vec2 Player3D::CurrentAnimatedPosition() const {
-  const AnimationFrameDataSO* data = _configCache ? _configCache->FrameData.Get() : nullptr;
+  const AnimationFrameDataSO* data = configCache_ ? configCache_->FrameData.Get() : nullptr;
   if (data && !data->frames.empty()) {
     const BotClipState* st = clipPlayer ? clipPlayer->CurrentState() : nullptr;
     const float nt = st ? st->NormalizedTime() : 0;
@@ -371,11 +371,11 @@ void Player3D::PlayMatched(const Animation3DConfig& config) {
     st->SetNormalizedTime(start);
     st->isPlaying = true;
   }
-  _configCache = &config;
+  configCache_ = &config;
 }
 
 void Player3D::Win() {
-  _isPlaying = false;
+  isPlaying_ = false;
   PlayMatched(forceWin);
 }
 

@@ -84,21 +84,21 @@ class Character3D : public Character3DBase {
   virtual void Win();
   virtual void Lose();
   virtual void OnLevelAddTime(int32_t time);
-  virtual void LevelLose() { _isPlaying = false; }
+  virtual void LevelLose() { isPlaying_ = false; }
 
   void Action();
   BotClipState* Play(const Animation3DConfig& config);
   void HandleLevelWin(LevelWinInfo info) override;
   void HandleLevelLose() override;
-  void ResetActionCommanded() { _actionCommanded = false; }
-  void ClearHistory() { _history.clear(); }
+  void ResetActionCommanded() { actionCommanded_ = false; }
+  void ClearHistory() { history_.clear(); }
   /// Pops up to `n` snapshots and restores the oldest of them (nothing when n <= 0 or none left).
   void Rewind(int n);
   void TakeSnapshot();
 
-  size_t HistorySize() const { return _history.size(); }
-  const std::vector<AnimSnapshot>& History() const { return _history; }
-  bool IsRecording() const { return _isPlaying && _actionCommanded; }
+  size_t HistorySize() const { return history_.size(); }
+  const std::vector<AnimSnapshot>& History() const { return history_; }
+  bool IsRecording() const { return isPlaying_ && actionCommanded_; }
 
   void Awake() override;
   void Tick() override;
@@ -107,11 +107,11 @@ class Character3D : public Character3DBase {
   static void Reflect(engine::TypeBuilder<Character3D>& t);
 
  protected:
-  std::vector<AnimSnapshot> _history;  // newest last
-  bool _isPlaying = false;
-  bool _actionCommanded = false;
-  const Animation3DConfig* _configCache = nullptr;
-  float _timeCache = 0;
+  std::vector<AnimSnapshot> history_;  // newest last
+  bool isPlaying_ = false;
+  bool actionCommanded_ = false;
+  const Animation3DConfig* configCache_ = nullptr;
+  float timeCache_ = 0;
 
  private:
   void Apply(const AnimSnapshot& s);
@@ -143,8 +143,8 @@ class Enemy3D : public Character3D {
   void Die();
   void OnAttack();
   void HandleLevelWin(LevelWinInfo info) override;
-  bool IsDied() const { return _isDied; }
-  bool IsRedFlashing() const { return _isRedFlashing; }
+  bool IsDied() const { return isDied_; }
+  bool IsRedFlashing() const { return isRedFlashing_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -154,7 +154,7 @@ class Enemy3D : public Character3D {
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
   std::vector<engine::SpriteRenderer*> Materials() const;
   engine::Routine Flash(std::function<void()> actionComplete);
-  bool _isDied = false, _isRedFlashing = false, listening_ = false;
+  bool isDied_ = false, isRedFlashing_ = false, listening_ = false;
   Subscription pointSub_;
   std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> colors_;
   std::vector<engine::Ref<engine::GameObject>> texts_;

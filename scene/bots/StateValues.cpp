@@ -13,15 +13,15 @@ namespace game {
 
 void RockZoneCheck::Initialize() {
   SceneEntity::Initialize();
-  _startCheck = false;
-  _delay.Stop();
-  _delay = engine::StartRoutine(this, Calibrate());
+  startCheck_ = false;
+  delay_.Stop();
+  delay_ = engine::StartRoutine(this, Calibrate());
 }
 
 engine::Routine RockZoneCheck::Calibrate() {
   co_await engine::WaitForSecondsRealtime(timeDelayCheck);  // runs while the game is paused too
-  _startCheck = true;
-  _maxRocks = CurrentRock();
+  startCheck_ = true;
+  maxRocks_ = CurrentRock();
 }
 
 int32_t RockZoneCheck::CurrentRock() {
@@ -31,17 +31,17 @@ int32_t RockZoneCheck::CurrentRock() {
 
 void RockZoneCheck::Tick() {
   SceneEntity::Tick();
-  if (!_startCheck) return;
+  if (!startCheck_) return;
   // An area empty at calibration takes its first content as full; until then nothing is written.
-  if (_maxRocks <= 0) _maxRocks = CurrentRock();
-  if (_maxRocks <= 0 || !fillValue) return;
-  fillValue->SetValue(float(CurrentRock()) / float(_maxRocks));
+  if (maxRocks_ <= 0) maxRocks_ = CurrentRock();
+  if (maxRocks_ <= 0 || !fillValue) return;
+  fillValue->SetValue(float(CurrentRock()) / float(maxRocks_));
 }
 
 void RockZoneCheck::DoDisable() {
   SceneEntity::DoDisable();
-  _delay.Stop();
-  _delay = {};
+  delay_.Stop();
+  delay_ = {};
 }
 
 void RockZoneCheck::OnTriggerEnter2D(engine::Collider2D* other) {
@@ -68,8 +68,8 @@ void RockZoneCheck::Reflect(engine::TypeBuilder<RockZoneCheck>& t) {
 // ---- CharacterTimeStateController ----
 
 void CharacterTimeStateController::OnTimeCountDownUpdate(const int32_t& time) {
-  if (_totalTime <= 0 || !characterStatePoint) return;  // no level time yet: keep the last share
-  characterStatePoint->SetValue(float(time) / float(_totalTime));
+  if (totalTime_ <= 0 || !characterStatePoint) return;  // no level time yet: keep the last share
+  characterStatePoint->SetValue(float(time) / float(totalTime_));
 }
 
 void CharacterTimeStateController::DoEnable() {

@@ -28,8 +28,8 @@ class RockZoneCheck : public SceneEntity {
 
   /// Distinct spawned objects inside (dead ones dropped).
   int32_t CurrentRock();
-  int32_t MaxRocks() const { return _maxRocks; }
-  bool IsChecking() const { return _startCheck; }
+  int32_t MaxRocks() const { return maxRocks_; }
+  bool IsChecking() const { return startCheck_; }
 
   void Initialize() override;
   void Tick() override;
@@ -41,9 +41,9 @@ class RockZoneCheck : public SceneEntity {
  private:
   engine::Routine Calibrate();
   std::vector<engine::Ref<ObjectSpawn>> activeRocks;
-  int32_t _maxRocks = 0;
-  bool _startCheck = false;
-  engine::RoutineHandle _delay;
+  int32_t maxRocks_ = 0;
+  bool startCheck_ = false;
+  engine::RoutineHandle delay_;
 };
 
 class CharacterTimeStateController : public SceneEntity {
@@ -52,14 +52,14 @@ class CharacterTimeStateController : public SceneEntity {
   engine::AssetRef<IntGameEvent> onTimeCountDownUpdateEvent;
   engine::AssetRef<FloatVariable> characterStatePoint;
 
-  void OnTimeSetup(const int32_t& time) { _totalTime = time; }
+  void OnTimeSetup(const int32_t& time) { totalTime_ = time; }
   void OnTimeCountDownUpdate(const int32_t& time);
   void DoEnable() override;
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<CharacterTimeStateController>& t);
 
  private:
-  int32_t _totalTime = 0;
+  int32_t totalTime_ = 0;
   std::vector<Subscription> subscriptions_;
 };
 

@@ -19,7 +19,7 @@ void CharacterBase3D::Reflect(engine::TypeBuilder<CharacterBase3D>& t) {
 void CharacterBase3D::Awake() {
   SceneEntity::Awake();
   if (!clipPlayer) clipPlayer.Set(gameObject()->GetComponent<engine::SkeletonAnimation>());
-  _listSoundDataCache.clear();
+  listSoundDataCache_.clear();
   if (!a.empty()) Clip(a, false, 0);
 }
 
@@ -53,7 +53,7 @@ float CharacterBase3D::NormalizedTime() const {
 }
 
 void CharacterBase3D::PlayOne(const AnimationData3D& animation, Action actionComplete, bool isCheckLoopComplete, float fadeDuration) {
-  _waitCompleteRoutine = {};
+  waitCompleteRoutine_ = {};
   if (animation.clip.empty()) {
     if (actionComplete) actionComplete();
     return;
@@ -66,10 +66,10 @@ void CharacterBase3D::PlayOne(const AnimationData3D& animation, Action actionCom
     actionComplete();
     return;
   }
-  _waitCompleteRoutine.active = true;
-  _waitCompleteRoutine.entry = h;
-  _waitCompleteRoutine.mark = Normalized(*e) + 1;
-  _waitCompleteRoutine.done = std::move(actionComplete);
+  waitCompleteRoutine_.active = true;
+  waitCompleteRoutine_.entry = h;
+  waitCompleteRoutine_.mark = Normalized(*e) + 1;
+  waitCompleteRoutine_.done = std::move(actionComplete);
 }
 
 void CharacterBase3D::PlayAnimation(const AnimationData3D& animation, Action actionComplete, bool isCheckLoopComplete,
@@ -89,7 +89,7 @@ void CharacterBase3D::PlayAnimation(const std::vector<AnimationData3D>& animatio
     if (actionComplete) actionComplete();
     return;
   }
-  List& l = _playSequenceRoutine;
+  List& l = playSequenceRoutine_;
   l.active = true;
   l.items = animations;
   l.step = std::move(actionStepComplete);
@@ -100,11 +100,11 @@ void CharacterBase3D::PlayAnimation(const std::vector<AnimationData3D>& animatio
 }
 
 void CharacterBase3D::PlayListItem(uint64_t generation, size_t index) {
-  List& l = _playSequenceRoutine;
+  List& l = playSequenceRoutine_;
   if (!l.active || l.generation != generation) return;
   const AnimationData3D item = l.items[index];
   PlayOne(item, [this, generation, index] {
-    List& list = _playSequenceRoutine;
+    List& list = playSequenceRoutine_;
     if (!list.active || list.generation != generation) return;
     if (index + 1 < list.items.size()) {
       if (list.step) {
@@ -122,7 +122,7 @@ void CharacterBase3D::PlayListItem(uint64_t generation, size_t index) {
 }
 
 void CharacterBase3D::Tick() {
-  Wait& w = _waitCompleteRoutine;
+  Wait& w = waitCompleteRoutine_;
   if (!w.active) return;
   engine::TrackEntry* e = w.entry.Get();
   if (e && Normalized(*e) < w.mark) return;
@@ -132,25 +132,25 @@ void CharacterBase3D::Tick() {
 }
 
 void CharacterBase3D::StopAllAnimationRoutines() {
-  _waitCompleteRoutine = {};
-  ++_playSequenceRoutine.generation;
-  _playSequenceRoutine.active = false;
-  _playSequenceRoutine.done = nullptr;
-  _playSequenceRoutine.step = nullptr;
+  waitCompleteRoutine_ = {};
+  ++playSequenceRoutine_.generation;
+  playSequenceRoutine_.active = false;
+  playSequenceRoutine_.done = nullptr;
+  playSequenceRoutine_.step = nullptr;
 }
 
 void CharacterBase3D::PlaySound(SoundData* sound) {
   if (!sound || !playSoundEvent) return;
   playSoundEvent->Raise(sound);
-  for (auto& s : _listSoundDataCache)
+  for (auto& s : listSoundDataCache_)
     if (s.Get() == sound) return;
-  _listSoundDataCache.emplace_back(sound);
+  listSoundDataCache_.emplace_back(sound);
 }
 
 void CharacterBase3D::StopAllPlayingSounds() {
-  for (auto& s : _listSoundDataCache)
+  for (auto& s : listSoundDataCache_)
     if (SoundData* d = s.Get(); d && stopSoundEvent) stopSoundEvent->Raise(d);
-  _listSoundDataCache.clear();
+  listSoundDataCache_.clear();
 }
 
 void CharacterBase3D::DoDisable() {

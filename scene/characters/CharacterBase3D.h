@@ -56,7 +56,7 @@ class CharacterBase3D : public SceneEntity {
   /// The clip on track 0 and its normalised time (0 when none).
   std::string CurrentClip() const;
   float NormalizedTime() const;
-  const std::vector<engine::Ref<SoundData>>& SoundsPlayed() const { return _listSoundDataCache; }
+  const std::vector<engine::Ref<SoundData>>& SoundsPlayed() const { return listSoundDataCache_; }
 
   void Awake() override;
   void Tick() override;
@@ -72,13 +72,13 @@ class CharacterBase3D : public SceneEntity {
   void PlayListItem(uint64_t generation, size_t index);
   engine::TrackEntryHandle Clip(const std::string& clip, bool loop, float fade);
 
-  std::vector<engine::Ref<SoundData>> _listSoundDataCache;
+  std::vector<engine::Ref<SoundData>> listSoundDataCache_;
   struct Wait {
     bool active = false;
     engine::TrackEntryHandle entry;
     float mark = 0;
     Action done;
-  } _waitCompleteRoutine;
+  } waitCompleteRoutine_;
   struct List {
     uint64_t generation = 0;
     bool active = false;
@@ -86,7 +86,7 @@ class CharacterBase3D : public SceneEntity {
     Action step, done;
     bool checkLoop = false;
     float fade = 0.15f;
-  } _playSequenceRoutine;
+  } playSequenceRoutine_;
 };
 
 }  // namespace game

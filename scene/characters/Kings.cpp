@@ -68,37 +68,37 @@ void KingCharacter::DoDisable() {
     subscriptions_.clear();
     listening_ = false;
   }
-  Cancel(_delayHandleLose);
-  Cancel(_delayRuntimePlay);
-  Cancel(_delayPlay);
+  Cancel(delayHandleLose_);
+  Cancel(delayRuntimePlay_);
+  Cancel(delayPlay_);
 }
 
 void KingCharacter::Initialize() {
   PlayAnimation(idleAnimations, 0, nullptr, [this] { Play(); });
-  _listAnimationPlayCache.clear();
-  for (const AnimationData& a : playAnimations) _listAnimationPlayCache.emplace_back(a.AnimationName(), engine::AssetRef<SoundData>{}, a.IsLoop());
-  _isPlaying = true;
+  listAnimationPlayCache_.clear();
+  for (const AnimationData& a : playAnimations) listAnimationPlayCache_.emplace_back(a.AnimationName(), engine::AssetRef<SoundData>{}, a.IsLoop());
+  isPlaying_ = true;
 }
 
 void KingCharacter::Play() {
-  _delayPlay.Cancel();
-  _delayPlay = App::Delay(0.01f, [this] { PlayAnimation(playAnimations, 0); });
+  delayPlay_.Cancel();
+  delayPlay_ = App::Delay(0.01f, [this] { PlayAnimation(playAnimations, 0); });
 }
 
 void KingCharacter::PlayWithContinue() {
-  _delayPlay.Cancel();
-  _delayPlay = App::Delay(0.01f, [this] { PlayAnimation(_listAnimationPlayCache, 0); });
+  delayPlay_.Cancel();
+  delayPlay_ = App::Delay(0.01f, [this] { PlayAnimation(listAnimationPlayCache_, 0); });
 }
 
 void KingCharacter::OnAddLevelPoint(const engine::Vec2&) {
-  if (!_isPlaying || _isRuntimePlaying) return;
-  _isRuntimePlaying = true;
-  Cancel(_delayRuntimePlay);
-  _delayPlay.Cancel();
+  if (!isPlaying_ || isRuntimePlaying_) return;
+  isRuntimePlaying_ = true;
+  Cancel(delayRuntimePlay_);
+  delayPlay_.Cancel();
   PlayAnimation(runtimeIdleAnimations, 0, nullptr, [this] {
-    _isRuntimePlaying = false;
-    _delayRuntimePlay = App::Delay(0.05f, [this] {
-      if (!_isRuntimePlaying) Play();
+    isRuntimePlaying_ = false;
+    delayRuntimePlay_ = App::Delay(0.05f, [this] {
+      if (!isRuntimePlaying_) Play();
     });
   }, true);
 }
@@ -106,14 +106,14 @@ void KingCharacter::OnAddLevelPoint(const engine::Vec2&) {
 void KingCharacter::OnLevelWin(const LevelWinInfo&) { PlayAnimation(winAnimations, 0); }
 
 void KingCharacter::CallOnLevelWin() {
-  _isPlaying = false;
+  isPlaying_ = false;
   PlayAnimation(winAnimations, 0);
 }
 
 void KingCharacter::OnLevelLose() {
-  _isPlaying = false;
-  _delayHandleLose.Cancel();
-  _delayHandleLose = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, 0); });
+  isPlaying_ = false;
+  delayHandleLose_.Cancel();
+  delayHandleLose_ = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, 0); });
 }
 
 void KingCharacter::MoveToWinPos() {
@@ -157,16 +157,16 @@ void KingCharacter3D::DoDisable() {
     subscriptions_.clear();
     listening_ = false;
   }
-  Cancel(_delayHandleLose);
-  Cancel(_delayRuntimePlay);
+  Cancel(delayHandleLose_);
+  Cancel(delayRuntimePlay_);
   StopPushRoutine();
-  _isPlaying = _isRuntimePlaying = _isPushing = false;
+  isPlaying_ = isRuntimePlaying_ = isPushing_ = false;
 }
 
 void KingCharacter3D::Initialize() {
-  _isPushing = false;
-  _isRuntimePlaying = false;
-  _isPlaying = true;
+  isPushing_ = false;
+  isRuntimePlaying_ = false;
+  isPlaying_ = true;
   PlayIdle();
 }
 
@@ -176,19 +176,19 @@ void KingCharacter3D::PlayIdle() {
 }
 
 void KingCharacter3D::OnAddLevelPoint(const engine::Vec2&) {
-  if (!_isPlaying || _isRuntimePlaying || _isPushing) return;
-  _isRuntimePlaying = true;
-  Cancel(_delayRuntimePlay);
+  if (!isPlaying_ || isRuntimePlaying_ || isPushing_) return;
+  isRuntimePlaying_ = true;
+  Cancel(delayRuntimePlay_);
   PlayAnimation(runtimeIdleAnimations, nullptr, [this] {
-    _isRuntimePlaying = false;
-    _delayRuntimePlay = App::Delay(0.05f, [this] {
-      if (_isPlaying && !_isRuntimePlaying && !_isPushing) PlayIdle();
+    isRuntimePlaying_ = false;
+    delayRuntimePlay_ = App::Delay(0.05f, [this] {
+      if (isPlaying_ && !isRuntimePlaying_ && !isPushing_) PlayIdle();
     });
   }, true, kFade);
 }
 
 void KingCharacter3D::OnCollisionEnter2D(const engine::Collision2D& c) {
-  if (!c.collider || !c.collider->gameObject() || !_isContactRockFirstTime) return;
+  if (!c.collider || !c.collider->gameObject() || !isContactRockFirstTime_) return;
   engine::Physics2D* physics = engine::Physics2D::Current();
   const int rock = physics ? physics->NameToLayer("Rock") : -1;
   if (rock < 0 || c.collider->gameObject()->layer != rock) return;
@@ -200,10 +200,10 @@ void KingCharacter3D::OnCollisionEnter2D(const engine::Collision2D& c) {
 }
 
 void KingCharacter3D::PlayPushAnimation() {
-  if (!_isPlaying || _isPushing || pushPhases.empty()) return;
+  if (!isPlaying_ || isPushing_ || pushPhases.empty()) return;
   StopPushRoutine();
   pushing_ = true;
-  _isPushing = true;
+  isPushing_ = true;
   const uint64_t gen = pushGen_;
   phase_ = 0;
   RunPhase(gen);
@@ -218,12 +218,12 @@ void KingCharacter3D::StopPushRoutine() {
 
 void KingCharacter3D::EndPush() {
   StopPushRoutine();
-  _isPushing = false;
+  isPushing_ = false;
 }
 
 void KingCharacter3D::RunPhase(uint64_t gen) {
   if (gen != pushGen_) return;
-  if (!_isPlaying) return EndPush();
+  if (!isPlaying_) return EndPush();
   while (phase_ < int(pushPhases.size()) && pushPhases[size_t(phase_)].enterAnimation.clip.empty() &&
          pushPhases[size_t(phase_)].loopAnimation.clip.empty())
     ++phase_;  // an empty entry
@@ -252,7 +252,7 @@ void KingCharacter3D::PlayBack(uint64_t gen) {
   phase_ = int(pushPhases.size());
   PlayAnimation(backToFirstAnimation, [this, gen] {
     if (gen != pushGen_) return;
-    if (_isPushing && _isPlaying) {
+    if (isPushing_ && isPlaying_) {
       restart_ = true;  // from the first phase at the next frame
       return;
     }
@@ -263,7 +263,7 @@ void KingCharacter3D::PlayBack(uint64_t gen) {
 void KingCharacter3D::Tick() {
   CharacterBase3D::Tick();
   if (!pushing_) return;
-  if (!_isPushing || !_isPlaying) {
+  if (!isPushing_ || !isPlaying_) {
     StopPushRoutine();
     return;
   }
@@ -282,10 +282,10 @@ void KingCharacter3D::Tick() {
 }
 
 void KingCharacter3D::OnLevelWin(const LevelWinInfo&) {
-  _isPlaying = _isRuntimePlaying = _isPushing = false;
+  isPlaying_ = isRuntimePlaying_ = isPushing_ = false;
   StopPushRoutine();
-  Cancel(_delayHandleLose);
-  Cancel(_delayRuntimePlay);
+  Cancel(delayHandleLose_);
+  Cancel(delayRuntimePlay_);
   PlayAnimation(winAnimations, nullptr, nullptr, false, kFade);
   KnockShield();
 }
@@ -307,11 +307,11 @@ void KingCharacter3D::KnockShield() {
 }
 
 void KingCharacter3D::OnLevelLose() {
-  _isPlaying = _isRuntimePlaying = _isPushing = false;
+  isPlaying_ = isRuntimePlaying_ = isPushing_ = false;
   StopPushRoutine();
-  Cancel(_delayRuntimePlay);
-  _delayHandleLose.Cancel();
-  _delayHandleLose = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, nullptr, nullptr, false, kFade); });
+  Cancel(delayRuntimePlay_);
+  delayHandleLose_.Cancel();
+  delayHandleLose_ = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, nullptr, nullptr, false, kFade); });
 }
 
 void KingCharacter3D::MoveToWinPos() {

@@ -51,8 +51,8 @@ class KingCharacter : public CharacterBase, public KingFields<AnimationData> {
  public:
   std::vector<AnimationData> playAnimations;
 
-  bool IsPlaying() const { return _isPlaying; }
-  bool IsRuntimePlaying() const { return _isRuntimePlaying; }
+  bool IsPlaying() const { return isPlaying_; }
+  bool IsRuntimePlaying() const { return isRuntimePlaying_; }
 
   virtual void Play();
   void PlayWithContinue();
@@ -70,12 +70,12 @@ class KingCharacter : public CharacterBase, public KingFields<AnimationData> {
 
  private:
   void OnWinEvent(const LevelWinInfo& info) { OnLevelWin(info); }
-  std::vector<AnimationData> _listAnimationPlayCache;
-  DelayHandle _delayHandleLose;
-  DelayHandle _delayRuntimePlay;
-  DelayHandle _delayPlay;
-  bool _isPlaying = false;
-  bool _isRuntimePlaying = false;
+  std::vector<AnimationData> listAnimationPlayCache_;
+  DelayHandle delayHandleLose_;
+  DelayHandle delayRuntimePlay_;
+  DelayHandle delayPlay_;
+  bool isPlaying_ = false;
+  bool isRuntimePlaying_ = false;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;
 };
@@ -89,9 +89,9 @@ class KingCharacter3D : public CharacterBase3D, public KingFields<AnimationData3
   std::vector<PushPhaseData3D> pushPhases;
   AnimationData3D backToFirstAnimation;
 
-  bool IsPlaying() const { return _isPlaying; }
-  bool IsPushing() const { return _isPushing; }
-  bool IsRuntimePlaying() const { return _isRuntimePlaying; }
+  bool IsPlaying() const { return isPlaying_; }
+  bool IsPushing() const { return isPushing_; }
+  bool IsRuntimePlaying() const { return isRuntimePlaying_; }
   /// The phase the push is in (-1: not pushing; pushPhases.size(): going back to the first).
   int PushPhase() const { return pushing_ ? phase_ : -1; }
 
@@ -119,12 +119,12 @@ class KingCharacter3D : public CharacterBase3D, public KingFields<AnimationData3
   void EndPush();
   void KnockShield();
 
-  DelayHandle _delayHandleLose;
-  DelayHandle _delayRuntimePlay;
-  bool _isPlaying = false;
-  bool _isRuntimePlaying = false;
-  bool _isPushing = false;
-  bool _isContactRockFirstTime = true;
+  DelayHandle delayHandleLose_;
+  DelayHandle delayRuntimePlay_;
+  bool isPlaying_ = false;
+  bool isRuntimePlaying_ = false;
+  bool isPushing_ = false;
+  bool isContactRockFirstTime_ = true;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;
   // The push routine, stepped by completion callbacks and the tick.

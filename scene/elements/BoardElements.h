@@ -27,7 +27,7 @@ class Curtain : public ElementClearableColor, public IBlocker {
   engine::AssetRef<GameEvent> onBombUseComplete;
   engine::AssetRef<GameEvent> onCheckBlockEvent;
 
-  bool IsActive() const override { return _count > 0 || !isFinished_; }
+  bool IsActive() const override { return count_ > 0 || !isFinished_; }
   bool IsClearWhenBreak() const override { return isClearBlockWhenBreak; }
   [[nodiscard]] Subscription OnBreak(std::function<void()> fn) override { return onBreak_.Connect(Id(), std::move(fn)); }
 

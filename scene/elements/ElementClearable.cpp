@@ -53,7 +53,7 @@ void ElementClearable::Initialize() {
     clearSub_ = e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
     listening_ = true;
   }
-  _count = count;
+  count_ = count;
   UpdateText();
 }
 
@@ -68,12 +68,12 @@ void ElementClearable::CleanUp() {
 void ElementClearable::UpdateText() {
   WorldText* t = txtCount.Get();
   if (!t) return;
-  t->gameObject()->SetActive(_count > 0);
-  t->SetText(FormatCount(stringFormatTextCount, _count));
+  t->gameObject()->SetActive(count_ > 0);
+  t->SetText(FormatCount(stringFormatTextCount, count_));
 }
 
 void ElementClearable::OnPieceClearable(const PieceClearableInfo& info) {
-  if (_count <= 0) return;
+  if (count_ <= 0) return;
   Clearable(info.position, [this] { OnUpdate(); });
 }
 
@@ -105,10 +105,10 @@ void ElementClearable::Clearable(engine::Vec2 posFrom, std::function<void()> act
 }
 
 void ElementClearable::OnUpdate() {
-  if (_count <= 0) return;
-  --_count;
+  if (count_ <= 0) return;
+  --count_;
   UpdateText();
-  if (_count == 0) OnComplete();
+  if (count_ == 0) OnComplete();
 }
 
 void ElementClearable::OnComplete() { PlaySfx(); }
@@ -158,10 +158,10 @@ void ElementClearableColor::OnPieceClearable(const PieceClearableInfo& info) {
 
 void ElementClearableColor::OnUpdate() {
   ElementClearable::OnUpdate();
-  if (_count <= 0) return;
+  if (count_ <= 0) return;
   engine::Ref<engine::Object> self(this);
   Play(updateAnimations, [this, self] {
-    if (self.Get() && _count > 0) Idle(nullptr);
+    if (self.Get() && count_ > 0) Idle(nullptr);
   });
 }
 

@@ -50,8 +50,8 @@ class ElementClearable : public SceneEntity {
   engine::AssetRef<PlaySoundOneShotEvent> playSoundOneShotEvent;
   engine::AssetRef<SoundData> sfxElement;
 
-  bool IsComplete() const { return _count <= 0; }
-  int32_t RemainingCount() const { return _count; }
+  bool IsComplete() const { return count_ <= 0; }
+  int32_t RemainingCount() const { return count_; }
 
   virtual void OnPieceClearable(const PieceClearableInfo& info);
   virtual void OnUpdate();
@@ -66,7 +66,7 @@ class ElementClearable : public SceneEntity {
 
  protected:
   void UpdateText();
-  int32_t _count = 1;
+  int32_t count_ = 1;
 
  private:
   void OnClearEvent(const PieceClearableInfo& info) { OnPieceClearable(info); }

@@ -49,7 +49,7 @@ void Checker::DoEnable() {
     enterSub_ = r->OnEnter2DEvent.Add(RelayCb::Bind<&Checker::OnEnter>(this));
   else spdlog::warn("[Checker] '{}' has no trigger relay; nothing scores here", gameObject()->Path());
   if (!levelPointCount) spdlog::warn("[Checker] '{}' has no level point counter", gameObject()->Path());
-  _isPlaying = true;
+  isPlaying_ = true;
 }
 
 void Checker::DoDisable() { enterSub_.Reset(); }
@@ -80,7 +80,7 @@ void Checker::OnEnter(engine::Collider2D* other) {
   if (engine::GameObject* fx = effect.Get()) {
     if (engine::GameObject* e = ObjectPool::Shared().Rent(fx, gameObject())) e->transform().SetPosition(at);
   }
-  if (isHaveSound && _isPlaying && playSoundEvent && soundCollect) playSoundEvent->Raise(soundCollect.Get());
+  if (isHaveSound && isPlaying_ && playSoundEvent && soundCollect) playSoundEvent->Raise(soundCollect.Get());
 }
 
 }  // namespace game

@@ -35,10 +35,10 @@ class Checker : public SceneEntity {
   engine::AssetRef<SoundData> soundCollect;
 
   /// Silences the gate's sound (the level has finished); arrivals still score.
-  void OnLevelFinish() { _isPlaying = false; }
+  void OnLevelFinish() { isPlaying_ = false; }
   /// Allows the sound again (the level continues after a revive).
-  void OnLevelContinue() { _isPlaying = true; }
-  bool IsPlaying() const { return _isPlaying; }
+  void OnLevelContinue() { isPlaying_ = true; }
+  bool IsPlaying() const { return isPlaying_; }
 
   void DoEnable() override;
   void DoDisable() override;
@@ -48,7 +48,7 @@ class Checker : public SceneEntity {
  private:
   void OnEnter(engine::Collider2D* other);
   TriggerRelay* Relay();
-  bool _isPlaying = false;
+  bool isPlaying_ = false;
   Subscription enterSub_;  // the relay's enter notifications, while enabled
 };
 

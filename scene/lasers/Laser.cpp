@@ -19,20 +19,20 @@ void LaserLine::Reflect(engine::TypeBuilder<LaserLine>& t) {
 
 void LaserLine::Setup(Laser* laser, engine::Vec2 start, engine::Vec2 end, int index) {
   laser_ = laser;
-  _startPos = start;
-  _endPos = end;
+  startPos_ = start;
+  endPos_ = end;
   index_ = index;
   hits_.reserve(kMaxHits);
 }
 
 void LaserLine::Tick() {
-  const engine::Vec2 d = _endPos - _startPos;
+  const engine::Vec2 d = endPos_ - startPos_;
   const float len = std::sqrt(d.x * d.x + d.y * d.y);
   engine::Physics2D* physics = engine::Physics2D::Current();
   // A beam of no length has no direction to cast along: its end stays where it is.
   if (len > 1e-3f && physics) {
     const engine::Vec2 dir{d.x / len, d.y / len};
-    const engine::Vec2 origin = nearStartPosOffset != 0 ? _startPos + dir * (100.0f / nearStartPosOffset) : _startPos;
+    const engine::Vec2 origin = nearStartPosOffset != 0 ? startPos_ + dir * (100.0f / nearStartPosOffset) : startPos_;
     physics->RaycastAll(origin, dir, kRayDistance, hits_, collisionMask);
     // The first hit is the nearest one, whatever order the query gave.
     std::sort(hits_.begin(), hits_.end(), [](const engine::RaycastHit2D& a, const engine::RaycastHit2D& b) { return a.distance < b.distance; });
@@ -41,12 +41,12 @@ void LaserLine::Tick() {
       const engine::RaycastHit2D& h = hits_[i];
       if (!h.collider || !h.collider->gameObject()) continue;
       if (h.collider->gameObject()->GetComponentInParent<Laser>()) continue;
-      _endPos = h.point;
+      endPos_ = h.point;
       if (Laser* l = laser_.Get()) l->MoveEndEffect(h.point);
       break;
     }
   }
-  if (LineRenderer* l = line.Get()) l->SetPositions({_startPos, _endPos});
+  if (LineRenderer* l = line.Get()) l->SetPositions({startPos_, endPos_});
 }
 
 void Laser::Reflect(engine::TypeBuilder<Laser>& t) {

@@ -28,8 +28,8 @@ class LaserLine : public SceneEntity {
   uint32_t collisionMask = 0xFFFFFFFFu;
 
   void Setup(Laser* laser, engine::Vec2 start, engine::Vec2 end, int index);
-  engine::Vec2 StartPos() const { return _startPos; }
-  engine::Vec2 EndPos() const { return _endPos; }
+  engine::Vec2 StartPos() const { return startPos_; }
+  engine::Vec2 EndPos() const { return endPos_; }
   int Index() const { return index_; }
 
   void Tick() override;
@@ -38,8 +38,8 @@ class LaserLine : public SceneEntity {
 
  private:
   engine::Ref<Laser> laser_;
-  engine::Vec2 _startPos;
-  engine::Vec2 _endPos;
+  engine::Vec2 startPos_;
+  engine::Vec2 endPos_;
   int index_ = 0;
   std::vector<engine::RaycastHit2D> hits_;
 };

@@ -71,7 +71,7 @@ void LaserGun::UpdatePoints() {
 
 void LaserGun::Initialize() {
   ElementClearableColor::Initialize();
-  if (_count > 0) TurnBeamOn();
+  if (count_ > 0) TurnBeamOn();
   else TurnBeamOffImmediate();
 }
 
@@ -81,7 +81,7 @@ void LaserGun::StopShrink() {
 }
 
 void LaserGun::TurnBeamOn() {
-  if (_count <= 0) return TurnBeamOffImmediate();
+  if (count_ <= 0) return TurnBeamOffImmediate();
   StopShrink();
   UpdatePoints();
   if (LineRenderer* l = line.Get()) l->SetEnabled(true);
@@ -124,23 +124,23 @@ void LaserGun::LateTick() {
 }
 
 void LaserGun::OnPieceClearable(const PieceClearableInfo& info) {
-  if (_canReceiveCount) ElementClearableColor::OnPieceClearable(info);
+  if (canReceiveCount_) ElementClearableColor::OnPieceClearable(info);
 }
 
 void LaserGun::OnComplete() {
   ElementClearableColor::OnComplete();
-  _canReceiveCount = false;
+  canReceiveCount_ = false;
   TurnBeamOff();
 }
 
 void LaserGun::Finished() {
-  if (_isCompletedNotified) return;
-  _isCompletedNotified = true;
+  if (isCompletedNotified_) return;
+  isCompletedNotified_ = true;
   onGunCompleted.ForEach(false, [](const char* what) { spdlog::error("[LaserGun] listener threw: {}", what); }, this);
 }
 
 void LaserGun::DoDisable() {
-  _canReceiveCount = false;
+  canReceiveCount_ = false;
   TurnBeamOffImmediate();
 }
 
@@ -175,7 +175,7 @@ void LaserGunManager::OnDisable() {
 void LaserGunManager::StartSequence() {
   sequence_.Stop();
   move_.Kill();
-  _currentGunIndex = -1;
+  currentGunIndex_ = -1;
   for (LaserGunMovePoint& d : gunDatas) {
     LaserGun* g = d.gun.Get();
     if (!g) continue;
@@ -187,11 +187,11 @@ void LaserGunManager::StartSequence() {
 }
 
 void LaserGunManager::ActivateNextGunAfter(int index) {
-  _currentGunIndex = -1;
+  currentGunIndex_ = -1;
   for (int i = index + 1; i < int(gunDatas.size()); ++i) {
     LaserGun* g = gunDatas[size_t(i)].gun.Get();
     if (!g || g->RemainingCount() <= 0) continue;
-    _currentGunIndex = i;
+    currentGunIndex_ = i;
     g->SetReceiveCount(true);
     return;
   }
@@ -199,13 +199,13 @@ void LaserGunManager::ActivateNextGunAfter(int index) {
 }
 
 LaserGun* LaserGunManager::GetCurrentGun() const {
-  if (_currentGunIndex < 0 || _currentGunIndex >= int(gunDatas.size())) return nullptr;
-  return gunDatas[size_t(_currentGunIndex)].gun.Get();
+  if (currentGunIndex_ < 0 || currentGunIndex_ >= int(gunDatas.size())) return nullptr;
+  return gunDatas[size_t(currentGunIndex_)].gun.Get();
 }
 
 engine::GameObject* LaserGunManager::GetCurrentPoint() const {
-  if (_currentGunIndex < 0 || _currentGunIndex >= int(gunDatas.size())) return nullptr;
-  return gunDatas[size_t(_currentGunIndex)].point.Get();
+  if (currentGunIndex_ < 0 || currentGunIndex_ >= int(gunDatas.size())) return nullptr;
+  return gunDatas[size_t(currentGunIndex_)].point.Get();
 }
 
 void LaserGunManager::TurnOnAllBeams() {
@@ -221,7 +221,7 @@ void LaserGunManager::TurnOffAllBeamsImmediate() {
 void LaserGunManager::OnGunCompleted(LaserGun* gun) {
   if (!gun || gun != GetCurrentGun()) return;
   sequence_.Stop();
-  sequence_ = engine::StartRoutine(this, AfterGun(_currentGunIndex));
+  sequence_ = engine::StartRoutine(this, AfterGun(currentGunIndex_));
 }
 
 engine::Routine LaserGunManager::AfterGun(int index) {

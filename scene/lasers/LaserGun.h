@@ -46,9 +46,9 @@ class LaserGun : public ElementClearableColor {
   /// Called with the gun when it has completed (once).
   CallbackList<void(LaserGun*)> onGunCompleted;
 
-  bool CanReceiveCount() const { return _canReceiveCount; }
+  bool CanReceiveCount() const { return canReceiveCount_; }
   float BeamShrinkDuration() const { return beamShrinkDuration; }
-  void SetReceiveCount(bool flag) { _canReceiveCount = flag; }
+  void SetReceiveCount(bool flag) { canReceiveCount_ = flag; }
   bool IsBeamShown() const;
   bool IsShrinking() const { return shrink_.IsRunning(); }
 
@@ -74,8 +74,8 @@ class LaserGun : public ElementClearableColor {
   void StopShrink();
   engine::Routine Shrink(engine::Vec2 from, engine::Vec2 to, float duration);
 
-  bool _canReceiveCount = false;
-  bool _isCompletedNotified = false;
+  bool canReceiveCount_ = false;
+  bool isCompletedNotified_ = false;
   engine::RoutineHandle shrink_;
 };
 
@@ -97,7 +97,7 @@ class LaserGunManager : public engine::Component {
   engine::GameObject* GetCurrentPoint() const;
   void TurnOnAllBeams();
   void TurnOffAllBeamsImmediate();
-  int CurrentGunIndex() const { return _currentGunIndex; }
+  int CurrentGunIndex() const { return currentGunIndex_; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -109,7 +109,7 @@ class LaserGunManager : public engine::Component {
   void ActivateNextGunAfter(int index);
   engine::Routine AfterGun(int index);
 
-  int _currentGunIndex = -1;
+  int currentGunIndex_ = -1;
   engine::RoutineHandle sequence_;
   engine::TweenHandle move_;
   std::vector<Subscription> gunSubs_;  // each listed gun's completion, once per gun, while enabled

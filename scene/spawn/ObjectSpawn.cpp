@@ -18,12 +18,12 @@ void ObjectSpawn::Reflect(engine::TypeBuilder<ObjectSpawn>& t) {
 void ObjectSpawn::Awake() {
   SceneEntity::Awake();
   if (!rig) rig.Set(GetComponent<engine::Rigidbody2D>());
-  if (engine::GameObject* m = model.Get()) _modelLayerIndex = m->layer;
+  if (engine::GameObject* m = model.Get()) modelLayerIndex_ = m->layer;
 }
 
 void ObjectSpawn::DoEnable() {
-  if (engine::GameObject* m = model.Get(); m && _modelLayerIndex >= 0 && m->layer != _modelLayerIndex) {
-    m->layer = _modelLayerIndex;
+  if (engine::GameObject* m = model.Get(); m && modelLayerIndex_ >= 0 && m->layer != modelLayerIndex_) {
+    m->layer = modelLayerIndex_;
     // Colliders read their layer when built: the body is being made again now, but a collider
     // enabled before this component keeps its old filter until rebuilt.
     std::vector<engine::Collider2D*> cols;

@@ -41,7 +41,7 @@ class ObjectSpawn : public SceneEntity, public ICheck, public ITeleporter {
  private:
   bool isChecked_ = false;
   bool isTeleported_ = false;
-  int32_t _modelLayerIndex = -1;
+  int32_t modelLayerIndex_ = -1;
 };
 
 }  // namespace game

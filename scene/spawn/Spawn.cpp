@@ -36,9 +36,9 @@ void Spawn::Reflect(engine::TypeBuilder<Spawn>& t) {
 
 void Spawn::Awake() {
   SceneEntity::Awake();
-  _count = 0;
-  _isCreate = false;
-  _pendingRequests = 0;
+  count_ = 0;
+  isCreate_ = false;
+  pendingRequests_ = 0;
   if (IntVariable* v = maxItem.Get()) v->SetValue(countCreateMax);
   if (!root) root.Set(gameObject()->CreateChild("SpawnRoot"));
 }
@@ -58,7 +58,7 @@ void Spawn::Initialize() {
   startDelay_ = App::Delay(0.05f, [this] {
     if (sfxPlayEvent && soundStart) sfxPlayEvent->Raise(soundStart.Get());
     Create(countCreateOnStart);
-    if (isPlayWhenStart) _isCreate = true;
+    if (isPlayWhenStart) isCreate_ = true;
   });
 }
 
@@ -75,50 +75,50 @@ void Spawn::Create(int32_t count) {
 
 void Spawn::RequestOne() {
   if (listObject.empty()) return;
-  if (countCreateMax > 0 && _count >= countCreateMax) {
+  if (countCreateMax > 0 && count_ >= countCreateMax) {
     if (onFullEvent) onFullEvent->Raise();
     return;
   }
   const int index = engine::Random::Range(0, int(listObject.size()));
   engine::GameObject* templ = listObject[size_t(index)].Get();
-  ++_pendingRequests;
+  ++pendingRequests_;
   if (onRentRequest) onRentRequest->Raise(templ);
 }
 
 void Spawn::OnRentResponse(engine::GameObject* const& instance) {
-  if (_pendingRequests <= 0) return;  // an answer to another requester
-  --_pendingRequests;
+  if (pendingRequests_ <= 0) return;  // an answer to another requester
+  --pendingRequests_;
   if (!instance) return;
   engine::Vec2 at = root ? root->transform().position() : transform().position();
   at.y += engine::Random::Range(randMin, randMax);
   instance->transform().SetPosition(at);
-  ++_count;
-  if (countCreateMax >= 1 && _count >= countCreateMax && onFullEvent) onFullEvent->Raise();
+  ++count_;
+  if (countCreateMax >= 1 && count_ >= countCreateMax && onFullEvent) onFullEvent->Raise();
 }
 
 void Spawn::Tick() {
-  if (!_isCreate) return;
-  _timeCache += engine::Time::deltaTime();
-  if (_timeCache < timeCreate) return;
-  _timeCache = 0;  // the remainder is dropped: at most one timed request per frame
+  if (!isCreate_) return;
+  timeCache_ += engine::Time::deltaTime();
+  if (timeCache_ < timeCreate) return;
+  timeCache_ = 0;  // the remainder is dropped: at most one timed request per frame
   RequestOne();
 }
 
-void Spawn::Play() { _isCreate = true; }
-void Spawn::Stop() { _isCreate = false; }
+void Spawn::Play() { isCreate_ = true; }
+void Spawn::Stop() { isCreate_ = false; }
 
 void Spawn::ReturnAll() {
   if (onReturnAllEvent) onReturnAllEvent->Raise();
-  _count = 0;
-  _pendingRequests = 0;
+  count_ = 0;
+  pendingRequests_ = 0;
 }
 
 void Spawn::DoDisable() {
   startDelay_.Cancel();
-  _pendingRequests = 0;
-  _isCreate = false;
+  pendingRequests_ = 0;
+  isCreate_ = false;
   if (onReturnAllEvent) onReturnAllEvent->Raise();
-  _count = 0;
+  count_ = 0;
   // The listeners go in StopListenEvents, which the lifecycle runs right after this step.
   if (sfxStopEvent && soundStart) sfxStopEvent->Raise(soundStart.Get());
 }

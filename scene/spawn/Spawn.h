@@ -45,9 +45,9 @@ class Spawn : public SceneEntity {
 
   int32_t MaxSpawnCount() const { return countCreateMax; }
   /// Objects placed since the stream (re)started.
-  int32_t Count() const { return _count; }
-  int32_t PendingRequests() const { return _pendingRequests; }
-  bool IsCreating() const { return _isCreate; }
+  int32_t Count() const { return count_; }
+  int32_t PendingRequests() const { return pendingRequests_; }
+  bool IsCreating() const { return isCreate_; }
 
   /// Requests `count` objects at once (listener of onCreateEvent).
   void Create(int32_t count);
@@ -72,10 +72,10 @@ class Spawn : public SceneEntity {
   void OnRentResponse(engine::GameObject* const& instance);
   void OnCreateEvent(const int32_t& count) { Create(count); }
 
-  int32_t _count = 0;
-  bool _isCreate = false;
-  float _timeCache = 0;
-  int32_t _pendingRequests = 0;
+  int32_t count_ = 0;
+  bool isCreate_ = false;
+  float timeCache_ = 0;
+  int32_t pendingRequests_ = 0;
   DelayHandle startDelay_;
   std::vector<Subscription> subscriptions_;
 };

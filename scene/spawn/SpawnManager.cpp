@@ -37,7 +37,7 @@ void SpawnManager::Awake() {
 }
 
 SpawnManager::Pool* SpawnManager::PoolOf(engine::ObjectId templ) {
-  for (Pool& p : _pools)
+  for (Pool& p : pools_)
     if (p.templ == templ) return &p;
   return nullptr;
 }
@@ -46,8 +46,8 @@ void SpawnManager::Rent(engine::GameObject* templ) {
   if (!templ || templ->IsDestroyed()) return;
   Pool* pool = PoolOf(templ->Id());
   if (!pool) {
-    _pools.push_back(Pool{templ->Id(), {}, 0});
-    pool = &_pools.back();
+    pools_.push_back(Pool{templ->Id(), {}, 0});
+    pool = &pools_.back();
   }
   engine::GameObject* instance = nullptr;
   while (!pool->free.empty() && !instance) {
@@ -99,12 +99,12 @@ void SpawnManager::ReturnAll() {
 
 size_t SpawnManager::InstanceCount() const {
   size_t n = 0;
-  for (const Pool& p : _pools) n += p.made;
+  for (const Pool& p : pools_) n += p.made;
   return n;
 }
 
 size_t SpawnManager::InstanceCount(const engine::GameObject* templ) const {
-  for (const Pool& p : _pools)
+  for (const Pool& p : pools_)
     if (templ && p.templ == templ->Id()) return p.made;
   return 0;
 }
@@ -117,10 +117,10 @@ size_t SpawnManager::RentedCount(const engine::GameObject* templ) const {
 
 void SpawnManager::OnDestroy() {
   Subscribe(false);
-  for (Pool& p : _pools)
+  for (Pool& p : pools_)
     for (auto& r : p.free)
       if (engine::GameObject* o = r.Get()) engine::Destroy(o);
-  _pools.clear();
+  pools_.clear();
   rented_.clear();
   SceneEntity::OnDestroy();
 }

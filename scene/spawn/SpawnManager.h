@@ -58,7 +58,7 @@ class SpawnManager : public SceneEntity {
   void OnReturn(engine::GameObject* const& instance) { Return(instance); }
   void Subscribe(bool on);
 
-  std::vector<Pool> _pools;
+  std::vector<Pool> pools_;
   std::vector<Record> rented_;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;

@@ -32,7 +32,7 @@ void SpineTrap::Reflect(engine::TypeBuilder<SpineTrap>& t) {
 
 void SpineTrap::Initialize() {
   CharacterBase::Initialize();
-  _isLevelLose = false;
+  isLevelLose_ = false;
   Idle();
 }
 
@@ -42,9 +42,9 @@ void SpineTrap::Idle() {
 }
 
 void SpineTrap::OnLevelLose() {
-  if (_isLevelLose || _isLevelWin) return;
+  if (isLevelLose_ || isLevelWin_) return;
   if (CharacterCustomAction* a = idleAction.Get()) a->Stop();
-  _isLevelLose = true;
+  isLevelLose_ = true;
   MoveToLosePos();
   if (CharacterCustomAction* a = attackAction.Get()) a->Execute();
   PlayAnimation(attackAnimations, 0, nullptr, [this] {
@@ -53,9 +53,9 @@ void SpineTrap::OnLevelLose() {
 }
 
 void SpineTrap::OnLevelWin() {
-  if (_isLevelLose || _isLevelWin) return;
+  if (isLevelLose_ || isLevelWin_) return;
   if (CharacterCustomAction* a = idleAction.Get()) a->Stop();
-  _isLevelWin = true;
+  isLevelWin_ = true;
   if (CharacterCustomAction* a = dieAction.Get()) a->Execute();
   dieDelay_.Kill();
   dieDelay_ = engine::Tween::DelayedCall(this, timeDelayDie, [this] { PlayAnimation(dieAnimations, 0); });
@@ -149,7 +149,7 @@ void CharacterTrap::OnAddLevelPoint(const engine::Vec2& pos) {
     return;
   }
   UpdateHealth();
-  if (!_isLevelLose && !_isLevelWin) PlayAnimation(takeDameAnimations, 0, nullptr, [this] { Idle(); });
+  if (!isLevelLose_ && !isLevelWin_) PlayAnimation(takeDameAnimations, 0, nullptr, [this] { Idle(); });
   if (ParticleEffect* fx = fxAttack.Get()) {
     fx->Stop(true);
     fx->gameObject()->SetActive(false);

@@ -48,8 +48,8 @@ class SpineTrap : public CharacterBase {
   virtual void MoveToLosePos();
   const AnimationData* GetIdleAnim(int index) const;
   void SetIdleAnim(int index, const AnimationData& data);
-  bool IsLevelLose() const { return _isLevelLose; }
-  bool IsLevelWin() const { return _isLevelWin; }
+  bool IsLevelLose() const { return isLevelLose_; }
+  bool IsLevelWin() const { return isLevelWin_; }
 
   void Initialize() override;
   void CleanUp() override;
@@ -57,8 +57,8 @@ class SpineTrap : public CharacterBase {
   static void Reflect(engine::TypeBuilder<SpineTrap>& t);
 
  protected:
-  bool _isLevelLose = false;
-  bool _isLevelWin = false;
+  bool isLevelLose_ = false;
+  bool isLevelWin_ = false;
 
  private:
   engine::TweenHandle move_;
@@ -86,7 +86,7 @@ class CharacterTrap : public SpineTrap {
 
   virtual void UpdateHealth();
   void OnAddLevelPoint(const engine::Vec2& pos);
-  void OnLevelContinue() { _isLevelLose = false; }
+  void OnLevelContinue() { isLevelLose_ = false; }
   void OnAttack();
   bool IsDied() const { return isDied_; }
   int TextsShowing() const { return textsShowing_; }

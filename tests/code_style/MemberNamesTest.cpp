@@ -1,7 +1,6 @@
 // The tree's naming rule for data members, checked over the sources: a private or protected data
 // member ends in "_" and never begins with one. Public fields may begin with "_" (they are named
-// after the data keys they are read from). Classes that still use the old form are listed below by
-// file and name and are renamed one at a time; a class not listed fails on its first such member.
+// after the data keys they are read from).
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,51 +10,10 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 namespace fs = std::filesystem;
-
-// Classes still to be renamed: (file under the source root, class).
-const std::set<std::pair<std::string, std::string>> kNotYetRenamed = {
-    {"board/boosters/BoosterData.h", "BoosterData"},
-    {"board/boosters/BoosterManager.h", "BoosterManager"},
-    {"board/boosters/BoosterPopupBuy.h", "BoosterPopupBuy"},
-    {"board/boosters/BoosterUI.h", "BoosterGroupUI"},
-    {"board/boosters/BoosterUI.h", "BoosterUI"},
-    {"board/bricks/BrickObstacle.h", "BrickObstacle"},
-    {"board/elements/ElementPiece.h", "ElementPiece"},
-    {"board/elements/ElementPiece.h", "ElementPieceManager"},
-    {"board/tutorials/BoosterLessons.h", "BombLevelTutorial"},
-    {"board/tutorials/BoosterLessons.h", "BoosterLevelTutorial"},
-    {"board/tutorials/BoosterLessons.h", "SwapLevelTool"},
-    {"board/tutorials/BoosterLessons.h", "SwapLevelTutorial"},
-    {"board/tutorials/LevelTutorial.h", "LevelTutorial"},
-    {"board/tutorials/TutorialPopup.h", "NewElementTutorial"},
-    {"board/tutorials/TutorialPopup.h", "TutorialPopup"},
-    {"scene/bosses/Bosses.h", "BossHit"},
-    {"scene/bosses/Bosses.h", "BossNew"},
-    {"scene/bots/BotControllers.h", "BotController"},
-    {"scene/bots/BotControllers.h", "BotController3"},
-    {"scene/bots/BotControllers.h", "BotController4"},
-    {"scene/bots/Character3D.h", "Character3D"},
-    {"scene/bots/Character3D.h", "Enemy3D"},
-    {"scene/bots/StateValues.h", "CharacterTimeStateController"},
-    {"scene/bots/StateValues.h", "RockZoneCheck"},
-    {"scene/characters/CharacterBase3D.h", "CharacterBase3D"},
-    {"scene/characters/Kings.h", "KingCharacter"},
-    {"scene/characters/Kings.h", "KingCharacter3D"},
-    {"scene/elements/ElementClearable.h", "ElementClearable"},  // its `_count` is used by LaserGun
-    {"scene/goal/Checker.h", "Checker"},
-    {"scene/lasers/Laser.h", "LaserLine"},
-    {"scene/lasers/LaserGun.h", "LaserGun"},
-    {"scene/lasers/LaserGun.h", "LaserGunManager"},
-    {"scene/spawn/ObjectSpawn.h", "ObjectSpawn"},
-    {"scene/spawn/Spawn.h", "Spawn"},
-    {"scene/spawn/SpawnManager.h", "SpawnManager"},
-    {"scene/traps/Traps.h", "SpineTrap"},  // its two level flags are used by the bosses
-};
 
 // Comments, string and character literals and preprocessor lines blanked out (newlines kept).
 std::string CodeOnly(const std::string& s) {
@@ -130,6 +88,7 @@ std::vector<Member> LeadingUnderscoreMembers(const std::string& code) {
   static const std::regex function(R"(\)\s*(const|override|final|noexcept|&|\s)*$)");
   static const std::regex last(R"(([A-Za-z_]\w*)\s*$)");
   static const std::regex initialisers(R"(\)\s*(noexcept\s*)?:[^:])");
+  static const std::regex nestedType(R"(^(struct|class|union|enum)\b[^()]*$)");
   std::vector<Member> out;
   for (std::sregex_iterator it(code.begin(), code.end(), head), end; it != end; ++it) {
     if (it->position(0) >= 5 && code.compare(size_t(it->position(0)) - 5, 5, "enum ") == 0) continue;
@@ -148,13 +107,24 @@ std::vector<Member> LeadingUnderscoreMembers(const std::string& code) {
         flat += c;
       }
     }
-    // A folded group followed by ';' or ',' is a brace initialiser; any other ends a declaration.
+    // A folded group followed by ';' or ',' is a brace initialiser; one closing a nested type and
+    // followed by a name declares a member of that type (`struct Wait {...} wait_;`, marked "@");
+    // any other ends a declaration.
     std::string statements;
     for (size_t k = 0; k < flat.size(); ++k) {
       if (flat.compare(k, 2, "{}") == 0) {
         size_t m = k + 2;
         while (m < flat.size() && std::isspace((unsigned char)flat[m])) ++m;
-        statements += m < flat.size() && (flat[m] == ';' || flat[m] == ',') ? " " : ";";
+        std::string current = Trim(statements.substr(statements.rfind(';') + 1));
+        for (std::smatch a; std::regex_search(current, a, access);) current = Trim(a.suffix());
+        const bool namedAfter = m < flat.size() && (std::isalpha((unsigned char)flat[m]) || flat[m] == '_' ||
+                                                    flat[m] == '*' || flat[m] == '&');
+        if (m < flat.size() && (flat[m] == ';' || flat[m] == ','))
+          statements += " ";
+        else if (namedAfter && std::regex_search(current, nestedType))
+          statements += "@";
+        else
+          statements += ";";
         ++k;
       } else {
         statements += flat[k];
@@ -169,23 +139,38 @@ std::vector<Member> LeadingUnderscoreMembers(const std::string& code) {
         hidden = m[1] != "public";
         s = Trim(m.suffix());
       }
+      const size_t at = s.find('@');
+      if (at != std::string::npos) s = "T " + Trim(s.substr(at + 1));  // the nested type's members
       if (!hidden || s.empty() || std::regex_search(s, skip)) continue;
-      const size_t eq = s.find('=');
-      if (eq != std::string::npos) s = Trim(s.substr(0, eq));
-      while (!s.empty() && s.back() == ']') s = Trim(s.substr(0, s.rfind('[')));
-      if (s.find(' ') == std::string::npos && s.find('*') == std::string::npos && s.find('&') == std::string::npos)
+      std::string head = s;
+      const size_t eq = head.find('=');
+      if (eq != std::string::npos) head = Trim(head.substr(0, eq));
+      while (!head.empty() && head.back() == ']') head = Trim(head.substr(0, head.rfind('[')));
+      if (head.find(' ') == std::string::npos && head.find('*') == std::string::npos &&
+          head.find('&') == std::string::npos)
         continue;  // one word: a macro or a constructor name, no declaration
-      if (std::regex_search(s, function) || std::regex_search(s, initialisers)) continue;
-      // Every declarator of `int _a, _b` (commas inside template arguments are not separators).
-      int angle = 0;
+      if (std::regex_search(head, function) || std::regex_search(head, initialisers)) continue;
+      // Every declarator of `int _a = 1, _b` (commas inside template arguments, brackets or an
+      // initialiser's expression are not separators).
+      int depth = 0;
+      bool initialiser = false;
       size_t from = 0;
       for (size_t k = 0; k <= s.size(); ++k) {
-        if (k < s.size() && s[k] == '<') ++angle;
-        if (k < s.size() && s[k] == '>') --angle;
-        if (k == s.size() || (s[k] == ',' && angle == 0)) {
+        const char c = k < s.size() ? s[k] : ',';
+        if (c == '(' || c == '[' || (c == '<' && !initialiser))
+          ++depth;
+        else if (c == ')' || c == ']' || (c == '>' && !initialiser))
+          --depth;
+        else if (c == '=' && depth == 0)
+          initialiser = true;
+        if (c == ',' && depth == 0) {
+          std::string part = Trim(s.substr(from, k - from));
+          const size_t partEq = part.find('=');
+          if (partEq != std::string::npos) part = Trim(part.substr(0, partEq));
+          while (!part.empty() && part.back() == ']') part = Trim(part.substr(0, part.rfind('[')));
           std::smatch m;
-          const std::string part = Trim(s.substr(from, k - from));
           if (std::regex_search(part, m, last) && m[1].str()[0] == '_') out.push_back({cls, m[1]});
+          initialiser = false;
           from = k + 1;
         }
       }
@@ -207,6 +192,10 @@ TEST(MemberNames, TheScanFindsHiddenMembersThatBeginWithAnUnderscoreOnly) {
       struct Inner { int _x; };
       Tween* _tween{nullptr}, *other_;
       int _cells[3];
+      bool ready_ = false, _isWin = Pick(1, 2) > 0, _isLose = false;
+      std::map<int, int> map_ = {}, _byKey;
+      struct Wait { float mark = 0; } _wait;
+      struct Step { int n = 0; };
       const char* text_ = "_notAMember;";
       bool Ready() const override;
       A() : _key{2}, count_{3} {}
@@ -216,7 +205,8 @@ TEST(MemberNames, TheScanFindsHiddenMembersThatBeginWithAnUnderscoreOnly) {
   )");
   std::vector<std::string> found;
   for (const Member& m : LeadingUnderscoreMembers(code)) found.push_back(m.cls + "::" + m.name);
-  EXPECT_EQ(found, (std::vector<std::string>{"A::_onDone", "A::_tween", "A::_cells", "Plain::_closed"}));
+  EXPECT_EQ(found, (std::vector<std::string>{"A::_onDone", "A::_tween", "A::_cells", "A::_isWin", "A::_isLose",
+                                             "A::_byKey", "A::_wait", "Plain::_closed"}));
 }
 
 TEST(MemberNames, NoPrivateOrProtectedMemberBeginsWithAnUnderscore) {
@@ -238,7 +228,7 @@ TEST(MemberNames, NoPrivateOrProtectedMemberBeginsWithAnUnderscore) {
     std::stringstream text;
     text << in.rdbuf();
     for (const Member& m : LeadingUnderscoreMembers(CodeOnly(text.str()))) {
-      if (!kNotYetRenamed.count({rel.string(), m.cls})) bad.push_back(rel.string() + ": " + m.cls + "::" + m.name);
+      bad.push_back(rel.string() + ": " + m.cls + "::" + m.name);
     }
   }
   EXPECT_GT(files, 100) << "the sources were found under " << root;
