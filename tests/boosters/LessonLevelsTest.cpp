@@ -444,6 +444,16 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   Run(0.2);
   EXPECT_EQ(Booster("time")->Count(), times - 1) << "the buttons work again";
   EXPECT_GT(Level()->TimeRemaining(), left + 20);
+
+  // A level that runs out in bomb mode opens its revive offer with the buttons on.
+  Run(5.5);  // the bomb's cooldown
+  Tap(CenterOf(bomb->gameObject()));
+  ASSERT_TRUE(engine_->ui().inputBlocked());
+  Level()->OnTimeCountDownComplete();  // the clock ran out
+  Run(1.5);
+  auto* m = game::PopupManagerRegister::Get("GamePlay");
+  ASSERT_NE(m ? m->Current() : nullptr, nullptr) << "the level's end screen";
+  EXPECT_FALSE(engine_->ui().inputBlocked());
 }
 
 }  // namespace
