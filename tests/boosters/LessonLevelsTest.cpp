@@ -3,8 +3,9 @@
 // the level's lesson shows the button with the guided free use at its moment (the time lesson
 // after its wait, the bomb lesson when the stream reaches its zone, the shuffle lesson after its
 // board tutorial), a won lesson is skipped, and level 1's board tutorial (the first-swap guide of a
-// brand-new player) freezes the board until a marked piece is pressed. Frames of the guided
-// moments are kept beside the test binary.
+// brand-new player) freezes the board until a marked piece is pressed. While that guide or bomb
+// mode waits for a piece, the screen's buttons take no taps and the board does. Frames of the
+// guided moments are kept beside the test binary.
 #include <gtest/gtest.h>
 
 #include "board/GameGrid.h"
@@ -14,7 +15,10 @@
 #include "board/tutorials/LevelTutorial.h"
 #include "board/tutorials/TutorialPopup.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SurfaceRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/data/Data.h"
 #include "level_flow/ShippedLevelSupport.h"
 #include "scene/core/TriggerRelay.h"
@@ -84,6 +88,28 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
     EXPECT_TRUE(renderer_.SavePNG(file));
   }
   engine::SurfaceRenderer renderer_;
+  /// A finger down and up at a canvas point (1080x1920, y down), through the engine's input.
+  void Tap(engine::Vec2 p) {
+    engine_->input().PointerDown(p);
+    Run(0.05);
+    engine_->input().PointerUp(p);
+    Run(0.05);
+  }
+  engine::Vec2 CenterOf(engine::GameObject* obj) {
+    auto* rect = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return {-1, -1};
+    engine_->ui().Layout();
+    engine::Vec2 c[4];
+    rect->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, engine::UISystem::ScreenHeight() - (c[0].y + c[2].y) / 2};
+  }
+  /// Where a board piece shows on the screen.
+  engine::Vec2 ScreenOf(game::GamePiece* piece) {
+    engine::Camera* cam = engine_->renderSystem().mainCamera();
+    if (!piece || !cam) return {-1, -1};
+    return cam->WorldToScreen(piece->gameObject()->transform().position());
+  }
+  engine::GameObject* HomeButton() { return world().GetScene("gameplay")->Find("Canvas/HomeButton"); }
   /// Runs until `done` holds (at most `limit` seconds); the game time it took.
   template <class F>
   double RunUntilTrue(F done, double limit) {
@@ -346,6 +372,88 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   Run(3);
   ASSERT_NE(InLevel<game::LevelTutorial>("Tutorial"), nullptr);
   EXPECT_FALSE(InLevel<game::LevelTutorial>("Tutorial")->IsShowing()) << "shown until the level is won once";
+}
+
+// The first-swap guide and bomb mode switch the screen's buttons off until the piece is pressed:
+// real taps on Home and the booster buttons do nothing then, a tap on the piece still reaches the
+// board, and the buttons answer again right after it.
+TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
+  AsBrandNewPlayer();
+  ToMenu();
+  int homes = 0;  // the home screen asked for
+  auto loadSub = assets().Load<game::StringGameEvent>("events/load_scene")->Listen([&](const std::string& s) {
+    homes += s == "menu";
+  });
+  PlayLevel(1);
+  auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
+  ASSERT_NE(tutorial, nullptr);
+  RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
+  ASSERT_TRUE(tutorial->IsShowing());
+  EXPECT_TRUE(engine_->ui().inputBlocked());
+  Tap(CenterOf(HomeButton()));
+  Run(0.5);
+  EXPECT_EQ(homes, 0) << "Home is off while the guide shows";
+  EXPECT_TRUE(tutorial->IsShowing());
+  Frame("board_tutorial_home_off.png");
+
+  Tap(ScreenOf(tutorial->MarkedPieces().at(0).Get()));
+  EXPECT_FALSE(tutorial->IsShowing()) << "the tap reached the marked piece";
+  EXPECT_FALSE(engine_->ui().inputBlocked());
+  Tap(CenterOf(HomeButton()));
+  Run(0.1);
+  ASSERT_EQ(homes, 1) << "Home works again";
+  Run(2);
+
+  // Bomb mode on level 7 for a player past the lessons.
+  MeetTheGuides();
+  PlayLevel(7);
+  Run(1);
+  game::BoosterUI* bomb = Button(game::EBoosterType::Bomb);
+  game::BoosterUI* time = Button(game::EBoosterType::Time);
+  ASSERT_TRUE(Shown(bomb) && Shown(time));
+  ASSERT_GT(Booster("bomb")->Count(), 0);
+  ASSERT_GT(Booster("time")->Count(), 0);
+  const int32_t bombs = Booster("bomb")->Count();
+  const int32_t times = Booster("time")->Count();
+  Tap(CenterOf(bomb->gameObject()));
+  ASSERT_TRUE(Booster("bomb")->IsUsing()) << "the bomb button was tapped";
+  EXPECT_TRUE(engine_->ui().inputBlocked());
+  float left = Level()->TimeRemaining();
+  Tap(CenterOf(time->gameObject()));
+  Tap(CenterOf(bomb->gameObject()));
+  Tap(CenterOf(HomeButton()));
+  Run(0.3);
+  EXPECT_EQ(Booster("time")->Count(), times) << "the time booster is off in bomb mode";
+  EXPECT_LT(Level()->TimeRemaining(), left + 1);
+  EXPECT_EQ(homes, 1) << "Home is off in bomb mode";
+  Frame("bomb_mode_buttons_off.png");
+
+  game::GameGrid* grid = Grid();
+  ASSERT_NE(grid, nullptr);
+  game::GamePiece* target = grid->GetPiece(3, 3);
+  ASSERT_NE(target, nullptr);
+  const game::PieceHandle handle = target->Handle();
+  Tap(ScreenOf(target));
+  EXPECT_FALSE(Booster("bomb")->IsUsing());
+  EXPECT_EQ(Booster("bomb")->Count(), bombs - 1);
+  EXPECT_FALSE(engine_->ui().inputBlocked());
+  Run(1);
+  EXPECT_EQ(grid->model().Get(handle), nullptr) << "the chosen piece blew up";
+  left = Level()->TimeRemaining();
+  Tap(CenterOf(time->gameObject()));
+  Run(0.2);
+  EXPECT_EQ(Booster("time")->Count(), times - 1) << "the buttons work again";
+  EXPECT_GT(Level()->TimeRemaining(), left + 20);
+
+  // A level that runs out in bomb mode opens its revive offer with the buttons on.
+  Run(5.5);  // the bomb's cooldown
+  Tap(CenterOf(bomb->gameObject()));
+  ASSERT_TRUE(engine_->ui().inputBlocked());
+  Level()->OnTimeCountDownComplete();  // the clock ran out
+  Run(1.5);
+  auto* m = game::PopupManagerRegister::Get("GamePlay");
+  ASSERT_NE(m ? m->Current() : nullptr, nullptr) << "the level's end screen";
+  EXPECT_FALSE(engine_->ui().inputBlocked());
 }
 
 }  // namespace

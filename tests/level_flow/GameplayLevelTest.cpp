@@ -4,6 +4,7 @@
 #include "ShippedLevelSupport.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdPlacements.h"
+#include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
 
 using namespace shippedlevel;
@@ -119,6 +120,25 @@ TEST_F(GameplayLevelTest, AStartOfALevelThatIsNotTimedIsSkipped) {
 }  // namespace
 
 namespace {
+
+// The screen's own texts follow the player's language like the home screen's.
+TEST_F(GameplayLevelTest, TheHeartCounterAndHomeButtonSpeakThePlayersLanguage) {
+  ToMenu();
+  ToGameplay();
+  auto* o = world().Find("Localization");
+  auto* service = o ? o->GetComponent<game::LocalizationService>() : nullptr;
+  ASSERT_NE(service, nullptr);
+  auto text = [&](const char* path) {
+    auto* t = world().GetScene("gameplay")->Find(path);
+    auto* c = t ? t->GetComponent<engine::Text>() : nullptr;
+    return c ? c->text() : std::string("<missing>");
+  };
+  EXPECT_EQ(text("Canvas/HeartCounter/Full"), "Full");
+  EXPECT_EQ(text("Canvas/HomeButton/Label"), "Home");
+  service->ChangeLanguage(int(game::LanguageType::French));
+  EXPECT_EQ(text("Canvas/HeartCounter/Full"), "Plein");
+  EXPECT_EQ(text("Canvas/HomeButton/Label"), "Accueil");
+}
 
 TEST_F(GameplayLevelTest, TheHeartsFullNoticeReadsTheRealHearts) {
   ToMenu();

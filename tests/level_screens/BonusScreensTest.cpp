@@ -9,6 +9,7 @@
 #include "LevelScreensSupport.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/runner/App.h"
 #include "board/LevelVariants.h"
 #include "level/loading/LevelLoad.h"
@@ -209,6 +210,21 @@ TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBo
     Tap(open);  // a second tap on the spent control opens nothing more
     Run(0.7);
     if (c.added == 30) Shot("shipped_level_bonus_chest.png");
+    {
+      // The chest's coin counter and the screen's heart counter both stay in view.
+      auto box = [&](engine::GameObject* o) {
+        engine::Vec2 k[4] = {};
+        if (auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr) r->GetWorldCorners(k);
+        return std::pair{k[0], k[2]};
+      };
+      const auto coins = box(chest->gameObject()->Find("CoinCounter"));
+      const auto hearts = box(world().GetScene("gameplay")->Find("Canvas/HeartCounter"));
+      ASSERT_LT(coins.first.x, coins.second.x);
+      ASSERT_LT(hearts.first.y, hearts.second.y);
+      const bool apart = coins.second.x <= hearts.first.x || hearts.second.x <= coins.first.x ||
+                         coins.second.y <= hearts.first.y || hearts.second.y <= coins.first.y;
+      EXPECT_TRUE(apart) << "the coin counter covers the hearts";
+    }
     ASSERT_TRUE(chest->buttonTapToClaim->activeSelf());
     const engine::Vec2 claim = CenterOf(chest->buttonTapToClaim.Get());
     Tap(claim);
