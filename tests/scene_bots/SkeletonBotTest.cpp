@@ -82,7 +82,7 @@ TEST_F(SkeletonBot, EveryNamedAnimationIsInTheSkeletonAndEachClipLastsAsLongAsIt
 
 TEST_F(SkeletonBot, DriverMoodsPlayTheirAnimationsOnTrackZeroWithoutRestartingTheCurrentOne) {
   DriverOnly();
-  using Op = void (game::BotAnimationController2::*)();
+  using Op = void (*)(game::BotAnimationController2&);
   struct Step {
     Op op;
     const char* anim;
@@ -90,24 +90,24 @@ TEST_F(SkeletonBot, DriverMoodsPlayTheirAnimationsOnTrackZeroWithoutRestartingTh
     bool restarted;  // a new track entry (false: the current one goes on)
   };
   const Step steps[] = {
-      {&game::BotAnimationController2::PlayIdle, "look", true, true},  // the first idle after creation
-      {&game::BotAnimationController2::PlayIdle, "idle", true, true},
-      {&game::BotAnimationController2::PlayIdle, "idle", true, false},
-      {&game::BotAnimationController2::PlayRetreat, "worry", true, true},
-      {&game::BotAnimationController2::PlayPush, "cheer", true, true},
-      {&game::BotAnimationController2::PlayWinIdle, "dance", true, true},
-      {&game::BotAnimationController2::PlayWinIdle2, "dance", true, false},
-      {&game::BotAnimationController2::PlayWinIdle3, "idle", true, true},
-      {&game::BotAnimationController2::PlayLose, "sad", true, true},
-      {&game::BotAnimationController2::PlayWin, "jump", false, true},
-      {&game::BotAnimationController2::PlayWin, "jump", false, true},  // the win always starts again
-      {&game::BotAnimationController2::ResetIdleCycle, "jump", false, false},
-      {&game::BotAnimationController2::PlayIdle, "look", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayIdle(); }, "look", true, true},  // the first idle after creation
+      {[](game::BotAnimationController2& d) { d.PlayIdle(); }, "idle", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayIdle(); }, "idle", true, false},
+      {[](game::BotAnimationController2& d) { d.PlayRetreat(); }, "worry", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayPush(); }, "cheer", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayWinIdle(); }, "dance", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayWinIdle2(); }, "dance", true, false},
+      {[](game::BotAnimationController2& d) { d.PlayWinIdle3(); }, "idle", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayLose(); }, "sad", true, true},
+      {[](game::BotAnimationController2& d) { d.PlayWin(); }, "jump", false, true},
+      {[](game::BotAnimationController2& d) { d.PlayWin(); }, "jump", false, true},  // the win always starts again
+      {[](game::BotAnimationController2& d) { d.ResetIdleCycle(); }, "jump", false, false},
+      {[](game::BotAnimationController2& d) { d.PlayIdle(); }, "look", true, true},
   };
   uint64_t last = 0;
   for (const Step& s : steps) {
     SCOPED_TRACE(s.anim);
-    (driver->*s.op)();
+    s.op(*driver);
     ASSERT_NE(Entry(), nullptr);
     EXPECT_EQ(Playing(), s.anim);
     EXPECT_EQ(Entry()->loop(), s.loop);
