@@ -134,6 +134,12 @@ data = {"name": "BotData", "components": [dict({"type": "BotController4", "state
         action("Lose", [], [entry(clip(b, "lose"))], False)]}]}
 dump("prefabs/scene/bots/bot_data.json", data)
 
+# ---- the boss level's shooter: the data-driven bot dressed as a little slinger. Its frames are
+# pictures drawn by tools/gen_prop_art.py (sprites/scene/bots/shooter_<pose>_<i>); its clips keep the
+# data bot's names, frame counts and rates, and prefabs/board/boss_ammo gives them to its actions.
+for pose, rate in (("idle", 2), ("idle2", 2), ("push", 4), ("cheer", 4), ("win", 2), ("lose", 2)):
+    clip("shooter", pose, rate=rate)
+
 # ---- the enemy character whose health follows the level points ----
 b = "enemy"
 enemy = {"name": "Enemy", "components": [dict({"type": "Enemy3D", "clipPlayer": "Body",
