@@ -1,7 +1,8 @@
 #pragma once
-// Frames a test keeps for a person to look at go in the test's own temporary folder
+// Frames a test saves for a person to look at go in the test's own temporary folder
 // (`<tmp>/shots_<pid>_<suite>_<test>`, logged on stderr), never in the folder the test runs in.
-// When SCREENSHOT_DIR names a folder, each saved frame is copied there too.
+// The folder is removed when the test passes and kept when it fails. When SCREENSHOT_DIR names a
+// folder, each saved frame is copied there too (the place to look at frames of passing tests).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,11 @@ class ShotFolder {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "none";
     dir_ = std::filesystem::temp_directory_path() / ("shots_" + std::to_string(::getpid()) + "_" + test);
+  }
+  ~ShotFolder() {
+    if (::testing::Test::HasFailure()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
   }
   ShotFolder(const ShotFolder&) = delete;
   ShotFolder& operator=(const ShotFolder&) = delete;
