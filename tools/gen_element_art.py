@@ -22,6 +22,16 @@ def clamp(v, lo=0.0, hi=1.0):
     return lo if v < lo else hi if v > hi else v
 
 
+def over(p, c, a):
+    """Composites colour `c` with coverage `a` over the pixel `p` (straight alpha, in place)."""
+    out_a = a + p[3] * (1 - a)
+    if out_a <= 0:
+        return
+    for i in range(3):
+        p[i] = (c[i] * a + p[i] * p[3] * (1 - a)) / out_a
+    p[3] = out_a
+
+
 # ---- signed distances (negative inside), in pixels of the image
 
 def sd_roundrect(x, y, cx, cy, hw, hh, r):
@@ -70,14 +80,7 @@ class Canvas:
                 c = colour(x + 0.5, y + 0.5) if callable(colour) else colour
                 if shade:
                     c = shade(x + 0.5, y + 0.5, d, c)
-                a = c[3] * cov
-                p = self.px[y * self.w + x]
-                out_a = a + p[3] * (1 - a)
-                if out_a <= 0:
-                    continue
-                for i in range(3):
-                    p[i] = (c[i] * a + p[i] * p[3] * (1 - a)) / out_a
-                p[3] = out_a
+                over(self.px[y * self.w + x], c, c[3] * cov)
 
     def erase(self, sdf, aa=1.0):
         for y in range(self.h):

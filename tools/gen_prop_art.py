@@ -10,7 +10,7 @@
 import json, math, os, struct, sys, zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_element_art import hexc, mix, clamp, sd_roundrect, sd_circle, sd_capsule, sd_arc  # noqa: E402
+from gen_element_art import hexc, mix, clamp, over, sd_roundrect, sd_circle, sd_capsule, sd_arc  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 INK = "#2a2440"  # the outline colour of the scene's bots
@@ -64,14 +64,7 @@ class Canvas:
                         c = colour(ux, uy) if callable(colour) else colour
                         if shade:
                             c = shade(ux, uy, d, c)
-                        a = c[3] * cov
-                        p = self.px[y * self.w + x]
-                        out_a = a + p[3] * (1 - a)
-                        if out_a <= 0:
-                            continue
-                        for i in range(3):
-                            p[i] = (c[i] * a + p[i] * p[3] * (1 - a)) / out_a
-                        p[3] = out_a
+                        over(self.px[y * self.w + x], c, c[3] * cov)
 
     def save(self, rel):
         """Writes content/<rel>.png and the Sprite asset content/<rel>.json."""
