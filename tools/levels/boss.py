@@ -2,6 +2,7 @@
 # on the boss are the level's points (15 each, twenty hits to win); the countdown walks the boss down its waypoints and
 # the lost level's finish takes it to the last one. Nothing streams into the scene's goal here and
 # the goal gate is off, so the hits are the only points.
+from levels import child
 BOSS_LEVEL = 5
 
 def apply(number, level):
@@ -10,14 +11,14 @@ def apply(number, level):
     # Twenty hits: the shooter fires at most once a second, so the bar must be kept fed.
     level["components"][0]["targetPoint"] = 300
     children = level["children"]
-    scene = next(c for c in children if c["name"] == "LevelScene")
+    scene = child(level, "LevelScene")
     for c in scene["children"]:
         if c["name"] == "Spawner": c["components"][0]["countCreateOnStart"] = 0
     scene["children"].append({"name": "Goal", "components": [{"type": "Checker", "enabled": False}]})
-    results = next(c for c in children if c["name"] == "BoardResults")
+    results = child(level, "BoardResults")
     results["children"] = [c for c in results["children"] if c["name"] != "OnCleared"]
     # The boss stands larger than a companion; its waypoints (its children) scale with it.
-    boss = next(c for c in children if c["name"] == "BossHit")
+    boss = child(level, "BossHit")
     boss["transform"] = {"position": [boss["transform"]["position"][0], 470], "scale": [1.0, 1.0]}
     # The shooter takes the companion bot's place in the left margin; it aims at the boss itself.
     level["children"] = [c for c in children if c["name"] != "BotReact"]

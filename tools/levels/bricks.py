@@ -4,6 +4,7 @@
 # (three each, one picture per state). The wall spans the four board columns under the scene,
 # one brick over each. Level 7 is the brick level: its scene keeps the bricks alone (the
 # board-fed targets would stand in the wall's way).
+from levels import child
 
 # Per level: the bricks' centres in the scene's own frame (the level scene's units).
 WALLS = {
@@ -20,7 +21,7 @@ def apply(number, level):
     if not wall:
         return
     children = level["children"]
-    scene = next(c for c in children if c.get("name") == "LevelScene")
+    scene = child(level, "LevelScene")
     level["children"] = children = [c for c in children if c.get("name") != "BoardTargets"]
     bricks = [{"prefab": "prefabs/board/brick", "name": f"Brick{i + 1}", "transform": {"position": [x, y]}}
               for i, (x, y) in enumerate(wall)]

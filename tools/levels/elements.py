@@ -2,6 +2,7 @@
 # hides its colour until a match next to it turns it up; a tap peeks under one card at a time) and
 # the sticky piece (honey holds it in its cell: it cannot be dragged, only matched where it
 # stands), each with its first-time popup. Level 9 brings both back on a larger board.
+from levels import child, component
 HIDDEN, STICKY = 1, 3
 ELEMENT_DATA = "level/elements/element_data"
 
@@ -19,8 +20,7 @@ TUTORIALS = [
 
 
 def _setting(level):
-    board = next(c for c in level["children"] if c.get("name") == "Board")
-    return next(c for c in board["components"] if c["type"] == "GameGridSetting")
+    return component(child(level, "Board"), "GameGridSetting")
 
 
 def apply(number, level):

@@ -4,6 +4,7 @@
 # unlocks at its lesson's level, so the same start also introduces it with its popup (before the
 # lesson, which waits on game time while the popup holds it).
 import copy
+from levels import child, component
 from levels.tutorial import board_tutorial, board_of, colours, BOARD_CENTRE
 
 # The hint box of the guided use stands just above the row of booster buttons.
@@ -47,7 +48,7 @@ def bomb_lesson(level):
                   if 0 <= cells[y][x] < 8)
     at = cell_world(board, target["x"], target["y"])
     cell = board["transform"]["scale"][0]
-    scene = next(c for c in level["children"] if c.get("name") == "LevelScene")
+    scene = child(level, "LevelScene")
     # The zone lies over the goal: the first object of the stream reaches it a few seconds into
     # the level, after the bomb's introduction.
     scene["children"].append({"name": "LessonZone", "transform": {"position": [260, -560]}, "components": [
@@ -72,19 +73,19 @@ def swap_lesson(level):
     swap = copy.deepcopy(board)
     swap["name"] = "BoardSwap"
     swap["active"] = False
-    setting = next(c for c in swap["components"] if c.get("type") == "GameGridSetting")
+    setting = component(swap, "GameGridSetting")
     cells = colours(swap)
     rows = [row[::-1] for row in cells[::-1]]  # the same pieces dealt the other way round
     setting["matrixCollors"] = {"arrays": [{"cells": r} for r in rows]}
     at = level["children"].index(board)
     level["children"].insert(at + 1, swap)
-    results = next(c for c in level["children"] if c.get("name") == "BoardResults")
-    for child in list(results["children"]):
-        comp = child["components"][0]
+    results = child(level, "BoardResults")
+    for listener in list(results["children"]):
+        comp = listener["components"][0]
         calls = [c for c in comp["_response"] if c.get("target") == "Board"]
         if not calls: continue
-        twin = copy.deepcopy(child)
-        twin["name"] = child["name"] + "Swap"
+        twin = copy.deepcopy(listener)
+        twin["name"] = listener["name"] + "Swap"
         for c in twin["components"][0]["_response"]: c["target"] = "BoardSwap"
         results["children"].append(twin)
     tutorial = board_tutorial("level_6_tutorial", level, "tutorial_level_6_shuffle", delay=1.0)

@@ -2,6 +2,7 @@
 # won once, the board freezes half a second after the start (once settled) but for the two pieces
 # of one swap that lines up three, highlighted over a dimmed board, with a text above the board;
 # pressing one of them lets the level go on.
+from levels import child, component
 BOARD_CENTRE = (0, -420)  # as in tools/gen_levels.py
 EVENTS = {
     "onShowLevelTutorial": "events/board/tutorial_show",
@@ -16,11 +17,11 @@ TEXT_AT = [0, -45]
 
 
 def board_of(level, name="Board"):
-    return next(c for c in level["children"] if c.get("name") == name)
+    return child(level, name)
 
 
 def colours(board):
-    setting = next(c for c in board["components"] if c.get("type") == "GameGridSetting")
+    setting = component(board, "GameGridSetting")
     return [row["cells"] for row in setting["matrixCollors"]["arrays"]]
 
 
