@@ -3,9 +3,6 @@
 // nothing, the switch hides it at once, and a hard level's win pays the hard bonus.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "LevelScreensSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -15,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using levelscreens::LevelScreensTest;
 
 class HardLevelWarningTest : public LevelScreensTest {
@@ -41,12 +37,6 @@ class HardLevelWarningTest : public LevelScreensTest {
     return engine_->audio().PlayCount(assets().Load<engine::AudioClip>("sounds/clips/hard_level_warning"));
   }
   std::string Clock() { return TextOf(world().GetScene("gameplay")->Find("LevelHud"), "Clock/Time"); }
-  void Look(const std::string& name) {
-    engine_->Render();
-    ASSERT_TRUE(renderer.SavePNG((dir_ / name).string()));
-    if (const char* keep = std::getenv("SCREENSHOT_DIR"))
-      fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-  }
   double started_ = -1;
   game::Subscription startSub_;
 };
@@ -62,7 +52,7 @@ TEST_F(HardLevelWarningTest, AHardLevelWarnsHoldsTheGameForItsTimeThenHides) {
   const std::string clock = Clock();
   Run(1.0);
   EXPECT_EQ(Clock(), clock) << "the level's clock waits under the warning";
-  Look("hard_level_warning.png");
+  Shot("hard_level_warning.png");
 
   RunUntil(started_ + 3.0 + 0.1);  // timeHide of real time
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused());

@@ -3,9 +3,6 @@
 // enough hearts open the get-more-hearts offer, whose coins and ad fill the real hearts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "LevelScreensSupport.h"
 #include "engine/ui/Graphic.h"
 #include "level/screens/GameMenuManager.h"
@@ -14,7 +11,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using levelscreens::LevelScreensTest;
 
 class HomeHeartsTest : public LevelScreensTest {
@@ -39,13 +35,6 @@ class HomeHeartsTest : public LevelScreensTest {
   void TapPlay() { TapOn(world().GetScene("menu")->Find("Canvas/PlayButton")); }
   /// Moves the device clock on by `seconds` without running game time.
   void ClockForward(int64_t seconds) { start_.ticks += seconds * game::DateTime::kTicksPerSecond; }
-  /// Saves a frame in the test's folder (and in SCREENSHOT_DIR when set, to look at).
-  void Look(const std::string& name) {
-    engine_->Render();
-    ASSERT_TRUE(renderer.SavePNG((dir_ / name).string()));
-    if (const char* keep = std::getenv("SCREENSHOT_DIR"))
-      fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-  }
   static std::string MinutesSeconds(int32_t s) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
@@ -60,7 +49,7 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_TRUE(Shown("Full"));
   EXPECT_FALSE(Shown("Timer"));
   EXPECT_FALSE(Shown("Plus")) << "nothing to buy when full";
-  Look("home_hearts_full.png");
+  Shot("home_hearts_full.png");
 
   // A play's worth spent: the counter follows the count and the manager's next cycle starts the clock.
   Energy()->Minus(15);
@@ -74,7 +63,7 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   Run(65);
   EXPECT_EQ(Energy()->TimeRemainingToIncrease(), before - 65) << "the device clock runs with game time";
   EXPECT_EQ(Timer(), MinutesSeconds(before - 65)) << "the countdown follows it";
-  Look("home_hearts_countdown.png");
+  Shot("home_hearts_countdown.png");
 
   // The interval passes: one heart more and the next interval counts down from the start.
   ClockForward(Energy()->TimeRemainingToIncrease());
@@ -93,7 +82,7 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_FALSE(Shown("Timer"));
   ASSERT_TRUE(Shown("ImmortalTimer"));
   EXPECT_EQ(TextOf(Counter(), "ImmortalTimer"), "59m 59s");
-  Look("home_hearts_unlimited.png");
+  Shot("home_hearts_unlimited.png");
   ClockForward(3600);
   Run(0.3);
   EXPECT_FALSE(Energy()->IsImmortal());
@@ -126,13 +115,13 @@ TEST_F(HomeHeartsTest, PlayWithoutEnoughHeartsOpensTheOfferAndStartsOnceTheyCove
   game::UserData::SetCoin(600);
   Run(0.3);
   EXPECT_EQ(TextOf(Counter(), "Count"), "0");
-  Look("home_hearts_zero.png");
+  Shot("home_hearts_zero.png");
 
   TapPlay();
   Run(0.6);
   ASSERT_TRUE(HeartsShowing()) << "no hearts: the offer instead of the level";
   EXPECT_EQ(Hearts()->OpenerPlacement(), "start_button_in_menu");
-  Look("home_get_more_hearts.png");
+  Shot("home_get_more_hearts.png");
   TapOn(Hearts()->gameObject()->Find("Panel/BuyCoinButton"));
   Run(1.0);
   EXPECT_EQ(game::UserData::Coin(), 300);

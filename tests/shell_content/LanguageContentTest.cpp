@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/settings/SettingsPopup.h"
+#include "support/ShotFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -55,11 +56,9 @@ class LanguageContentTest : public shellcontent::ShippedGame {
     std::ifstream in(fs::path(GAME_CONTENT_DIR) / "localization" / (language + ".json"));
     return nlohmann::json::parse(in, nullptr, false);
   }
-  /// Saves the last drawn frame in the test's folder and, when SCREENSHOT_DIR is set, there too.
-  void Save(engine::SurfaceRenderer& r, const std::string& name) {
-    ASSERT_TRUE(r.SavePNG((dir_ / name).string()));
-    if (const char* keep = std::getenv("SCREENSHOT_DIR")) fs::copy_file(dir_ / name, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-  }
+  /// Saves the last drawn frame in the test's own frame folder (and SCREENSHOT_DIR when set).
+  void Save(engine::SurfaceRenderer& r, const std::string& name) { ASSERT_TRUE(shots_.Save(r, name)); }
+  const testsupport::ShotFolder shots_;
   /// Characters without a glyph, over every text that is drawn now.
   int EmptyBoxes(engine::SurfaceRenderer& r, std::string* where) {
     int missing = 0;
