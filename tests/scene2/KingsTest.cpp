@@ -52,24 +52,23 @@ class KingsTest : public SceneFixture {
     k->playAnimations = {{"walk", {}, true}};
     k->runtimeIdleAnimations = {{"cheer", {}, false}};
     k->loseAnimations = {{"sad", {}, false}};
-    k->isUpdateAnimationInRuntime = true;
-    k->onAddLevelPoint = point;
-    k->onLevelLose = lose;
-    k->onLevelWin = win;
-    o->SetActive(true);
-    Frames(1);
-    return k;
+    return Started(k);
   }
   game::KingCharacter3D* King3D() {
     engine::GameObject* o = Figure();
     auto* k = o->AddComponent<game::KingCharacter3D>();
     k->idleAnimations = {{"idle", {}, true}};
     k->runtimeIdleAnimations = {{"cheer", {}, false}};
+    return Started(k);
+  }
+  /// Either king answering the test's point, lose and win events, started on its figure.
+  template <class King>
+  King* Started(King* k) {
     k->isUpdateAnimationInRuntime = true;
     k->onAddLevelPoint = point;
     k->onLevelLose = lose;
     k->onLevelWin = win;
-    o->SetActive(true);
+    k->gameObject()->SetActive(true);
     Frames(1);
     return k;
   }
