@@ -47,19 +47,25 @@ bool InputScript::AddLine(const std::string& raw, std::string& error) {
   }
   using T = engine::PointerEventType;
   auto push = [this](double time, T type, engine::Vec2 p) { events_.push_back({time, type, p, events_.size()}); };
+  // A tap's duration is how long it is held, a drag's how long it takes.
+  double duration = tap ? kTapHold : kDefaultDrag;
+  if (j.contains("duration")) {
+    const auto& v = j["duration"];
+    if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 60) {
+      error = "\"duration\" needs 0 to 60 seconds";
+      return false;
+    }
+    duration = v.get<double>();
+  }
   if (tap) {
     engine::Vec2 p;
     if (!ReadPoint(j["tap"], p)) {
       error = "\"tap\" needs [x, y] inside the 1080x1920 canvas";
       return false;
     }
-    if (j.contains("duration")) {
-      error = "\"duration\" belongs to a drag";
-      return false;
-    }
     push(at, T::Move, p);
     push(at, T::Down, p);
-    push(at + kTapHold, T::Up, p);
+    push(at + duration, T::Up, p);
   } else {
     const auto& d = j["drag"];
     engine::Vec2 a, b;
@@ -67,19 +73,11 @@ bool InputScript::AddLine(const std::string& raw, std::string& error) {
       error = "\"drag\" needs [[x, y], [x, y]] inside the 1080x1920 canvas";
       return false;
     }
-    double duration = kDefaultDrag;
-    if (j.contains("duration")) {
-      const auto& v = j["duration"];
-      if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0 || v.get<double>() > 60) {
-        error = "\"duration\" needs 0 to 60 seconds";
-        return false;
-      }
-      duration = v.get<double>();
-    }
     push(at, T::Move, a);
     push(at, T::Down, a);
     // The pointer passes through in steps of one frame of the headless clock.
-    const int steps = std::max(1, int(std::ceil(duration * 60.0)));
+    // (less a hair, so a recorded 0.1 s is six frames and not seven by rounding)
+    const int steps = std::max(1, int(std::ceil(duration * 60.0 - 1e-6)));
     for (int i = 1; i < steps; ++i) {
       const float f = float(i) / float(steps);
       push(at + duration * f, T::Move, {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f});
@@ -159,13 +157,18 @@ void InputRecorder::Up(double t, engine::Vec2 p) {
         {int(std::clamp(std::round(v.x), 0.f, kCanvasW)), int(std::clamp(std::round(v.y), 0.f, kCanvasH))});
   };
   nlohmann::ordered_json line;
-  // Times are cut to the millisecond below, so a replay presses in the same frame, never a later one.
-  line["t"] = std::floor(downAt_ * 1000.0) / 1000.0;
+  // The press and the release are both cut to the millisecond below, so a replay presses and
+  // releases in the same frames, never a later one.
+  const double downMs = std::floor(downAt_ * 1000.0), upMs = std::max(downMs, std::floor(t * 1000.0));
+  const double duration = (upMs - downMs) / 1000.0;
+  line["t"] = downMs / 1000.0;
   if (moved_ || std::fabs(p.x - downPos_.x) > 8 || std::fabs(p.y - downPos_.y) > 8) {
     line["drag"] = nlohmann::ordered_json::array({clampPoint(downPos_), clampPoint(p)});
-    line["duration"] = std::round((t - downAt_) * 1000.0) / 1000.0;
+    line["duration"] = duration;
   } else {
     line["tap"] = clampPoint(downPos_);
+    // A hold other than the script's own tap is kept, so a replay releases in the same frame.
+    if (std::fabs(duration - InputScript::kTapHold) > 0.0005) line["duration"] = duration;
   }
   std::fprintf(file_, "%s\n", line.dump().c_str());
   std::fflush(file_);

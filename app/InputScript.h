@@ -1,6 +1,6 @@
 #pragma once
 // Pointer input as JSON lines on game time, in 1080x1920 canvas coordinates:
-//   {"t": 6.5, "tap": [540, 1500]}
+//   {"t": 6.5, "tap": [540, 1500]}                 (held kTapHold, or "duration" seconds)
 //   {"t": 9, "drag": [[300, 1200], [420, 1200]], "duration": 0.15}
 // InputScript plays such a file into the engine's input queue (the same queue the window feeds);
 // InputRecorder writes the window's pointer input in the same form. Blank lines and lines starting
@@ -17,7 +17,7 @@ namespace app {
 
 class InputScript {
  public:
-  /// Seconds between the press and the release of a tap.
+  /// Seconds between the press and the release of a tap that gives no duration.
   static constexpr double kTapHold = 0.05;
   /// Duration of a drag that gives none.
   static constexpr double kDefaultDrag = 0.15;

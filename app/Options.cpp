@@ -19,7 +19,8 @@ const char* Usage() {
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --data-dir DIR     keep progress and preferences in DIR\n"
          "  --seed N           seed the random source so a run repeats\n"
-         "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle\n"
+         "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle;\n"
+         "                     it answers the guides that wait for a press (lessons, tutorials)\n"
          "  --input FILE       play a JSON-lines pointer script on game time (1080x1920 canvas)\n"
          "  --record FILE      write the window's pointer input to FILE in the same form\n"
          "  --clock TIME       start the device clock at local TIME and run it with game time\n";

@@ -130,8 +130,9 @@ int Run(const app::Options& opt) {
     }
     while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
       platform::Dispatch::Tick(kHeadlessStep);
-      game::BoardAutoplay::Pump(engine);
+      // The script first: autoplay leaves the pointer to it, as it does to a player in a window.
       script.Feed(engine.time().unscaledTime, engine.input());
+      game::BoardAutoplay::Pump(engine);
       if (recorder.IsOpen())
         for (const engine::PointerInputEvent& ev : engine.input().pointerEvents()) {
           const double t = engine.time().unscaledTime;

@@ -701,9 +701,11 @@ bool BoardModel::CheckValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, in
   return valid;
 }
 
-bool BoardModel::FindFirstValidSwap(int& x1, int& y1, int& x2, int& y2) {
-  for (int y = 0; y < yDim_; ++y)
+bool BoardModel::FindFirstValidSwap(int& x1, int& y1, int& x2, int& y2, bool fromExitRow) {
+  for (int row = 0; row < yDim_; ++row)
     for (int x = 0; x < xDim_; ++x) {
+      // From the exit row, the rows nearest the goal come first.
+      const int y = fromExitRow && !layout_.isReverseGravity ? yDim_ - 1 - row : row;
       const Piece* p = Get(At(x, y));
       if (!p || !IsMovable(*p) || !IsAvailable(*p) || !p->active || p->beingCleared) continue;
       static constexpr int kDir[2][2] = {{1, 0}, {0, 1}};

@@ -177,9 +177,10 @@ class BoardModel {
   void EnterPiece(PieceHandle h);
   void ReleasePiece();
   bool CheckValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2);
-  /// The first swap that makes a line, trying cells row by row from the top, left to right, each
-  /// with its right then its lower neighbour; false when there is none.
-  bool FindFirstValidSwap(int& x1, int& y1, int& x2, int& y2);
+  /// The first swap that makes a line, trying cells row by row from the top (or, with
+  /// `fromExitRow`, from the row where pieces leave the board), left to right, each with its right
+  /// then its lower neighbour; false when there is none.
+  bool FindFirstValidSwap(int& x1, int& y1, int& x2, int& y2, bool fromExitRow = false);
   /// Checks and commits a swap at once, as a released drag does after its wait; false (and no
   /// change) when it makes no line or the board is busy.
   bool TrySwap(int x1, int y1, int x2, int y2);

@@ -2,6 +2,7 @@
 #include "board/GamePiece.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/GameGrid.h"
 #include "board/elements/ElementPiece.h"
@@ -181,16 +182,68 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   time_ = time;
   t_ = 0;
   if (!isMoving_) SetCollidersEnabled(gameObject(), false);
+  if (waitingToClose_ && ownLayer_ >= 0) SetLayer(ownLayer_);
   isMoving_ = true;
+  waitingToClose_ = false;
   if (time_ <= 0) Update();
 }
 
 void MovablePiece::Update() {
+  // A brick that objects still fill looks again every few frames, not every frame: the cells of
+  // a board that the stream pours through would otherwise query the world each frame.
+  if (waitingToClose_) {
+    if (++waitFrames_ % 3 == 0) TryClose();
+    return;
+  }
   if (!isMoving_ || !StepLocalMove(transform(), start_, end_, time_, t_)) return;
   isMoving_ = false;
-  auto* c = GetComponent<ClearablePiece>();
-  if (!c || !c->IsBeingCleared()) SetCollidersEnabled(gameObject(), true);
+  waitingToClose_ = true;
+  waitFrames_ = 0;
+  ownLayer_ = gameObject()->layer;
+  TryClose();
 }
+
+void MovablePiece::SetLayer(int layer) {
+  if (gameObject()->layer == layer) return;
+  gameObject()->layer = layer;
+  std::vector<engine::Collider2D*> cols;
+  gameObject()->GetComponents(cols);
+  for (auto* c : cols) c->RefreshLayer();
+}
+
+void MovablePiece::TryClose() {
+  auto* c = GetComponent<ClearablePiece>();
+  if (c && c->IsBeingCleared()) {
+    waitingToClose_ = false;  // a breaking piece stays open
+    return;
+  }
+  engine::Physics2D* physics = engine::Physics2D::Current();
+  bool overlapped = false;
+  if (physics) {
+    // The cell, a little smaller than the brick, so an object resting on the brick below or
+    // beside it does not count.
+    const engine::Vec2 s = transform().lossyScale();
+    thread_local std::vector<engine::Collider2D*> hits;
+    physics->OverlapBox(transform().position(), {std::fabs(s.x) * 0.8f, std::fabs(s.y) * 0.8f}, 0, hits);
+    for (engine::Collider2D* h : hits) {
+      const engine::Rigidbody2D* rb = h->attachedRigidbody();
+      overlapped = overlapped || (!h->isTrigger && rb && rb->bodyType() == engine::RigidbodyType2D::Dynamic);
+    }
+  }
+  if (openLayerIndex_ < 0 && physics) openLayerIndex_ = physics->NameToLayer(openLayer);
+  const int open = openLayerIndex_;
+  if (overlapped) {
+    if (open < 0) return;  // no open layer: stay off until the cell is empty
+    SetLayer(open);
+    SetCollidersEnabled(gameObject(), true);
+    return;
+  }
+  waitingToClose_ = false;
+  SetLayer(ownLayer_ >= 0 ? ownLayer_ : gameObject()->layer);
+  SetCollidersEnabled(gameObject(), true);
+}
+
+void MovablePiece::Reflect(engine::TypeBuilder<MovablePiece>& t) { t.Field("openLayer", &MovablePiece::openLayer); }
 
 // ---------------------------------------------------------------- ColorPiece
 
@@ -220,7 +273,11 @@ void ClearablePiece::StartClear() {
 
 void ClearablePiece::OnBreak() {
   if (breakTotalBrickMission) breakTotalBrickMission->Add(1);
-  SetCollidersEnabled(gameObject(), false);
+  // From here the objects resting on the brick fall through its cell.
+  if (engine::Collider2D* c = col2D.Get())
+    c->SetEnabled(false);
+  else
+    SetCollidersEnabled(gameObject(), false);
   if (auto* c = GetComponent<ColorPiece>()) {
     if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
     if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);
@@ -238,7 +295,8 @@ void ClearablePiece::Update() {
 }
 
 void ClearablePiece::Reflect(engine::TypeBuilder<ClearablePiece>& t) {
-  t.Field("timeDelayClear", &ClearablePiece::timeDelayClear)
+  t.Field("col2D", &ClearablePiece::col2D)
+      .Field("timeDelayClear", &ClearablePiece::timeDelayClear)
       .Field("clipLength", &ClearablePiece::clipLength)
       .Field("breakTotalBrickMission", &ClearablePiece::breakTotalBrickMission)
       .Field("breakRedBrickMission", &ClearablePiece::breakRedBrickMission)

@@ -80,17 +80,36 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   Subscription blockerBreak_, checkBlock_;
 };
 
-/// Moves its object toward a target over a time, linearly; the collider is off while it moves.
+/// Moves its object toward a target over a time, linearly; the collider is off while it moves and
+/// comes on again where the piece lands. A brick that lands over objects of the scene (they fell
+/// into the opened cell) does not close around them: until no dynamic body overlaps it, it stays
+/// on `openLayer`, which the stream passes through (the scene's layer matrix says so), so they go
+/// on falling instead of being wedged between two bricks; it can be pressed meanwhile.
 class MovablePiece : public engine::Component {
  public:
+  /// The physics layer of a landed brick that objects still overlap; without such a layer the
+  /// brick keeps its collider off until they have left.
+  std::string openLayer = "BoardOpen";
+
   bool IsMoving() const { return isMoving_; }
+  /// True while the piece has landed but waits for objects to leave its cell.
+  bool IsWaitingToClose() const { return waitingToClose_; }
   /// Starts a move to `localTarget` (in the board's space) over `time` seconds.
   void MoveToLocal(engine::Vec2 localTarget, float time);
   void Update() override;
-  static void Reflect(engine::TypeBuilder<MovablePiece>&) {}
+  static void Reflect(engine::TypeBuilder<MovablePiece>& t);
 
  private:
+  /// Switches the colliders on; while a dynamic body lies inside the piece's cell, on the open
+  /// layer.
+  void TryClose();
+  void SetLayer(int layer);
+
   bool isMoving_ = false;
+  bool waitingToClose_ = false;
+  int ownLayer_ = -1;  // the layer before the brick opened
+  int openLayerIndex_ = -1;
+  int waitFrames_ = 0;
   engine::Vec2 start_{}, end_{};
   float time_ = 0, t_ = 0;
 };
@@ -108,6 +127,8 @@ class ColorPiece : public engine::Component {
 /// shrinks away over its clip.
 class ClearablePiece : public engine::Component {
  public:
+  /// The piece's collider, switched off at the break; unset: every collider of the piece.
+  engine::ObjectRef<engine::Collider2D> col2D;
   float timeDelayClear = 0.5f;
   float clipLength = 0.8f;
   engine::AssetRef<MissionVariable> breakTotalBrickMission;

@@ -9,44 +9,13 @@ def dump(rel, obj): json.dump(obj, open(out(rel), "w"), indent=1)
 E = "scene/events/"; V = "scene/variables/"; S = "sounds/"
 SPR = "sprites/scene/bots/"; CLIP = "scene/bots/clips/"
 
-# ---- art: each pose is a few frames of a generated shape, so the clips read at a glance ----
-def shape(kind, w, h, color, color2, outline="#2a2440"):
-    return {"type": "Sprite", "shape": kind, "width": w, "height": h, "gradient": "vertical", "color": color,
-            "color2": color2, "outline": 5, "outlineColor": outline, "highlight": 0.5, "shadow": True, "shadowOffset": 6,
-            "shadowSoftness": 8}
-# pose -> (shape, frame sizes, colour shift): idle breathes, cheer is a star, win a heart, lose slumps
-POSES = {
-    "idle": ("capsule", [(120, 170), (124, 162)]),
-    "idle2": ("capsule", [(132, 150), (112, 178)]),
-    "cheer": ("star", [(170, 170), (190, 190)]),
-    "win": ("heart", [(170, 160), (186, 176)]),
-    "lose": ("circle", [(140, 100), (144, 96)]),
-    "push": ("diamond", [(150, 170), (160, 164)]),
-    "retreat": ("capsule", [(110, 180), (114, 176)]),
-    "start": ("circle", [(120, 120), (150, 150)]),
-}
-BOTS = {  # kind -> body colours
-    "react": ("#7ee0a2", "#2f9a63"),
-    "rock": ("#f2b25c", "#b86d1f"),
-    "cycle": ("#8fb6ff", "#3d63c4"),
-    "data": ("#e48ee8", "#9a3aa0"),
-    "enemy": ("#ff7a6e", "#a8322a"),
-    "player": ("#ffe08a", "#d49a1c"),
-}
-def darker(c, k=0.7):
-    r, g, b = int(c[1:3], 16), int(c[3:5], 16), int(c[5:7], 16)
-    return "#%02x%02x%02x" % (int(r * k), int(g * k), int(b * k))
-for bot, (c1, c2) in BOTS.items():
-    for pose, (kind, sizes) in POSES.items():
-        for i, (w, h) in enumerate(sizes):
-            a, b = (darker(c1), darker(c2)) if pose in ("lose", "retreat") else (c1, c2)
-            if pose == "cheer": a, b = "#fff07a", c1
-            if pose == "win": a, b = "#ff9ac0", c1
-            dump(f"{SPR}{bot}_{pose}_{i}.json", shape(kind, w, h, a, b))
+# ---- art: each bot is a character of its own, drawn frame by frame by tools/gen_cast_art.py
+# (tools/cast/figures.py: sprites/scene/bots/<bot>_<pose>_<i>); its poses have two frames each.
+FRAMES = 2
 
 def clip(bot, pose, rate=2, loop=True, name=None, repeat=1):
     key = f"{CLIP}{bot}_{pose}"
-    frames = [f"{SPR}{bot}_{pose}_{i}" for i in range(len(POSES[pose][1]))] * repeat
+    frames = [f"{SPR}{bot}_{pose}_{i}" for i in range(FRAMES)] * repeat
     dump(key + ".json", {"type": "BotClip", "clipName": name or pose.capitalize(), "frames": frames, "frameRate": rate, "loop": loop})
     return key
 def tr(key, fade=0.15): return {"clip": key, "speed": 1, "fadeDuration": fade}
@@ -56,17 +25,16 @@ def entry(key, sound=None, **kw):
     e.update(kw)
     return e
 
-def body(kind_label, extra=None, y=0, at=""):
-    """The drawn part of a bot: a body sprite with its clip player, the fade copy and a name label.
-    `at` is the path of the bot below its prefab root ("" when the bot is the root)."""
+def body(extra=None, y=0, at=""):
+    """The drawn part of a bot: a body sprite with its clip player and the fade copy (the bot's own
+    pictures tell it apart; it carries no name). `at` is the path of the bot below its prefab root
+    ("" when the bot is the root)."""
     return [
         {"name": "Body", "transform": {"position": [0, y]}, "components": [
             {"type": "SpriteRenderer", "size": [0, 0], "sortingOrder": 21},
             {"type": "BotClipPlayer", "target": at + "Body", "fadeTarget": at + "Fade"}] + (extra or [])},
         {"name": "Fade", "active": False, "transform": {"position": [0, y]},
          "components": [{"type": "SpriteRenderer", "size": [0, 0], "sortingOrder": 20}]},
-        {"name": "Label", "transform": {"position": [0, y - 125]},
-         "components": [{"type": "WorldText", "text": kind_label, "size": 26, "sortingOrder": 33}]},
     ]
 RESULT = {"onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose_finish"}
 SOUND = {"playSoundEvent": S + "events/play_sound"}
@@ -81,7 +49,7 @@ react = {"name": "BotReact", "components": [dict({"type": "BotController", "onMa
     "win": entry(clip(b, "win", loop=True), "win_jingle"),
     "lose": entry(clip(b, "lose")),
     "delayWinAnim": 0.3, "delayLoseAnim": 0.3, "matchDuration": 2, "idleMainDuration": 4}, **RESULT, **SOUND)],
-    "children": body("React")}
+    "children": body()}
 dump("prefabs/scene/bots/bot_react.json", react)
 
 # ---- the rock-pushing bot: the moving bot between its fixed retreat and push points ----
@@ -93,7 +61,7 @@ rock = {"name": "BotRockRig", "children": [
         "levelSetupTime": "level/events/set_up_time",
         "retreatPoint": "Retreat", "pushPoint": "Push", "minPushSpeed": 60, "maxPushSpeed": 240,
         "playSoundEvent": S + "events/play_sound_one_shot", "doorKickSound": S + "pop"}, **RESULT)],
-     "children": body("Rock", [{"type": "BotAnimatorController", "clipPlayer": "Bot/Body", **SOUND,
+     "children": body([{"type": "BotAnimatorController", "clipPlayer": "Bot/Body", **SOUND,
         "animationSoundConfigs": [entry(clip(b, "win", loop=False, repeat=2), "win_jingle"), entry(clip(b, "cheer", rate=4), "pop")],
         "startGameAnim1": tr(clip(b, "start", rate=4)), "timeNextStartAnim": 0.5,
         "idleFirstAnim": tr(clip(b, "idle")), "idleLoopAnim": tr(clip(b, "idle2")),
@@ -111,7 +79,7 @@ cycle = {"name": "BotCycle", "components": [dict({"type": "BotController3", "cli
     "idles": [entry(clip(b, "idle")), entry(clip(b, "idle2")), entry(clip(b, "start", rate=4, name="Look"))],
     "win": entry(clip(b, "win"), "win_jingle"), "lose": entry(clip(b, "lose")),
     "delayWinAnim": 0.3, "nextIdleTime": 3}, **RESULT, **SOUND)],
-    "children": body("Cycle")}
+    "children": body()}
 dump("prefabs/scene/bots/bot_cycle.json", cycle)
 
 # ---- the data-driven bot: the rock zone's fill picks its action ----
@@ -126,7 +94,7 @@ data = {"name": "BotData", "components": [dict({"type": "BotController4", "state
     "win": "Actions/Win", "lose": "Actions/Lose",
     "match": entry(clip(b, "cheer", rate=4), "pop", cooldown=2),
     "delayCheck": 1, "delayWinAnim": 0.3, "delayLoseAnim": 0.3}, **RESULT, **SOUND)],
-    "children": body("Data") + [{"name": "Actions", "children": [
+    "children": body() + [{"name": "Actions", "children": [
         action("Calm", [], [entry(clip(b, "idle"), playTime=4), entry(clip(b, "idle2"))]),
         action("Work", [entry(clip(b, "start", rate=4, name="Ready"))], [entry(clip(b, "push", rate=4), playTime=3)]),
         action("Strain", [], [entry(clip(b, "retreat"), playTime=2)]),
@@ -150,7 +118,7 @@ enemy = {"name": "Enemy", "components": [dict({"type": "Enemy3D", "clipPlayer": 
     "model": "Body", "takeDameColor": "#ff3030", "pointVariable": "level/stats/level_point",
     "pointTargetVariable": "level/stats/total_item", "root": "Root", "text": "-1", "textTemplate": "Root/HitText",
     "onAddLevelPoint": E + "add_level_point", "healthUI": "Health/Bar"}, **RESULT, **SOUND)],
-    "children": body("Enemy") + [
+    "children": body() + [
         {"name": "Root", "children": [{"name": "HitText", "active": False, "components": [
             {"type": "WorldText", "text": "-1", "size": 36, "color": "#ff6a5a", "sortingOrder": 34}, {"type": "RisingText"}]}]},
         {"name": "Health", "transform": {"position": [0, 110]}, "children": [
@@ -174,7 +142,7 @@ player = {"name": "Player", "components": [dict({"type": "Player3D", "clipPlayer
     "forceWin": {"Clip": tr(win_clip), "FrameData": "scene/bots/frames/player_cheer"},
     "lose": {"Clip": tr(clip(b, "lose", name="Fall"))},
     "levelAddTime": "level/events/level_add_time", "levelLose": "level/events/level_lose"}, **RESULT, **SOUND)],
-    "children": body("Player")}
+    "children": body()}
 dump("prefabs/scene/bots/player.json", player)
 
 # ---- the drill finale: on the loss the drill slides onto the player, smoke bursts, both go ----
@@ -187,7 +155,7 @@ dump("prefabs/scene/bots/drill_finale.json", {"name": "DrillFinale", "components
       "children": [{"name": "Smoke", "transform": {"position": [0, 40]}, "components": [
         {"type": "ParticleEffect", "sprite": "sprites/scene/cloud", "rateOverTime": 30, "lifetime": 0.6, "speed": 90, "spread": 180, "size": 50, "color": "#d8d8e0"}]}]}]},
     {"name": "Hero", "transform": {"position": [120, 0]}, "components": [
-        {"type": "SpriteRenderer", "sprite": SPR + "player_idle_0", "size": [70, 100], "sortingOrder": 24}],
+        {"type": "SpriteRenderer", "sprite": "sprites/cast/hero", "size": [70, 100], "flipX": True, "sortingOrder": 24}],
       "children": [{"name": "Target"}]}]})
 
 # ---- the demo: the stream scene with a bot of each kind standing above its middle shelf ----

@@ -10,9 +10,10 @@ def tf(pos, rot=0, scale=None):
     if rot: t["rotation"] = rot
     if scale: t["scale"] = list(scale)
     return t
-def sprite(name, pos, spr, size, order=4, color=None, extra=None, children=None):
+def sprite(name, pos, spr, size, order=4, color=None, extra=None, children=None, flip=False):
     c = {"type": "SpriteRenderer", "sprite": spr, "size": list(size), "sortingOrder": order}
     if color: c["color"] = color
+    if flip: c["flipX"] = True
     o = {"name": name, "transform": tf(pos), "components": [c] + (extra or [])}
     if children: o["children"] = children
     return o
@@ -25,6 +26,8 @@ def call(target, comp, op, arg=None):
     if arg is not None: c["argument"] = arg
     return c
 E = "scene/events/"; V = "scene/variables/"; L = "level/events/"
+CAST = "sprites/cast/"  # the cast's pictures, drawn by tools/gen_cast_art.py
+HERO = CAST + "hero"  # the little hero the traps and bosses aim at
 TIMES = {"levelSetupTime": "level/events/set_up_time", "levelAddTime": "level/events/level_add_time"}
 
 movers = {"name": "LevelMovers", "children": [
@@ -80,11 +83,13 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
   {"name": "Ground", "transform": tf((0, -60)), "components": [
      {"type": "SpriteRenderer", "sprite": "sprites/floor", "size": [900, 40], "drawMode": "Sliced", "color": "#6a5030", "sortingOrder": 2},
      {"type": "BoxCollider2D", "size": [900, 40], "friction": 0.6}]},
-  sprite("Flag", (400, 40), "sprites/scene/flame", (40, 60), 3, "#80ff80"),
+  sprite("Flag", (400, 40), CAST + "flag", (40, 60), 3),
   {"name": "Rock", "layer": ROCK, "transform": tf((-228, 10)), "components": [
      {"type": "SpriteRenderer", "sprite": "sprites/scene/rock", "size": [80, 80], "sortingOrder": 6},
      {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1, "linearDamping": 2},
      {"type": "CircleCollider2D", "radius": 38, "friction": 0.6, "density": 1}]},
+  # where the king walks on the win: just before the flag, on the ground
+  {"name": "WinPos", "transform": tf((360, -40))},
   {"name": "King", "transform": tf((-300, -40), 0, (0.5, 0.5)), "components": [
      {"type": "SkeletonAnimation", "skeletonData": "skeletons/king", "startingAnimation": "idle", "startingLoop": True, "sortingOrder": 7},
      {"type": "Rigidbody2D", "bodyType": "Kinematic"},
@@ -95,17 +100,26 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
       "winAnimations": [anim3d("cheer"), anim3d("idle", True)], "loseAnimations": [anim3d("sad")],
       "onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose_finish",
       "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point",
-      "forcePushShield": 800, "shieldSkeleton": "King/Shield",
+      "forcePushShield": 800, "shieldSkeleton": "King/Shield", "winPos": "WinPos",
       "pushPhases": [{"phaseName": "lean", "enterAnimation": anim3d("walk"), "loopAnimation": anim3d("push", True), "loopDuration": 2}],
       "backToFirstAnimation": anim3d("push")}],
    "children": [sprite("Shield", (60, 100), "sprites/scene/ring", (88, 88), 8, "#c0d0ff")]},
+  # on the win the king stops following the rock zone (which empties once the stream stops) and
+  # walks the rest of the way to its flag
+  {"name": "Results", "children": [listener("OnWin", L + "level_win", [
+     call("King", "ElementMoveDirection3D", "Pause"), call("King", "KingCharacter3D", "MoveToWinPos")])]},
 ]}
 json.dump(king, open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
 
 def anim(name, loop=False): return {"animationName": name, "isLoop": loop}
-def skeleton(color, order=7, start="idle"):
-    return [{"type": "SkeletonAnimation", "skeletonData": "skeletons/king", "startingAnimation": start, "startingLoop": True, "sortingOrder": order, "color": color},
-            {"type": "AnimatorSkeleton"}]
+# Each character wears a skeleton of its own, drawn by tools/gen_cast_art.py (tools/cast/characters.py);
+# only the kings wear the king's.
+def skeleton(character, order=7, start="idle", color=None):
+    s = {"type": "SkeletonAnimation", "skeletonData": "skeletons/" + character, "startingAnimation": start, "startingLoop": True,
+         "sortingOrder": order}
+    if color: s["color"] = color
+    return [s, {"type": "AnimatorSkeleton"}]
+
 minus_one = {"name": "MinusOne", "active": False, "components": [
     {"type": "WorldText", "text": "-1", "size": 40, "color": "#ff8080", "sortingOrder": 31}, {"type": "RisingText"}]}
 
@@ -114,17 +128,17 @@ minus_one = {"name": "MinusOne", "active": False, "components": [
 trap = {"name": "EnemyTrap", "children": [
   {"name": "Templates", "active": False, "children": [minus_one]},
   {"name": "Texts"},
-  sprite("Hero", (300, 0), "sprites/egg", (60, 76), 6, "#ffe0a0"),
+  sprite("Hero", (300, 0), HERO, (60, 76), 6, flip=True),  # facing the enemy
   sprite("Hit", (300, 0), "sprites/star", (90, 90), 9, "#ffd040"),
   {"name": "LosePos", "transform": tf((-60, 0))},
   {"name": "Beam", "components": [{"type": "LineRenderer", "width": 12, "color": "#ff4060", "sortingOrder": 8}]},
   sprite("BeamHead", (-200, 0), "sprites/star", (40, 40), 5, "#ff80a0"),  # behind the enemy until it shoots
   {"name": "BarBack", "transform": tf((-200, 130)), "components": [{"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [150, 20], "color": "#402030", "sortingOrder": 8}]},
   {"name": "Bar", "transform": tf((-200, 130)), "components": [{"type": "FillSprite", "sprite": "sprites/white_square", "size": [150, 20], "color": "#ff4050", "origin": "Left", "fillAmount": 1, "sortingOrder": 9}]},
-  {"name": "Enemy", "transform": tf((-200, -50), 0, (-0.45, 0.45)), "components": skeleton("#ff9090") + [
+  {"name": "Enemy", "transform": tf((-200, -50), 0, (-0.45, 0.45)), "components": skeleton("sorcerer") + [
      {"type": "CharacterTrap", "animator": "Enemy",
-      "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push"), anim("cheer")], "dieAnimations": [anim("sad")],
-      "takeDameAnimations": [anim("sad")], "losePos": "LosePos", "timeMove": 1,
+      "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("attack"), anim("laugh")], "dieAnimations": [anim("die")],
+      "takeDameAnimations": [anim("hit")], "losePos": "LosePos", "timeMove": 1,
       "attackAction": "Enemy", "dieAction": "Enemy/DieStep", "timeDelayDie": 0.3,
       "pointVariable": "level/stats/level_point", "pointTargetVariable": "level/stats/total_item",
       "root": "Texts", "text": "-1", "textTemplate": "Templates/MinusOne", "onAddLevelPoint": E + "add_level_point", "healthUI": "Bar"},
@@ -142,9 +156,9 @@ json.dump(trap, open(out("prefabs/scene/characters/enemy_trap.json"), "w"), inde
 # the countdown, shaking the camera at each step, and reaches the last one when the level is lost
 boss = {"name": "BossHit", "children": [
   {"name": "Waypoints", "children": [point(f"W{i}", (0, -90 * (i + 1))) for i in range(4)]},
-  {"name": "Boss", "transform": tf((0, 0), 0, (0.6, 0.6)), "components": skeleton("#a080ff") + [
+  {"name": "Boss", "transform": tf((0, 0), 0, (0.6, 0.6)), "components": skeleton("ogre") + [
      {"type": "CharacterBase", "animator": "Boss"},
-     {"type": "BossHit", "character": "Boss", "idle": anim("idle", True), "Attack": anim("push"), "hit": anim("sad"), "die": anim("cheer"),
+     {"type": "BossHit", "character": "Boss", "idle": anim("idle", True), "Attack": anim("attack"), "hit": anim("hit"), "die": anim("die"),
       "target": "Boss", "moveTos": [f"Waypoints/W{i}" for i in range(4)],
       "levelSetupTime": "level/events/set_up_time", "onTimeCountDownUpdateEvent": L + "time_count_down_update",
       "shootDameEvent": E + "boss_shoot_dame", "levelPointCount": "level/stats/level_point", "onCameraShakeEvent": E + "camera_shake"}]},
@@ -157,17 +171,17 @@ json.dump(boss, open(out("prefabs/scene/characters/boss_hit.json"), "w"), indent
 # a fighting boss: every 2 s a shot at the hero, three singles then a combo; its bar drains with the points
 boss_new = {"name": "BossNew", "children": [
   {"name": "Templates", "active": False, "children": [minus_one,
-     {"name": "Bullet", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/ball", "size": [30, 30], "color": "#ff6030", "sortingOrder": 9}]},
+     {"name": "Bullet", "active": False, "components": [{"type": "SpriteRenderer", "sprite": CAST + "golem/fireball", "size": [30, 30], "sortingOrder": 9}]},
      {"name": "Blast", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/star", "size": [70, 70], "color": "#ffb040", "sortingOrder": 9},
                                                        {"type": "EffectAutoReturn", "lifetime": 0.4}]}]},
   {"name": "Texts"},
   {"name": "Muzzle", "transform": tf((-60, 60))},
-  sprite("Target", (-380, 0), "sprites/egg", (56, 70), 6, "#a0ffa0"),
+  sprite("Target", (-380, 0), HERO, (56, 70), 6),
   {"name": "BarBack", "transform": tf((0, 150)), "components": [{"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [150, 20], "color": "#402030", "sortingOrder": 8}]},
   {"name": "Bar", "transform": tf((0, 150)), "components": [{"type": "FillSprite", "sprite": "sprites/white_square", "size": [150, 20], "color": "#ff8030", "origin": "Left", "fillAmount": 1, "sortingOrder": 9}]},
-  {"name": "Boss", "transform": tf((0, -30), 0, (0.5, 0.5)), "components": skeleton("#ffb060") + [
-     {"type": "BossNew", "animator": "Boss", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("cheer")], "dieAnimations": [anim("sad")],
-      "takeDameAnimations": [anim("sad")], "attackIdle": anim("push"),
+  {"name": "Boss", "transform": tf((0, -30), 0, (0.5, 0.5)), "components": skeleton("golem") + [
+     {"type": "BossNew", "animator": "Boss", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("laugh")], "dieAnimations": [anim("die")],
+      "takeDameAnimations": [anim("hit")], "attackIdle": anim("throw"),
       "pointVariable": "level/stats/level_point", "pointTargetVariable": "level/stats/total_item",
       "root": "Texts", "textTemplate": "Templates/MinusOne", "onAddLevelPoint": E + "add_level_point", "healthUI": "Bar",
       "bulletTemplate": "Templates/Bullet", "bulletStartPosition": "Muzzle", "bulletTarget": "Target", "bulletFx": "Templates/Blast",
@@ -181,11 +195,11 @@ json.dump(boss_new, open(out("prefabs/scene/characters/boss_new.json"), "w"), in
 # the opponent king: its walk's "step" event makes the spawner create three objects; it answers the
 # result in reverse. Beside it the plain 2D king reacting to the points.
 kings2d = {"name": "Kings2D", "children": [
-  {"name": "DarkKing", "transform": tf((150, 0), 0, (0.45, 0.45)), "components": skeleton("#606080") + [
+  {"name": "DarkKing", "transform": tf((150, 0), 0, (0.45, 0.45)), "components": skeleton("dark_king") + [
      {"type": "DarkKing", "animator": "DarkKing", "playAnimations": [anim("walk", True)], "idleAnimations": [anim("idle", True)],
-      "winAnimations": [anim("cheer")], "loseAnimations": [anim("sad")], "attackCompleteEvent": "step", "spawnCount": 3,
+      "winAnimations": [anim("gloat")], "loseAnimations": [anim("defeat")], "attackCompleteEvent": "step", "spawnCount": 3,
       "onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose", "spawnCreateEvent": E + "spawn_create"}]},
-  {"name": "King", "transform": tf((-150, 0), 0, (0.45, 0.45)), "components": skeleton("#ffffff") + [
+  {"name": "King", "transform": tf((-150, 0), 0, (0.45, 0.45)), "components": skeleton("king") + [
      {"type": "KingCharacter", "animator": "King", "center": "King", "winPos": "WinPos",
       "idleAnimations": [anim("idle")], "playAnimations": [anim("idle", True)], "runtimeIdleAnimations": [anim("cheer")],
       "winAnimations": [anim("cheer"), anim("idle", True)], "loseAnimations": [anim("sad")],
@@ -199,27 +213,27 @@ json.dump(kings2d, open(out("prefabs/scene/characters/kings_2d.json"), "w"), ind
 
 # a train that shakes the camera and flings the crates on the loss; a police officer walking in to
 # shoot a thief; a dog counting its hits
-crates = [sprite(f"Crate{i}", (-120 + 80 * i, 0), "sprites/box", (50, 50), 5, "#b08040") for i in range(4)]
+crates = [sprite(f"Crate{i}", (-120 + 80 * i, 0), CAST + "crate", (50, 50), 5) for i in range(4)]
 train = {"name": "TrainTrap", "children": [
   {"name": "Crates", "children": crates},
-  {"name": "Train", "transform": tf((-330, 0), 0, (0.4, 0.4)), "components": skeleton("#80c0ff") + [
-     {"type": "TrainTrap", "animator": "Train", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push"), anim("idle", True)],
+  {"name": "Train", "transform": tf((-330, 0), 0, (0.4, 0.4)), "components": skeleton("train") + [
+     {"type": "TrainTrap", "animator": "Train", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("charge"), anim("idle", True)],
       "onCameraShakeEvent": E + "camera_shake", "duration": 0.5, "strength": 20, "vibrato": 20, "randomness": 90, "fadeOut": True,
       "targets": [f"Crates/Crate{i}" for i in range(4)], "flyDistance": 150, "flyTime": 0.4, "rotationSpeed": 720, "randomAngle": 45, "rotateAngle": 360}]},
   {"name": "PoliceStart", "transform": tf((-330, -250))}, {"name": "PoliceStop", "transform": tf((-150, -250))},
-  sprite("Thief", (250, -250), "sprites/egg", (50, 64), 6, "#d0d0d0"),
+  sprite("Thief", (250, -250), CAST + "thief", (50, 64), 6),
   sprite("Spark", (250, -250), "sprites/star", (70, 70), 9, "#ffe060"),
   {"name": "Shots"},
   {"name": "Templates", "active": False, "children": [
      {"name": "Shot", "active": False, "components": [{"type": "SpriteRenderer", "sprite": "sprites/ball", "size": [20, 20], "color": "#ffff80", "sortingOrder": 9}]}]},
-  {"name": "Police", "transform": tf((-330, -250), 0, (0.4, 0.4)), "components": skeleton("#80ff80") + [
-     {"type": "PoliceC1", "animator": "Police", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("push")],
+  {"name": "Police", "transform": tf((-330, -250), 0, (0.4, 0.4)), "components": skeleton("police") + [
+     {"type": "PoliceC1", "animator": "Police", "idleAnimations": [anim("idle", True)], "attackAnimations": [anim("shoot")],
       "pointVariable": "level/stats/level_point", "pointTargetVariable": "level/stats/total_item", "isShowText": False, "attackAction": "Police"},
      {"type": "PoliceAttackAction", "bulletParent": "Shots", "bulletTemplate": "Templates/Shot", "bulletEffect": "Spark", "shootPoint": "Police",
       "player": "Thief", "timeWait": 0.3, "moveDuration": 0.4},
      {"type": "PoliceCharacterMover", "characterTrap": "Police", "startPoint": "PoliceStart", "targetPoint": "PoliceStop", "moveDuration": 1.5,
       "moveAnimation": anim("walk", True), "completeAnimation": anim("idle", True)}]},
-  sprite("Dog", (330, 0), "sprites/egg", (44, 40), 6, "#c08040", [{"type": "DogTakeDame", "point": V + "dog_hits"}]),
+  sprite("Dog", (330, 0), CAST + "dog", (44, 40), 6, None, [{"type": "DogTakeDame", "point": V + "dog_hits"}]),
   {"name": "Results", "children": [
      listener("OnLose", "level/events/level_lose_finish", [call("Train", "TrainTrap", "Attack"), call("Police", "PoliceC1", "OnLevelLose"),
                                            call("Dog", "DogTakeDame", "OnTakeDame")])]},

@@ -28,6 +28,8 @@ SHARED={V+"level_point_count":"level/stats/level_point",V+"level_target_point":"
         E+"level_finish":"level/events/level_finish",E+"level_continue":"level/events/level_play_continue",
         E+"level_lose_finish":"level/events/level_lose_finish",E+"next_level_data":"level/events/next_level_data",
         E+"level_win":"level/events/level_win",E+"level_lose":"level/events/level_lose",
+        E+"time_countdown_update":"level/events/time_count_down_update",
+        E+"bomb_start_use":"events/board/booster_bomb_start",E+"bomb_use_complete":"events/board/booster_bomb_complete",
         E+"piece_clearable":"events/board/piece_clearable",E+"block_check":"events/board/check_block"}
 # The win and lose events carry their record: their listeners are the typed ones.
 TYPED={"level/events/level_win":"LevelWinEventListener","level/events/level_lose":"LevelLoseEventListener"}
@@ -38,42 +40,61 @@ def shared(o):
         return o
     if isinstance(o,list): return [shared(v) for v in o]
     return SHARED.get(o,o) if isinstance(o,str) else o
+# The frame around the board: the prefab is laid out for the reference board; each level moves
+# the same parts for its own board (tools/levels/_frame.py).
+import sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from levels._frame import parts, SCENE_TOP
+F=parts(7,6)
+def at(name): return F[name][0]
+def size(name): return F[name][1]
+# A streamed object is 32 px across (16 px in the 540 x 960 window); it falls a little faster
+# than plain gravity, so an opened cell empties before the refill closes it.
+R=15
 ball={"name":"Ball","active":False,"layer":BALL,"components":[
-    {"type":"Rigidbody2D","bodyType":"Dynamic","gravityScale":1,"angularDamping":0.2},
-    {"type":"CircleCollider2D","radius":22,"friction":0.2,"restitution":0.1,"density":1},
-    {"type":"SpriteRenderer","sprite":"sprites/ball","size":[46,46],"sortingOrder":5},
-    {"type":"ObjectSpawn","rig":"Templates/Ball","model":"Templates/Ball","force":15000,"onReturnRequest":E+"return_request"}]}
+    {"type":"Rigidbody2D","bodyType":"Dynamic","gravityScale":2.5,"angularDamping":0.2},
+    {"type":"CircleCollider2D","radius":R,"friction":0.1,"restitution":0.05,"density":1},
+    {"type":"SpriteRenderer","sprite":"sprites/ball","size":[2*R+2,2*R+2],"sortingOrder":5},
+    {"type":"ObjectSpawn","rig":"Templates/Ball","model":"Templates/Ball","force":60,"onReturnRequest":E+"return_request"}]}
 gem=json.loads(json.dumps(ball)); gem["name"]="Gem"
-gem["components"][2]={"type":"SpriteRenderer","sprite":"sprites/gem","size":[46,46],"sortingOrder":5}
+gem["components"][2]={"type":"SpriteRenderer","sprite":"sprites/gem","size":[2*R+2,2*R+2],"sortingOrder":5}
 gem["components"][3]["rig"]="Templates/Gem"; gem["components"][3]["model"]="Templates/Gem"
-spark={"name":"Spark","active":False,"components":[{"type":"SpriteRenderer","sprite":"sprites/star","size":[60,60],"color":"#fff3a0","sortingOrder":6},{"type":"EffectAutoReturn","lifetime":0.4}]}
+spark={"name":"Spark","active":False,"components":[{"type":"SpriteRenderer","sprite":"sprites/star","size":[44,44],"color":"#fff3a0","sortingOrder":6},{"type":"EffectAutoReturn","lifetime":0.4}]}
+def box(name, comps, color=None, children=None):
+    (x,y),sz=F[name]
+    o={"name":name,"transform":tf((x,y)),"components":[]}
+    if color: o["components"].append({"type":"SpriteRenderer","sprite":"sprites/panel","size":list(sz),"drawMode":"Sliced","color":color,"sortingOrder":1})
+    o["components"].append({"type":"BoxCollider2D","size":list(sz),"isTrigger":True})
+    o["components"]+=comps
+    if children: o["children"]=children
+    return o
+def wall(name):
+    return solid(name,at(name),size(name))
 root={"name":"LevelScene","components":[
-    {"type":"SceneLayers","layers":["Default","","","","","","","","Ball","Checked","Highlight"]}],
+    # A landed brick that objects still fill stands on "BoardOpen", which they pass through.
+    {"type":"SceneLayers","layers":["Default","","","","","","","","Ball","Checked","Highlight","BoardOpen"],
+     "ignoreCollision":["Ball/BoardOpen","Checked/BoardOpen"],
+     # the stream is small and slow beside bricks thicker than a step's travel: no sweep needed
+     "continuousPhysics":False}],
  "children":[
   {"name":"Templates","active":False,"children":[ball,gem,spark]},
-  {"name":"Backdrop","transform":tf((0,0)),"components":[{"type":"SpriteRenderer","sprite":"sprites/panel","size":[1040,1880],"drawMode":"Sliced","color":"#3b4a8f","sortingOrder":0}]},
+  {"name":"Backdrop","transform":tf(at("Backdrop")),"components":[{"type":"SpriteRenderer","sprite":"sprites/panel","size":list(size("Backdrop")),"drawMode":"Sliced","color":"#3b4a8f","sortingOrder":0}]},
   {"name":"Pool","components":[{"type":"SpawnManager","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnRequest":E+"return_request","onReturnAllEvent":E+"return_all"}]},
-  {"name":"Spawner","transform":tf((-380,860)),"components":[
-     {"type":"Spawn","root":"Spawner/SpawnRoot","listObject":["Templates/Ball","Templates/Gem"],"countCreateOnStart":50,"countCreateMax":1000,"randMin":-50,"randMax":50,"timeCreate":0.15,
+  {"name":"Spawner","transform":tf(at("Spawner")),"components":[
+     {"type":"Spawn","root":"Spawner/SpawnRoot","listObject":["Templates/Ball","Templates/Gem"],"countCreateOnStart":50,"countCreateMax":1000,"randMin":-20,"randMax":20,"timeCreate":0.15,
       "onCreateEvent":E+"spawn_create","onFullEvent":E+"spawn_full","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnAllEvent":E+"return_all","maxItem":V+"spawn_max_item"}],
-   "children":[{"name":"SpawnRoot","components":[{"type":"SpriteRenderer","sprite":"sprites/pill","size":[160,60],"color":"#e0c36a","sortingOrder":3}]}]},
-  solid("WallLeft",(-510,0),(20,1880)),
-  solid("WallRight",(510,0),(20,1880)),
-  solid("Ceiling",(0,930),(1040,20)),
-  solid("Shelf1",(-100,600),(760,22),-10),
-  trigger("PortA",(420,470),(150,150),[{"type":"TriggerRelay"},{"type":"Port","point":"PortA","to":"PortB","triggerRelay":"PortA"}],"#45d0c8"),
-  trigger("PortB",(-400,120),(150,150),[{"type":"TriggerRelay"},{"type":"Port","point":"PortB/Exit","to":"PortA","triggerRelay":"PortB"}],"#c86ad0",
+   "children":[{"name":"SpawnRoot","components":[{"type":"SpriteRenderer","sprite":"sprites/pill","size":[110,40],"color":"#e0c36a","sortingOrder":3}]}]},
+  wall("WallLeft"),
+  wall("WallRight"),
+  wall("Ceiling"),
+  box("PortA",[{"type":"TriggerRelay"},{"type":"Port","point":"PortA","to":"PortB","triggerRelay":"PortA"}],"#45d0c8"),
+  box("PortB",[{"type":"TriggerRelay"},{"type":"Port","point":"PortB/Exit","to":"PortA","triggerRelay":"PortB"}],"#c86ad0",
           [{"name":"Exit","transform":tf((0,-10))}]),
-  solid("Shelf2",(-40,-20),(760,22),-12),
-  solid("FunnelLeft",(-130,-430),(800,22),-20),
-  solid("FunnelRight",(480,-400),(160,22),40),
-  trigger("Goal",(260,-640),(200,90),[{"type":"TriggerRelay"},{"type":"Checker","triggerRelay":"Goal","targetLayer":1<<BALL,"levelPointCount":V+"level_point_count",
+  box("Goal",[{"type":"TriggerRelay"},{"type":"Checker","triggerRelay":"Goal","targetLayer":1<<BALL,"levelPointCount":V+"level_point_count",
         "onAddLevelPoint":E+"add_level_point","effect":"Templates/Spark"}],"#f4d35e"),
-  solid("GoalFloor",(260,-700),(260,22)),
-  trigger("RockZone",(160,-300),(700,320),[{"type":"RockZoneManager","spawn":"Spawner","statePointValue":V+"rock_zone_fill"}]),
-  trigger("ReturnBottom",(0,-900),(1040,60),[{"type":"TriggerRelay"},{"type":"ReturnSpawnObject","triggerRelay":"ReturnBottom","targetLayer":(1<<BALL)|(1<<CHECKED)}]),
+  box("RockZone",[{"type":"RockZoneManager","spawn":"Spawner","statePointValue":V+"rock_zone_fill"}]),
+  box("ReturnBottom",[{"type":"TriggerRelay"},{"type":"ReturnSpawnObject","triggerRelay":"ReturnBottom","targetLayer":(1<<BALL)|(1<<CHECKED)}]),
  ]}
-pass
 
 # ---- additions to the stream scene: progress rows, upgrades, fires, chest, result wiring ----
 def sprite(name,pos,spr,size,order=4,color=None,active=True,extra=None,children=None):
@@ -93,12 +114,12 @@ root["children"][0]["children"]+= [
   {"name":"UpgradeToken","active":False,"components":[{"type":"SpriteRenderer","sprite":"sprites/star","size":[34,34],"color":"#a8ffb8","sortingOrder":8},{"type":"ElementUpgradeToken"}]},
   {"name":"PlusOne","active":False,"components":[{"type":"WorldText","text":"+1","size":40,"color":"#fff3a0","sortingOrder":31},{"type":"RisingText"}]},
 ]
-pointRow={"name":"PointRow","transform":tf((-470,-820)),"components":[
+pointRow={"name":"PointRow","transform":tf(at("PointRow")),"components":[
     {"type":"ElementPoint","pointVariable":V+"level_point_count","pointTargetVariable":V+"level_target_point","group":"PointRow/Stars","isUp":True}],
-  "children":[{"name":"Stars","children":[sprite(f"Star{i}",(i*40,0),"sprites/star",(36,36),6,"#ffd84a") for i in range(10)]}]}
-timeRow={"name":"TimeRow","transform":tf((120,880)),"components":[
+  "children":[{"name":"Stars","children":[sprite(f"Star{i}",(0,i*44),"sprites/star",(36,36),6,"#ffd84a") for i in range(10)]}]}
+timeRow={"name":"TimeRow","transform":tf(at("TimeRow")),"components":[
     {"type":"ElementTime","levelSetupTime":E+"level_setup_time","onTimeCountDownUpdateEvent":E+"time_countdown_update","group":"TimeRow/Hearts","isUp":False}],
-  "children":[{"name":"Hearts","children":[sprite(f"Heart{i}",(i*56,0),"sprites/heart",(44,44),6) for i in range(6)]}]}
+  "children":[{"name":"Hearts","children":[sprite(f"Heart{i}",(0,i*56),"sprites/heart",(44,44),6) for i in range(6)]}]}
 def upgrade(name,pos):
     return {"name":name,"transform":tf(pos),"components":[
         {"type":"SpriteRenderer","sprite":"sprites/scene/chest","size":[110,82],"sortingOrder":4},
@@ -110,14 +131,14 @@ def upgrade(name,pos):
          {"name":"Percent","components":[{"type":"WorldText","text":"0%","size":22,"sortingOrder":32}]}]}]}
 upgrades={"name":"Upgrades","components":[{"type":"ElementUpgradeGroup","elements":["Upgrades/UpgradeA","Upgrades/UpgradeB"],"onAddLevelPoint":E+"add_level_point",
    "token":"Templates/UpgradeToken","root":"Upgrades","timeMove":0.8}],
-  "children":[upgrade("UpgradeA",(-400,-700)),upgrade("UpgradeB",(-250,-700))]}
+  "children":[upgrade("UpgradeA",at("UpgradeA")),upgrade("UpgradeB",at("UpgradeB"))]}
 def fire(name,pos):
     return {"name":name,"transform":tf(pos),"components":[
         {"type":"ParticleEffect","sprite":"sprites/scene/flame","rateOverTime":24,"lifetime":0.7,"speed":110,"spread":30,"size":44,"color":"#ffcf70"},
         {"type":"FireFx","ps":f"Fires/{name}"}]}
 fires={"name":"Fires","components":[{"type":"FireGroupFx","pointVariable":V+"level_point_count","pointTargetVariable":V+"level_target_point",
-   "listFx":["Fires/FireA","Fires/FireB"]}],"children":[fire("FireA",(400,-830)),fire("FireB",(460,-830))]}
-chest={"name":"Chest","transform":tf((420,-700)),"components":[
+   "listFx":["Fires/FireA","Fires/FireB"]}],"children":[fire("FireA",at("FireA")),fire("FireB",at("FireB"))]}
+chest={"name":"Chest","transform":tf(at("Chest")),"components":[
     {"type":"SpriteRenderer","sprite":"sprites/scene/chest","size":[120,90],"sortingOrder":4},
     {"type":"ChestBonus","text":"+1","root":"Chest","textTemplate":"Templates/PlusOne","onAddLevelPoint":E+"add_level_point"}]}
 results={"name":"Results","children":[
@@ -240,6 +261,28 @@ bt["children"]+= [
       {"type":"IceBreak","duration":60,"minAlpha":0,"maxAlpha":0.5,"charactor":"Guns/Hero","losePosition":"Frost"}]},
 ]
 [c for c in bt["children"] if c["name"]=="Results"][0]["children"].append(listener("OnLoseIce",E+"level_lose",[call("Frost","IceBreak","BreakIce"),call("Pulley","PulleyLine","OnLevelLose")]))
+# Laid out around the reference board, as each level that keeps a part places it (tools/levels/targets.py).
+from levels.targets import place, PARTS
+def merge(base, over):
+    for k, v in over.items():
+        if k == "components":
+            for oc in v:
+                bc = next((c for c in base.setdefault("components", []) if c["type"] == oc["type"]), None)
+                if bc is None: base["components"].append(dict(oc))
+                else: bc.update(oc)
+        elif k == "children":
+            for och in v:
+                bch = next((c for c in base.setdefault("children", []) if c["name"] == och["name"]), None)
+                if bch is None: base["children"].append(och)
+                else: merge(bch, och)
+        else:
+            base[k] = v
+DEFAULT_CELLS = {"Curtain": [(2, 0), (3, 0), (2, 1), (3, 1)]}
+for c in bt["children"]:
+    if c["name"] in PARTS: merge(c, place(c["name"], DEFAULT_CELLS.get(c["name"]), 7, 6))
+# The pulley hangs in the upper left margin of the demo (no level keeps it).
+for c in bt["children"]:
+    if c["name"] == "Pulley": c["transform"] = tf((-440, 470))
 json.dump(shared(bt),open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
 
 demo={"objects":[{"prefab":"prefabs/scene/scene_camera"},{"prefab":"prefabs/scene/level_scene"},{"prefab":"prefabs/scene/board_targets"}]}

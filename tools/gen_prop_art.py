@@ -1,6 +1,7 @@
-# Draws two pictures of the level screens as PNG files with the Sprite assets that name them:
+# Draws the chests and the shooter as PNG files with the Sprite assets that name them:
 #   - the bonus level's treasure chest, shut (sprites/rewards/chest) and open with its coins glowing
-#     inside (sprites/level/chest_open), on the 190 x 150 canvas the popups lay out;
+#     inside (sprites/level/chest_open), on the 190 x 150 canvas the popups lay out, and the same shut
+#     chest as the board's two-by-two item (sprites/board/chest, on a square);
 #   - the boss level's shooter, a little slinger in a cap, one picture per frame of its clips
 #     (sprites/scene/bots/shooter_<pose>_<i>); tools/gen_level_bots.py writes the clips that name them.
 # The pictures are drawn at twice (chest) or one and a half times (shooter) their size on screen and
@@ -155,8 +156,20 @@ def chest_body(cv):
     rivets(cv, [(48, SEAM + 12), (48, BOTTOM - 10), (142, SEAM + 12), (142, BOTTOM - 10)])
 
 
-def chest_closed():
-    cv = Canvas(CW, CH, 2)
+class Shifted:
+    """A canvas seen through an offset: shapes drawn at (x, y) land at (x + dx, y + dy)."""
+
+    def __init__(self, cv, dx, dy):
+        self.cv, self.dx, self.dy = cv, dx, dy
+
+    def layer(self, sdf, colour, aa=None, shade=None):
+        dx, dy = self.dx, self.dy
+        col = (lambda x, y: colour(x - dx, y - dy)) if callable(colour) else colour
+        sh = (lambda x, y, d, c: shade(x - dx, y - dy, d, c)) if shade else None
+        self.cv.layer(lambda x, y: sdf(x - dx, y - dy), col, aa=aa, shade=sh)
+
+
+def draw_chest_closed(cv):
     chest_body(cv)
     outlined(cv, lid_shut, vgrad(hexc("#d98a46"), WOOD2, SEAM - 60, SEAM), 4, CHEST_INK,
              shade=gloss(0.35, SEAM - 60, SEAM - 25))
@@ -175,7 +188,19 @@ def chest_closed():
                             sd_roundrect(x, y, 95, SEAM + 9, 2.4, 7, 1.2))
     cv.layer(hole, hexc("#3a1a08"))
     cv.layer(lambda x, y: sd_circle(x, y, 89, SEAM - 7, 2.2), (1, 1, 1, 0.8))
+
+
+def chest_closed():
+    cv = Canvas(CW, CH, 2)
+    draw_chest_closed(cv)
     cv.save("sprites/rewards/chest")
+
+
+def chest_item():
+    """The board's two-by-two chest item: the shut chest on a square, standing on its lower edge."""
+    cv = Canvas(196, 196, 2)
+    draw_chest_closed(Shifted(cv, 3, 196 - CH - 8))
+    cv.save("sprites/board/chest")
 
 
 def chest_open():
@@ -362,5 +387,6 @@ def shooter():
 
 if __name__ == "__main__":
     chest_closed()
+    chest_item()
     chest_open()
     shooter()

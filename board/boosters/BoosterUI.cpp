@@ -22,7 +22,17 @@ void Show(const engine::ObjectRef<engine::GameObject>& o, bool on) {
 void NativeIcon(engine::Image* image, engine::Sprite* sprite) {
   if (image && sprite) image->sprite = sprite;
 }
+engine::Ref<BoosterUI>& GuidedNow() {
+  static engine::Ref<BoosterUI> b;
+  return b;
+}
 }  // namespace
+
+BoosterUI* BoosterUI::Guided() {
+  BoosterUI* b = GuidedNow().Get();
+  engine::GameObject* button = b ? b->tutorialButton.Get() : nullptr;
+  return button && button->activeInHierarchy() ? b : nullptr;
+}
 
 PopupManagerBase* BoosterUI::PopupManager() const {
   return PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
@@ -172,6 +182,7 @@ void BoosterUI::OnShowLevelTutorial() {
   const engine::Vec2 at = groupActive ? groupActive->transform().position() : engine::Vec2{};
   Show(tutorialButton, true);
   Show(groupActive, false);
+  GuidedNow() = this;
   if (startEvent && data) startEvent->Raise(BoosterTutorialInfo{data->DescUse(), at});
 }
 

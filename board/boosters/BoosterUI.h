@@ -76,6 +76,8 @@ class BoosterUI : public SceneEntity {
   void ShowButton(const bool& isActive);
   void Tutorial();
   void CancelTutorial();
+  /// The button whose guided first use waits for its tap now, if any (automated play taps it).
+  static BoosterUI* Guided();
 
   void Initialize() override;
   void Tick() override;

@@ -19,6 +19,10 @@ void SetShown(engine::GameObject* o, bool on) {
 void ShowGrid(GameGrid* g, bool on) {
   if (g) g->gameObject()->SetActive(on);
 }
+engine::Ref<BombLevelTutorial>& BombShowingNow() {
+  static engine::Ref<BombLevelTutorial> t;
+  return t;
+}
 }  // namespace
 
 // ---- base ----
@@ -81,6 +85,11 @@ void BoosterLevelTutorial::Reflect(engine::TypeBuilder<BoosterLevelTutorial>& t)
 
 // ---- bomb ----
 
+BombLevelTutorial* BombLevelTutorial::Showing() {
+  BombLevelTutorial* t = BombShowingNow().Get();
+  return t && t->hold_.Held() && !t->marked_.empty() ? t : nullptr;
+}
+
 void BombLevelTutorial::DoEnable() {
   BoosterLevelTutorial::DoEnable();
   TriggerRelay* zone = triggerZone.Get();
@@ -118,32 +127,43 @@ void BombLevelTutorial::OnEnter(engine::Collider2D* other) {
 void BombLevelTutorial::OnBombUse() {
   if (isUseFree_ || IsDone()) return;
   isUseFree_ = true;
+  PointAtMarkedSoon(0.01f);
+}
+
+void BombLevelTutorial::PointAtMarkedSoon(float delay) {
   engine::Ref<BombLevelTutorial> self = this;
-  engine::Tween::DelayedCall(this, 0.01f, [self] {
-    BombLevelTutorial* t = self.Get();
-    if (!t) return;
-    SetShown(t->hand.Get(), true);
-    t->hold_.Take();
-    for (const auto& g : t->listGrid)
-      if (GameGrid* grid = g.Get()) {
-        grid->HighLightAllOff();
-        grid->ActiveAll(false);
-      }
-    t->marked_.clear();
-    if (GameGrid* grid = t->grid.Get())
-      for (const TutorialCell& c : t->listPiecePos)
-        if (GamePiece* p = grid->GetPiece(c.x, c.y)) {
-          p->HighlightOn(grid->highlightSortingOrder);
-          grid->model().SetActive(p->Handle(), true);
-          t->marked_.push_back(p);
-        }
-    if (t->marked_.empty()) {
-      // Nothing left at the marked cells: a frozen board with nothing to press would hold the
-      // game for good, so the bomb goes to whichever piece the player picks.
-      spdlog::warn("[BombLevelTutorial] no piece at the marked cells; the board stays free");
-      t->Release();
-    }
+  engine::Tween::DelayedCall(this, delay, [self] {
+    if (BombLevelTutorial* t = self.Get()) t->PointAtMarked();
   }).SetUpdate(true);
+}
+
+void BombLevelTutorial::PointAtMarked() {
+  // The hand holds the game: a board still refilling would freeze its pieces on their way, out of
+  // reach of a press (a moving piece takes none), so the hand waits for the boards to settle.
+  for (const auto& g : listGrid)
+    if (GameGrid* grid = g.Get(); grid && !grid->model().IsIdle()) return PointAtMarkedSoon(0.05f);
+  SetShown(hand.Get(), true);
+  hold_.Take();
+  BombShowingNow() = this;
+  for (const auto& g : listGrid)
+    if (GameGrid* grid = g.Get()) {
+      grid->HighLightAllOff();
+      grid->ActiveAll(false);
+    }
+  marked_.clear();
+  if (GameGrid* grid = this->grid.Get())
+    for (const TutorialCell& c : listPiecePos)
+      if (GamePiece* p = grid->GetPiece(c.x, c.y)) {
+        p->HighlightOn(grid->highlightSortingOrder);
+        grid->model().SetActive(p->Handle(), true);
+        marked_.push_back(p);
+      }
+  if (marked_.empty()) {
+    // Nothing left at the marked cells: a frozen board with nothing to press would hold the
+    // game for good, so the bomb goes to whichever piece the player picks.
+    spdlog::warn("[BombLevelTutorial] no piece at the marked cells; the board stays free");
+    Release();
+  }
 }
 
 void BombLevelTutorial::OnPieceSelect(GamePiece* const& piece) {

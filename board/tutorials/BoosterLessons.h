@@ -62,6 +62,9 @@ class BombLevelTutorial : public BoosterLevelTutorial {
 
   /// The bomb's use started (bound to the bomb's start-of-use event).
   void OnBombUse();
+  /// The bomb lesson waiting for a press on one of its marked pieces now, if any.
+  static BombLevelTutorial* Showing();
+  const std::vector<engine::Ref<GamePiece>>& MarkedPieces() const { return marked_; }
   void DoEnable() override;
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<BombLevelTutorial>& t);
@@ -69,6 +72,9 @@ class BombLevelTutorial : public BoosterLevelTutorial {
  private:
   void OnEnter(engine::Collider2D* other);
   void OnPieceSelect(GamePiece* const& piece);
+  /// Shows the hand on the marked pieces and holds the game once every board has settled.
+  void PointAtMarked();
+  void PointAtMarkedSoon(float delay);
   /// The game goes on: the boards free, the hand hidden.
   void Release();
   std::vector<engine::Ref<GamePiece>> marked_;

@@ -37,6 +37,17 @@ AssetDatabase* AssetDatabase::Current() { return gCurrent; }
 
 std::string AssetDatabase::PathOf(const std::string& relative) const { return root_ + "/" + relative; }
 
+std::shared_ptr<const nlohmann::json> AssetDatabase::PrefabDocument(const std::string& key) const {
+  auto it = prefabs_.find(key);
+  return it == prefabs_.end() ? nullptr : it->second;
+}
+
+void AssetDatabase::KeepPrefabDocument(const std::string& key, std::shared_ptr<const nlohmann::json> doc) {
+  prefabs_[key] = std::move(doc);
+}
+
+void AssetDatabase::ReloadPrefabs() { prefabs_.clear(); }
+
 Asset* AssetDatabase::Find(const std::string& key) const {
   auto it = assets_.find(key);
   return it == assets_.end() ? nullptr : it->second.get();

@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/assets/Asset.h"
 
 namespace engine {
@@ -40,10 +42,18 @@ class AssetDatabase {
   Asset* Find(const std::string& key) const;
   size_t size() const { return assets_.size(); }
 
+  /// The kept document of the prefab `key` (its template: read and parsed once), or nullptr.
+  std::shared_ptr<const nlohmann::json> PrefabDocument(const std::string& key) const;
+  /// Keeps the parsed document of the prefab `key`; instances are built from it until a reload.
+  void KeepPrefabDocument(const std::string& key, std::shared_ptr<const nlohmann::json> doc);
+  /// The content changed on disk: prefabs are read and parsed again on their next use.
+  void ReloadPrefabs();
+
  private:
   std::string root_;
   std::unordered_map<std::string, std::unique_ptr<Asset>> assets_;
   std::unordered_map<std::string, bool> failed_;
+  std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> prefabs_;
   AssetDatabase* previous_ = nullptr;
 };
 

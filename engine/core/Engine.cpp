@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/RenderSystem.h"
@@ -54,6 +55,8 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gEngine; }
 
 void Engine::Frame(float unscaledDelta) {
+  // Preferences saved during the frame are written once, as it ends.
+  Preferences::FrameScope preferencesSaveOnce;
   unscaledDelta = std::max(0.0f, unscaledDelta);
   TimeState& t = time_;
   t.unscaledDeltaTime = unscaledDelta;

@@ -14,13 +14,24 @@ Transform* Transform::parent() const {
   return owner_ && owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
 }
 
-Affine2 Transform::LocalToWorld() const {
-  Affine2 m = Affine2::TRS(localPosition_, localRotation_, localScale_);
-  for (const GameObject* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) {
-    const Transform& t = p->transform_;
-    m = Affine2::TRS(t.localPosition_, t.localRotation_, t.localScale_) * m;
+void Transform::MarkSubtree() {
+  worldDirty_ = true;
+  if (!owner_) return;
+  for (auto& child : owner_->children_) child->transform_.Moved();
+}
+
+void Transform::UpdateWorld() const {
+  const Affine2 local = Affine2::TRS(localPosition_, localRotation_, localScale_);
+  const GameObject* p = owner_ ? owner_->parent_ : nullptr;
+  if (p) {
+    const Transform& pt = p->transform_;
+    world_ = pt.LocalToWorld() * local;
+    worldRotation_ = pt.worldRotation_ + localRotation_;
+  } else {
+    world_ = local;
+    worldRotation_ = localRotation_;
   }
-  return m;
+  worldDirty_ = false;
 }
 
 Vec2 Transform::position() const {
@@ -29,23 +40,18 @@ Vec2 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec2 world) {
-  if (!owner_ || !owner_->parent_) {
-    localPosition_ = world;
-    return;
-  }
-  localPosition_ = owner_->parent_->transform_.LocalToWorld().Inverse().Apply(world);
+  if (!owner_ || !owner_->parent_) return SetLocalPosition(world);
+  SetLocalPosition(owner_->parent_->transform_.LocalToWorld().Inverse().Apply(world));
 }
 
 float Transform::rotation() const {
-  float r = localRotation_;
-  for (const GameObject* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) r += p->transform_.localRotation_;
-  return r;
+  if (!owner_ || !owner_->parent_) return localRotation_;
+  return owner_->parent_->transform_.WorldRotation() + localRotation_;
 }
 
 void Transform::SetRotation(float worldDeg) {
-  float parentRot = 0;
-  for (const GameObject* p = owner_ ? owner_->parent_ : nullptr; p; p = p->parent_) parentRot += p->transform_.localRotation_;
-  localRotation_ = worldDeg - parentRot;
+  if (!owner_ || !owner_->parent_) return SetLocalRotation(worldDeg);
+  SetLocalRotation(worldDeg - owner_->parent_->transform_.WorldRotation());
 }
 
 Vec2 Transform::lossyScale() const {
@@ -145,6 +151,7 @@ void GameObject::SetParent(GameObject* newParent) {
     return;
   }
   parent_ = newParent;
+  transform_.Moved();  // the same local transform under another parent
   if (newParent) {
     AttachTo(newParent->scene_);
     newParent->children_.push_back(std::move(self));
@@ -163,6 +170,7 @@ GameObject* GameObject::CreateChild(std::string name) { return AddChild(std::mak
 GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
+  raw->transform_.Moved();
   raw->AttachTo(scene_);
   children_.push_back(std::move(child));
   World* w = World::Current();

@@ -20,12 +20,27 @@ class Transform {
   Vec2 localPosition() const { return localPosition_; }
   float localRotation() const { return localRotation_; }
   Vec2 localScale() const { return localScale_; }
-  void SetLocalPosition(Vec2 p) { localPosition_ = p; }
-  void SetLocalRotation(float deg) { localRotation_ = deg; }
-  void SetLocalScale(Vec2 s) { localScale_ = s; }
+  void SetLocalPosition(Vec2 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    Moved();
+  }
+  void SetLocalRotation(float deg) {
+    if (deg == localRotation_) return;
+    localRotation_ = deg;
+    Moved();
+  }
+  void SetLocalScale(Vec2 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    Moved();
+  }
 
-  /// Local-to-world matrix (walks the parents).
-  Affine2 LocalToWorld() const;
+  /// Local-to-world matrix, kept until this transform or one of its parents changes.
+  const Affine2& LocalToWorld() const {
+    if (worldDirty_) UpdateWorld();
+    return world_;
+  }
   Vec2 position() const;
   void SetPosition(Vec2 world);
   float rotation() const;
@@ -38,10 +53,27 @@ class Transform {
 
  private:
   friend class GameObject;
+  // Marks this transform and everything under it as moved. A transform whose world is current has
+  // current parents (worlds are computed parents first), so a moved one has only moved children
+  // below it and marking stops there.
+  void Moved() {
+    if (!worldDirty_) MarkSubtree();
+  }
+  void MarkSubtree();
+  void UpdateWorld() const;
+  // The parent's world rotation plus the local one (degrees), current with world_.
+  float WorldRotation() const {
+    if (worldDirty_) UpdateWorld();
+    return worldRotation_;
+  }
+
   GameObject* owner_ = nullptr;
   Vec2 localPosition_{};
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
+  mutable Affine2 world_{};
+  mutable float worldRotation_ = 0;
+  mutable bool worldDirty_ = true;
 };
 
 class GameObject : public Object {

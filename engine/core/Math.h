@@ -57,6 +57,17 @@ struct Rect {
   constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
   constexpr Vec2 Min() const { return {x, y}; }
   constexpr Vec2 Max() const { return {x + w, y + h}; }
+  /// The smallest rectangle holding the `n` points.
+  static Rect Bounds(const Vec2* points, int n) {
+    float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
+    for (int i = 1; i < n; ++i) {
+      x0 = std::min(x0, points[i].x);
+      x1 = std::max(x1, points[i].x);
+      y0 = std::min(y0, points[i].y);
+      y1 = std::max(y1, points[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
   static Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);

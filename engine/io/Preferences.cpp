@@ -9,15 +9,21 @@ namespace engine {
 namespace {
 struct Store {
   bool loaded = false;
+  bool changed = false;  // since the last write (or the load)
   // Set when an unreadable file could not be moved aside: it is then not overwritten in this run.
   std::string saveRefused;
   nlohmann::json values = nlohmann::json::object();
 };
 
+// Kept apart from the store so that a frame never loads it.
+int gFrames = 0;               // FrameScopes alive
+bool gSaveRequested = false;   // by a Save during the frame
+
 Store& S() {
   static Store s;
   if (!s.loaded) {
     s.loaded = true;
+    s.changed = false;
     s.values = nlohmann::json::object();
     s.saveRefused.clear();
     const std::string path = DataFolder::File("prefs.json");
@@ -40,8 +46,15 @@ Store& S() {
 }  // namespace
 
 bool Preferences::HasKey(const std::string& key) { return S().values.contains(key); }
-void Preferences::DeleteKey(const std::string& key) { S().values.erase(key); }
-void Preferences::DeleteAll() { S().values = nlohmann::json::object(); }
+void Preferences::DeleteKey(const std::string& key) {
+  Store& s = S();
+  if (s.values.erase(key)) s.changed = true;
+}
+void Preferences::DeleteAll() {
+  Store& s = S();
+  if (!s.values.empty()) s.changed = true;
+  s.values = nlohmann::json::object();
+}
 
 int Preferences::GetInt(const std::string& key, int fallback) {
   auto& v = S().values;
@@ -58,12 +71,23 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
   auto it = v.find(key);
   return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
-void Preferences::SetInt(const std::string& key, int value) { S().values[key] = value; }
-void Preferences::SetFloat(const std::string& key, float value) { S().values[key] = value; }
-void Preferences::SetString(const std::string& key, const std::string& value) { S().values[key] = value; }
-
-bool Preferences::Save() {
+namespace {
+template <class T>
+void Put(const std::string& key, const T& value) {
   Store& s = S();
+  nlohmann::json& slot = s.values[key];
+  if (slot == value) return;
+  slot = value;
+  s.changed = true;
+}
+}  // namespace
+
+void Preferences::SetInt(const std::string& key, int value) { Put(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { Put(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+namespace {
+bool Write(Store& s) {
   if (!s.saveRefused.empty()) {
     spdlog::error("[Preferences] not saved: {}", s.saveRefused);
     return false;
@@ -76,12 +100,37 @@ bool Preferences::Save() {
     spdlog::error("[Preferences] cannot write the preferences: {}", e.what());
     return false;
   }
-  return WriteFileAtomic(DataFolder::File("prefs.json"), text);
+  if (!WriteFileAtomic(DataFolder::File("prefs.json"), text)) return false;
+  s.changed = false;
+  return true;
+}
+}  // namespace
+
+bool Preferences::Save() {
+  if (gFrames > 0) {
+    gSaveRequested = true;
+    return true;
+  }
+  Store& s = S();
+  return !s.changed || Write(s);
+}
+
+bool Preferences::Flush() {
+  if (!gSaveRequested) return true;
+  gSaveRequested = false;
+  Store& s = S();
+  return !s.changed || Write(s);
+}
+
+Preferences::FrameScope::FrameScope() { ++gFrames; }
+
+Preferences::FrameScope::~FrameScope() {
+  if (--gFrames == 0) Flush();
 }
 
 void Preferences::Reload() {
-  Store& s = S();
-  s.loaded = false;
+  Flush();  // a save asked for is not lost
+  S().loaded = false;
 }
 
 }  // namespace engine

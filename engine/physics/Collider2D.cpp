@@ -59,14 +59,53 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
   return nullptr;
 }
 
-void Collider2D::OnEnable() { Attach(); }
-void Collider2D::OnDisable() { Detach(); }
+void Collider2D::OnEnable() {
+  if (parked_) return Unpark();
+  Attach();
+}
+
+void Collider2D::OnDisable() {
+  // A collider of its own static body only leaves the simulation; one on a rigidbody gives its
+  // fixture back (the rigidbody's mass follows its colliders).
+  Physics2D* p = Physics2D::Current();
+  if (attached_ && ownBody_ && fixture_ && !parked_ && p && !p->box2d().IsLocked()) {
+    ownBody_->SetEnabled(false);  // ends its contacts, which report their exits
+    parked_ = true;
+    return;
+  }
+  Detach();
+}
+
 void Collider2D::OnDestroy() { Detach(); }
+
+void Collider2D::Unpark() {
+  parked_ = false;
+  Physics2D* p = Physics2D::Current();
+  // A rigidbody may have appeared above it, or the object moved: the body follows before it is
+  // simulated or queried again.
+  if (!p || !ownBody_ || p->box2d().IsLocked() || FindRigidbody()) {
+    Detach();
+    Attach();
+    return;
+  }
+  Transform& t = transform();
+  const Vec2 pos = p->PixelsToUnits(t.position());
+  ownBody_->SetTransform({pos.x, pos.y}, t.rotation() * kDeg2Rad);
+  p->Slot(ownSlot_).lastPosition = t.parent() ? t.position() : t.localPosition();
+  p->Slot(ownSlot_).lastRotation = t.parent() ? t.rotation() : t.localRotation();
+  ownBody_->SetEnabled(true);
+}
+
+void Collider2D::RefreshLayer() {
+  Physics2D* p = Physics2D::Current();
+  if (fixture_ && p) p->ApplyFilter(fixture_, Layer());
+}
 
 void Collider2D::Rebuild() {
   if (!attached_) return;
+  const bool wasParked = parked_;
   Detach();
-  Attach();
+  if (!wasParked) Attach();  // a switched-off collider is built afresh when switched on
 }
 
 void Collider2D::Attach() {
@@ -115,6 +154,7 @@ void Collider2D::Attach() {
 void Collider2D::Detach() {
   if (!attached_) return;
   attached_ = false;
+  parked_ = false;
   Physics2D* p = Physics2D::Current();
   if (fixture_ && p) p->DestroyFixture(fixture_);
   fixture_ = nullptr;
@@ -130,7 +170,7 @@ void Collider2D::Detach() {
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
   const Physics2D* p = Physics2D::Current();
-  if (!fixture_ || !p) return false;
+  if (!fixture_ || parked_ || !p) return false;
   const Vec2 u = p->PixelsToUnits(worldPoint);
   return fixture_->TestPoint({u.x, u.y});
 }

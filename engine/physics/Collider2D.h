@@ -4,6 +4,9 @@
 // Shapes are given in the object's local pixels and follow its scale. A collider on a child keeps
 // the place relative to the body it had when it attached. After changing a shape or material field,
 // the object's scale, or a child's local placement on a live collider, call Rebuild().
+// Switching a collider with a static body of its own off and on (a board piece's brick while it
+// breaks or moves) keeps its body and fixture: the body only leaves the simulation (Box2D's
+// disabled body) and comes back at its object's transform, so nothing is re-created.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -39,6 +42,9 @@ class Collider2D : public Component {
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
   /// Re-creates the fixture from the current fields, scale and layer.
   void Rebuild();
+  /// Re-reads the object's layer into the fixture's filter (after the layer changed), keeping the
+  /// fixture; its contacts are filtered again at the next step.
+  void RefreshLayer();
   /// True when `worldPoint` (pixels) lies inside the shape.
   bool OverlapPoint(Vec2 worldPoint) const;
   b2Fixture* fixture() const { return fixture_; }
@@ -59,6 +65,7 @@ class Collider2D : public Component {
   friend class Physics2D;
   void Attach();
   void Detach();
+  void Unpark();
   Rigidbody2D* FindRigidbody() const;
 
   b2Fixture* fixture_ = nullptr;
@@ -66,6 +73,7 @@ class Collider2D : public Component {
   b2Body* ownBody_ = nullptr;  // static body when no rigidbody is found
   int32_t ownSlot_ = -1;
   bool attached_ = false;
+  bool parked_ = false;  // switched off: the own body is kept out of the simulation
 };
 
 class BoxCollider2D : public Collider2D {

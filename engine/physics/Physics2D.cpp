@@ -192,6 +192,15 @@ void Physics2D::Step(float dt) {
   }
 }
 
+bool Physics2D::continuousPhysics() const { return world_->GetContinuousPhysics(); }
+void Physics2D::SetContinuousPhysics(bool on) { world_->SetContinuousPhysics(on); }
+
+size_t Physics2D::BodyCount() const {
+  size_t n = 0;
+  for (const BodySlot& s : slots_) n += s.body->IsEnabled() ? 1 : 0;
+  return n;
+}
+
 void Physics2D::FlushDeferred() {
   for (b2Fixture* f : impl_->pendingFixtures) f->GetBody()->DestroyFixture(f);
   impl_->pendingFixtures.clear();

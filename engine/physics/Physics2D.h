@@ -58,6 +58,11 @@ class Physics2D {
   int positionIterations = 3;
   /// Queries report trigger colliders too (default true).
   bool queriesHitTriggers = true;
+  /// Whether fast bodies are swept against static ones so they cannot pass through (Box2D's
+  /// continuous collision, on by default). A scene of many small, slow bodies piled on static
+  /// ones may switch it off: the sweep then costs more than it saves.
+  bool continuousPhysics() const;
+  void SetContinuousPhysics(bool on);
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   /// Changes the scale between pixels and metres; only allowed while no body exists.
   void SetPixelsPerUnit(float ppu);
@@ -103,8 +108,9 @@ class Physics2D {
 
   /// The Box2D world, for diagnostics and benchmarks.
   b2World& box2d() { return *world_; }
-  /// Bodies created through components (rigidbodies and static collider bodies).
-  size_t BodyCount() const { return slots_.size(); }
+  /// Bodies in the simulation created through components (rigidbodies and static collider
+  /// bodies); the kept body of a switched-off collider is not counted.
+  size_t BodyCount() const;
 
  private:
   friend class Rigidbody2D;

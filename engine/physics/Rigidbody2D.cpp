@@ -78,7 +78,10 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() {
   if (!body_) return;
   Physics2D* p = Physics2D::Current();
-  std::vector<Collider2D*> moved = colliders_;
+  // The list is taken whole (detaching would only empty it) and its storage given back afterwards,
+  // so a pooled body going off and on allocates nothing.
+  std::vector<Collider2D*> moved;
+  moved.swap(colliders_);
   for (Collider2D* c : moved) c->Detach();
   b2Body* b = body_;
   body_ = nullptr;
@@ -86,6 +89,10 @@ void Rigidbody2D::OnDisable() {
   // Colliders that stay enabled fall back to the next rigidbody up, or a static body.
   for (Collider2D* c : moved)
     if (c->IsActiveAndEnabled()) c->Attach();
+  if (colliders_.empty()) {
+    moved.clear();
+    colliders_.swap(moved);
+  }
 }
 
 void Rigidbody2D::OnDestroy() { OnDisable(); }

@@ -49,6 +49,18 @@ bool ParseDocument(const std::string& key, nlohmann::json& doc, LoadContext& ctx
   return true;
 }
 
+// The prefab `key` as a template: read and parsed on its first use, then kept by the content folder
+// (until it reloads) and shared by every instance built from it.
+std::shared_ptr<const nlohmann::json> PrefabDocument(const std::string& key, LoadContext& ctx) {
+  AssetDatabase* db = AssetDatabase::Current();
+  if (db)
+    if (auto kept = db->PrefabDocument(key)) return kept;
+  auto doc = std::make_shared<nlohmann::json>();
+  if (!ParseDocument(key, *doc, ctx)) return nullptr;
+  db->KeepPrefabDocument(key, doc);
+  return doc;
+}
+
 // "a.b", or "b" at the top of a file.
 std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
 
@@ -87,6 +99,11 @@ class Builder {
       const auto& v = it.value();
       std::string p = Member(path, k);
       if (k == "prefab") continue;
+      if (k == "generated") {
+        // A note naming the tool that writes the file; nothing to build.
+        if (!v.is_string()) ctx_.Expected(p, "the name of the tool that writes this file", v);
+        continue;
+      }
       if (k == "name") {
         std::string n = obj.Name();
         Codec<std::string>::Read(n, v, ctx_, p);
@@ -229,13 +246,13 @@ class Builder {
     // The prefab wires its own references relative to its root, in a context of its own; the
     // instance's overrides are then read in this one (paths from this scene or prefab).
     LoadContext inner(key + ".json");
-    nlohmann::json doc;
-    if (!ParseDocument(key, doc, inner)) {
+    std::shared_ptr<const nlohmann::json> doc = PrefabDocument(key, inner);
+    if (!doc) {
       ctx_.Error(Member(path, "prefab"), inner.errors().front());
       return nullptr;
     }
     Builder b(inner);
-    auto obj = b.Object(doc, "", depth + 1);
+    auto obj = b.Object(*doc, "", depth + 1);
     if (obj) {
       inner.prefabRoot = obj.get();
       inner.RunDeferred();
@@ -298,11 +315,10 @@ LoadResult SceneLoader::LoadJson(World& world, const std::string& name, const nl
 
 std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& key, std::vector<std::string>* errors) {
   LoadContext ctx(key + ".json");
-  nlohmann::json doc;
   std::unique_ptr<GameObject> obj;
-  if (ParseDocument(key, doc, ctx)) {
+  if (std::shared_ptr<const nlohmann::json> doc = PrefabDocument(key, ctx)) {
     Builder b(ctx);
-    obj = b.Object(doc, "", 0);
+    obj = b.Object(*doc, "", 0);
     if (obj) {
       ctx.prefabRoot = obj.get();
       ctx.RunDeferred();

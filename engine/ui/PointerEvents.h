@@ -1,6 +1,7 @@
 #pragma once
 // Pointer event data and the handler interfaces UI components implement. The UI system sends each
-// event to the hit object, or to its nearest ancestor with a component implementing the handler.
+// event to the hit object, or to its nearest ancestor with a component implementing the handler
+// (a drag to the nearest drag handler that wants it, see IDragFilter).
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
@@ -51,6 +52,23 @@ struct IDragHandler {
 struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(const PointerEventData& e) = 0;
+};
+
+/// Optional beside the drag handlers: hears every press that could become a drag for it (a press on
+/// it or its children), before anything else of the press. A scroll view stops moving there.
+struct IInitializeDragHandler {
+  virtual ~IInitializeDragHandler() = default;
+  virtual void OnInitializeDrag(const PointerEventData& e) = 0;
+};
+/// Optional beside IDragHandler: chooses which drags the handler takes. When a press becomes a drag,
+/// the drag handlers from the pressed object up to the root are asked nearest first; the first that
+/// does not implement this, or whose WantsDrag answers true, gets the drag. So a horizontal list
+/// passes an upward drag to a handler above or below it that takes that axis. When every handler
+/// declines, the gesture is still a drag (no click) that nobody receives.
+struct IDragFilter {
+  virtual ~IDragFilter() = default;
+  /// `e.position - e.pressPosition` is the movement so far (screen pixels, y down).
+  virtual bool WantsDrag(const PointerEventData& e) const = 0;
 };
 
 /// Receives pointer events that did not land on the UI (the game's world taps and drags). A press

@@ -80,6 +80,12 @@ void Text::SetText(std::string value) {
   UISystem::MarkLayoutDirty();
 }
 
+void Text::AssignText(std::string_view value) {
+  if (value == text_) return;
+  text_.assign(value.data(), value.size());
+  UISystem::MarkLayoutDirty();
+}
+
 Vec2 Text::Measure(Renderer* r, const std::string& s, int size) const {
   if (r) {
     TextStyle style;

@@ -3,6 +3,7 @@
 // outline and best-fit shrinking. Wrapped lines are cached until the text, style or rectangle
 // changes, so a static label measures nothing per frame.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -18,6 +19,8 @@ class Text : public Graphic, public ILayoutElement {
   const std::string& text() const { return text_; }
   /// Sets the string; marks the UI for layout when it changed.
   void SetText(std::string value);
+  /// SetText into the text's own storage (no allocation when it is large enough).
+  void AssignText(std::string_view value);
 
   std::string font = "DejaVuSans";
   int fontSize = 32;

@@ -408,6 +408,42 @@ void UISystem::Send(GameObject* from, Fn fn) {
   }
 }
 
+template <class H, class Fn>
+void UISystem::SendTo(Component* c, Fn fn) {
+  if (!c || c->IsDestroyed() || !c->IsActiveAndEnabled()) return;
+  H* h = dynamic_cast<H*>(c);
+  if (!h) return;
+  try {
+    fn(h);
+  } catch (const std::exception& e) {
+    spdlog::error("[UISystem] pointer handler on '{}' threw: {}", c->gameObject()->Name(), e.what());
+  } catch (...) {
+    spdlog::error("[UISystem] pointer handler on '{}' threw", c->gameObject()->Name());
+  }
+}
+
+Component* UISystem::ChooseDragHandler(GameObject* from) const {
+  for (GameObject* o = from; o; o = o->parent())
+    for (auto& up : o->components()) {
+      Component* c = up.get();
+      if (c->IsDestroyed() || !c->IsActiveAndEnabled() || !dynamic_cast<IDragHandler*>(c)) continue;
+      auto* filter = dynamic_cast<const IDragFilter*>(c);
+      if (!filter) return c;
+      try {
+        if (filter->WantsDrag(data_)) return c;
+      } catch (const std::exception& e) {
+        spdlog::error("[UISystem] drag filter on '{}' threw: {}", o->Name(), e.what());
+      }
+    }
+  return nullptr;
+}
+
+void UISystem::InitializeDrag(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    for (size_t i = 0; i < o->components().size(); ++i)
+      SendTo<IInitializeDragHandler>(o->components()[i].get(), [&](auto* h) { h->OnInitializeDrag(data_); });
+}
+
 void UISystem::ProcessPointer(Input& input) {
   if (inputBlock_ > 0) return;
   const auto& events = input.pointerEvents();
@@ -467,7 +503,10 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
     if (dragging_ || !dragTarget_.Get()) return;
     if (Vec2::Distance(ev.position, data_.pressPosition) < dragThreshold) return;
     dragging_ = data_.dragging = true;
-    Send<IBeginDragHandler>(dragTarget_.Get(), [&](auto* h) { h->OnBeginDrag(data_); });
+    GameObject* from = pressedRaw_.Get();
+    Component* handler = ChooseDragHandler(from ? from : dragTarget_.Get());
+    dragHandler_ = Ref<Component>(handler);
+    SendTo<IBeginDragHandler>(handler, [&](auto* h) { h->OnBeginDrag(data_); });
   };
   switch (ev.type) {
     case PointerEventType::Down: {
@@ -490,7 +529,9 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
       pressTarget_ = Ref<GameObject>(press);
       clickTarget_ = Ref<GameObject>(clickOwner);
       dragTarget_ = Ref<GameObject>(dragOwner);
+      dragHandler_.Reset();
       data_.pressed = press;
+      if (dragOwner) InitializeDrag(hit);
       Send<IPointerDownHandler>(hit, [&](auto* h) { h->OnPointerDown(data_); });
       return;
     }
@@ -498,7 +539,7 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
       UpdateHover(hit);
       if (pressOnUI_) {
         beginDragIfFar();
-        if (dragging_) Send<IDragHandler>(dragTarget_.Get(), [&](auto* h) { h->OnDrag(data_); });
+        if (dragging_) SendTo<IDragHandler>(dragHandler_.Get(), [&](auto* h) { h->OnDrag(data_); });
       } else if (!hit) {
         data_.pressed = nullptr;
         SendWorld();
@@ -513,14 +554,14 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
       }
       // A flick can pass the threshold with no move event in between.
       beginDragIfFar();
-      if (dragging_ && data_.delta.SqrLength() > 0) Send<IDragHandler>(dragTarget_.Get(), [&](auto* h) { h->OnDrag(data_); });
+      if (dragging_ && data_.delta.SqrLength() > 0)
+        SendTo<IDragHandler>(dragHandler_.Get(), [&](auto* h) { h->OnDrag(data_); });
       if (GameObject* p = pressTarget_.Get()) Send<IPointerUpHandler>(p, [&](auto* h) { h->OnPointerUp(data_); });
       GameObject* clickOwner = nullptr;
       FindHandler<IPointerClickHandler>(hit, &clickOwner);
       if (!dragging_ && clickOwner && clickOwner == clickTarget_.Get())
         Send<IPointerClickHandler>(clickOwner, [&](auto* h) { h->OnPointerClick(data_); });
-      if (dragging_)
-        if (GameObject* d = dragTarget_.Get()) Send<IEndDragHandler>(d, [&](auto* h) { h->OnEndDrag(data_); });
+      if (dragging_) SendTo<IEndDragHandler>(dragHandler_.Get(), [&](auto* h) { h->OnEndDrag(data_); });
       pressOnUI_ = false;
       dragging_ = data_.dragging = false;
       data_.pressed = nullptr;
@@ -528,6 +569,7 @@ void UISystem::HandlePointer(const PointerInputEvent& ev) {
       pressTarget_.Reset();
       clickTarget_.Reset();
       dragTarget_.Reset();
+      dragHandler_.Reset();
       UpdateHover(hit);
       return;
     }

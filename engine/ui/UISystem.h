@@ -140,6 +140,13 @@ class UISystem {
   static H* FindHandler(GameObject* from, GameObject** owner = nullptr);
   template <class H, class Fn>
   void Send(GameObject* from, Fn fn);
+  /// Calls `fn` on `c` as an `H` when it is one and still active and enabled.
+  template <class H, class Fn>
+  static void SendTo(Component* c, Fn fn);
+  /// The nearest drag handler from `from` upwards that wants the drag beginning now (IDragFilter).
+  Component* ChooseDragHandler(GameObject* from) const;
+  /// Tells every IInitializeDragHandler from `from` upwards that a press began.
+  void InitializeDrag(GameObject* from);
 
   Vec2 screenSize_{1080, 1920};
   Renderer* measurer_ = nullptr;
@@ -159,7 +166,8 @@ class UISystem {
   Ref<GameObject> pressedRaw_;    // object hit by the press
   Ref<GameObject> pressTarget_;   // receives up
   Ref<GameObject> clickTarget_;   // receives click when released over it
-  Ref<GameObject> dragTarget_;
+  Ref<GameObject> dragTarget_;    // nearest drag handler's object at the press: a drag is possible
+  Ref<Component> dragHandler_;    // the handler that took the drag (none when every one declined)
   bool pressOnUI_ = false, pressOnWorld_ = false, dragging_ = false;
   Vec2 lastPosition_{};
 

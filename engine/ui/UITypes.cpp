@@ -1,10 +1,12 @@
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ void RegisterUITypes(Registry& r) {
                           {"FixedRowCount", GridConstraint::FixedRowCount}});
   r.Enum<FitMode>({{"Unconstrained", FitMode::Unconstrained}, {"MinSize", FitMode::MinSize}, {"PreferredSize", FitMode::PreferredSize}});
 
+  r.Enum<MovementType>({{"Unrestricted", MovementType::Unrestricted},
+                        {"Elastic", MovementType::Elastic},
+                        {"Clamped", MovementType::Clamped}});
   r.Enum<InputContentType>({{"Standard", InputContentType::Standard}, {"IntegerNumber", InputContentType::IntegerNumber}});
   r.Component<RectTransform>("RectTransform");
   r.Component<Canvas>("Canvas");
@@ -44,6 +49,8 @@ void RegisterUITypes(Registry& r) {
   r.Component<LayoutElement>("LayoutElement");
   r.Component<Button>("Button");
   r.Component<InputField>("InputField");
+  r.Component<ScrollRect>("ScrollRect");
+  r.Component<RecycledList>("RecycledList");
 }
 
 }  // namespace engine

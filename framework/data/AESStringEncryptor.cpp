@@ -45,19 +45,24 @@ std::string AESStringEncryptor::KeyHex() const { return Hex(key_); }
 std::string AESStringEncryptor::IvHex() const { return Hex(iv_); }
 
 std::optional<std::string> AESStringEncryptor::Encrypt(std::string_view plainText) const {
-  if (!valid_) return std::nullopt;
+  std::string out, scratch;
+  if (!EncryptTo(plainText, out, scratch)) return std::nullopt;
+  return out;
+}
+
+bool AESStringEncryptor::EncryptTo(std::string_view plainText, std::string& out, std::string& scratch) const {
+  if (!valid_) return false;
   CtxPtr ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key_.data(), iv_.data()) != 1)
-    return std::nullopt;
-  std::string out(plainText.size() + 16, '\0');
+  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, key_.data(), iv_.data()) != 1) return false;
+  scratch.resize(plainText.size() + 16);
   int len1 = 0, len2 = 0;
-  if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len1,
+  if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(scratch.data()), &len1,
                         reinterpret_cast<const unsigned char*>(plainText.data()), static_cast<int>(plainText.size())) != 1)
-    return std::nullopt;
-  if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + len1, &len2) != 1)
-    return std::nullopt;
-  out.resize(static_cast<size_t>(len1 + len2));
-  return Base64Encode(out);
+    return false;
+  if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(scratch.data()) + len1, &len2) != 1) return false;
+  scratch.resize(static_cast<size_t>(len1 + len2));
+  Base64EncodeTo(scratch, out);
+  return true;
 }
 
 std::optional<std::string> AESStringEncryptor::Decrypt(std::string_view cipherText) const {
@@ -79,11 +84,16 @@ std::optional<std::string> AESStringEncryptor::Decrypt(std::string_view cipherTe
 }
 
 std::string AESStringEncryptor::Base64Encode(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  std::string out;
+  Base64EncodeTo(bytes, out);
+  return out;
+}
+
+void AESStringEncryptor::Base64EncodeTo(std::string_view bytes, std::string& out) {
+  out.resize(4 * ((bytes.size() + 2) / 3) + 1);
   int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                           reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   out.resize(static_cast<size_t>(n));
-  return out;
 }
 
 std::optional<std::string> AESStringEncryptor::Base64Decode(std::string_view text) {

@@ -17,6 +17,9 @@ class AESStringEncryptor {
   bool Valid() const { return valid_; }
   /// Base64 text of the encrypted UTF-8 bytes; nothing when the cipher fails or the key is invalid.
   std::optional<std::string> Encrypt(std::string_view plainText) const;
+  /// Encrypt into `out` (replaced; `scratch` holds the cipher bytes): no allocation once both
+  /// buffers have grown to the text's size. False when the cipher fails or the key is invalid.
+  bool EncryptTo(std::string_view plainText, std::string& out, std::string& scratch) const;
   /// The decrypted text; nothing on bad Base64, a wrong key or bad padding.
   std::optional<std::string> Decrypt(std::string_view cipherText) const;
 
@@ -25,6 +28,8 @@ class AESStringEncryptor {
   std::string IvHex() const;
 
   static std::string Base64Encode(std::string_view bytes);
+  /// Base64Encode into `out` (replaced), reusing its storage.
+  static void Base64EncodeTo(std::string_view bytes, std::string& out);
   static std::optional<std::string> Base64Decode(std::string_view text);
 
  private:

@@ -233,6 +233,12 @@ std::string FileDataService::SerializeStore() const {
 
 std::string FileDataService::Serialize(const std::vector<const Map::value_type*>& entries) {
   std::string out;
+  SerializeTo(entries, out);
+  return out;
+}
+
+void FileDataService::SerializeTo(const std::vector<const Map::value_type*>& entries, std::string& out) {
+  out.clear();
   out.reserve(16 + entries.size() * 40);
   out += "{\"data\":{";
   bool first = true;
@@ -244,7 +250,6 @@ std::string FileDataService::Serialize(const std::vector<const Map::value_type*>
     AppendValue(out, e->second);
   }
   out += "}}";
-  return out;
 }
 
 bool FileDataService::Parse(std::string_view text, Map& out, bool& isNull, std::string& error) {
@@ -281,16 +286,16 @@ bool FileDataService::Save() {
     spdlog::error("[GameDataService] save refused: {}", saveRefusedReason_);
     return false;
   }
-  std::string text = SerializeStore();
-  if (encrypt_) {
-    auto cipher = encryptor_.Encrypt(text);
-    if (!cipher) {
-      spdlog::error("[GameDataService] encrypting the store failed");
-      return false;
-    }
-    text = std::move(*cipher);
+  if (orderDirty_) {
+    SortedEntries(data_, order_);
+    orderDirty_ = false;
   }
-  if (!writer_(path_, text)) return false;
+  SerializeTo(order_, plain_);
+  if (encrypt_ && !encryptor_.EncryptTo(plain_, cipherText_, cipherBytes_)) {
+    spdlog::error("[GameDataService] encrypting the store failed");
+    return false;
+  }
+  if (!writer_(path_, encrypt_ ? cipherText_ : plain_)) return false;
   savePending_ = false;
   autoSaveFailed_ = false;
   return true;

@@ -57,6 +57,8 @@ class FileDataService : public IDataService {
   using Map = std::unordered_map<std::string, DataValue, StringHash, std::equal_to<>>;
   static std::string Serialize(const Map& data);
   static std::string Serialize(const std::vector<const Map::value_type*>& sortedEntries);
+  /// Serialize into `out` (replaced), reusing its storage.
+  static void SerializeTo(const std::vector<const Map::value_type*>& sortedEntries, std::string& out);
   static void SortedEntries(const Map& data, std::vector<const Map::value_type*>& out);
   /// Parses the plain form; false (with `error`) unless the text is {"data": {...}}. A null document also
   /// sets `isNull`.
@@ -80,6 +82,9 @@ class FileDataService : public IDataService {
   std::string backupPath_;
   std::string saveRefusedReason_;
   Writer writer_;
+  // A save's text, cipher bytes and Base64 text, kept from save to save: a save writes into memory
+  // it already has instead of faulting in fresh pages for three buffers the size of the file.
+  std::string plain_, cipherBytes_, cipherText_;
 };
 
 }  // namespace game

@@ -8,9 +8,11 @@
 
 #include "board/LevelNormal.h"
 #include "engine/core/Report.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/runner/App.h"
 #include "level/config/GamePlayConfigs.h"
+#include "level/core/ResultSequences.h"
 #include "level/energy/EnergyData.h"
 #include "level/features/FeatureInGame.h"
 #include "services/analytics/FeatureManager.h"
@@ -114,6 +116,8 @@ void GamePlayManagerBase::OnPrePlayLevel() {
   StopSoundBg();
   state = EGamePlayManagerState::Playing;
   lossPending_ = false;
+  // A lose screen still waiting for the cast belongs to the attempt that is over.
+  delayShowLose_.Cancel();
 }
 
 void GamePlayManagerBase::OnStartLevel(LevelBase* const& level) {
@@ -158,11 +162,21 @@ void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
     state = EGamePlayManagerState::Lose;
     OnAfterLevelLose(info);
     delayShowLose_.Cancel();
-    delayShowLose_ = App::Delay(info.time, [this] {
-      LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase*) {
-        state = EGamePlayManagerState::Finished;
-      });
-    });
+    loseFinishedAt_ = engine::Time::time();
+    delayShowLose_ = App::Delay(info.time, [this, info] { ShowLoseAfterSequences(info.time); });
+  });
+}
+
+void GamePlayManagerBase::ShowLoseAfterSequences(float recordTime) {
+  // The cast plays its answer to the loss (a trap beaming the hero, the king's sad steps) before
+  // the screen covers it, but a sequence that runs long does not keep the player waiting.
+  const double waited = engine::Time::time() - loseFinishedAt_;
+  if (ResultSequences::Playing() > 0 && waited < double(std::max(recordTime, ResultSequences::kLoseScreenCap))) {
+    delayShowLose_ = App::Delay(1, [this, recordTime] { ShowLoseAfterSequences(recordTime); });
+    return;
+  }
+  LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase*) {
+    state = EGamePlayManagerState::Finished;
   });
 }
 

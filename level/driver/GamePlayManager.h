@@ -147,6 +147,9 @@ class GamePlayManagerBase : public SceneEntity {
   void BaseLevelWin(const LevelWinInfo& info);
   /// Resumes a game that a screen left paused (every exit path of a level runs it).
   static void ResumeIfPaused();
+  /// Opens the lose screen once the cast's result sequences have played (ResultSequences), or
+  /// once the cap has passed since the final loss; called when the record's time is up.
+  void ShowLoseAfterSequences(float recordTime);
 
   DelayHandle delayShowWin_;
   DelayHandle delayShowLose_;
@@ -157,6 +160,8 @@ class GamePlayManagerBase : public SceneEntity {
   engine::AssetRef<SoundData> soundBG_;
   /// A loss is being offered a revive: further win and lose events wait for its answer.
   bool lossPending_ = false;
+  /// Game time of the final loss (the lose screen's wait counts from it).
+  double loseFinishedAt_ = 0;
 
  private:
   bool subscribed_ = false;

@@ -236,7 +236,8 @@ void EnergyUI::OnUpdatingImmortalTime(const int32_t& time) {
 void EnergyUI::RefreshUI(int32_t count, int32_t time, bool) {
   const bool immortal = energyData && energyData->IsImmortal();
   if (engine::Text* t = txtCount.Get()) {
-    t->SetText(FormatText(stringFormatCount, {std::to_string(count)}));
+    FormatTextInto(countText_, stringFormatCount, {NumberText(count).view()});
+    t->AssignText(countText_);
     if (t->gameObject()) t->gameObject()->SetActive(!immortal);
   }
   if (engine::Image* icon = iconUI.Get()) {

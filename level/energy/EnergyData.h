@@ -93,7 +93,13 @@ class EnergyData : public EntityAsset {
   friend class EnergyManager;
   void OnUpdate();
   int64_t SecondsSince(const DateTime& start) const;
-  std::string Key(const char* suffix) const { return id + suffix; }
+  // The store key of `suffix`, built in a kept buffer (valid until the next call).
+  const std::string& Key(const char* suffix) const {
+    key_.assign(id);
+    key_.append(suffix);
+    return key_;
+  }
+  mutable std::string key_;
 };
 
 /// Catches up on regeneration when created and then regenerates hearts and ends unlimited periods
@@ -148,6 +154,7 @@ class EnergyUI : public SceneEntity {
  private:
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
+  std::string countText_;  // kept, so a refresh allocates nothing
 };
 
 }  // namespace game

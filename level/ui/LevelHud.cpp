@@ -348,7 +348,10 @@ void PointUI::UpdateUI() {
   const bool up = runProgressUpVariable && runProgressUpVariable->GetValue();
   int32_t shown = up ? points : std::max(target - points, 0);
   shown = std::min(shown, target);
-  if (engine::Text* t = txtPoint.Get()) t->SetText(FormatText(stringFormatTextPoint, {std::to_string(shown), std::to_string(target)}));
+  if (engine::Text* t = txtPoint.Get()) {
+    FormatTextInto(shownText_, stringFormatTextPoint, {NumberText(shown).view(), NumberText(target).view()});
+    t->AssignText(shownText_);
+  }
   if (engine::Image* f = fillValue.Get(); f && target > 0) f->fillAmount = float(shown) / float(target);
 }
 

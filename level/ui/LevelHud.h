@@ -192,6 +192,7 @@ class PointUI : public SceneEntity {
  private:
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
+  std::string shownText_;  // kept, so a new count allocates nothing
 };
 
 class GamePlayUI : public SceneEntity {

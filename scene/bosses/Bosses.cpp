@@ -189,6 +189,7 @@ void BossHit::Awake() {
 void BossHit::CleanUp() {
   if (engine::GameObject* t = target.Get()) engine::Tween::KillAll(t);
   tweenDelay_.Kill();
+  loseHold_.Drop();
   subscriptions_.clear();
   listening_ = false;
   SceneEntity::CleanUp();
@@ -242,9 +243,15 @@ void BossHit::OnStatusChanged(int32_t index) {
     // Without a waypoint at `index` (none at all, or a bad index) there is nowhere to go.
     engine::GameObject* t = target.Get();
     engine::GameObject* to = index >= 0 && index < int32_t(moveTos.size()) ? moveTos[size_t(index)].Get() : nullptr;
-    if (!t || !to) return;
+    if (!t || !to) {
+      loseHold_.Drop();
+      return;
+    }
     onTargetMoveStartEvent.Invoke();
-    engine::Tween::Move(t->transform(), to->transform().position(), timeMove).OnComplete([this] { onTargetMoveCompleteEvent.Invoke(); });
+    engine::Tween::Move(t->transform(), to->transform().position(), timeMove).OnComplete([this] {
+      loseHold_.Drop();
+      onTargetMoveCompleteEvent.Invoke();
+    });
   });
 }
 
@@ -258,6 +265,8 @@ void BossHit::OnShootDame(const int32_t& dame) {
 
 void BossHit::OnLevelLoseFinish() {
   isPlaying_ = false;
+  // Held until the boss stands on its last waypoint (or finds none to go to).
+  loseHold_.Take();
   OnStatusChanged(int32_t(moveTos.size()) - 1);
 }
 

@@ -131,6 +131,8 @@ class BossHit : public SceneEntity {
   bool canTakeDame_ = true;
   bool isPlaying_ = false;
   engine::Sequence tweenDelay_;
+  /// The walk to the last waypoint on a loss, as the lose screen waits for it.
+  ResultSequenceHold loseHold_;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;
 };

@@ -120,6 +120,7 @@ void DrillManagerController::OnDestroy() {
   loseSub_.Reset();
   listening_ = false;
   moveTween.Kill();
+  slideHold_.Drop();
   SceneEntity::OnDestroy();
 }
 
@@ -142,8 +143,10 @@ void DrillManagerController::HandleLevelLose() {
   engine::Vec2 to = drill.localPosition();
   to.x = local.x;
   engine::Ref<engine::Object> self(this);
+  slideHold_.Take();
   moveTween = engine::Tween::LocalMove(drill, to, moveDuration).SetEase(moveEase).SetOwner(this).OnComplete([this, self] {
     if (!self.Get()) return;
+    slideHold_.Drop();
     PlaySmokeFx();
     HidePlayer();
   });

@@ -14,6 +14,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
+#include "level/core/ResultSequences.h"
 #include "ui/characters/AnimatorComponent.h"
 
 namespace game {
@@ -113,6 +114,8 @@ class DrillManagerController : public SceneEntity {
   bool hasHandledLose = false;
   bool listening_ = false;
   Subscription loseSub_;
+  /// The slide, as the lose screen waits for it.
+  ResultSequenceHold slideHold_;
 };
 
 }  // namespace game

@@ -69,6 +69,7 @@ void KingCharacter::DoDisable() {
     listening_ = false;
   }
   Cancel(delayHandleLose_);
+  loseHold_.Drop();
   Cancel(delayRuntimePlay_);
   Cancel(delayPlay_);
 }
@@ -113,7 +114,8 @@ void KingCharacter::CallOnLevelWin() {
 void KingCharacter::OnLevelLose() {
   isPlaying_ = false;
   delayHandleLose_.Cancel();
-  delayHandleLose_ = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, 0); });
+  loseHold_.Take();
+  delayHandleLose_ = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, 0, nullptr, [this] { loseHold_.Drop(); }); });
 }
 
 void KingCharacter::MoveToWinPos() {
@@ -158,6 +160,7 @@ void KingCharacter3D::DoDisable() {
     listening_ = false;
   }
   Cancel(delayHandleLose_);
+  loseHold_.Drop();
   Cancel(delayRuntimePlay_);
   StopPushRoutine();
   isPlaying_ = isRuntimePlaying_ = isPushing_ = false;
@@ -166,6 +169,8 @@ void KingCharacter3D::DoDisable() {
 void KingCharacter3D::Initialize() {
   isPushing_ = false;
   isRuntimePlaying_ = false;
+  pointWhilePushing_ = false;
+  isContactRockFirstTime_ = true;
   isPlaying_ = true;
   PlayIdle();
 }
@@ -176,6 +181,9 @@ void KingCharacter3D::PlayIdle() {
 }
 
 void KingCharacter3D::OnAddLevelPoint(const engine::Vec2&) {
+  // A point while the king pushes is cheered once its push cycle ends (below), not lost: the push
+  // repeats for the whole level, so a king that only cheered between pushes would never cheer.
+  if (isPlaying_ && isPushing_) pointWhilePushing_ = true;
   if (!isPlaying_ || isRuntimePlaying_ || isPushing_) return;
   isRuntimePlaying_ = true;
   Cancel(delayRuntimePlay_);
@@ -188,10 +196,13 @@ void KingCharacter3D::OnAddLevelPoint(const engine::Vec2&) {
 }
 
 void KingCharacter3D::OnCollisionEnter2D(const engine::Collision2D& c) {
-  if (!c.collider || !c.collider->gameObject() || !isContactRockFirstTime_) return;
+  if (!c.collider || !c.collider->gameObject() || !isContactRockFirstTime_ || !isPlaying_) return;
   engine::Physics2D* physics = engine::Physics2D::Current();
   const int rock = physics ? physics->NameToLayer("Rock") : -1;
   if (rock < 0 || c.collider->gameObject()->layer != rock) return;
+  // Only the first touch starts the walk: a later one (the rock rolling back against the king, or
+  // the won king walking on to its flag) must not start the rock-zone walk again.
+  isContactRockFirstTime_ = false;
   if (auto* mover = gameObject()->GetComponent<ElementMoveDirection3D>())
     mover->Play();
   else
@@ -252,6 +263,16 @@ void KingCharacter3D::PlayBack(uint64_t gen) {
   phase_ = int(pushPhases.size());
   PlayAnimation(backToFirstAnimation, [this, gen] {
     if (gen != pushGen_) return;
+    if (isPushing_ && isPlaying_ && pointWhilePushing_ && !runtimeIdleAnimations.empty()) {
+      // The points scored during the cycle: one cheer, then the push goes on.
+      pointWhilePushing_ = false;
+      isRuntimePlaying_ = true;
+      PlayAnimation(runtimeIdleAnimations, nullptr, [this, gen] {
+        isRuntimePlaying_ = false;
+        if (gen == pushGen_ && isPushing_ && isPlaying_) restart_ = true;
+      }, true, kFade);
+      return;
+    }
     if (isPushing_ && isPlaying_) {
       restart_ = true;  // from the first phase at the next frame
       return;
@@ -282,7 +303,7 @@ void KingCharacter3D::Tick() {
 }
 
 void KingCharacter3D::OnLevelWin(const LevelWinInfo&) {
-  isPlaying_ = isRuntimePlaying_ = isPushing_ = false;
+  isPlaying_ = isRuntimePlaying_ = isPushing_ = pointWhilePushing_ = false;
   StopPushRoutine();
   Cancel(delayHandleLose_);
   Cancel(delayRuntimePlay_);
@@ -311,7 +332,10 @@ void KingCharacter3D::OnLevelLose() {
   StopPushRoutine();
   Cancel(delayRuntimePlay_);
   delayHandleLose_.Cancel();
-  delayHandleLose_ = App::Delay(timeDelayLose, [this] { PlayAnimation(loseAnimations, nullptr, nullptr, false, kFade); });
+  loseHold_.Take();
+  delayHandleLose_ = App::Delay(timeDelayLose, [this] {
+    PlayAnimation(loseAnimations, nullptr, [this] { loseHold_.Drop(); }, false, kFade);
+  });
 }
 
 void KingCharacter3D::MoveToWinPos() {

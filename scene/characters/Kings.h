@@ -17,6 +17,7 @@
 #include "framework/runner/Subscription.h"
 #include "framework/runner/DelayHandle.h"
 #include "level/core/LevelBase.h"
+#include "level/core/ResultSequences.h"
 #include "scene/characters/CharacterBase3D.h"
 #include "scene/core/SceneEvents.h"
 #include "ui/characters/CharacterBase.h"
@@ -72,6 +73,8 @@ class KingCharacter : public CharacterBase, public KingFields<AnimationData> {
   void OnWinEvent(const LevelWinInfo& info) { OnLevelWin(info); }
   std::vector<AnimationData> listAnimationPlayCache_;
   DelayHandle delayHandleLose_;
+  /// The lose list, as the lose screen waits for it: held from the loss until the list has played.
+  ResultSequenceHold loseHold_;
   DelayHandle delayRuntimePlay_;
   DelayHandle delayPlay_;
   bool isPlaying_ = false;
@@ -120,10 +123,13 @@ class KingCharacter3D : public CharacterBase3D, public KingFields<AnimationData3
   void KnockShield();
 
   DelayHandle delayHandleLose_;
+  /// The lose list, as the lose screen waits for it: held from the loss until the list has played.
+  ResultSequenceHold loseHold_;
   DelayHandle delayRuntimePlay_;
   bool isPlaying_ = false;
   bool isRuntimePlaying_ = false;
   bool isPushing_ = false;
+  bool pointWhilePushing_ = false;  // a level point came during the current push cycle
   bool isContactRockFirstTime_ = true;
   bool listening_ = false;
   std::vector<Subscription> subscriptions_;

@@ -8,7 +8,9 @@
 namespace game {
 
 void SceneLayers::Reflect(engine::TypeBuilder<SceneLayers>& t) {
-  t.Field("layers", &SceneLayers::layers).Field("ignoreCollision", &SceneLayers::ignoreCollision);
+  t.Field("layers", &SceneLayers::layers)
+      .Field("ignoreCollision", &SceneLayers::ignoreCollision)
+      .Field("continuousPhysics", &SceneLayers::continuousPhysics);
 }
 
 void SceneLayers::Awake() { Apply(); }
@@ -16,6 +18,9 @@ void SceneLayers::Awake() { Apply(); }
 void SceneLayers::Apply() const {
   engine::Physics2D* p = engine::Physics2D::Current();
   if (!p) return;
+  // Only a scene that asks switches the sweep off (others, such as a character's own layer names,
+  // leave the world as it is).
+  if (!continuousPhysics) p->SetContinuousPhysics(false);
   for (size_t i = 0; i < layers.size() && i < size_t(engine::Physics2D::kLayerCount); ++i)
     if (!layers[i].empty()) p->SetLayerName(int(i), layers[i]);
   for (const std::string& pair : ignoreCollision) {

@@ -15,6 +15,11 @@ class SceneLayers : public engine::Component {
   std::vector<std::string> layers;
   /// Pairs "A/B" of layer names whose colliders pass through each other.
   std::vector<std::string> ignoreCollision;
+  /// False switches the physics world's continuous collision off (the sweep of fast bodies against
+  /// static ones); true leaves the world as it is.
+  /// A level's stream is small, slow objects piled on bricks much thicker than a step's travel: the
+  /// sweep of hundreds of resting objects would cost more than the whole step.
+  bool continuousPhysics = true;
 
   void Awake() override;
   /// Applies the names and the pairs to the running physics (done at Awake).

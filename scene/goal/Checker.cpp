@@ -64,7 +64,11 @@ void Checker::OnEnter(engine::Collider2D* other) {
   // The position is read before the return moves the object anywhere.
   const engine::Vec2 at = obj->transform().position();
   if (isReturnTarget) check->Return();
-  if (IntVariable* v = levelPointCount.Get()) v->SetValue(v->Value() + 1);
+  if (IntVariable* v = levelPointCount.Get()) {
+    v->SetValue(v->Value() + 1);
+    spdlog::info("[Checker] '{}' scored '{}' at ({:.0f}, {:.0f}): {} points", gameObject()->Name(), obj->Name(), at.x, at.y,
+                 v->Value());
+  }
   if (onAddLevelPoint) onAddLevelPoint->Raise(at);
   if (isScaleTarget) check->Placement().SetLocalScale({scaleTo, scaleTo});
   if (isChangeLayerName) {

@@ -46,7 +46,7 @@ void LaserLine::Tick() {
       break;
     }
   }
-  if (LineRenderer* l = line.Get()) l->SetPositions({startPos_, endPos_});
+  if (LineRenderer* l = line.Get()) l->SetPositions(startPos_, endPos_);
 }
 
 void Laser::Reflect(engine::TypeBuilder<Laser>& t) {

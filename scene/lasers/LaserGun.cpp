@@ -108,12 +108,12 @@ engine::Routine LaserGun::Shrink(engine::Vec2 from, engine::Vec2 to, float durat
   float elapsed = 0;
   while (elapsed < duration) {
     const float k = std::clamp(elapsed / duration, 0.0f, 1.0f);
-    if (LineRenderer* l = line.Get()) l->SetPositions({from, to + (from - to) * k});
+    if (LineRenderer* l = line.Get()) l->SetPositions(from, to + (from - to) * k);
     co_await engine::NextFrame();
     elapsed += engine::Time::deltaTime();
   }
   if (LineRenderer* l = line.Get()) {
-    l->SetPositions({from, from});
+    l->SetPositions(from, from);
     l->SetEnabled(false);
   }
   shrink_ = {};

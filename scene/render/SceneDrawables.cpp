@@ -53,7 +53,8 @@ void WorldText::Reflect(engine::TypeBuilder<WorldText>& t) {
       .Field("outline", &WorldText::outline)
       .Field("outlineColor", &WorldText::outlineColor)
       .Field("font", &WorldText::font)
-      .Field("sortingOrder", &WorldText::sortingOrder);
+      .Field("sortingOrder", &WorldText::sortingOrder)
+      .Field("minScreenSize", &WorldText::minScreenSize);
 }
 void WorldText::OnEnable() { Join(this); }
 void WorldText::OnDisable() { Unregister(); }
@@ -62,7 +63,7 @@ bool WorldText::DrawWorld(engine::Renderer& renderer, const engine::CameraView& 
   if (text.empty()) return false;
   engine::TextStyle style;
   style.font = font;
-  style.size = std::max(1, int(std::lround(size * view.scale)));
+  style.size = ScreenSize(view.scale);
   style.color = color;
   style.outline = outline;
   style.outlineColor = outlineColor;

@@ -3,6 +3,8 @@
 //   LineRenderer  a polyline of world-space points drawn as solid bands (beams, chains)
 //   WorldText     a line of text centred on its object (counters, "+1")
 //   FillSprite    a sprite drawn cut to a fill amount from one edge (progress circles, fills)
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@ class LineRenderer : public engine::Component, public engine::WorldDrawable {
   int sortingOrder = 20;
 
   void SetPositions(std::vector<engine::Vec2> points) { positions = std::move(points); }
+  /// A beam from one point to another, in the points' storage (no allocation once it holds two).
+  void SetPositions(engine::Vec2 from, engine::Vec2 to) {
+    positions.resize(2);
+    positions[0] = from;
+    positions[1] = to;
+  }
   size_t positionCount() const { return positions.size(); }
 
   void OnEnable() override;
@@ -42,8 +50,13 @@ class WorldText : public engine::Component, public engine::WorldDrawable {
   engine::Color outlineColor = engine::Color::Hex(0x202040);
   std::string font = "DejaVuSans-Bold";
   int sortingOrder = 30;
+  /// The smallest size the text is drawn at, in pixels of the 1080x1920 canvas, however far the
+  /// camera is zoomed out (28 is 14 pixels in the 540x960 window).
+  int minScreenSize = 28;
 
   void SetText(std::string value) { text = std::move(value); }
+  /// The font size on the canvas under a camera of `viewScale` (world to canvas).
+  int ScreenSize(float viewScale) const { return std::max({1, minScreenSize, int(std::lround(size * viewScale))}); }
 
   void OnEnable() override;
   void OnDisable() override;

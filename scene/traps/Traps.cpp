@@ -45,11 +45,19 @@ void SpineTrap::OnLevelLose() {
   if (isLevelLose_ || isLevelWin_) return;
   if (CharacterCustomAction* a = idleAction.Get()) a->Stop();
   isLevelLose_ = true;
+  attackHold_.Take();
+  attackPlaying_ = true;
   MoveToLosePos();
   if (CharacterCustomAction* a = attackAction.Get()) a->Execute();
   PlayAnimation(attackAnimations, 0, nullptr, [this] {
+    attackPlaying_ = false;
+    EndAttackSequence();
     if (isIdleWhenAttack) PlayAnimation(idleAnimations, 0);
   });
+}
+
+void SpineTrap::EndAttackSequence() {
+  if (!attackPlaying_ && !move_.IsActive()) attackHold_.Drop();
 }
 
 void SpineTrap::OnLevelWin() {
@@ -65,7 +73,10 @@ void SpineTrap::MoveToLosePos() {
   engine::GameObject* p = losePos.Get();
   if (!p) return;
   move_.Kill();
-  move_ = engine::Tween::Move(transform(), p->transform().position(), timeMove).SetEase(engine::Ease::InOutSine);
+  move_ = engine::Tween::Move(transform(), p->transform().position(), timeMove).SetEase(engine::Ease::InOutSine).OnComplete([this] {
+    move_ = {};
+    EndAttackSequence();
+  });
 }
 
 const AnimationData* SpineTrap::GetIdleAnim(int index) const {
@@ -82,6 +93,7 @@ void SpineTrap::SetIdleAnim(int index, const AnimationData& data) {
 void SpineTrap::CleanUp() {
   move_.Kill();
   dieDelay_.Kill();
+  attackHold_.Drop();
   CharacterBase::CleanUp();
 }
 
@@ -249,13 +261,15 @@ void TrainTrap::Attack() {
                .SetEase(rotateEase));
     targetTweens_.push_back(s);
   }
-  TrapAttackMove::Attack();
+  attackHold_.Take();
+  PlayAnimation(attackAnimations, 0, nullptr, [this] { attackHold_.Drop(); });
 }
 
 void TrainTrap::DoDisable() {
   TrapAttackMove::DoDisable();
   for (auto& s : targetTweens_) s.Kill();
   targetTweens_.clear();
+  attackHold_.Drop();
 }
 
 // ---- walker ----

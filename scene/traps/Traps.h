@@ -20,6 +20,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
+#include "level/core/ResultSequences.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/camera/CameraProps.h"
 #include "scene/core/SceneEvents.h"
@@ -59,10 +60,15 @@ class SpineTrap : public CharacterBase {
  protected:
   bool isLevelLose_ = false;
   bool isLevelWin_ = false;
+  /// The attack on a loss, as the lose screen waits for it: held until the attack list has
+  /// played and the trap stands at its attack post.
+  ResultSequenceHold attackHold_;
 
  private:
+  void EndAttackSequence();
   engine::TweenHandle move_;
   engine::TweenHandle dieDelay_;
+  bool attackPlaying_ = false;
 };
 
 class CharacterTrap : public SpineTrap {
@@ -86,7 +92,10 @@ class CharacterTrap : public SpineTrap {
 
   virtual void UpdateHealth();
   void OnAddLevelPoint(const engine::Vec2& pos);
-  void OnLevelContinue() { isLevelLose_ = false; }
+  void OnLevelContinue() {
+    isLevelLose_ = false;
+    attackHold_.Drop();
+  }
   void OnAttack();
   bool IsDied() const { return isDied_; }
   int TextsShowing() const { return textsShowing_; }
@@ -155,6 +164,8 @@ class TrainTrap : public TrapAttackMove {
 
  private:
   std::vector<engine::Sequence> targetTweens_;
+  /// The charge, as the lose screen waits for it: held until the attack list has played.
+  ResultSequenceHold attackHold_;
 };
 
 class PoliceCharacterMover : public engine::Component {

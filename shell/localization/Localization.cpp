@@ -1,7 +1,10 @@
 #include "shell/localization/Localization.h"
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -37,6 +40,41 @@ Tables& State() {
   return s;
 }
 
+// Reads one table file into t; false when the file is missing or is not a translation table.
+// A key the table already holds keeps its first text (the main table comes first).
+bool ReadTable(const std::string& path, const std::string& name, Table& t, bool isMain) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (isMain) spdlog::warn("[Localization] table '{}' is missing", path);
+    return false;
+  }
+  std::string text(size_t(kMaxTableBytes) + 1, '\0');
+  in.read(text.data(), kMaxTableBytes + 1);
+  text.resize(size_t(in.gcount()));
+  if (std::streamsize(text.size()) > kMaxTableBytes) {
+    spdlog::warn("[Localization] table '{}' is too large; ignored", path);
+    return false;
+  }
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object()) {
+    spdlog::warn("[Localization] table '{}' is not a translation table; ignored", path);
+    return false;
+  }
+  if (isMain) t.enabled = !j.contains("enabled") || (j["enabled"].is_boolean() && j["enabled"].get<bool>());
+  for (auto& [key, value] : j["texts"].items()) {
+    if (!value.is_string()) {
+      spdlog::warn("[Localization] {}: '{}' is not a text; skipped", name, key);
+      continue;
+    }
+    if (!t.texts.emplace(key, value.get<std::string>()).second)
+      spdlog::warn("[Localization] {}: '{}' in '{}' is already defined; the first text is kept", name, key, path);
+  }
+  return true;
+}
+
+// A language's texts: its main table "localization/<Language>.json", then the feature tables
+// "localization/<feature>/<Language>.json" of every subfolder, in name order. Each feature keeps
+// its own texts next to the others; a language is enabled by its main table.
 Table& Load(LanguageType language) {
   Table& t = State().tables[size_t(language)];
   if (t.loaded) return t;
@@ -47,31 +85,13 @@ Table& Load(LanguageType language) {
     spdlog::warn("[Localization] no content folder; '{}' is empty", name);
     return t;
   }
-  const std::string path = db->PathOf("localization/" + name + ".json");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    spdlog::warn("[Localization] table '{}' is missing", path);
-    return t;
-  }
-  std::string text(size_t(kMaxTableBytes) + 1, '\0');
-  in.read(text.data(), kMaxTableBytes + 1);
-  text.resize(size_t(in.gcount()));
-  if (std::streamsize(text.size()) > kMaxTableBytes) {
-    spdlog::warn("[Localization] table '{}' is too large; ignored", path);
-    return t;
-  }
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object()) {
-    spdlog::warn("[Localization] table '{}' is not a translation table; ignored", path);
-    return t;
-  }
-  t.enabled = !j.contains("enabled") || (j["enabled"].is_boolean() && j["enabled"].get<bool>());
-  for (auto& [key, value] : j["texts"].items()) {
-    if (value.is_string())
-      t.texts[key] = value.get<std::string>();
-    else
-      spdlog::warn("[Localization] {}: '{}' is not a text; skipped", name, key);
-  }
+  if (!ReadTable(db->PathOf("localization/" + name + ".json"), name, t, true)) return t;
+  std::vector<std::filesystem::path> features;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(db->PathOf("localization"), ec))
+    if (e.is_directory(ec)) features.push_back(e.path());
+  std::sort(features.begin(), features.end());
+  for (const auto& folder : features) ReadTable((folder / (name + ".json")).string(), name, t, false);
   return t;
 }
 }  // namespace

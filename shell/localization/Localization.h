@@ -1,9 +1,9 @@
 #pragma once
 // Localised text: the twelve languages, the translation tables (one JSON file per language under
-// content/localization/, a key missing in a language falls back to English for that key), fonts
-// and material variants per language, LocalizedText beside an engine Text, and
-// LocalizationService, which switches the language and re-applies every LocalizedText through a
-// shared index variable.
+// content/localization/, and one per language in each feature folder under it; a key missing in
+// a language falls back to English for that key), fonts and material variants per language,
+// LocalizedText beside an engine Text, and LocalizationService, which switches the language and
+// re-applies every LocalizedText through a shared index variable.
 #include <optional>
 #include <string>
 #include <unordered_map>

@@ -1,11 +1,15 @@
 #include "shell/localization/TextFormat.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace game {
 
-std::string FormatText(const std::string& f, const std::vector<std::string>& args) {
-  std::string out;
+namespace {
+
+template <class Args>
+void Format(std::string& out, std::string_view f, const Args& args) {
+  out.clear();
   out.reserve(f.size());
   for (size_t i = 0; i < f.size(); ++i) {
     const char c = f[i];
@@ -30,14 +34,27 @@ std::string FormatText(const std::string& f, const std::vector<std::string>& arg
         ++j;
       }
       if (digits && !tooLong && j < f.size() && f[j] == '}' && index < args.size()) {
-        out += args[index];
+        out += *(args.begin() + index);
         i = j;
         continue;
       }
     }
     out += c;
   }
+}
+
+}  // namespace
+
+std::string FormatText(const std::string& format, const std::vector<std::string>& args) {
+  std::string out;
+  Format(out, format, args);
   return out;
+}
+
+NumberText::NumberText(long long n) { len = size_t(std::to_chars(buf, buf + sizeof buf, n).ptr - buf); }
+
+void FormatTextInto(std::string& out, std::string_view format, std::initializer_list<std::string_view> args) {
+  Format(out, format, args);
 }
 
 }  // namespace game

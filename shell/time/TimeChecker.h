@@ -3,6 +3,7 @@
 // key + "_last_reset_time"; when the device clock reaches it, the rule sets its flag variables
 // to true and stores the local midnight dayToReset days after today as the next reset.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Codec.h"
@@ -19,11 +20,20 @@ struct TimeCheckerConfig {
   float timeUpdateSecond = 1;
   std::vector<engine::AssetRef<BoolVariable>> listVariableReset;
 
-  std::string StoreKey() const { return key + "_last_reset_time"; }
+  const std::string& StoreKey() const {
+    // Built once per key: the periodic check reads it every second.
+    if (storeKey_.size() != key.size() + kStoreSuffix.size() || storeKey_.compare(0, key.size(), key) != 0)
+      storeKey_ = key + std::string(kStoreSuffix);
+    return storeKey_;
+  }
   void Init();
   /// Resets when the stored moment has come; true when it did.
   bool Check();
   void ResetNow();
+
+ private:
+  static constexpr std::string_view kStoreSuffix = "_last_reset_time";
+  mutable std::string storeKey_;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // The gameplay scene as a player meets it: it loads on its own, and a shipped level placed in it
-// joins the board and the level scene: the scene's gate writes the level's points, the board's
-// cleared pieces feed the stream, and streamed objects fall into the goal.
+// joins the board and the level scene into one physics world: the board's pieces are bricks the
+// stream piles on, the scene's gate under the board writes the level's points, and only objects
+// that fall through cells opened by clears reach it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "board/BoardAutoplay.h"
@@ -19,9 +21,24 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/App.h"
 #include "scene/goal/Checker.h"
+#include "scene/camera/CameraProps.h"
+#include "board/GamePiece.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "scene/spawn/Spawn.h"
 
 using namespace engine;
+
+namespace {
+// The colliders in a band just above the board's top edge.
+std::vector<Collider2D*> Overlaps(Engine& engine, game::GameGrid* grid, float boardTop) {
+  std::vector<Collider2D*> out;
+  const float w = float(grid->model().xDim()) * grid->transform().lossyScale().x;
+  const Vec2 centre{grid->GetWorldPosition(0, 0).x - grid->transform().lossyScale().x / 2 + w / 2, boardTop + 20};
+  engine.physics().OverlapBox(centre, {w, 36}, 0, out);
+  return out;
+}
+}  // namespace
 
 TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
   Engine engine;
@@ -32,6 +49,10 @@ TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
   ASSERT_TRUE(r) << (r.errors.empty() ? "" : r.errors.front());
   for (const char* gone : {"Floor", "Crate1", "Ball1", "Board", "Spawn"})
     EXPECT_EQ(r.scene->Find(gone), nullptr) << gone << " belongs to the level now, or is gone";
+  GameObject* camera = r.scene->Find("Camera");
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NE(camera->GetComponent<game::CameraResize>(), nullptr) << "the gameplay camera is fitted to the screen";
+  EXPECT_NE(camera->GetComponent<game::CameraShake>(), nullptr) << "and shakes";
 
   GameObject* level = SceneLoader::Instantiate("levels/Level_1", r.scene);
   ASSERT_NE(level, nullptr);
@@ -43,26 +64,53 @@ TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
   ASSERT_NE(spawn, nullptr);
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->levelPointCount.Get(), engine.assets().Load<game::IntVariable>("level/stats/level_point")) << "the gate's points are the level's";
-  EXPECT_FALSE(spawn->isPlayWhenStart) << "the stream comes from the board, not a timer";
+  EXPECT_TRUE(spawn->isPlayWhenStart) << "the stream runs on its own timer";
 
   level->GetComponent<game::LevelNormal>()->Initialize();  // the driver's start
-  for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.f);
+  for (int i = 0; i < 4; ++i) engine.Frame(1 / 60.f);
+  EXPECT_EQ(spawn->Count(), spawn->countCreateOnStart) << "the first batch, 0.05 s after the start";
+  for (int i = 0; i < 26; ++i) engine.Frame(1 / 60.f);
+  // Every piece is a brick of the physics world where the board draws it.
+  const game::BoardModel& m = grid->model();
+  for (int y = 0; y < m.yDim(); ++y)
+    for (int x = 0; x < m.xDim(); ++x) {
+      game::GamePiece* p = grid->GetPiece(x, y);
+      ASSERT_NE(p, nullptr);
+      const Vec2 at = grid->GetWorldPosition(x, y);
+      Collider2D* hit = engine.physics().OverlapPoint(at, 1u);
+      ASSERT_NE(hit, nullptr) << x << "," << y;
+      EXPECT_EQ(hit->gameObject(), p->gameObject()) << x << "," << y;
+    }
   const int first = spawn->Count();
-  EXPECT_EQ(first, 10) << "the first batch";
   auto* cleared = engine.assets().Load<game::IntGameEvent>("events/board/pieces_cleared");
   ASSERT_NE(cleared, nullptr);
   cleared->Raise(4);
-  EXPECT_EQ(spawn->Count(), first + 4) << "one object per cleared piece";
+  EXPECT_EQ(spawn->Count(), first) << "a clear asks the spawner for nothing";
 
+  // Nobody plays: the stream piles on the board's top rows and nothing reaches the gate.
   auto* points = engine.assets().Load<game::IntVariable>("level/stats/level_point");
   for (int i = 0; i < 60 * 20; ++i) engine.Frame(1 / 60.f);
-  EXPECT_GT(points->GetValue(), 0) << "streamed objects reach the goal";
+  EXPECT_EQ(points->GetValue(), 0) << "the board holds the stream";
+  EXPECT_GT(spawn->Count(), first + 60) << "timed creation goes on";
+  const float boardTop = grid->GetWorldPosition(0, 0).y + grid->transform().lossyScale().y / 2;
+  int onTop = 0;
+  for (Collider2D* c : Overlaps(engine, grid, boardTop)) onTop += c->gameObject()->layer == 8;
+  EXPECT_GT(onTop, 20) << "objects lie on the top row";
+
+  // Played, the points come from the gate (the guide of the first swap is answered by autoplay).
+  game::BoardAutoplay::Enable(true);
+  for (int i = 0; i < 60 * 20 && points->GetValue() == 0; ++i) {
+    game::BoardAutoplay::Pump(engine);
+    engine.Frame(1 / 60.f);
+  }
+  game::BoardAutoplay::Enable(false);
+  EXPECT_GT(points->GetValue(), 0) << "streamed objects fall through the opened cells into the goal";
   EXPECT_LE(points->GetValue(), spawn->Count()) << "an object scores once";
 }
 
 // Every shipped level builds without a loader error and plays: a few seconds of autoplay make
-// matches on its own board, whose cleared pieces stream objects into its scene (in the boss level
-// they drop ammunition).
+// matches on its own board while its scene streams objects onto it (in the boss level the matches
+// drop ammunition and nothing streams).
 TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
   game::RegisterGameTypes();
   std::set<std::string> boards;
@@ -112,8 +160,82 @@ TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
           << "its cleared pieces drop ammunition";
       EXPECT_EQ(spawn->Count(), 0) << "and stream nothing";
     } else {
-      EXPECT_GT(spawn->Count(), spawn->countCreateOnStart) << "its cleared pieces stream objects";
+      EXPECT_GT(spawn->Count(), spawn->countCreateOnStart) << "its stream runs";
     }
   }
   EXPECT_EQ(boards.size(), 10u) << "every level has its own board";
+}
+
+// The stream of every shipped level as its data gives it: the first batch 0.05 s after the
+// start, then one object per interval while timed creation is on (the boss level streams nothing).
+TEST(GameplayScene, EveryShippedLevelStreamsOnItsOwnClock) {
+  struct Case {
+    int level;
+    int firstBatch;
+    bool timed;
+    bool darkKing;  // its attacks ask the spawner for three more each
+  };
+  const Case cases[] = {{1, 30, true, false}, {2, 30, true, false}, {3, 30, true, false}, {4, 30, true, false},
+                        {5, 0, false, false},  {6, 30, true, false}, {7, 30, true, false}, {8, 30, true, false},
+                        {9, 30, true, true},   {10, 30, true, false}};
+  game::RegisterGameTypes();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Engine engine;
+    engine.drawFrames = false;
+    game::App::Create(engine.world());
+    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
+    ASSERT_TRUE(r);
+    GameObject* level = SceneLoader::Instantiate("levels/Level_" + std::to_string(c.level), r.scene);
+    ASSERT_NE(level, nullptr);
+    auto* spawn = level->Find("LevelScene/Spawner")->GetComponent<game::Spawn>();
+    ASSERT_NE(spawn, nullptr);
+    EXPECT_EQ(spawn->countCreateOnStart, c.firstBatch);
+    EXPECT_EQ(spawn->isPlayWhenStart, c.timed);
+    level->GetComponent<game::LevelNormal>()->Initialize();
+    engine.Frame(1 / 60.f);
+    engine.Frame(1 / 60.f);
+    const int early = spawn->Count();  // only the dark king's attacks come before the first batch
+    EXPECT_EQ(early % 3, 0);
+    if (!c.darkKing) {
+      EXPECT_EQ(early, 0) << "nothing before 0.05 s";
+    }
+    engine.Frame(1 / 60.f);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(spawn->Count(), early + c.firstBatch) << "the first batch";
+    // Ten seconds: one object per interval, at most one a frame (the interval rounds up to frames).
+    for (int i = 0; i < 600; ++i) engine.Frame(1 / 60.f);
+    const int frames = int(std::ceil(spawn->timeCreate * 60 - 1e-3f));
+    const int expected = c.firstBatch + (c.timed ? 600 / frames : 0);
+    if (c.darkKing) {
+      EXPECT_GE(spawn->Count(), expected) << "every " << spawn->timeCreate << " s, and the dark king's";
+    } else {
+      EXPECT_NEAR(spawn->Count(), expected, 1) << "every " << spawn->timeCreate << " s";
+    }
+  }
+}
+
+// Nobody plays: the bricks hold the whole stream and every level runs out of time with no point
+// (the bonus level's countdown ends in a win, as that kind of level does).
+TEST(GameplayScene, EveryShippedLevelIsLostByDoingNothing) {
+  game::RegisterGameTypes();
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    Engine engine;
+    engine.drawFrames = false;
+    game::App::Create(engine.world());
+    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
+    ASSERT_TRUE(r);
+    GameObject* level = SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
+    ASSERT_NE(level, nullptr);
+    auto* normal = level->GetComponent<game::LevelNormal>();
+    normal->Initialize();
+    for (int i = 0; i < (normal->levelTime + 3) * 60 && !normal->IsWin() && !normal->IsLose(); ++i) engine.Frame(1 / 60.f);
+    EXPECT_EQ(normal->Points(), 0) << "nothing got past the board";
+    if (dynamic_cast<game::LevelBonus*>(normal)) {
+      EXPECT_TRUE(normal->IsWin());
+    } else {
+      EXPECT_TRUE(normal->IsLose());
+    }
+  }
 }

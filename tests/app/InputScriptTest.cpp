@@ -33,6 +33,12 @@ TEST(InputScriptTest, ATapPressesAtItsTimeAndReleasesJustAfter) {
   ASSERT_EQ(up.size(), 1u);
   EXPECT_EQ(up[0].type, PointerEventType::Up);
   EXPECT_TRUE(s.Done());
+  // a tap with a duration is held that long: here one frame
+  ASSERT_TRUE(s.AddLine(R"({"t": 8, "tap": [540, 1500], "duration": 0.016})", error)) << error;
+  EXPECT_EQ(FeedAt(s, 8).size(), 2u);
+  auto quick = FeedAt(s, 8 + 1.0 / 60);
+  ASSERT_EQ(quick.size(), 1u);
+  EXPECT_EQ(quick[0].type, PointerEventType::Up);
 }
 
 TEST(InputScriptTest, ADragMovesFrameByFrameAndEndsAtItsPoint) {
@@ -65,7 +71,7 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirReason) {
       "{\"t\": 1, \"tap\": [1, 1], \"drag\": [[1, 1], [2, 2]]}",
       "{\"t\": 1, \"drag\": [[1, 1]]}",
       "{\"t\": 1, \"drag\": [[1, 1], [2, 2]], \"duration\": -3}",
-      "{\"t\": 1, \"tap\": [1, 1], \"duration\": 1}",
+      "{\"t\": 1, \"tap\": [1, 1], \"duration\": 61}",  // a hold past the limit
       "{\"t\": 1, \"tap\": [1, 1], \"hold\": 1}",          // unknown field
       "[1, 2]",
       "not json",
@@ -93,13 +99,17 @@ TEST(InputScriptTest, RecordedWindowInputReadsBackAsTheSameGestures) {
     r.Down(9, {300, 1200});
     r.Move(9.05, {360, 1200});
     r.Up(9.15, {420, 1200});
+    r.Down(10, {540, 1310});  // a tap released in the next frame (automated play's)
+    r.Up(10 + 1.0 / 60, {540, 1310});
   }
   std::ifstream in(path);
-  std::string first, second;
+  std::string first, second, third;
   std::getline(in, first);
   std::getline(in, second);
+  std::getline(in, third);
   EXPECT_EQ(first, R"({"t":6.5,"tap":[540,1600]})");
   EXPECT_EQ(second, R"({"t":9.0,"drag":[[300,1200],[420,1200]],"duration":0.15})");
+  EXPECT_EQ(third, R"({"t":10.0,"tap":[540,1310],"duration":0.016})") << "its hold is kept";
   app::InputScript s;
   std::string error;
   EXPECT_TRUE(s.Load(path.string(), error)) << error;

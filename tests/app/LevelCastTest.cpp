@@ -11,6 +11,7 @@
 
 #include "board/BoardAutoplay.h"
 #include "board/GameGrid.h"
+#include "board/GamePiece.h"
 #include "board/LevelNormal.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "board/LevelVariants.h"
@@ -27,6 +28,8 @@
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
 #include "scene/bosses/Bosses.h"
+#include "scene/characters/Kings.h"
+#include "scene/movers/LevelMovers.h"
 #include "scene/bots/BotAnimation.h"
 #include "ui/characters/AnimatorComponent.h"
 #include "ui/characters/CharacterBase.h"
@@ -57,13 +60,15 @@ struct ShippedLevel {
     engine.Frame(1 / 60.f);
     if (normal) normal->Initialize();
   }
+  ~ShippedLevel() { game::BoardAutoplay::Enable(false); }
+  /// Plays `seconds`; with `autoplay` the board plays itself as in the program: autoplay stays on
+  /// from one call to the next (a drag goes on across them) and is pumped before every frame.
   void Play(float seconds, bool autoplay) {
     game::BoardAutoplay::Enable(autoplay);
     for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
       if (autoplay) game::BoardAutoplay::Pump(engine);
       engine.Frame(1 / 60.f);
     }
-    game::BoardAutoplay::Enable(false);
   }
   GameObject* Find(const std::string& path) {
     GameObject* o = level ? level->Find(path) : nullptr;
@@ -78,19 +83,64 @@ struct ShippedLevel {
 TEST(LevelCast, KingPushesForwardAsPointsRise) {
   for (int n : {1, 6}) {
     SCOPED_TRACE(n);
-    ShippedLevel l(n);
-    GameObject* king = l.Find("King/King");
-    ASSERT_TRUE(king && l.normal);
-    const float startX = king->transform().position().x;
-    // The king's walk follows the rock zone's fill: the objects the matches stream through it.
-    float furthest = startX;
-    for (int k = 0; k < 25 * 60; ++k) {
-      l.Play(1 / 60.f, true);
-      furthest = std::max(furthest, king->transform().position().x);
-    }
-    EXPECT_GT(l.Points(), 0) << "the board's matches score";
-    EXPECT_GT(furthest, startX + 5) << "the king pushes toward its flag";
+    // The king's walk follows the rock zone's fill: the objects the matches stream through it. The
+    // first batch streams without a move, so the same 25 s without moves is the yardstick.
+    struct Run {
+      int points = 0, swaps = 0;
+      float advance = 0;
+    };
+    auto play = [n](bool autoplay) {
+      ShippedLevel l(n);
+      GameObject* king = l.Find("King/King");
+      EXPECT_TRUE(king && l.normal);
+      Run r;
+      if (!king || !l.normal) return r;
+      const float startX = king->transform().position().x;
+      const int swaps = game::BoardAutoplay::Swaps();
+      float furthest = startX;
+      for (int s = 0; s < 25 * 4; ++s) {
+        l.Play(0.25f, autoplay);
+        furthest = std::max(furthest, king->transform().position().x);
+      }
+      r.points = l.Points();
+      r.swaps = game::BoardAutoplay::Swaps() - swaps;
+      r.advance = furthest - startX;
+      return r;
+    };
+    const Run idle = play(false), played = play(true);
+    EXPECT_GT(played.swaps, 5) << "the board is played, swap after swap";
+    EXPECT_GT(played.points, idle.points) << "the matches score beyond the first batch";
+    EXPECT_GT(played.advance, idle.advance + 5) << "and push the king further toward its flag";
   }
+}
+
+// Level 1's king pushes its rock as the stream piles up, cheers the points that come while it
+// pushes (once a push cycle ends), walks to its flag on the win and stays there.
+TEST(LevelCast, TheKingCheersWhilePushingAndEndsAtItsFlag) {
+  ShippedLevel l(1);
+  GameObject* king = l.Find("King/King");
+  GameObject* winPos = l.Find("King/WinPos");
+  ASSERT_TRUE(king && winPos && l.normal);
+  auto* character = king->GetComponent<game::KingCharacter3D>();
+  ASSERT_NE(character, nullptr);
+  bool pushed = false, cheeredWhilePushing = false;
+  game::BoardAutoplay::Enable(true);
+  for (int k = 0; k < 60 * 60 && !l.normal->IsWin(); ++k) {
+    game::BoardAutoplay::Pump(l.engine);
+    l.engine.Frame(1 / 60.f);
+    pushed = pushed || character->IsPushing();
+    cheeredWhilePushing = cheeredWhilePushing || (character->IsPushing() && character->IsRuntimePlaying());
+  }
+  game::BoardAutoplay::Enable(false);
+  ASSERT_TRUE(l.normal->IsWin()) << "autoplay wins level 1";
+  EXPECT_TRUE(pushed) << "the rock zone filled and the king pushed";
+  EXPECT_TRUE(cheeredWhilePushing) << "points scored during the push are cheered";
+  EXPECT_TRUE(king->GetComponent<game::ElementMoveDirection3D>()->IsPaused()) << "the win stops the rock-zone walk";
+  l.Play(3, false);
+  const float atFlag = king->transform().position().x;
+  EXPECT_NEAR(atFlag, winPos->transform().position().x, 2) << "the won king stands at its flag";
+  l.Play(5, false);  // the stream has stopped and the rock zone empties
+  EXPECT_NEAR(king->transform().position().x, atFlag, 1) << "and does not slide back";
 }
 
 TEST(LevelCast, TrapAttacksOnALoss) {
@@ -163,7 +213,7 @@ TEST(LevelCast, BossLevelIsWonByTheShootersHits) {
     game::BoardAutoplay::Pump(l.engine);
     l.engine.Frame(1 / 60.f);
     maxAmmo = std::max(maxAmmo, bar->Amount());
-    if (playing() == "sad") ++hitPlayed;
+    if (playing() == "hit") ++hitPlayed;
     ASSERT_EQ(l.Points(), 15 * hits) << "the hits are the level's only points";
     ASSERT_LE(hits, arrived) << "the shooter fires only the ammunition the matches made";
   }
@@ -174,7 +224,7 @@ TEST(LevelCast, BossLevelIsWonByTheShootersHits) {
   EXPECT_EQ(hits, (l.normal->targetPoint + 14) / 15) << "the level is won at the hit that reaches the target";
   EXPECT_GE(l.Points(), l.normal->targetPoint);
   l.Play(2, false);
-  EXPECT_EQ(playing(), "cheer") << "the boss plays its defeat";
+  EXPECT_EQ(playing(), "die") << "the boss plays its defeat";
 }
 
 TEST(LevelCast, BotsReactToAMatch) {
@@ -205,13 +255,15 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     SurfaceRenderer renderer(540, 960);
     l.engine.SetRenderer(&renderer);
     l.Play(12, true);
-    // The cast stands in the margins beside the scene (its walls span x -208..208 on the
-    // 1080-wide canvas) and above the board (its top row ends at y -150), below the top bar and
-    // the heads-up strip under it (which ends at y 620).
+    // The cast stands in the margins beside the walls that frame the board and its stream, above
+    // the row of booster buttons (from y -690) and below the heads-up strip (which ends at y 620).
+    auto* grid = l.level->Find("Board")->GetComponent<game::GameGrid>();
+    const float walls = float(grid->model().xDim()) * grid->transform().lossyScale().x / 2 + 20;
     for (const auto& child : l.level->children()) {
       const std::string name = child->Name();
       if (name == "LevelScene" || name == "Board" || name == "BoardResults" || name == "BoardTargets" ||
-          name == "BrickObstacles")
+          name == "BrickObstacles" || name == "BossAmmo" ||  // the board's kits: over the stream's place
+          child->GetComponent<game::GroupPiece>())  // an item that left the board
         continue;
       std::vector<SpriteRenderer*> sprites;
       child->GetComponentsInChildren(sprites);
@@ -219,9 +271,9 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
         // the boss level's ammunition tokens and shots fly from the board to the bar and the boss
         if (s->GetComponent<game::BulletVirtual>() || s->GetComponent<game::Bullet>()) continue;
         const Vec2 p = s->gameObject()->transform().position();
-        EXPECT_GT(std::abs(p.x), 211.f) << s->gameObject()->Path();
+        EXPECT_GT(std::abs(p.x), walls) << s->gameObject()->Path();
         EXPECT_LT(std::abs(p.x), 540.f) << s->gameObject()->Path();
-        EXPECT_GT(p.y, -120.f) << s->gameObject()->Path();
+        EXPECT_GT(p.y, -690.f) << s->gameObject()->Path();
         EXPECT_LT(p.y, 620.f) << s->gameObject()->Path();
       }
     }

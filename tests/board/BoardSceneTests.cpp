@@ -10,6 +10,7 @@
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "engine/core/Engine.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,6 +23,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
+#include "framework/variables/Variables.h"
+#include "scene/elements/BoardElements.h"
+#include "scene/spawn/ObjectSpawn.h"
 
 using namespace game;
 
@@ -52,7 +56,8 @@ class BoardScene : public ::testing::Test {
     auto result = engine::SceneLoader::Load(e.world(), "gameplay");
     ASSERT_TRUE(result.scene) << "the gameplay scene loads";
     scene = result.scene;
-    ASSERT_NE(engine::SceneLoader::Instantiate("levels/Level_2", scene), nullptr) << "the shipped level with a chest on its board";
+    level = engine::SceneLoader::Instantiate(LevelKey(), scene);
+    ASSERT_NE(level, nullptr) << LevelKey();
     Frame();
     ASSERT_FALSE(GameGrid::Instances().empty());
     grid = GameGrid::Instances().back();
@@ -63,7 +68,33 @@ class BoardScene : public ::testing::Test {
     BoardAutoplay::Enable(false);
     std::filesystem::remove_all(dir);
   }
+  /// The shipped level: level 2 has a chest on its board.
+  virtual const char* LevelKey() const { return "levels/Level_2"; }
   void Frame() { e.Frame(1.0f / 60); }
+  void Run(float seconds) {
+    for (int i = 0; i < int(seconds * 60); ++i) Frame();
+  }
+  int Points() { return e.assets().Load<IntVariable>("level/stats/level_point")->GetValue(); }
+  /// The level's stream stopped (its objects go back), so a test places its own objects.
+  void StopStream() { level->Find("LevelScene/Spawner")->SetActive(false); }
+  /// One streamed object as the level's templates make it, standing at `at`.
+  engine::GameObject* Drop(engine::Vec2 at, float gravityScale = 2.5f) {
+    engine::GameObject* o = scene->CreateObject("TestBall");
+    o->SetActive(false);  // its fields set before it wakes
+    o->layer = 8;
+    o->transform().SetPosition(at);
+    auto* rb = o->AddComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(gravityScale);
+    o->AddComponent<engine::CircleCollider2D>()->radius = 15;
+    auto* spawn = o->AddComponent<ObjectSpawn>();
+    spawn->force = 0;
+    spawn->onReturnRequest = engine::AssetRef<SceneObjectGameEvent>(e.assets().Load<SceneObjectGameEvent>("scene/events/return_request"));
+    o->SetActive(true);
+    return o;
+  }
+  /// The top edge of the board and the world position just above a column's top brick.
+  float BoardTop() { return grid->GetWorldPosition(0, 0).y + grid->transform().lossyScale().y / 2; }
+  engine::Vec2 AboveColumn(int x) { return {grid->GetWorldPosition(x, 0).x, BoardTop() + 16}; }
   void RunUntilIdle(int maxFrames = 1200) {
     for (int i = 0; i < maxFrames && !grid->model().IsIdle(); ++i) Frame();
   }
@@ -74,6 +105,7 @@ class BoardScene : public ::testing::Test {
   engine::Engine e;
   engine::SurfaceRenderer renderer{540, 960};
   engine::Scene* scene = nullptr;
+  engine::GameObject* level = nullptr;
   GameGrid* grid = nullptr;
   std::filesystem::path dir;
 };
@@ -150,8 +182,13 @@ TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
   (void)fallenStartY;
 }
 
-TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
+// The item that leaves the board becomes a dynamic body of the scene, falls into the gate under the
+// board and scores there.
+TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorldIntoTheGate) {
   RunUntilIdle();
+  StopStream();
+  Frame();
+  const int before = Points();
   BoardModel& m = grid->model();
   ASSERT_EQ(m.listItem().size(), 1u);
   const int item = m.listItem().front();
@@ -175,8 +212,60 @@ TEST_F(BoardScene, AChestThatLeavesTheBoardFallsThroughThePhysicsWorld) {
   const float startY = chest->transform().position().y;
   for (int i = 0; i < 20; ++i) Frame();
   EXPECT_LT(chest->transform().position().y, startY - 5) << "it falls";
+  for (int i = 0; i < 180 && Points() == before; ++i) Frame();
+  EXPECT_EQ(Points(), before + 1) << "the gate under the board counts it";
+  EXPECT_FALSE(chest->activeSelf()) << "and takes it";
   RunUntilIdle();
   EXPECT_TRUE(m.IsIdle());
+}
+
+// The road of one point, on the shipped level's own board and scene: bricks hold the stream, a
+// clear lets it through to the gate under the board, the refill holds it again.
+TEST_F(BoardScene, AnObjectOnABrickFallsThroughWhenItClearsAndIsHeldOnceTheRefillLands) {
+  RunUntilIdle();
+  StopStream();
+  Frame();
+  const int before = Points();
+  const int x = 0;
+  engine::GameObject* ball = Drop(AboveColumn(x));
+  Run(1.5f);
+  EXPECT_GT(ball->transform().position().y, BoardTop()) << "it rests on the column's top brick";
+  EXPECT_EQ(Points(), before);
+  BoardModel& m = grid->model();
+  for (int y = 0; y < m.yDim(); ++y) m.ClearPiece(x, y);
+  m.StartFill();
+  for (int i = 0; i < 180 && Points() == before; ++i) Frame();
+  EXPECT_EQ(Points(), before + 1) << "it fell through the opened column into the gate";
+  EXPECT_TRUE(ball->GetComponent<ObjectSpawn>()->IsChecked());
+  EXPECT_FALSE(ball->activeSelf()) << "the gate gave it back";
+  RunUntilIdle();
+  Run(0.2f);
+  engine::GameObject* next = Drop(AboveColumn(x));
+  Run(1.5f);
+  EXPECT_GT(next->transform().position().y, BoardTop()) << "the refilled column holds the next one";
+  EXPECT_EQ(Points(), before + 1);
+}
+
+TEST_F(BoardScene, AMovingPieceDoesNotPushObjects) {
+  RunUntilIdle();
+  StopStream();
+  // An object hanging (no gravity) where a new piece enters the column, above the top brick.
+  const engine::Vec2 entry = grid->transform().LocalToWorld().Apply(grid->LocalPosition(1, -1));
+  engine::GameObject* ball = Drop(entry, 0);
+  Run(0.3f);
+  const engine::Vec2 at = ball->transform().position();
+  grid->model().ClearPiece(1, 0);
+  grid->model().StartFill();
+  bool passed = false;
+  for (int i = 0; i < 120; ++i) {
+    Frame();
+    GamePiece* top = grid->GetPiece(1, 0);
+    passed = passed || (top && top->transform().position().y < entry.y - 1 && top->transform().position().y > entry.y - 80);
+  }
+  EXPECT_TRUE(passed) << "the new piece moved through the object's place";
+  EXPECT_NEAR(ball->transform().position().x, at.x, 0.5f);
+  EXPECT_NEAR(ball->transform().position().y, at.y, 0.5f);
+  EXPECT_NEAR(ball->GetComponent<engine::Rigidbody2D>()->velocity().y, 0, 0.5f);
 }
 
 TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
@@ -214,6 +303,48 @@ TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
   EXPECT_TRUE(m.IsIdle());
   EXPECT_EQ(m.Get(h), nullptr);
   EXPECT_EQ(m.Get(m.At(x, y))->type, PieceType::Normal);
+}
+
+// The hard level's curtain stands over two cells of its board in world space: the block check
+// finds it at those pieces' positions, it holds them until its blue clears are counted, and its
+// break clears them.
+class ShippedCurtain : public BoardScene {
+ protected:
+  const char* LevelKey() const override { return "levels/Level_10"; }
+};
+
+TEST_F(ShippedCurtain, ACurtainOverCellsBlocksThosePiecesAndBreaksOnItsClears) {
+  RunUntilIdle();
+  StopStream();
+  auto* curtain = level->Find("BoardTargets/Curtain")->GetComponent<Curtain>();
+  ASSERT_NE(curtain, nullptr);
+  Run(0.6f);  // its block check goes out half a second after it starts
+  BoardModel& m = grid->model();
+  std::vector<PieceHandle> under;
+  for (int y = 0; y < m.yDim(); ++y)
+    for (int x = 0; x < m.xDim(); ++x) {
+      GamePiece* p = grid->GetPiece(x, y);
+      if (!p) continue;
+      const bool covered = curtain->gameObject()->Find("Board")->GetComponent<engine::BoxCollider2D>()->OverlapPoint(p->transform().position());
+      EXPECT_EQ(p->Blocker() == curtain, covered) << x << "," << y;
+      if (covered) {
+        under.push_back(p->Handle());
+        EXPECT_TRUE(m.Get(p->Handle())->blocked);
+        EXPECT_FALSE(m.IsAvailable(*m.Get(p->Handle()))) << "it cannot be dragged";
+      }
+    }
+  ASSERT_EQ(under.size(), 2u) << "the level places it over two cells";
+  // Clears of its colour elsewhere on the board count down; the last one breaks it.
+  auto* cleared = e.assets().Load<OnPieceClearableEvent>("events/board/piece_clearable");
+  const int need = curtain->RemainingCount();
+  for (int i = 0; i < need; ++i) cleared->Raise(PieceClearableInfo{grid->GetWorldPosition(0, m.yDim() - 1), curtain->colorType});
+  cleared->Raise(PieceClearableInfo{grid->GetWorldPosition(0, m.yDim() - 1), (curtain->colorType + 1) % 5});
+  Run(2.0f);
+  EXPECT_TRUE(curtain->IsComplete());
+  EXPECT_FALSE(curtain->IsActive());
+  RunUntilIdle();
+  for (PieceHandle h : under) EXPECT_EQ(m.Get(h), nullptr) << "a covered piece was cleared by the break";
+  EXPECT_TRUE(m.IsIdle());
 }
 
 TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsItsMarker) {
@@ -254,7 +385,17 @@ std::vector<int> SeededAutoplay(uint64_t seed) {
     e.Frame(1.0f / 60);
   }
   BoardAutoplay::Enable(false);
-  std::vector<int> colors{grid->model().matchTotal()};
+  // The bricks share the physics world with the stream: the points and where every streamed
+  // object lies are part of the outcome.
+  std::vector<int> colors{grid->model().matchTotal(),
+                          e.assets().Load<IntVariable>("level/stats/level_point")->GetValue()};
+  std::vector<ObjectSpawn*> stream;
+  for (auto& root : result.scene->roots()) root->GetComponentsInChildren(stream);
+  for (ObjectSpawn* o : stream)
+    if (o->gameObject()->activeInHierarchy()) {
+      colors.push_back(int(std::lround(o->transform().position().x * 10)));
+      colors.push_back(int(std::lround(o->transform().position().y * 10)));
+    }
   for (int y = 0; y < grid->model().yDim(); ++y)
     for (int x = 0; x < grid->model().xDim(); ++x) {
       const auto* p = grid->model().Get(grid->model().At(x, y));
@@ -269,6 +410,7 @@ TEST(BoardSeededRun, TheSameSeedPlaysTheSameBoard) {
   const auto b = SeededAutoplay(11);
   EXPECT_EQ(a, b);
   EXPECT_GT(a.front(), 3) << "autoplay made matches";
+  EXPECT_GT(a.size(), 60u) << "with the stream in the world";
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(ShippedBricks, LevelSevensWallTakesTheShotsOfTheColumnsUnderIt) {
   }
   auto* mid = e.assets().Load<GameObjectGameEvent>("events/board/match_mid");
   ASSERT_NE(mid, nullptr);
-  // Columns 2 to 5 lie under the scene, one brick over each; the outer columns shoot past it.
+  // The wall spans the board above its top row, one brick over each two columns.
   BrickObstacle* brick = Brick(3);
   engine::GameObject* under = grid->GetPiece(4, 5)->gameObject();
   for (int hit = 1; hit <= 3; ++hit) {
@@ -207,11 +207,13 @@ TEST_F(ShippedBricks, LevelSevensWallTakesTheShotsOfTheColumnsUnderIt) {
   EXPECT_TRUE(brick->IsDead());
   EXPECT_FALSE(brick->gameObject()->activeSelf()) << "broken at zero";
   mid->Raise(under);
-  mid->Raise(grid->GetPiece(0, 5)->gameObject());
   Run(2.0);
-  EXPECT_EQ(TotalHp(), 9) << "a shot through the gap and a shot beside the scene hit nothing";
+  EXPECT_EQ(TotalHp(), 9) << "a shot through the gap hits nothing";
   EXPECT_EQ(level->Find("BrickObstacles")->GetComponent<BrickObstacleManager>()->ShotCount(), 0u)
-      << "both dropped past their range";
+      << "it dropped past its range";
+  mid->Raise(grid->GetPiece(0, 5)->gameObject());
+  Run(1.0);
+  EXPECT_EQ(Brick(1)->currentHp, 2) << "a shot from the first column hits the first brick";
 }
 
 TEST_F(ShippedBricks, TheBoardsOwnMatchesBreakTheWall) {

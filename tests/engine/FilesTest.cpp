@@ -52,3 +52,35 @@ TEST_F(FilesTest, PreferencesPersistAndSurviveACorruptFile) {
   EXPECT_FALSE(Preferences::HasKey("volume"));
   EXPECT_EQ(ListBackups(DataFolder::File("prefs.json.corrupt"), "").size(), 1u);
 }
+
+TEST_F(FilesTest, PreferencesAreWrittenOncePerFrameAndOnlyWhenChanged) {
+  Preferences::Reload();
+  const std::string path = DataFolder::File("prefs.json");
+  Preferences::SetInt("a", 1);
+  {
+    Preferences::FrameScope frame;  // as the engine holds one through each frame
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_FALSE(fs::exists(path)) << "not written during the frame";
+    Preferences::SetInt("b", 2);
+    ASSERT_TRUE(Preferences::Save());
+  }
+  ASSERT_TRUE(fs::exists(path)) << "written as the frame ends";
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+  EXPECT_EQ(Preferences::GetInt("b"), 2) << "the one write holds every change of the frame";
+
+  fs::remove(path);
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_FALSE(fs::exists(path)) << "nothing changed since the last write: nothing written";
+  Preferences::SetInt("b", 2);
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_FALSE(fs::exists(path)) << "the same value again is no change";
+  Preferences::SetInt("b", 3);
+  {
+    Preferences::FrameScope frame;
+    Preferences::Save();
+    Preferences::Reload();  // a save asked for during the frame is not lost by a reload
+  }
+  Preferences::Reload();
+  EXPECT_EQ(Preferences::GetInt("b"), 3);
+}

@@ -257,3 +257,27 @@ TEST_F(PrefabOverrideTest, BadOverridesNameTheFileAndPath) {
     EXPECT_NE(r.errors.front().find(c.expect), std::string::npos) << r.errors.front();
   }
 }
+
+TEST_F(PrefabOverrideTest, InstancesComeFromATemplateReadOnceUntilTheContentReloads) {
+  Scene* scene = world().CreateScene("yard");
+  GameObject* first = SceneLoader::Instantiate("prefabs/crate", scene);
+  ASSERT_NE(first, nullptr);
+  // The file changes on disk (or goes): instances keep coming from the template parsed first.
+  fs::remove(root_ / "prefabs/crate.json");
+  GameObject* second = SceneLoader::Instantiate("prefabs/crate", scene);
+  ASSERT_NE(second, nullptr) << "the template is kept, the file is not read again";
+  auto parts = Parts(second);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0]->buddy.Get(), second->Find("Lid")) << "each instance wires its own references";
+  EXPECT_NE(second->Find("Lid"), first->Find("Lid"));
+  parts[0]->count = 99;  // an instance is a copy: changing it leaves the template alone
+  EXPECT_EQ(Parts(SceneLoader::Instantiate("prefabs/big_crate", scene))[1]->count, 2) << "nested through the template";
+  EXPECT_EQ(Parts(SceneLoader::Instantiate("prefabs/crate", scene))[0]->count, 1);
+
+  Write("prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "PrefabPart", "count": 5}]})");
+  engine_->assets().ReloadPrefabs();
+  GameObject* reloaded = SceneLoader::Instantiate("prefabs/crate", scene);
+  ASSERT_NE(reloaded, nullptr);
+  ASSERT_EQ(Parts(reloaded).size(), 1u) << "a reload reads the file again";
+  EXPECT_EQ(Parts(reloaded)[0]->count, 5);
+}

@@ -77,9 +77,10 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   game::EGamePlayManagerState driverAtFinish = game::EGamePlayManagerState::None;
   auto sub = finish->Listen([&] { driverAtFinish = Driver()->state; });
   EXPECT_EQ(TitleText(world()), "Level 1");
-  level->AddPoints(40);
+  const int32_t target = level->targetPoint;
+  level->AddPoints(target - 1 - level->Points());
   EXPECT_TRUE(level->IsPlaying());
-  level->AddPoints(60);
+  level->AddPoints(1);
   EXPECT_TRUE(level->IsWin());
   EXPECT_EQ(driverAtFinish, game::EGamePlayManagerState::Playing) << "the level's own handler runs before the driver's";
   EXPECT_EQ(Normal()->LevelCurrent(), 2) << "the mode advances at the win";
@@ -99,7 +100,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
   Run(0.2);
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(Level()->levelTime, 60);
-  EXPECT_EQ(Level()->targetPoint, 120) << "Level_2 is on screen";
+  EXPECT_EQ(Level()->targetPoint, 160) << "Level_2 is on screen";
   EXPECT_EQ(TitleText(world()), "Level 2") << "the title follows the level";
   EXPECT_EQ(records.back().event, "level_start");
   EXPECT_EQ(records.back().p["level"], "2");

@@ -7,21 +7,7 @@ using namespace shippedlevel;
 
 namespace {
 
-class LevelPersistenceTest : public ShippedLevelTest {
- protected:
-  /// Ends this process of the game and starts a new one over the same data folder.
-  void Restart() {
-    recordSub.Reset();
-    records.clear();
-    activations.clear();
-    engine_.reset();
-    game::Data::Initialize(nullptr);
-    game::PopupManagerRegister::Clear();
-    game::GamePlayRuntimeData::Reset();
-    startuptest::ResetShellState();
-    ToMenu();
-  }
-};
+using LevelPersistenceTest = ShippedLevelTest;
 
 TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
   ToMenu();

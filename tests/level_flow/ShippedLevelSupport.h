@@ -81,6 +81,18 @@ class ShippedLevelTest : public startuptest::StartupTest {
     ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
     if (!brandNewPlayer_) game::Data::Set(std::string(kFirstSwapGuide) + "_is_showed", true);
   }
+  /// Ends this process of the game and starts a new one over the same data folder, to the home screen.
+  void Restart() {
+    recordSub.Reset();
+    records.clear();
+    activations.clear();
+    engine_.reset();
+    game::Data::Initialize(nullptr);
+    game::PopupManagerRegister::Clear();
+    game::GamePlayRuntimeData::Reset();
+    startuptest::ResetShellState();
+    ToMenu();
+  }
   /// From the home screen into the level.
   void ToGameplay() {
     assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));
@@ -89,13 +101,16 @@ class ShippedLevelTest : public startuptest::StartupTest {
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
   /// A player who has met the in-level guides (each booster's introduction and lesson, the board
-  /// tutorials of levels 1 and 6), so level after level plays without one holding the game.
+  /// tutorials of levels 1 and 6, the element introductions), so level after level plays without
+  /// one holding the game.
   void MeetTheGuides() {
     for (const char* k : {"bomb", "time", "swap"}) {
       game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
       game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
     }
     for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
+    for (const char* e : {"hidden", "sticky"})
+      game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
   }
 
   /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,

@@ -34,7 +34,7 @@ TEST_F(GetMoreHeartsTest, ALoseScreenShortOfHeartsSellsTenForCoinsAndReplays) {
   Run(0.6);
   ASSERT_TRUE(Showing<game::ResurrectionPopup>());
   Screen<game::ResurrectionPopup>()->Close();
-  Run(1.2);
+  Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   ASSERT_TRUE(Showing<game::LosePopup>());
   EXPECT_EQ(Energy()->Count(), 10);
   Tap(CenterOf(Screen<game::LosePopup>()->gameObject()->Find("Panel/ReplayButton")));
@@ -126,9 +126,10 @@ TEST_F(LevelScreensTest, TheShippedHudFollowsTheLevel) {
   EXPECT_TRUE(clock == "57" || clock == "58") << clock;
   // The board's own matches may already have scored by now.
   const int32_t start = Level()->Points();
-  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start) + "/100");
+  const std::string target = "/" + std::to_string(Level()->targetPoint);
+  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start) + target);
   Level()->AddPoints(40);
-  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start + 40) + "/100");
+  EXPECT_EQ(TextOf(hud, "Points/Text"), std::to_string(start + 40) + target);
   EXPECT_EQ(TextOf(hud, "Row/Icon1/Label"), "1");
   EXPECT_EQ(TextOf(hud, "Row/Icon5/Label"), "5");
   Level()->AddTime(10);

@@ -58,7 +58,7 @@ TEST_F(LoseScreenTest, TheRevivePriceRisesInALevelAndStartsAgainInTheNextAttempt
   // Declined: the lose screen; its replay starts the level again, whose first offer costs 50.
   Lose();
   Revive()->Close();
-  Run(1.0);
+  Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(Paused());
   ASSERT_TRUE(Showing<game::LosePopup>());
   Shot("lose_popup.png");
@@ -115,7 +115,7 @@ TEST_F(LoseScreenTest, ALiveFeatureBringsTheContinueOfferAtTheSamePriceThenTheLo
   EXPECT_EQ(TextOf(cont->gameObject(), "Panel/Features/Content/FeatureRow/Desc"), "Daily race");
   Shot("continue_popup.png");
   Tap(CenterOf(cont->gameObject()->Find("Panel/CloseButton")));
-  Run(1.0);
+  Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(feature.running) << "giving up breaks the feature";
   EXPECT_FALSE(Paused());
   EXPECT_TRUE(Showing<game::LosePopup>());

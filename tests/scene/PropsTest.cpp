@@ -1,7 +1,9 @@
 // Progress-driven props on their tables: fire, ice, chains, wood, chest, background, results.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "scene/props/Props.h"
 #include "scene/render/RisingText.h"
 #include "tests/scene/SceneFixture.h"
@@ -225,6 +227,47 @@ TEST_F(PropsTest, BackgroundResumesItsConfiguredSpeedAndResultsPlay) {
   EXPECT_FLOAT_EQ(wall->value->fillAmount, 1);
   EXPECT_TRUE(bottle->bottleBreak->activeSelf());
   EXPECT_FALSE(bottle->bottleNormal->activeSelf());
+}
+
+}  // namespace
+}  // namespace scenetest
+
+namespace scenetest {
+namespace {
+
+// The shipped level scene's bonus chest under a camera zoomed out as the gameplay screen frames the
+// scene: a burst of points scored at one spot shows every "+1" apart from the others, each drawn
+// at a size that can be read in the 540 x 960 window.
+TEST_F(PropsTest, ABurstOfPointsAtOneSpotShowsEveryPlusOneApartAndReadable) {
+  auto* cam = scene->CreateObject("Camera")->AddComponent<engine::Camera>();
+  cam->orthographicSize = 960 / 0.4f;  // the scene drawn at four tenths of its size
+  engine::GameObject* level = engine::SceneLoader::Instantiate("prefabs/scene/level_scene", scene);
+  ASSERT_NE(level, nullptr);
+  Frames(2);
+  auto* onPoint = Content<game::Vector2DGameEvent>("scene/events/add_level_point");
+  ASSERT_NE(onPoint, nullptr);
+  for (int i = 0; i < 10; ++i) onPoint->Raise({120, -760});  // ten objects into the gate at once
+  Frames(2);
+  std::vector<game::RisingText*> texts;
+  level->GetComponentsInChildren(texts);
+  std::erase_if(texts, [](game::RisingText* t) { return !t->gameObject()->activeInHierarchy(); });
+  ASSERT_EQ(texts.size(), 10u);
+  std::vector<engine::Rect> boxes;  // on the canvas, as drawn
+  for (game::RisingText* t : texts) {
+    auto* w = t->GetComponent<game::WorldText>();
+    ASSERT_NE(w, nullptr);
+    const int size = w->ScreenSize(0.4f);
+    EXPECT_GE(size, 28) << "at least 14 pixels of the 540 x 960 window";
+    const engine::Vec2 at = cam->View().WorldToScreen(t->transform().position());
+    const float width = 0.62f * float(size) * float(w->text.size());
+    boxes.push_back({at.x - width / 2, at.y - float(size) / 2, width, float(size)});
+  }
+  for (size_t a = 0; a < boxes.size(); ++a)
+    for (size_t b = a + 1; b < boxes.size(); ++b) {
+      const engine::Rect &p = boxes[a], &q = boxes[b];
+      const bool apart = p.x + p.w <= q.x + 0.5f || q.x + q.w <= p.x + 0.5f || p.y + p.h <= q.y + 0.5f || q.y + q.h <= p.y + 0.5f;
+      EXPECT_TRUE(apart) << "texts " << a << " and " << b << " overlap";
+    }
 }
 
 }  // namespace

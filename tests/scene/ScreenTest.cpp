@@ -105,7 +105,12 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   EXPECT_TRUE(gunB->IsComplete()) << "the second gun counted after the first";
   auto* laser = In<game::Laser>(s, "Laser");
   ASSERT_EQ(laser->Lines().size(), 1u);
-  EXPECT_NEAR(laser->Lines()[0]->EndPos().x, 340, 2) << "cut by the stop block";
+  // The stop is a trigger: the beam ends on it while the stream falls through it.
+  engine::GameObject* stop = nullptr;
+  for (auto& root : s->roots())
+    if (!stop) stop = root->Find("LaserStop");
+  ASSERT_NE(stop, nullptr);
+  EXPECT_NEAR(laser->Lines()[0]->EndPos().x, stop->transform().position().x - 10, 2) << "cut by the stop block";
   auto* row = In<game::ElementPoint>(s, "PointRow");
   EXPECT_TRUE(row->IsSwitched(0));
   auto* wood = In<game::WoodElement>(s, "Wood");

@@ -185,7 +185,7 @@ TEST_F(CharactersScreen, TheTrainFlingsTheCratesAndTheDarkKingSpawnsOnItsAttack)
   assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
   Run(0.1f);
   auto* dark = InRoot(s, "Kings2D", "DarkKing")->GetComponent<engine::SkeletonAnimation>();
-  EXPECT_EQ(dark->state()->GetCurrent(0)->animation().name, "sad") << "the player's win is the dark king's loss";
+  EXPECT_EQ(dark->state()->GetCurrent(0)->animation().name, "defeat") << "the player's win is the dark king's loss";
 }
 
 }  // namespace

@@ -119,6 +119,22 @@ TEST_F(PointerEventTest, HandlersOnAncestorsReceiveChildHits) {
   EXPECT_EQ(Take(), (Log{"A:enter", "A:down", "A:up", "A:click"}));
 }
 
+TEST_F(PointerEventTest, AHandlerDisabledMidDragHearsNoMoreAndNobodyElseDoes) {
+  GameObject* inner = ImageBox("Inner", a, {0, 0}, {100, 100});
+  auto* rec = inner->AddComponent<Recorder>(&log);
+  input().PointerDown(onA);
+  input().PointerMove(onA + Vec2{30, 0});
+  Frame();
+  rec->SetEnabled(false);
+  input().PointerMove(onA + Vec2{60, 0});
+  input().PointerUp(onA + Vec2{60, 0});
+  Frame();
+  Log l = Take();
+  EXPECT_NE(std::find(l.begin(), l.end(), "Inner:begindrag"), l.end());
+  for (const char* e : {"Inner:enddrag", "A:begindrag", "A:drag", "A:enddrag"})
+    EXPECT_EQ(std::find(l.begin(), l.end(), e), l.end()) << e;
+}
+
 TEST_F(PointerEventTest, MissesGoToWorldListenersAndAPressStaysWithItsSide) {
   WorldTaps world;
   WorldPointerSubscription sub = ui().AddWorldListener(&world);

@@ -1,5 +1,10 @@
 // The shipped sounds, language tables and font table load and hang together.
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
 #include "shell/localization/Localization.h"
@@ -28,6 +33,36 @@ TEST_F(ContentTest, EverySoundHasGeneratedClips) {
   }
   EXPECT_GT(sounds, 0);
   EXPECT_TRUE(engine().assets().Load<SoundData>("sounds/music_menu")->loop);
+}
+
+// Every feature folder under content/localization holds all twelve tables with the same keys, and
+// no key is defined in two places (a second definition would be silently ignored).
+TEST_F(ContentTest, FeatureTablesCoverEveryLanguageWithOneDefinitionPerKey) {
+  const auto root = std::filesystem::path(engine().assets().contentRoot()) / "localization";
+  auto keysOf = [](const std::filesystem::path& file) {
+    std::set<std::string> keys;
+    std::ifstream in(file);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_object() && j.contains("texts") && j["texts"].is_object())
+      for (auto& [k, v] : j["texts"].items()) keys.insert(k);
+    return keys;
+  };
+  std::map<std::string, std::string> owner;  // key -> the table that defines it
+  auto claim = [&](const std::set<std::string>& keys, const std::string& table) {
+    for (const auto& k : keys) {
+      auto [it, fresh] = owner.emplace(k, table);
+      EXPECT_TRUE(fresh) << "'" << k << "' is defined in " << it->second << " and " << table;
+    }
+  };
+  claim(keysOf(root / "English.json"), "English.json");
+  for (const auto& e : std::filesystem::directory_iterator(root)) {
+    if (!e.is_directory()) continue;
+    const auto english = keysOf(e.path() / "English.json");
+    EXPECT_FALSE(english.empty()) << e.path();
+    claim(english, e.path().filename().string());
+    for (int i = 0; i < kLanguageCount; ++i)
+      EXPECT_EQ(keysOf(e.path() / (std::string(LanguageName(i)) + ".json")), english) << e.path() << " " << LanguageName(i);
+  }
 }
 
 TEST_F(ContentTest, AllTwelveLanguagesLoadAndFallBackToEnglish) {

@@ -68,6 +68,23 @@ TEST_F(LocalizationTest, MissingKeysFallBackToEnglishPerKeyAndBrokenTablesToEngl
             (std::vector<std::string>{"English", "German", "Russian"}));
 }
 
+TEST_F(LocalizationTest, FeatureTablesAddTheirTextsAndNeverOverrideAnEarlierTable) {
+  fs::create_directories(dir_ / "content/localization/shop");
+  fs::create_directories(dir_ / "content/localization/tour");
+  std::ofstream(dir_ / "content/localization/shop/English.json") << R"({"texts": {"shop_title": "Shop", "play": "Shop play"}})";
+  std::ofstream(dir_ / "content/localization/shop/German.json") << R"({"texts": {"shop_title": "Laden"}})";
+  std::ofstream(dir_ / "content/localization/tour/German.json") << R"({"texts": {"shop_title": "Tour", "tour": "Tour"}})";
+  std::ofstream(dir_ / "content/localization/tour/Russian.json") << R"({"texts": )";  // truncated
+  LocalizationTables::Reset();
+  struct Case { LanguageType lang; const char* key; const char* text; };
+  for (const Case c : {Case{LanguageType::English, "shop_title", "Shop"}, Case{LanguageType::English, "play", "Play"},
+                       Case{LanguageType::German, "shop_title", "Laden"}, Case{LanguageType::German, "tour", "Tour"},
+                       Case{LanguageType::Russian, "shop_title", "Shop"}, Case{LanguageType::French, "shop_title", "Shop"}})
+    EXPECT_EQ(LocalizationTables::Translate(c.key, c.lang).value_or("<none>"), c.text) << int(c.lang) << c.key;
+  // A feature table cannot enable a language whose main table is broken.
+  EXPECT_EQ(LocalizationTables::EnabledLanguages(), (std::vector<std::string>{"English", "German", "Russian"}));
+}
+
 TEST_F(LocalizationTest, LabelFollowsTheLanguageWithItsArgumentsAndIgnoresBadIndices) {
   LocalizationService* s = Service();
   LocalizedText* label = Label("<b>pl</b>ay");

@@ -12,11 +12,10 @@ def apply(number, level):
     level["components"][0]["targetPoint"] = 300
     children = level["children"]
     scene = child(level, "LevelScene")
-    for c in scene["children"]:
-        if c["name"] == "Spawner": c["components"][0]["countCreateOnStart"] = 0
-    scene["children"].append({"name": "Goal", "components": [{"type": "Checker", "enabled": False}]})
-    results = child(level, "BoardResults")
-    results["children"] = [c for c in results["children"] if c["name"] != "OnCleared"]
+    spawner = next(c for c in scene["children"] if c["name"] == "Spawner" and "components" in c)
+    spawner["components"][0].update({"countCreateOnStart": 0, "isPlayWhenStart": False})
+    goal = child(scene, "Goal")
+    goal["components"].append({"type": "Checker", "enabled": False})
     # The boss stands larger than a companion; its waypoints (its children) scale with it.
     boss = child(level, "BossHit")
     boss["transform"] = {"position": [boss["transform"]["position"][0], 470], "scale": [1.0, 1.0]}

@@ -36,6 +36,9 @@ def apply(number, level):
             assert 0 <= x < w and 0 <= y < h and codes[y]["cells"][x] not in (-1, -2, 8), (number, x, y)
             grid[y][x] = kind
     setting["elementData"] = ELEMENT_DATA
+    if number == 9:
+        # the board with both element kinds also takes squares of four as matches
+        component(child(level, "Board"), "GameGrid")["isCheckSquad"] = True
     setting["matrixElements"] = {"arrays": [{"elements": row} for row in grid]}
     # Taps on hidden cards flip them (one peeked at a time); taps on sticky pieces shake them.
     level["children"].append({"name": "Elements", "components": [{

@@ -5,7 +5,8 @@
 # lesson, which waits on game time while the popup holds it).
 import copy
 from levels import child, component
-from levels.tutorial import board_tutorial, board_of, colours, BOARD_CENTRE
+from levels.tutorial import board_tutorial, board_of, colours, board_centre
+from levels._frame import parts
 
 # The hint box of the guided use stands just above the row of booster buttons.
 HINT_AT = [0, -1500]
@@ -49,16 +50,17 @@ def bomb_lesson(level):
     at = cell_world(board, target["x"], target["y"])
     cell = board["transform"]["scale"][0]
     scene = child(level, "LevelScene")
-    # The zone lies over the goal: the first object of the stream reaches it a few seconds into
+    # The zone lies on the board's top row: the first object of the stream lands there a second into
     # the level, after the bomb's introduction.
-    scene["children"].append({"name": "LessonZone", "transform": {"position": [260, -560]}, "components": [
-        {"type": "BoxCollider2D", "size": [240, 60], "isTrigger": True}, {"type": "TriggerRelay"}]})
+    (zx, zy), (zw, zh) = parts(w, h)["RockZone"]
+    scene["children"].append({"name": "LessonZone", "transform": {"position": [zx, zy - zh / 2 + 30]}, "components": [
+        {"type": "BoxCollider2D", "size": [zw, 60], "isTrigger": True}, {"type": "TriggerRelay"}]})
     l = lesson("bomb", "BombLevelTutorial", triggerZone="LevelScene/LessonZone", targetLayer=1 << BALL_LAYER,
                listGrid=["Board"], grid="Board", hand="Lesson/Hand", listPiecePos=[target],
                pieceSelectEvent="events/board/piece_select")
     # The hand: the board dimmed under the marked piece and a pointing hand on it.
     l["children"] = [{"name": "Hand", "active": False, "children": [
-        {"name": "Dim", "transform": {"position": list(BOARD_CENTRE)}, "components": [
+        {"name": "Dim", "transform": {"position": board_centre(board)}, "components": [
             {"type": "SpriteRenderer", "sprite": "sprites/white_square", "size": [1080, h * cell + 40],
              "color": "#1a1033a0", "sortingOrder": 30}]},
         {"name": "Finger", "transform": {"position": [at[0] + 0.6 * cell, at[1] - 0.6 * cell]}, "components": [

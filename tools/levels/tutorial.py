@@ -3,7 +3,6 @@
 # of one swap that lines up three, highlighted over a dimmed board, with a text above the board;
 # pressing one of them lets the level go on.
 from levels import child, component
-BOARD_CENTRE = (0, -420)  # as in tools/gen_levels.py
 EVENTS = {
     "onShowLevelTutorial": "events/board/tutorial_show",
     "onHideLevelTutorial": "events/board/tutorial_hide",
@@ -12,8 +11,19 @@ EVENTS = {
     "pieceSelectEvent": "events/board/piece_select",
     "onLevelWin": "level/events/level_win",
 }
-# Where the text panel stands (anchored to the screen's centre): just above the board.
-TEXT_AT = [0, -45]
+# Where the text panel stands (anchored to the screen's centre): just above the board's top edge.
+TEXT_ABOVE = 130
+
+
+def board_centre(board):
+    """The middle of the board's cells (the board object stands half a cell right of and below it)."""
+    (x, y), cell = board["transform"]["position"], board["transform"]["scale"][0]
+    return [x - cell / 2, y + cell / 2]
+
+
+def text_at(board):
+    cells = colours(board)
+    return [0, board_centre(board)[1] + len(cells) * board["transform"]["scale"][0] / 2 + TEXT_ABOVE]
 
 
 def board_of(level, name="Board"):
@@ -68,8 +78,8 @@ def board_tutorial(tid, level, desc, delay=0.5, board="Board"):
     w, h = len(cells[0]), len(cells)
     return {"name": "Tutorial", "components": [dict({
         "type": "LevelTutorial", "id": tid, "broad": "Tutorial/Overlay", "gameGrid": board,
-        "listPiecePos": first_swap(cells), "timeDelayShow": delay, "desc": desc, "boradPosition": TEXT_AT}, **EVENTS)],
-        "children": [{"name": "Overlay", "active": False, "transform": {"position": [BOARD_CENTRE[0], BOARD_CENTRE[1]]},
+        "listPiecePos": first_swap(cells), "timeDelayShow": delay, "desc": desc, "boradPosition": text_at(b)}, **EVENTS)],
+        "children": [{"name": "Overlay", "active": False, "transform": {"position": board_centre(b)},
                       "components": [{"type": "SpriteRenderer", "sprite": "sprites/white_square",
                                       "size": [1080, h * cell + 40], "color": "#1a1033a0",
                                       "sortingOrder": 30}]}]}
