@@ -156,8 +156,8 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   EXPECT_FALSE(Paused()) << "a screen that goes away gives the game back";
 }
 
-// Shipped level 9 is a pre-win level: its win hands over the key to the next level's door, flown
-// in from the goal gate, described in the player's language, before the win screen.
+// Shipped level 9 is a pre-win level: its win hands over a golden key, flown in from the goal gate
+// and described in the player's language, before the win screen.
 TEST_F(BonusScreensTest, ShippedLevel9HandsOverTheKeyBeforeTheWinScreen) {
   ToMenu();
   MeetTheGuides();
@@ -183,7 +183,7 @@ TEST_F(BonusScreensTest, ShippedLevel9HandsOverTheKeyBeforeTheWinScreen) {
   auto* screen = Screen<game::LevelPreWinSequencePopup>();
   EXPECT_EQ(screen->icon->sprite, key.popupSprite.Get());
   Run(0.8);
-  EXPECT_EQ(TextOf(screen->gameObject(), "Panel/Desc"), "You found a key! It opens the door of the next level.");
+  EXPECT_EQ(TextOf(screen->gameObject(), "Panel/Desc"), "You found a golden key!");
   engine_->drawFrames = true;
   Run(0.05);
   Shot("shipped_level_9_key.png");

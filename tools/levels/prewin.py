@@ -1,5 +1,5 @@
-# Level 9 is a pre-win level: won, it hands the player the key to the hard level that follows, in
-# the pre-win screen before the win screen. The key flies in from the goal gate and out towards the
+# Level 9 is a pre-win level: won, it hands the player a golden key in the pre-win screen, before
+# the win screen, on the way to the hard level. The key flies in from the goal gate and out towards the
 # spawner at the top of the scene.
 PRE_WIN_LEVEL = 9
 
