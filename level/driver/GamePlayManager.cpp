@@ -10,6 +10,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "level/config/GamePlayConfigs.h"
 #include "level/core/ResultSequences.h"
@@ -17,6 +18,7 @@
 #include "level/features/FeatureInGame.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/SoundData.h"
@@ -116,6 +118,7 @@ void GamePlayManagerBase::OnPrePlayLevel() {
   StopSoundBg();
   state = EGamePlayManagerState::Playing;
   lossPending_ = false;
+  advanced_ = false;
   // A lose screen still waiting for the cast belongs to the attempt that is over.
   delayShowLose_.Cancel();
 }
@@ -142,7 +145,7 @@ void GamePlayManagerBase::OnLevelWin(const LevelWinInfo& info) {
 void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
   state = EGamePlayManagerState::Win;
   StopSoundBg();
-  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
+  AdvanceLevel();
   delayShowWin_.Cancel();
   delayShowWin_ = App::Delay(info.time, [this, info] {
     LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase*) {
@@ -150,6 +153,12 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
       OnAfterLevelWin(info);
     });
   });
+}
+
+void GamePlayManagerBase::AdvanceLevel() {
+  if (advanced_) return;
+  advanced_ = true;
+  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
 }
 
 void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
@@ -262,6 +271,10 @@ void AddInt(const engine::AssetRef<IntVariable>& v, int32_t n) {
   if (v) v->SetValue(v->GetValue() + n);
 }
 int32_t ValueOf(const engine::AssetRef<IntVariable>& v) { return v ? v->GetValue() : 0; }
+/// The format under a translation key in the current language; a format that is no key stands.
+std::string TranslatedFormat(const std::string& keyOrFormat) {
+  return LocalizationTables::Translate(keyOrFormat, LocalizationService::CurrentLanguage()).value_or(keyOrFormat);
+}
 /// The level id in the level copy's name ("Level_7" -> 7); `fallback` without one.
 int32_t LevelIdOf(LevelNormal* level, int32_t fallback) {
   if (!level || !level->gameObject()) return fallback;
@@ -311,7 +324,7 @@ void GamePlayManager::StartGame() {
     GamePlayRuntimeData::SetIsMinusEnergy(false);
     const bool immortal = energyData && energyData->IsImmortal();
     if (!immortal && onShowMessageEvent)
-      onShowMessageEvent->Raise(FormatText(stringFormatMinusEnergy, {std::to_string(EnergyCost())}));
+      onShowMessageEvent->Raise(FormatText(TranslatedFormat(stringFormatMinusEnergy), {std::to_string(EnergyCost())}));
   }
   ResumeIfPaused();
   GamePlayManagerBase::StartGame();
@@ -415,14 +428,21 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   AddMission(playLevelMission);
   LogEndLevelTracking(ELevelResult::win, "Null");
   LevelNormal* normal = levelNormal_.Get();
-  winScreenData_ = WinScreenLevel{LevelIdOf(normal, level_), level_};
   const bool bonus = normal && normal->IsBonusLevel();
   const bool preWin = normal && normal->IsPreWinLevel();
+  WinScreenLevel won;
+  won.levelId = LevelIdOf(normal, level_);
+  won.levelShowed = level_;
+  PayWin(won, bonus);
+  winScreenData_ = won;
   if (bonus || preWin) {
     if (bonus) StopSoundBg();
     state = EGamePlayManagerState::Win;
+    // Decided: the next start is the next level even if the player leaves on the special screen.
+    AdvanceLevel();
+    Data::Save();
     const std::string screen = bonus ? "LevelBonusPopup" : "LevelPreWinSequencePopup";
-    std::any data = preWin ? normal->PreWinData() : std::any{};
+    std::any data = preWin ? normal->PreWinData() : std::any(BonusChestPaid{ValueOf(coinBonus)});
     delayShowBonus_.Cancel();
     delayShowBonus_ = App::Delay(0.15f, [this, info, screen, data, preWin] {
       if (preWin) StopSoundBg();
@@ -434,6 +454,19 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   }
   AddMission(recuseTheKingMission);
   BaseLevelWin(info);
+  Data::Save();
+}
+
+void GamePlayManager::PayWin(WinScreenLevel& won, bool bonus) {
+  WinReward* reward = winReward.Get();
+  if (!reward) {
+    spdlog::warn("[GamePlayManager] no win reward asset; the win screen pays the win");
+    return;
+  }
+  won.payout = reward->For(won.levelId);
+  reward->Pay(won.payout);
+  won.paid = true;
+  if (bonus) reward->PayBonus(ValueOf(coinBonus), "level_bonus_popup");
 }
 
 void GamePlayManager::OnAfterLevelWin(const LevelWinInfo& info) {
@@ -602,7 +635,9 @@ void GamePlayManager::Reflect(engine::TypeBuilder<GamePlayManager>& t) {
       .Field("diamondAmount", &GamePlayManager::diamondAmount)
       .Field("glamRushData", &GamePlayManager::glamRushData)
       .Field("onHideBannerAd", &GamePlayManager::onHideBannerAd)
-      .Field("onShowBannerAd", &GamePlayManager::onShowBannerAd);
+      .Field("onShowBannerAd", &GamePlayManager::onShowBannerAd)
+      .Field("winReward", &GamePlayManager::winReward)
+      .Field("coinBonus", &GamePlayManager::coinBonus);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Registers the level's screens and makes them the driver's: each opens on the manager it is
 // given, animated, and hands the open popup back to the driver.
+#include <memory>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/reflect/Registry.h"
@@ -11,6 +13,7 @@
 #include "level/screens/LuckySpin.h"
 #include "level/screens/OfferPopups.h"
 #include "level/screens/WinPopup.h"
+#include "level/screens/WinReward.h"
 #include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
 #include "ui/wallet/DisplayUIManager.h"
@@ -23,8 +26,24 @@ void DriverScreen(const std::string& name) {
   LevelScreens::Register(name, [name](PopupManagerBase* manager, bool animatedHide, const std::any& data, LevelScreens::Opened opened) {
     manager->Show<T>(true, animatedHide, data, PopupShowOption::DoNothing);
     T* popup = manager->GetPopup<T>();
-    if (!popup) spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
-    if (opened) opened(popup);
+    if (!popup) {
+      spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
+      if (opened) opened(nullptr);
+      return;
+    }
+    if (!opened) return;
+    // Opened means shown to the end of its animation: the steps after a screen wait for that.
+    if (popup->IsShown()) {
+      opened(popup);
+      return;
+    }
+    auto id = std::make_shared<int>(0);
+    engine::Ref<PopupBase> ref(popup);
+    *id = popup->OnShow.Add([id, ref, opened] {
+      PopupBase* p = ref.Get();
+      if (p) p->OnShow.Remove(*id);
+      opened(p);
+    });
   });
 }
 }  // namespace
@@ -32,6 +51,7 @@ void DriverScreen(const std::string& name) {
 void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Enum<ELevelType>({{"normal", ELevelType::normal}, {"hard", ELevelType::hard}, {"very_hard", ELevelType::very_hard}});
   r.Asset<LevelInfoData>("LevelInfoData");
+  r.Asset<WinReward>("WinReward");
   r.Component<SpinItem>("SpinItem");
   r.Component<LuckySpin>("LuckySpin");
   r.Component<WinPopup>("WinPopup");
@@ -39,7 +59,6 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<ContinuePopup>("ContinuePopup");
   r.Component<QuitPopup>("QuitPopup");
   r.Component<LosePopup>("LosePopup");
-  r.Component<ReviveTimeBooster>("ReviveTimeBooster");
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
