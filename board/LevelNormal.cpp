@@ -155,11 +155,14 @@ void LevelNormal::Tick() {
 }
 
 void LevelNormal::OnPointCountChanged(const int32_t& points) {
-  if (IsPlaying() && points >= targetPoint) Win();
+  if (!IsPlaying() || points < targetPoint) return;
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();  // no guide or bomb mark outlives the level
+  Win();
 }
 
 void LevelNormal::OnTimeCountDownComplete() {
   if (!IsPlaying()) return;
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
   loseType_ = "out_of_time";
   Lose();
 }

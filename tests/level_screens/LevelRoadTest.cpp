@@ -12,6 +12,9 @@
 #include "board/GameGrid.h"
 #include "board/boosters/BoosterUI.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "framework/runner/App.h"
+#include "services/ads/AdPlacements.h"
 #include "jigsaw/PuzzleData.h"
 #include "level/screens/BonusScreens.h"
 #include "level/screens/GameMenuManager.h"
@@ -299,6 +302,53 @@ TEST_F(LevelRoadTest, ALevelPlaysItsMusicUntilItsEndAndTheWayHome) {
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
   EXPECT_EQ(engine_->audio().PlayCount(level), 1);
   EXPECT_EQ(engine_->audio().loopingChannels(), 1) << "the level's music stopped, the home music plays";
+}
+
+TEST_F(LevelRoadTest, NothingOnGameTimeRunsBehindAFullScreenAd) {
+  mediation->SetPresentation(platform::AdPresentation::Overlay);  // as in the window: the ad stays up
+  PlayLevel(2);
+  Run(1.0);
+  const float left = TimeLeft();
+  auto* inter = assets().Load<game::InterAd>("ads/inter_ad");
+  ASSERT_TRUE(inter->IsCanShow());
+  bool hidden = false;
+  inter->Show(game::EPlacement::inter_level_win, nullptr, [&] { hidden = true; });
+  Run(1.0);
+  ASSERT_TRUE(game::AdsPlatform::Mediation().Overlay().visible);
+  Shot("interstitial_over_level.png");
+  game::App::PauseGame();  // a screen pausing and resuming behind the ad does not let time run
+  game::App::ResumeGame();
+  Run(10.0);
+  EXPECT_FLOAT_EQ(TimeLeft(), left) << "the level's clock waits behind the ad";
+  ASSERT_TRUE(game::AdsPlatform::Mediation().CloseOverlay());
+  Run(2.0);
+  EXPECT_TRUE(hidden);
+  EXPECT_LT(TimeLeft(), left - 1.5f) << "and runs again once the ad is closed";
+  EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(LevelRoadTest, TheLevelsEndSwitchesTheBoardsHighlightsOff) {
+  for (const bool win : {true, false}) {
+    SCOPED_TRACE(win ? "win" : "out of time");
+    SetUp();
+    PlayLevel(2);
+    auto* grid = InScene<game::GameGrid>("gameplay");
+    ASSERT_NE(grid, nullptr);
+    grid->HighLightAllOn();
+    auto highlighted = [&] {
+      int n = 0;
+      for (int x = 0; x < grid->model().xDim(); ++x)
+        for (int y = 0; y < grid->model().yDim(); ++y)
+          if (const auto* p = grid->model().Get(grid->model().At(x, y)); p && p->highlighted) ++n;
+      return n;
+    };
+    ASSERT_GT(highlighted(), 0);
+    if (win) WinLevel();
+    else Level()->OnTimeCountDownComplete();
+    EXPECT_EQ(highlighted(), 0);
+    TearDown();
+  }
+  SetUp();
 }
 
 TEST_F(LevelRoadTest, TheHeartCostMessageIsInThePlayersLanguage) {
