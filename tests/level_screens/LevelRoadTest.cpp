@@ -351,6 +351,18 @@ TEST_F(LevelRoadTest, TheLevelsEndSwitchesTheBoardsHighlightsOff) {
   SetUp();
 }
 
+TEST_F(LevelRoadTest, TheBossLevelsWinJinglePlaysOnce) {
+  PlayLevel(5);  // the boss level, hard: its warning holds the start
+  Run(4.0);
+  auto* jingle = assets().Load<engine::AudioClip>("sounds/clips/win_jingle");
+  const int before = engine_->audio().PlayCount(jingle);
+  WinToWinScreen();
+  const int atWin = engine_->audio().PlayCount(jingle);
+  EXPECT_GT(atWin, before) << "the shooter cheers the win";
+  Run(6.0);
+  EXPECT_EQ(engine_->audio().PlayCount(jingle), atWin) << "not again while the win screen stays";
+}
+
 TEST_F(LevelRoadTest, TheHeartCostMessageIsInThePlayersLanguage) {
   struct Case {
     game::LanguageType language;
