@@ -65,6 +65,19 @@ void LevelScreens::OnceClosed(PopupBase* popup, std::function<void()> onClosed) 
   });
 }
 
+void LevelScreens::OnceShown(PopupBase* popup, std::function<void()> onShown) {
+  if (!popup || popup->IsShown() || !popup->gameObject()->activeInHierarchy()) {
+    if (onShown) onShown();
+    return;
+  }
+  auto id = std::make_shared<int>(0);
+  engine::Ref<PopupBase> ref(popup);
+  *id = popup->OnShow.Add([id, ref, onShown] {
+    if (PopupBase* p = ref.Get()) p->OnShow.Remove(*id);
+    if (onShown) onShown();
+  });
+}
+
 namespace {
 bool BoughtIn(PopupBase* popup) {
   auto* offer = dynamic_cast<IOfferResult*>(popup);
@@ -148,9 +161,11 @@ void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
   AdvanceLevel();
   delayShowWin_.Cancel();
   delayShowWin_ = App::Delay(info.time, [this, info] {
-    LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase*) {
-      state = EGamePlayManagerState::Finished;
-      OnAfterLevelWin(info);
+    LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase* popup) {
+      LevelScreens::OnceShown(popup, [this, info] {
+        state = EGamePlayManagerState::Finished;
+        OnAfterLevelWin(info);
+      });
     });
   });
 }
@@ -184,8 +199,8 @@ void GamePlayManagerBase::ShowLoseAfterSequences(float recordTime) {
     delayShowLose_ = App::Delay(1, [this, recordTime] { ShowLoseAfterSequences(recordTime); });
     return;
   }
-  LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase*) {
-    state = EGamePlayManagerState::Finished;
+  LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase* popup) {
+    LevelScreens::OnceShown(popup, [this] { state = EGamePlayManagerState::Finished; });
   });
 }
 

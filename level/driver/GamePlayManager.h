@@ -92,6 +92,9 @@ class LevelScreens {
   /// Adds a handler that runs once, at the popup's next close (nothing when `popup` is null: then
   /// `onClosed` runs at once).
   static void OnceClosed(PopupBase* popup, std::function<void()> onClosed);
+  /// Runs `onShown` once the popup has finished opening (at once when it has, or when `popup` is
+  /// null): the steps after a screen has opened wait for its opening animation.
+  static void OnceShown(PopupBase* popup, std::function<void()> onShown);
 
  private:
   static std::map<std::string, ShowFn>& Table();

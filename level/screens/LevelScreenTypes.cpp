@@ -1,7 +1,5 @@
 // Registers the level's screens and makes them the driver's: each opens on the manager it is
 // given, animated, and hands the open popup back to the driver.
-#include <memory>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/reflect/Registry.h"
@@ -31,19 +29,7 @@ void DriverScreen(const std::string& name) {
       if (opened) opened(nullptr);
       return;
     }
-    if (!opened) return;
-    // Opened means shown to the end of its animation: the steps after a screen wait for that.
-    if (popup->IsShown()) {
-      opened(popup);
-      return;
-    }
-    auto id = std::make_shared<int>(0);
-    engine::Ref<PopupBase> ref(popup);
-    *id = popup->OnShow.Add([id, ref, opened] {
-      PopupBase* p = ref.Get();
-      if (p) p->OnShow.Remove(*id);
-      opened(p);
-    });
+    if (opened) opened(popup);
   });
 }
 }  // namespace
