@@ -51,18 +51,24 @@ void LevelScreens::Show(const std::string& name, PopupManagerBase* manager, bool
   it->second(manager, animatedHide, data, std::move(opened));
 }
 
+namespace {
+// One-shot: the popup is reused, so a handler left behind would run again at its next show or close.
+void Once(PopupBase* popup, PopupEvent PopupBase::*event, std::function<void()> fn) {
+  auto id = std::make_shared<int>(0);
+  engine::Ref<PopupBase> ref(popup);
+  *id = (popup->*event).Add([id, ref, event, fn] {
+    if (PopupBase* p = ref.Get()) (p->*event).Remove(*id);
+    if (fn) fn();
+  });
+}
+}  // namespace
+
 void LevelScreens::OnceClosed(PopupBase* popup, std::function<void()> onClosed) {
   if (!popup) {
     if (onClosed) onClosed();
     return;
   }
-  // One-shot: the popup is reused, so a handler left behind would run again at its next close.
-  auto id = std::make_shared<int>(0);
-  engine::Ref<PopupBase> ref(popup);
-  *id = popup->OnClosed.Add([id, ref, onClosed] {
-    if (PopupBase* p = ref.Get()) p->OnClosed.Remove(*id);
-    if (onClosed) onClosed();
-  });
+  Once(popup, &PopupBase::OnClosed, std::move(onClosed));
 }
 
 void LevelScreens::OnceShown(PopupBase* popup, std::function<void()> onShown) {
@@ -70,12 +76,7 @@ void LevelScreens::OnceShown(PopupBase* popup, std::function<void()> onShown) {
     if (onShown) onShown();
     return;
   }
-  auto id = std::make_shared<int>(0);
-  engine::Ref<PopupBase> ref(popup);
-  *id = popup->OnShow.Add([id, ref, onShown] {
-    if (PopupBase* p = ref.Get()) p->OnShow.Remove(*id);
-    if (onShown) onShown();
-  });
+  Once(popup, &PopupBase::OnShow, std::move(onShown));
 }
 
 namespace {

@@ -43,20 +43,12 @@ class LevelRoadTest : public LevelScreensTest {
     Run(0.5);
     ToGameplay();
   }
-  /// Opens and claims the bonus chest that is on screen, until it has closed.
-  void ClaimChest() {
-    auto* chest = Screen<game::LevelBonusPopup>();
-    Run(0.8);
-    chest->OpenChest();
-    Run(0.7);
-    chest->Claim();
-    for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
-  }
-  /// Wins the level on screen and waits for the win screen (through the chest on a bonus level).
+  /// Wins the level on screen and waits for the win screen (through the chest on a bonus level, the
+  /// prize on a pre-win level).
   void WinToWinScreen() {
     WinLevel();
     Run(0.3);
-    if (Showing<game::LevelBonusPopup>()) ClaimChest();
+    PassTheSpecialScreen();
     for (int i = 0; i < 200 && !Showing<game::WinPopup>(); ++i) Run(1.0 / 60);
     ASSERT_TRUE(Showing<game::WinPopup>());
   }

@@ -36,19 +36,7 @@ class WinScreenTest : public LevelScreensTest {
   void ToWinScreen() {
     WinLevel();
     Run(0.2);
-    if (Showing<game::LevelBonusPopup>()) {  // a bonus level: its chest comes first
-      auto* chest = Screen<game::LevelBonusPopup>();
-      Run(0.8);
-      chest->OpenChest();
-      Run(0.7);
-      chest->Claim();
-      for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
-    }
-    if (Showing<game::LevelPreWinSequencePopup>()) {  // a pre-win level: its prize comes first
-      Run(0.8);
-      Screen<game::LevelPreWinSequencePopup>()->Close();
-      Run(1.0);
-    }
+    PassTheSpecialScreen();  // a bonus level's chest or a pre-win level's prize comes first
     Run(1.4);
     ASSERT_TRUE(Showing<game::WinPopup>()) << "the win screen follows the win record's delay";
   }
