@@ -8,13 +8,28 @@
 #include "level/config/GamePlayConfigs.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/energy/EnergyData.h"
+#include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/popups/PopupManager.h"
+#include "ui/wallet/UserData.h"
 
 namespace game {
 
 void GameMenuManager::Initialize() {
   SceneEntity::Initialize();
   GamePlayRuntimeData::SetIsLoadedMenuSceneInGamePlay(true);
+  if (isFirstPlay && !isFirstPlay->GetValue()) {
+    isFirstPlay->SetValue(true);
+    const int32_t coins = gamePlayConfigs ? gamePlayConfigs->CoinDefault() : 0;
+    UserData::AddCoin(coins);
+    if (trackingResourceEarnAnalytics)
+      trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins, std::string("default_value"),
+                                                std::string("tut_coin"));
+  }
+}
+
+void GameMenuManager::StartLevel() {
+  if (playType) playType->SetValue(std::string("home"));
+  onStartLevel.Invoke();
 }
 
 bool GameMenuManager::HasEnoughEnergy() const {
@@ -26,7 +41,7 @@ bool GameMenuManager::HasEnoughEnergy() const {
 void GameMenuManager::OnClickPlay() {
   if (waitingOffer_) return;  // the offer is open; its close decides
   if (HasEnoughEnergy()) {
-    onStartLevel.Invoke();
+    StartLevel();
     return;
   }
   PopupManagerBase* overlay = PopupManagerRegister::Has("Overlay") ? PopupManagerRegister::Get("Overlay") : nullptr;
@@ -39,7 +54,7 @@ void GameMenuManager::OnClickPlay() {
                          GameMenuManager* m = self.Get();
                          if (!m) return;
                          m->waitingOffer_ = false;
-                         if (m->HasEnoughEnergy()) m->onStartLevel.Invoke();
+                         if (m->HasEnoughEnergy()) m->StartLevel();
                        });
                      });
 }
@@ -48,6 +63,9 @@ void GameMenuManager::Reflect(engine::TypeBuilder<GameMenuManager>& t) {
   t.Base<SceneEntity>();
   t.Field("energyData", &GameMenuManager::energyData)
       .Field("gamePlayConfigs", &GameMenuManager::gamePlayConfigs)
+      .Field("playType", &GameMenuManager::playType)
+      .Field("isFirstPlay", &GameMenuManager::isFirstPlay)
+      .Field("trackingResourceEarnAnalytics", &GameMenuManager::trackingResourceEarnAnalytics)
       .Field("onStartLevel", &GameMenuManager::onStartLevel);
   t.Method("OnClickPlay", &GameMenuManager::OnClickPlay);
 }

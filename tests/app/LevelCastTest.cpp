@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Files.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "framework/data/Data.h"
+#include "framework/data/FileDataService.h"
+#include "framework/data/LocalStorageSettings.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
+#include "shell/popups/PopupManager.h"
 #include "scene/bosses/Bosses.h"
 #include "scene/goal/RockZoneManager.h"
 #include "scene/characters/Kings.h"
@@ -44,6 +51,31 @@ namespace {
 
 /// One shipped level loaded into the gameplay screen and started, as the driver starts it.
 struct ShippedLevel {
+  /// The progress store the level's persistent variables read, in a folder of its own, of a player
+  /// who has met the in-level guides (so none holds the level's time).
+  struct Store {
+    std::filesystem::path dir;
+    Store() {
+      char tmpl[] = "/tmp/level_cast_XXXXXX";
+      dir = mkdtemp(tmpl);
+      engine::DataFolder::SetOverride(dir.string());
+      game::LocalStorageSettings settings;
+      settings.useEncryption = false;
+      game::Data::Initialize(std::make_shared<game::FileDataService>(settings));
+      for (const char* k : {"bomb", "time", "swap"}) {
+        game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
+        game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
+      }
+      for (const char* t : {"level_1_tutorial", "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
+      for (const char* e : {"hidden", "sticky"})
+        game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
+    }
+    ~Store() {
+      game::Data::Initialize(nullptr);
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  } store;
   Engine engine;
   GameObject* level = nullptr;
   game::LevelNormal* normal = nullptr;
@@ -70,6 +102,14 @@ struct ShippedLevel {
       if (autoplay) game::BoardAutoplay::Pump(engine);
       engine.Frame(1 / 60.f);
     }
+  }
+  /// The player declines the revive offer the loss opened: the driver makes the loss final.
+  void DeclineTheRevive() {
+    game::PopupManagerBase* m = game::PopupManagerRegister::Has("GamePlay") ? game::PopupManagerRegister::Get("GamePlay") : nullptr;
+    game::PopupBase* offer = m ? m->Current() : nullptr;
+    EXPECT_NE(offer, nullptr) << "the revive offer";
+    if (offer) offer->Close();
+    Play(0.5f, false);
   }
   GameObject* Find(const std::string& path) {
     GameObject* o = level ? level->Find(path) : nullptr;
@@ -174,8 +214,8 @@ TEST(LevelCast, TrapAttacksOnALoss) {
   const float headGap = std::abs(head->transform().position().x - hero->transform().position().x);
   l.Play(66, false);  // no moves: the time runs out
   ASSERT_TRUE(l.normal->IsLose());
-  // The driver raises the lose's finish once the lose screen is done with.
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  // Declined, the revive offer makes the loss final: the cast answers it.
+  l.DeclineTheRevive();
   l.Play(1.2f, false);
   EXPECT_GT(trap->transform().position().x, startX + 1) << "the trap steps up to its attack post";
   l.Play(1.5f, false);
@@ -200,7 +240,7 @@ TEST(LevelCast, BossWalksOnTheCountdownAndReachesItsLastWaypointWhenTheLevelIsLo
   GameObject* body = l.Find("BossHit/Boss");
   const Vec2 lastPoint = l.Find("BossHit/Waypoints/W3")->transform().position();
   EXPECT_GT(body->transform().position().y, lastPoint.y + 1);
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  l.DeclineTheRevive();
   l.Play(1.5f, false);  // the attack, then the move
   EXPECT_LT(std::abs(body->transform().position().y - lastPoint.y), 1.f) << "the boss reached its last waypoint";
 }
@@ -303,7 +343,7 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     // and at its end, once the result has played out (the driver finishes a loss after its screen)
     for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
     EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
-    if (l.normal->IsLose()) l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    if (l.normal->IsLose()) l.DeclineTheRevive();
     l.Play(2.5f, false);
     l.engine.Render();
     EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
@@ -326,7 +366,7 @@ TEST(LevelCast, BotsAnswerTheLoss) {
     ASSERT_TRUE(player && l.normal);
     l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
     ASSERT_TRUE(l.normal->IsLose());
-    l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    l.DeclineTheRevive();
     l.Play(2, false);
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
@@ -437,7 +477,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
       EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_worry.png"));
       l.Play(float(l.normal->levelTime) * 0.25f + 1, false);
       ASSERT_TRUE(l.normal->IsLose());
-      l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+      l.DeclineTheRevive();
       l.Play(2, false);
       EXPECT_EQ(Track0(skeleton), "sad");
     }

@@ -409,6 +409,22 @@ TEST(Shuffle, WhenEveryPieceMakesALineTheFirstGoesAnyway) {
   EXPECT_EQ(boardtest::Invariants(m), "");
 }
 
+TEST(Bomb, TheBombedCellLosesItsTileWhateverTheBreakClipsLength) {
+  for (const float clear : {0.3f, 0.45f, 0.5f, 0.8f}) {
+    SCOPED_TRACE(clear);
+    auto traits = boardtest::Traits();
+    traits[size_t(game::PieceType::Normal)].timeDelayClear = clear;
+    BoardModel m;
+    m.Init(boardtest::Layout({"BGOYV", "GOYBG", "OYBGO", "YBGOY", "VGOBV"}), traits, 9);
+    ASSERT_TRUE(m.HasBackground(2, 2));
+    m.Bomb(m.At(2, 2), 0.5f);
+    for (int i = 0; i < 120; ++i) m.Tick(1.0f / 60);
+    EXPECT_FALSE(m.HasBackground(2, 2)) << "the tile goes at 0.5 s";
+    EXPECT_TRUE(m.HasBackground(1, 2));
+    EXPECT_EQ(boardtest::Invariants(m), "");
+  }
+}
+
 TEST(BusyBoard, ShuffleAndBombDuringAFillOrADragWaitAndLeaveTheBoardWhole) {
   BoardModel m;
   m.Init(boardtest::Layout({"BGOYV", "GOYBG", "OYBGO", "YBGOY", "VGOBV"}), boardtest::Traits(), 9);

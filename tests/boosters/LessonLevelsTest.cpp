@@ -161,12 +161,12 @@ TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesI
   EXPECT_EQ(OpenPopup(), nullptr) << "one guide at a time";
 
   const int32_t stock = time->Count();
-  const float left = Level()->TimeRemaining();
+  const float left = TimeLeft();
   button->HideLevelTutorial();
   Run(0.1);
   EXPECT_FALSE(hand->IsShowing());
   EXPECT_EQ(time->Count(), stock) << "the guided use is free";
-  EXPECT_NEAR(Level()->TimeRemaining(), left + 30, 0.5f);
+  EXPECT_NEAR(TimeLeft(), left + 30, 0.5f);
 
   Win();
   EXPECT_TRUE(game::Data::Get<bool>("booster_time_lesson_done", false));
@@ -340,9 +340,9 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(grid->model().Get(other->Handle())->active);
   EXPECT_EQ(OpenPopup(), nullptr) << "no other guide over the first swap";
-  const float left = Level()->TimeRemaining();
+  const float left = TimeLeft();
   Run(3);
-  EXPECT_EQ(Level()->TimeRemaining(), left) << "the clock waits";
+  EXPECT_EQ(TimeLeft(), left) << "the clock waits";
   Frame("board_tutorial.png");
 
   auto* select = assets().Load<game::PieceSelectEvent>("events/board/piece_select");
@@ -352,7 +352,7 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   EXPECT_FALSE(tutorial->IsShowing());
   EXPECT_TRUE(grid->model().Get(other->Handle())->active);
   Run(1);
-  EXPECT_LT(Level()->TimeRemaining(), left) << "the level goes on";
+  EXPECT_LT(TimeLeft(), left) << "the level goes on";
 
   assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
   Run(2);
@@ -418,13 +418,13 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   Tap(CenterOf(bomb->gameObject()));
   ASSERT_TRUE(Booster("bomb")->IsUsing()) << "the bomb button was tapped";
   EXPECT_TRUE(engine_->ui().inputBlocked());
-  float left = Level()->TimeRemaining();
+  float left = TimeLeft();
   Tap(CenterOf(time->gameObject()));
   Tap(CenterOf(bomb->gameObject()));
   Tap(CenterOf(HomeButton()));
   Run(0.3);
   EXPECT_EQ(Booster("time")->Count(), times) << "the time booster is off in bomb mode";
-  EXPECT_LT(Level()->TimeRemaining(), left + 1);
+  EXPECT_LT(TimeLeft(), left + 1);
   EXPECT_EQ(homes, 1) << "Home is off in bomb mode";
   Frame("bomb_mode_buttons_off.png");
 
@@ -439,11 +439,11 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   EXPECT_FALSE(engine_->ui().inputBlocked());
   Run(1);
   EXPECT_EQ(grid->model().Get(handle), nullptr) << "the chosen piece blew up";
-  left = Level()->TimeRemaining();
+  left = TimeLeft();
   Tap(CenterOf(time->gameObject()));
   Run(0.2);
   EXPECT_EQ(Booster("time")->Count(), times - 1) << "the buttons work again";
-  EXPECT_GT(Level()->TimeRemaining(), left + 20);
+  EXPECT_GT(TimeLeft(), left + 20);
 
   // A level that runs out in bomb mode opens its revive offer with the buttons on.
   Run(5.5);  // the bomb's cooldown

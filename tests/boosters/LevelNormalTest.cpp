@@ -76,11 +76,11 @@ TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
   game::BoosterData* swap = Booster("swap");
   time->ResetDataInLevel();
   swap->ResetDataInLevel();
-  const float before = level->TimeRemaining();
+  const float before = TimeLeft();
   bool finished = false;
   EXPECT_TRUE(time->Use({}, [&] { finished = true; }, false, "gameplay"));
   EXPECT_TRUE(finished);
-  EXPECT_NEAR(level->TimeRemaining(), before + 30, 0.01f);
+  EXPECT_NEAR(TimeLeft(), before + 30, 0.01f);
   EXPECT_EQ(time->Count(), 2);
   EXPECT_FALSE(time->IsUsing());
 

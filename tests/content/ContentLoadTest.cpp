@@ -41,7 +41,7 @@ bool ReadByItsOwnLoader(const std::string& rel) {
 // Sorts content/ into what each loader reads; a file no loader reads is reported.
 std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::string>& problems) {
   std::vector<ContentFile> out;
-  // Image files are read through the Sprite assets that name them.
+  // Image and sound files are read through the Sprite and AudioClip assets that name them.
   std::set<std::string> others, images;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
@@ -69,6 +69,8 @@ std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::s
       f.kind = doc.contains("type") ? Kind::Asset : Kind::Prefab;
       if (doc.value("type", "") == "Sprite" && doc.contains("image") && doc["image"].is_string())
         images.insert(doc["image"].get<std::string>());
+      if (doc.value("type", "") == "AudioClip" && doc.contains("path") && doc["path"].is_string())
+        images.insert(doc["path"].get<std::string>());  // a written sound, read through its clip
     }
     out.push_back(std::move(f));
   }

@@ -16,6 +16,7 @@
 #include "level/driver/GamePlayManager.h"
 #include "level/energy/EnergyData.h"
 #include "level/loading/LevelLoad.h"
+#include "level/ui/LevelHud.h"
 #include "services/analytics/TrackingData.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/time/TimeUtils.h"
@@ -135,6 +136,14 @@ class ShippedLevelTest : public startuptest::StartupTest {
     for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
       if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
     return nullptr;
+  }
+  /// The level's time left: the heads-up countdown's.
+  float TimeLeft() {
+    auto* s = world().GetScene("gameplay");
+    auto* o = s ? s->Find("LevelHud/Clock") : nullptr;
+    auto* clock = o ? o->GetComponent<game::CharacterHealthUI>() : nullptr;
+    EXPECT_NE(clock, nullptr) << "the heads-up clock";
+    return clock ? clock->TimeCurrent() : 0.f;
   }
   game::EnergyData* Energy() { return assets().Load<game::EnergyData>("rewards/owners/energy"); }
   game::GameModeData* Normal() { return assets().Load<game::GameModeData>("level/modes/normal"); }

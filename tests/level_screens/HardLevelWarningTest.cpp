@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/runner/App.h"
 #include "level/screens/WinPopup.h"
+#include "level/ui/LevelHud.h"
 
 namespace {
 
@@ -82,9 +83,17 @@ TEST_F(HardLevelWarningTest, SwitchedOffTheWarningHidesAtOnceAndTheGameGoesOn) {
   EXPECT_FALSE(BoardShown());
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  engine::GameObject* warning = world().GetScene("gameplay")->Find("HardLevelWarning");
+  EXPECT_FALSE(warning->activeSelf()) << "the switch hides the warning itself, not only its board";
   Run(4.0);
   EXPECT_FALSE(BoardShown());
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused()) << "the stopped hide resumes nothing twice";
+
+  // Hidden, it still hears the switch: on again, the next hard level warns.
+  assets().Load<game::BoolVariable>("variables/hard_level_animation")->SetValue(true);
+  EXPECT_TRUE(warning->activeSelf());
+  warning->GetComponent<game::LevelHardWarringUI>()->ShowFor(10);
+  EXPECT_TRUE(BoardShown());
 }
 
 TEST_F(HardLevelWarningTest, AHardLevelsWinPaysTheHardBonus) {

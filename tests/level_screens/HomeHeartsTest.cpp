@@ -60,9 +60,9 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_TRUE(Shown("Plus"));
   EXPECT_EQ(Timer(), MinutesSeconds(Energy()->TimeRemainingToIncrease()));
   const int32_t before = Energy()->TimeRemainingToIncrease();
-  Run(65);
-  EXPECT_EQ(Energy()->TimeRemainingToIncrease(), before - 65) << "the device clock runs with game time";
-  EXPECT_EQ(Timer(), MinutesSeconds(before - 65)) << "the countdown follows it";
+  Run(25);
+  EXPECT_EQ(Energy()->TimeRemainingToIncrease(), before - 25) << "the device clock runs with game time";
+  EXPECT_EQ(Timer(), MinutesSeconds(before - 25)) << "the countdown follows it";
   Shot("home_hearts_countdown.png");
 
   // The interval passes: one heart more and the next interval counts down from the start.

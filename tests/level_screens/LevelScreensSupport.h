@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "level/screens/BonusScreens.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/core/Dispatch.h"
 #include "services/ads/AdsPlatform.h"
@@ -78,6 +79,23 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   void Shot(const std::string& file) {
     engine_->Render();
     ASSERT_TRUE(shots.Save(renderer, file));
+  }
+  /// After a special level's win: opens and claims a bonus level's chest, or takes a pre-win level's
+  /// prize, until its screen has closed; nothing after a plain level's win.
+  void PassTheSpecialScreen() {
+    if (Showing<game::LevelBonusPopup>()) {
+      auto* chest = Screen<game::LevelBonusPopup>();
+      Run(0.8);
+      chest->OpenChest();
+      Run(0.7);
+      chest->Claim();
+      for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
+    }
+    if (Showing<game::LevelPreWinSequencePopup>()) {
+      Run(0.8);
+      Screen<game::LevelPreWinSequencePopup>()->Close();
+      Run(1.0);
+    }
   }
   void WinLevel() {
     game::LevelNormal* level = Level();

@@ -43,14 +43,14 @@ TEST_F(LoseScreenTest, TheRevivePriceRisesInALevelAndStartsAgainInTheNextAttempt
     prices.push_back(Revive()->Price());
     EXPECT_EQ(TextOf(Revive()->gameObject(), "Panel/CoinOption/BuyCoinButton/Price"), std::to_string(Revive()->Price()));
     if (offer == 0) Shot("resurrection_popup.png");
-    const float before = Level()->TimeRemaining();
+    const float before = TimeLeft();
     Tap(CenterOf(Revive()->gameObject()->Find("Panel/CoinOption/BuyCoinButton")));
     Run(0.6);
     EXPECT_FALSE(Showing<game::ResurrectionPopup>());
     EXPECT_FALSE(Paused()) << "resumed after the paid revive";
     EXPECT_TRUE(Level()->IsPlaying()) << "a bought revive keeps the level playing";
     EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
-    EXPECT_GT(Level()->TimeRemaining(), before + 14) << "the free time booster of the revive";
+    EXPECT_GT(TimeLeft(), before + 14) << "the free time booster of the revive";
   }
   EXPECT_EQ(prices, (std::vector<int32_t>{50, 100, 200, 200}));
   EXPECT_EQ(game::UserData::Coin(), 1000 - 550);

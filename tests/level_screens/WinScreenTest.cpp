@@ -1,5 +1,6 @@
-// The win screen from the shipped prefab: what a win pays, that a burst of taps or a late ad reward
-// pays once, the interstitial gate, and the needle that picks the ad's multiplier.
+// The win screen from the shipped prefab: what a win pays (paid when the win was decided), that a
+// burst of taps or a late ad reward pays once, the interstitial gate, and the needle that picks the
+// ad's multiplier.
 #include <gtest/gtest.h>
 
 #include "LevelScreensSupport.h"
@@ -35,36 +36,25 @@ class WinScreenTest : public LevelScreensTest {
   void ToWinScreen() {
     WinLevel();
     Run(0.2);
-    if (Showing<game::LevelBonusPopup>()) {  // a bonus level: its chest comes first
-      auto* chest = Screen<game::LevelBonusPopup>();
-      Run(0.8);
-      chest->OpenChest();
-      Run(0.7);
-      chest->Claim();
-      for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
-    }
-    if (Showing<game::LevelPreWinSequencePopup>()) {  // a pre-win level: its prize comes first
-      Run(0.8);
-      Screen<game::LevelPreWinSequencePopup>()->Close();
-      Run(1.0);
-    }
+    PassTheSpecialScreen();  // a bonus level's chest or a pre-win level's prize comes first
     Run(1.4);
     ASSERT_TRUE(Showing<game::WinPopup>()) << "the win screen follows the win record's delay";
   }
 };
 
-TEST_F(WinScreenTest, AWinPaysPiecesOnOpenAndCoinsAndStarsOnceOnLeaving) {
+TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothingMore) {
   ToLevel();
   game::UserData::SetCoin(100);
   game::UserData::SetStar(4);
   auto* puzzle = assets().Load<game::PuzzleData>("rewards/owners/puzzle");
   const int32_t pieces = puzzle->piece->GetValue();
   ToWinScreen();
-  EXPECT_EQ(puzzle->piece->GetValue(), pieces + 1) << "a normal level's piece comes with the opening";
+  EXPECT_EQ(puzzle->piece->GetValue(), pieces + 1) << "a normal level's piece";
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Coin/Value"), "20");
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Star/Value"), "1");
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Piece/Value"), "1");
-  EXPECT_EQ(game::UserData::Coin(), 100) << "coins wait for the leaving";
+  EXPECT_EQ(game::UserData::Coin(), 120) << "paid when the win was decided";
+  EXPECT_EQ(game::UserData::Star(), 5);
   Run(0.5);
   Shot("win_popup.png");
 
@@ -99,7 +89,7 @@ TEST_F(WinScreenTest, TheAdPaysTheNeedleSlotOnceAndALateTapChangesNothing) {
   EXPECT_TRUE(spin->IsRun()) << "the needle swings once the screen has appeared";
   Win()->OnWatchAdClick();
   Win()->OnNextLevelClick();  // during the wait before the ad: ignored
-  EXPECT_EQ(game::UserData::Coin(), 0);
+  EXPECT_EQ(game::UserData::Coin(), 20) << "the plain win, paid at its decision";
   Run(1.0);  // wait, ad shown, rewarded, hidden
   EXPECT_FALSE(spin->IsRun());
   const int32_t tenths = Win()->MultiplierTenths();

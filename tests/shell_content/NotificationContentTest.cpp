@@ -45,7 +45,7 @@ TEST_F(NotificationContentTest, LeavingWithHeartsMissingPostsTheHeartsFullNotice
 
   auto* energy = assets().Load<game::EnergyData>("rewards/owners/energy");
   ASSERT_NE(energy, nullptr);
-  ASSERT_GE(energy->timeIncrease, 600) << "a heart refills in minutes, not seconds";
+  ASSERT_EQ(energy->timeIncrease, 60) << "a heart a minute";
   energy->SetCount(energy->Max() - 3);
   game::App::NotifyApplicationFocus(false);
   RunUntil(Now() + 0.1);
