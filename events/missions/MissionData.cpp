@@ -207,11 +207,12 @@ std::vector<MissionData*> MissionSource::GetRandomMissions(EMissionType type, in
   return drawn;
 }
 
-MissionData* MissionSource::GetRandom(const std::vector<MissionData*>& list, const std::vector<MissionData*>& ignore) {
-  if (list.empty()) return nullptr;
+MissionData* MissionSource::GetRandom(const std::vector<MissionData*>& listData,
+                                      const std::vector<MissionData*>& listIgnore) {
+  if (listData.empty()) return nullptr;
   std::vector<MissionData*> candidates;
-  for (MissionData* m : list) {
-    if (!m || std::find(ignore.begin(), ignore.end(), m) != ignore.end()) continue;
+  for (MissionData* m : listData) {
+    if (!m || std::find(listIgnore.begin(), listIgnore.end(), m) != listIgnore.end()) continue;
     if (std::find(candidates.begin(), candidates.end(), m) == candidates.end()) candidates.push_back(m);
   }
   if (candidates.empty()) return nullptr;
@@ -311,9 +312,20 @@ void MissionSource::LoadFromFile() {
   for (const MissionListData& entry : *doc.missionLists) {
     if (entry.Id.empty()) continue;
     std::vector<MissionData*> missions;
-    for (const std::string& mid : entry.missionsId)
-      if (!mid.empty())
-        if (MissionData* m = GetById(mid)) missions.push_back(m);
+    bool vanished = false;
+    for (const std::string& mid : entry.missionsId) {
+      if (mid.empty()) continue;
+      if (MissionData* m = GetById(mid))
+        missions.push_back(m);
+      else
+        vanished = true;
+    }
+    if (vanished) {
+      // A short list would stand for the rest of the day: the rule draws again instead.
+      spdlog::warn("[MissionSource] {}: the stored picks of '{}' name missions no longer in the pool; drawn anew", id,
+                   entry.Id);
+      continue;
+    }
     const MissionConfig* rule = FindConfig(entry.Id);
     auto store = [&] {
       for (auto& [key, list] : missionListsById_)

@@ -132,7 +132,7 @@ class MissionSource : public EntityAsset {
   const std::vector<MissionData*>& GetByType(EMissionType type);
   std::vector<MissionData*> Get(const std::string& missionId, EMissionType type, int32_t count);
   std::vector<MissionData*> GetRandomMissions(EMissionType type, int32_t count);
-  static MissionData* GetRandom(const std::vector<MissionData*>& list, const std::vector<MissionData*>& ignore);
+  static MissionData* GetRandom(const std::vector<MissionData*>& listData, const std::vector<MissionData*>& listIgnore);
   static std::vector<RewardData*> PickRandomRewards(const std::vector<engine::AssetRef<RewardData>>* source,
                                                     int32_t count);
 

@@ -236,7 +236,7 @@ void GlamRushData::ResetAll() {
 }
 
 void GlamRushData::Reflect(engine::TypeBuilder<GlamRushData>& t) {
-  t.Base<EntityAsset>();
+  t.Base<LevelRaceData>();
   t.Field("isShow", &GlamRushData::isShow)
       .Field("reward", &GlamRushData::reward)
       .Field("isFirstShowInNewDay", &GlamRushData::isFirstShowInNewDay)

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
 #include "framework/runner/App.h"
@@ -45,9 +47,13 @@ void RaceAnalytics::Closed() const {
   if (FeatureCloseEvent* e = featureCloseEvent.Get()) e->Raise(FeatureCloseInfo{kFeature});
 }
 
-PopupManagerBase* RacePopupManager(const engine::AssetRef<StringVariable>& sceneName) {
+EPopupManagerType RacePopupManagerType(const engine::AssetRef<StringVariable>& sceneName) {
   const bool gameplay = sceneName && sceneName->GetValue() == "gameplay";
-  const EPopupManagerType type = gameplay ? EPopupManagerType::GamePlay : EPopupManagerType::Menu;
+  return gameplay ? EPopupManagerType::GamePlay : EPopupManagerType::Menu;
+}
+
+PopupManagerBase* RacePopupManager(const engine::AssetRef<StringVariable>& sceneName) {
+  const EPopupManagerType type = RacePopupManagerType(sceneName);
   return PopupManagerRegister::Has(PopupManagerName(type)) ? PopupManagerRegister::Get(type) : nullptr;
 }
 
@@ -217,6 +223,8 @@ void GlamRushPopup::BeforeShow(const std::any& data) {
       if (me && me->IsPlaying()) add(myPlayerTemplate.Get(), me);
     }
   }
+  // The points are UI objects: their places are known once the popup has been laid out.
+  if (engine::Engine* e = engine::Engine::Current()) e->ui().Layout();
   if (GlamRushPlayerPointUI* point = pointCurrentCache_.Get()) {
     for (const auto& r : listPlayer_) {
       GlamRushPlayerUI* p = r.Get();

@@ -43,7 +43,9 @@ struct RaceAnalytics {
   void Closed() const;
 };
 
-/// "GamePlay" while the gameplay scene is open, "Menu" otherwise.
+/// GamePlay while the gameplay scene is open, Menu otherwise.
+EPopupManagerType RacePopupManagerType(const engine::AssetRef<StringVariable>& sceneName);
+/// The manager of RacePopupManagerType, or nullptr.
 PopupManagerBase* RacePopupManager(const engine::AssetRef<StringVariable>& sceneName);
 
 class GlamRushPlayerUI : public SceneEntity {
@@ -268,6 +270,7 @@ class GlamRushStartPopup : public PopupUI, public IRaceIntroduction {
   bool IsStart = false;
 
   bool IsInGamePlay() const;
+  EPopupManagerType popupManagerType() const { return RacePopupManagerType(sceneName); }
   void OnStart();
   bool IsJoining() const override { return IsStart; }
 
@@ -310,6 +313,7 @@ class GlamRushLoadingPopup : public PopupUI {
   engine::ObjectRef<engine::GameObject> playerGroup;
 
   bool IsInGamePlay() const;
+  EPopupManagerType popupManagerType() const { return RacePopupManagerType(sceneName); }
   void OnLoadingComplete();
   void OnContinue();
   const std::vector<engine::Ref<GlamRushPlayerJoinAnimation>>& Icons() const { return listPlayerIcon_; }

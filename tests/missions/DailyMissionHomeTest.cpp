@@ -149,6 +149,7 @@ TEST_F(DailyHomeTest, TheSamePicksComeBackAfterARestartAndMidnightDrawsAgain) {
   for (auto* r : Pool()->GetMissionData()[0]->Rewards()) firstRewards.push_back(r->id);
   Pool()->GetMissionData()[0]->variable->SetCount(1);
 
+  Data::Save();  // as the program does when it loses focus or quits
   Restart();
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;

@@ -52,9 +52,10 @@ class PoolTest : public datatest::DataEngineTest {
   }
 
   /// A pool "pool" with these pick rules over the six missions.
-  game::MissionSource* Pool(const nlohmann::json& configs, const std::string& type = "MissionSource") {
-    WriteAsset("m/pool", {{"type", type}, {"id", "pool"}, {"isReset", "m/reset"},
-                          {"listData", {"m/e1", "m/e2", "m/e3", "m/n1", "m/n2", "m/h1"}}, {"configs", configs}});
+  game::MissionSource* Pool(const std::vector<nlohmann::json>& configs) {
+    WriteAsset("m/pool", {{"type", "MissionSource"}, {"id", "pool"}, {"isReset", "m/reset"},
+                          {"listData", {"m/e1", "m/e2", "m/e3", "m/n1", "m/n2", "m/h1"}},
+                          {"configs", nlohmann::json(configs)}});
     return assets().Load<game::MissionSource>("m/pool");
   }
   static nlohmann::json Rule(const std::string& id, const std::string& kind, int count, bool random = false,
@@ -88,11 +89,12 @@ class PoolTest : public datatest::DataEngineTest {
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{.contentRoot = content_.string()});
     runner_ = game::App::Create(engine_->world());
   }
-  bool Logged(const std::string& part) const {
-    for (const auto& line : log->last_formatted())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
+  int LogCount(const std::string& part) const {
+    int n = 0;
+    for (const auto& line : log->last_formatted()) n += line.find(part) != std::string::npos ? 1 : 0;
+    return n;
   }
+  bool Logged(const std::string& part) const { return LogCount(part) > 0; }
 
   game::DateTime now;
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log;

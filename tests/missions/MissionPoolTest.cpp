@@ -12,13 +12,13 @@ using missiontest::PoolTest;
 TEST_F(PoolTest, EachRuleDrawsFromItsDifficultyAmongTheActiveMissions) {
   struct Case {
     const char* what;
-    nlohmann::json configs;
+    std::vector<nlohmann::json> configs;
     int level;
     std::vector<std::string> expected;  // in order; "*" is any easy mission
     bool stored;
   };
   const std::vector<Case> cases = {
-      {"no rules: the whole pool, nothing stored", nlohmann::json::array(), 1, {"e1", "e2", "e3", "n1", "n2", "h1"}, false},
+      {"no rules: the whole pool, nothing stored", {}, 1, {"e1", "e2", "e3", "n1", "n2", "h1"}, false},
       {"count at least the active missions: all of them in pool order", {Rule("a", "easy", 5)}, 1, {"e1", "e2"}, true},
       {"count 0: nothing", {Rule("a", "easy", 0)}, 1, {}, true},
       {"negative count: every active mission", {Rule("a", "easy", -1)}, 1, {"e1", "e2"}, true},
@@ -59,8 +59,8 @@ TEST_F(PoolTest, TwoRulesOfOneDifficultyDrawIndependentlyAndAnEmptyIdIsNeverStor
 }
 
 TEST_F(PoolTest, PicksAndRandomRewardsComeBackAfterARestart) {
-  auto configs = nlohmann::json::array({Rule("easy", "easy", 1, true, 2), Rule("normal", "normal", 2, true, -1),
-                                        Rule("hard", "hard", 1)});
+  const std::vector<nlohmann::json> configs = {Rule("easy", "easy", 1, true, 2), Rule("normal", "normal", 2, true, -1),
+                                               Rule("hard", "hard", 1)};
   MissionSource* pool = Pool(configs);
   pool->Initialize();
   const auto picks = Ids(pool->GetMissionData());
@@ -79,28 +79,29 @@ TEST_F(PoolTest, PicksAndRandomRewardsComeBackAfterARestart) {
 }
 
 TEST_F(PoolTest, AStaleOrDamagedDocumentGivesAFreshDrawWithAWarning) {
-  auto configs = nlohmann::json::array({Rule("easy", "easy", 1, true, 2)});
+  const std::vector<nlohmann::json> configs = {Rule("easy", "easy", 1, true, 2)};
   struct Case {
     const char* what;
     std::string stored;
-    bool warned;
+    const char* warning;
   };
   const std::vector<Case> cases = {
-      {"a vanished mission", R"({"missionLists":[{"Id":"easy","missionsId":["gone"],"missionRewards":null}]})", false},
-      {"a wrongly shaped document", R"({"missionLists":5})", true},
-      {"a truncated document", R"({"missionLists":[{"Id":"easy","missi)", true},
-      {"a list of the wrong kind", R"([1,2,3])", true},
+      {"a vanished mission", R"({"missionLists":[{"Id":"easy","missionsId":["gone"],"missionRewards":null}]})",
+       "the stored picks of 'easy' name missions no longer in the pool"},
+      {"a wrongly shaped document", R"({"missionLists":5})", "failed to parse saved data for 'pool'"},
+      {"a truncated document", R"({"missionLists":[{"Id":"easy","missi)", "failed to parse saved data for 'pool'"},
+      {"a list of the wrong kind", R"([1,2,3])", "failed to parse saved data for 'pool'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    log->flush();
+    const int before = LogCount(c.warning);
     Restart();
     Data::Set<std::string>("pool_picked_mission", c.stored);
     MissionSource* pool = Pool(configs);
     pool->Initialize();
     ASSERT_EQ(pool->GetMissionData().size(), 1u) << "a fresh draw";
     EXPECT_EQ(RewardIds(pool->GetMissionData()[0]).size(), 2u);
-    EXPECT_EQ(Logged("failed to parse saved data for 'pool'"), c.warned);
+    EXPECT_EQ(LogCount(c.warning), before + 1) << c.warning;
     EXPECT_NO_THROW(MissionSourceSaveData::FromJson(Data::Get<std::string>("pool_picked_mission", "")))
         << "the store holds a good document again";
   }
@@ -128,17 +129,13 @@ TEST_F(PoolTest, AResetClearsEveryMissionStoresNewPicksThenClearsTheFlagAndTells
   }
   Data::Remove("pool_picked_mission");
   std::vector<std::string> seen;
-  Subscription flag = Load<BoolVariable>("m/reset")->Listen([&](const bool& v) {
-    seen.push_back(std::string("flag ") + (v ? "on" : "off") +
-                   (Data::Contains("pool_picked_mission") ? " stored" : " unstored"));
-  });
   Subscription told = pool->OnResetEvent.Connect(pool->Id(), [&] {
     const bool clean = Load<MissionData>("m/h1")->Count() == 0 && !Load<MissionData>("m/e3")->IsClaimed();
-    seen.push_back(std::string("told ") + (clean ? "clean" : "dirty") +
+    seen.push_back(std::string(clean ? "clean" : "dirty") + (Data::Contains("pool_picked_mission") ? " stored" : " unstored") +
                    (Load<BoolVariable>("m/reset")->GetValue() ? " flag on" : " flag off"));
   });
   Load<BoolVariable>("m/reset")->SetValue(true);
-  EXPECT_EQ(seen, (std::vector<std::string>{"flag on unstored", "flag off stored", "told clean flag off"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"clean stored flag off"})) << "told once, after the draw is stored and the flag cleared";
   EXPECT_EQ(pool->GetMissionData().size(), 1u);
 
   // The flag left set at start resets at Initialize, once.

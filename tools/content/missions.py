@@ -174,7 +174,7 @@ def bar(path, name, pos, size, fill_key):
 def mission_row():
     r = ROW
     # Claim while the mission can be claimed, Go otherwise; the check mark once it is claimed.
-    buttons = obj("Buttons", [rt((1, 0.5), (1, 0.5), (-110, -10), (200, 100)),
+    buttons = obj("Buttons", [rt((1, 0.5), (1, 0.5), (-100, 0), (180, 96)),
                               {"type": "ButtonActiveUI", "groupActive": r + "Buttons/Claim", "groupDeactive": r + "Buttons/Go"}], [
         obj("Go", [rt(*FULL), image("sprites/missions/button_blue", raycast=True),
                    button([call(r[:-1], "DailyMissionElementUI", "GoToLink")])],
@@ -199,19 +199,19 @@ def mission_row():
          "collectActiveUI": r + "Buttons", "completeActiveUI": r + "State"},
     ], [
         obj("Icon", [rt((0, 0.5), (0, 0.5), (90, 0), (120, 120)), image("sprites/missions/icon_play")]),
-        obj("Description", [rt((0, 1), (1, 1), (-30, -50), (-420, 70)),
+        obj("Description", [rt((0, 1), (0, 1), (160, -50), (460, 70), pivot=(0, 0.5)),
                             text("", 40, BROWN, align="MiddleLeft"), localized()]),
-        obj("Bar", [rt((0, 0), (0, 0), (360, 62), (340, 46)), image("sprites/missions/bar_back", sliced=True)], [
+        obj("Bar", [rt((0, 0), (0, 0), (300, 62), (280, 46)), image("sprites/missions/bar_back", sliced=True)], [
             obj("Fill", [rt((0, 0), (1, 1), (0, 0), (-10, -10)),
                          image("sprites/missions/bar_fill", imageType="Filled", fillAmount=0)]),
             obj("Count", [rt(*FULL), text("0/0", 32, "#ffffff", outline=3, outline_color="#5a351b")])]),
-        obj("Rewards", [rt((0, 0), (0, 0), (610, 62), (200, 80)),
+        obj("Rewards", [rt((0, 0), (0, 0), (538, 70), (176, 90)),
                         {"type": "RewardGroupUI", "template": r + "Rewards/Template", "content": r + "Rewards/Content",
                          "onCollectRewardEvent": "rewards/events/collect_reward", "timeNextToCreate": 0.1}], [
-            obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (90, 80)),
-                             {"type": "LayoutElement", "preferredWidth": 90, "preferredHeight": 80},
+            obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (84, 84)),
+                             {"type": "LayoutElement", "preferredWidth": 84, "preferredHeight": 84},
                              {"type": "RewardUI", "icon": r + "Rewards/Template/Icon", "txtValue": r + "Rewards/Template/Value"}], [
-                obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 8), (70, 70)), image("sprites/rewards/coin", preserveAspect=True)]),
+                obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 10), (64, 64)), image("sprites/rewards/coin", preserveAspect=True)]),
                 obj("Value", [rt((0, 0), (1, 0), (0, 4), (0, 36), pivot=(0.5, 0)),
                               text("", 28, "#ffffff", outline=3, outline_color="#5a351b")])], active=False),
             obj("Content", [rt(*FULL), {"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": "MiddleCenter",
@@ -225,27 +225,27 @@ def mission_row():
 def marker_template():
     m = P + "Weekly/MarkerTemplate/"
     return obj("MarkerTemplate", [
-        rt((0.5, 0.5), (0.5, 0.5), (0, 0), (150, 150)),
+        rt((0.5, 0.5), (0.5, 0.5), (0, 0), (110, 200)),
         {"type": "DailyMissionWeeklyElementUI", "GroupGiftActiveUI": m + "Gift", "effect": m + "Glow",
          "claimActiveUI": m + "Reached", "collectActiveUI": m + "Open", "iconUI": m + "Gift/Icon",
-         "iconDeactiveUI": m + "Opened/Icon", "txtCount": m + "Count", "stringTextCountFormat": "{0}",
+         "iconDeactiveUI": m + "Gift/Opened/Icon", "txtCount": m + "Count", "stringTextCountFormat": "{0}",
          "chestRewardUI": m + "Content"},
     ], [
-        obj("Glow", [rt((0.5, 0.5), (0.5, 0.5), (0, 10), (200, 200)), image("sprites/missions/marker_glow")], active=False),
-        obj("Gift", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": m + "Gift/Icon", "groupDeactive": m + "Opened"}], [
-            obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 14), (110, 110)), image("sprites/rewards/chest", raycast=True,
+        obj("Glow", [rt((0.5, 0.5), (0.5, 0.5), (0, 58), (170, 170)), image("sprites/missions/marker_glow")], active=False),
+        obj("Gift", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": m + "Gift/Icon", "groupDeactive": m + "Gift/Opened"}], [
+            obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 58), (92, 92)), image("sprites/rewards/chest", raycast=True,
                                                                                   preserveAspect=True),
                          button([call(m[:-1], "DailyMissionWeeklyElementUI", "Claim"),
                                  call(m + "Content", "ChestRewardUI", "Open")])]),
             obj("Opened", [rt(*FULL)], [
-                obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 14), (110, 110)),
+                obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 58), (92, 92)),
                              image("sprites/rewards/chest", color="#7f7f7fb0", preserveAspect=True)]),
-                obj("Check", [rt((0.5, 0.5), (0.5, 0.5), (30, 0), (60, 60)), image("sprites/missions/check")])],
+                obj("Check", [rt((0.5, 0.5), (0.5, 0.5), (26, 40), (50, 50)), image("sprites/missions/check")])],
                 active=False)]),
         obj("Reached", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": m + "Reached/Yes", "groupDeactive": m + "Reached/No"}], [
-            obj("Yes", [rt((0.5, 0), (0.5, 0), (0, 4), (96, 44)), image("sprites/missions/button_green")]),
-            obj("No", [rt((0.5, 0), (0.5, 0), (0, 4), (96, 44)), image("sprites/missions/bar_back", sliced=True)])]),
-        obj("Count", [rt((0.5, 0), (0.5, 0), (0, 4), (96, 44)), text("0", 30, "#ffffff", outline=3, outline_color="#5a351b")]),
+            obj("Yes", [rt((0.5, 0.5), (0.5, 0.5), (0, -52), (90, 42)), image("sprites/missions/button_green")]),
+            obj("No", [rt((0.5, 0.5), (0.5, 0.5), (0, -52), (90, 42)), image("sprites/missions/bar_back", sliced=True)])]),
+        obj("Count", [rt((0.5, 0.5), (0.5, 0.5), (0, -52), (90, 42)), text("0", 28, "#ffffff", outline=3, outline_color="#5a351b")]),
         obj("Open", [rt(*FULL), {"type": "ButtonActiveUI"}]),
         chest_content(),
     ], active=False)
@@ -254,7 +254,7 @@ def marker_template():
 def chest_content():
     """The chest's content row, shown while the chest is open (a tap on it)."""
     m = P + "Weekly/MarkerTemplate/"
-    return obj("Content", [rt((0.5, 0), (0.5, 0), (0, -6), (440, 130), pivot=(0.5, 1)),
+    return obj("Content", [rt((0.5, 0.5), (0.5, 0.5), (0, -76), (440, 130), pivot=(0.5, 1)),
                            {"type": "ChestRewardUI", "template": m + "Content/Row/Template",
                             "content": m + "Content/Row/Items", "onCollectRewardEvent": "rewards/events/collect_reward",
                             "timeNextToCreate": 0.1}], [obj("Row", [rt(*FULL), image("sprites/popups/body_frame", sliced=True)], [
@@ -282,12 +282,11 @@ def weekly():
         obj("Title", [rt((0, 1), (0, 1), (30, -40), (420, 60), pivot=(0, 0.5)),
                       text("daily_mission_weekly_title", 40, BROWN, align="MiddleLeft"), localized()]),
         obj("Timer", [rt((1, 1), (1, 1), (-30, -40), (300, 56), pivot=(1, 0.5)), text("--:--", 36, "#2f7fd6", align="MiddleRight"),
-                      {"type": "TimerUI", "txtTime": w + "Timer", "characterDay": "d ", "characterHour": "h ",
-                       "characterMinute": "m"}]),
-        obj("Bar", [rt((0.5, 0.5), (0.5, 0.5), (0, 10), (720, 44)), image("sprites/missions/bar_back", sliced=True)], [
+                      {"type": "TimerUI", "initOnStart": False, "txtTime": w + "Timer", "characterSpace": " "}]),
+        obj("Bar", [rt((0.5, 0.5), (0.5, 0.5), (0, -40), (700, 40)), image("sprites/missions/bar_back", sliced=True)], [
             obj("Fill", [rt((0, 0), (1, 1), (0, 0), (-10, -10)),
                          image("sprites/missions/bar_fill", imageType="Filled", fillAmount=0)])]),
-        obj("Markers", [rt((0.5, 0.5), (0.5, 0.5), (0, 10), (720, 44))]),
+        obj("Markers", [rt((0.5, 0.5), (0.5, 0.5), (0, -40), (700, 40))]),
         marker_template(),
     ])
 
@@ -304,7 +303,7 @@ def popup():
         obj("DayTitle", [rt((0, 1), (0, 1), (70, -135), (460, 60), pivot=(0, 0.5)),
                          text("daily_mission_new_in", 36, BROWN, align="MiddleLeft"), localized()]),
         obj("DayTimer", [rt((1, 1), (1, 1), (-70, -135), (300, 60), pivot=(1, 0.5)), text("--:--", 40, "#2f7fd6", align="MiddleRight"),
-                         {"type": "TimerUI", "txtTime": P + "DayTimer"}]),
+                         {"type": "TimerUI", "initOnStart": False, "txtTime": P + "DayTimer"}]),
         weekly(),
         obj("List", [rt((0.5, 1), (0.5, 1), (0, -500), (860, 920), pivot=(0.5, 1)),
                      image("sprites/white_square", color="#00000000", raycast=True), {"type": "Mask"},
@@ -312,7 +311,7 @@ def popup():
                       "movementType": "Elastic"}], [
             obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
                             {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": "UpperCenter",
-                             "padding": {"left": 0, "right": 0, "top": 6, "bottom": 6},
+                             "padding": [0, 0, 6, 6],
                              "childControlWidth": False, "childControlHeight": False,
                              "childForceExpandWidth": False, "childForceExpandHeight": False},
                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
@@ -343,7 +342,7 @@ write("prefabs/popups/daily_mission_popup", popup())
 
 def home_button():
     return obj("DailyMissionButton", [
-        rt((0, 1), (0, 1), (40, -200), (180, 220), pivot=(0, 1)),
+        rt((0, 1), (0, 1), (30, -640), (180, 220), pivot=(0, 1)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "DailyMissionButton", "OnClick")]),
         {"type": "DailyMissionButton", "id": "daily_mission_button", "popupType": "Menu",
@@ -355,18 +354,18 @@ def home_button():
         obj("Look", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": "Look/Unlocked", "groupDeactive": "Look/Locked"}], [
             obj("Unlocked", [rt(*FULL)], [
                 obj("Back", [rt((0.5, 1), (0.5, 1), (0, 0), (170, 170), pivot=(0.5, 1)), image("sprites/missions/home_button")]),
-                obj("Icon", [rt((0.5, 1), (0.5, 1), (0, -30), (100, 100), pivot=(0.5, 1)), image("sprites/missions/icon_streak")]),
+                obj("Icon", [rt((0.5, 1), (0.5, 1), (0, -24), (110, 110), pivot=(0.5, 1)), image("sprites/rewards/chest", preserveAspect=True)]),
                 obj("Label", [rt((0.5, 1), (0.5, 1), (0, -124), (170, 44), pivot=(0.5, 1)),
                               text("daily_mission_button", 30, "#ffffff", outline=4, outline_color="#a8501a"), localized("outline")]),
                 obj("Timer", [rt((0.5, 0), (0.5, 0), (0, 0), (190, 48), pivot=(0.5, 0)), image("sprites/rewards/counter_back", sliced=True),
-                              {"type": "TimerUI", "txtTime": "Look/Unlocked/Timer/Text"}], [
+                              {"type": "TimerUI", "initOnStart": False, "txtTime": "Look/Unlocked/Timer/Text"}], [
                     obj("Text", [rt(*FULL), text("--:--", 30, "#ffffff")])]),
                 obj("Dot", [rt((1, 1), (1, 1), (-12, -8), (48, 48)), image("sprites/missions/dot")], active=False),
             ]),
             obj("Locked", [rt(*FULL)], [
                 obj("Back", [rt((0.5, 1), (0.5, 1), (0, 0), (170, 170), pivot=(0.5, 1)), image("sprites/missions/home_button_locked")]),
                 obj("Icon", [rt((0.5, 1), (0.5, 1), (0, -30), (100, 100), pivot=(0.5, 1)),
-                             image("sprites/missions/icon_streak", color="#9a948cff")]),
+                             image("sprites/rewards/chest", color="#9a948cff", preserveAspect=True)]),
                 obj("Level", [rt((0.5, 0), (0.5, 0), (0, 0), (190, 48), pivot=(0.5, 0)),
                               text("", 30, "#ffffff", outline=3, outline_color="#5f5a54"), localized("outline")]),
             ], active=False),

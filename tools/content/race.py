@@ -145,7 +145,7 @@ def name_path(name):
 # ---- race popup ----
 
 P = "Panel/"
-TRACK = [(-250, -560), (200, -400), (-200, -180), (230, 40), (-180, 250), (120, 430)]
+TRACK = [(-250, -540), (200, -380), (-200, -170), (230, 30), (-180, 220), (120, 400)]
 points = []
 for i, (x, y) in enumerate(TRACK):
     path = P + "Track/Point%d/" % i
@@ -157,11 +157,12 @@ for i, (x, y) in enumerate(TRACK):
             obj("Number", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (80, 60)),
                            text(str(i) if i else "\u25b6", 40, "#a8501a", best_fit=False)])] +
             ([obj("Goal", [rt((0.5, 0.5), (0.5, 0.5), (0, 70), (110, 110)), image(S + "flag")])] if is_goal else [])),
-        obj("Board", [rt((0.5, 0.5), (0.5, 0.5), (0, 120), (360, 110)), image(S + "board", sliced=True, raycast=True),
+        # A tap on the point shows its speech board above it; a tap elsewhere hides it.
+        obj("Board", [rt(*FULL), image("sprites/white_square", color="#00000000", raycast=True),
                       button([call(path + "Board", "BroadMessage", "ShowBroadMessage")]),
                       {"type": "BroadMessage", "broad": path + "Board/Bubble", "txtMessage": path + "Board/Bubble/Text"}],
-            [obj("Bubble", [rt(*FULL)], [obj("Text", [rt((0, 0), (1, 1), (0, 0), (-24, -16)),
-                                                      text("", 28, BROWN, min_size=16), localized()])])]),
+            [obj("Bubble", [rt((0.5, 0.5), (0.5, 0.5), (0, 110), (380, 110)), image(S + "board", sliced=True)],
+                 [obj("Text", [rt((0, 0), (1, 1), (0, 0), (-24, -16)), text("", 28, BROWN, min_size=16), localized()])])]),
     ]))
 AVATAR_PARENT = P + "Track/"
 race_panel = [
@@ -176,8 +177,8 @@ race_panel = [
         label("StepLabel", "race_step", (200, -30), (380, 60), 36),
         obj("Step", [rt((0.5, 1), (0.5, 1), (200, -90), (380, 70)), text("0/5", 52, "#2f7fd6")]),
     ]),
-    obj("Timer", [rt((0.5, 1), (0.5, 1), (0, -320), (420, 56)), image("sprites/rewards/counter_back", sliced=True),
-                  {"type": "TimerUI", "txtTime": P + "Timer/Text"}],
+    obj("Timer", [rt((0.5, 1), (0.5, 1), (0, -262), (360, 52)), image("sprites/rewards/counter_back", sliced=True),
+                  {"type": "TimerUI", "initOnStart": False, "txtTime": P + "Timer/Text"}],
         [obj("Text", [rt(*FULL), text("--:--", 34, "#ffffff")])]),
     obj("Track", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (900, 1300))], points + [
         obj("Players", [rt(*FULL)]),
@@ -258,7 +259,7 @@ start = popup_root("GlamRushStartPopup", {
         obj("Icon", [rt((0, 0.5), (0, 0.5), (20, 0), (90, 90)), image("sprites/rewards/coin")]),
         obj("Amount", [rt((0, 0), (1, 1), (40, 0), (-120, 0)), text("10000", 52, "#ffffff")])]),
     obj("Timer", [rt((0.5, 1), (0.5, 1), (0, -730), (420, 56)), image("sprites/rewards/counter_back", sliced=True),
-                  {"type": "TimerUI", "txtTime": P + "Timer/Text"}],
+                  {"type": "TimerUI", "initOnStart": False, "txtTime": P + "Timer/Text"}],
         [obj("Text", [rt(*FULL), text("--:--", 34, "#ffffff")])]),
     big_button("StartButton", "race_start", (0, 100), "OnStart", "GlamRushStartPopup"),
 ], size=(880, 1000))
@@ -290,7 +291,7 @@ losing = popup_root("GlamRushLosingPopup", {
     close_button("GlamRushLosingPopup"),
     label("Text", "race_losing_text", (0, -260), (780, 160), 42),
     obj("Timer", [rt((0.5, 1), (0.5, 1), (0, -420), (420, 70)), image("sprites/rewards/counter_back", sliced=True),
-                  {"type": "TimerUI", "txtTime": P + "Timer/Text"}],
+                  {"type": "TimerUI", "initOnStart": False, "txtTime": P + "Timer/Text"}],
         [obj("Text", [rt(*FULL), text("--:--", 44, "#ffffff")])]),
     big_button("OkButton", "race_ok", (0, 90), "Close", "GlamRushLosingPopup"),
 ], size=(860, 720))
@@ -308,7 +309,7 @@ write("prefabs/popups/glam_rush_stop_popup", stop)
 
 def home_button():
     return obj("GlamRushButton", [
-        rt((0, 1), (0, 1), (40, -440), (180, 220), pivot=(0, 1)),
+        rt((0, 1), (0, 1), (30, -890), (180, 220), pivot=(0, 1)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "GlamRushButton", "OnClick")]),
         {"type": "GlamRushButton", "id": "glam_rush_button", "popupType": "Menu", "onOpenEvent": E + "open_popup",
@@ -325,7 +326,7 @@ def home_button():
                 obj("Label", [rt((0.5, 1), (0.5, 1), (0, -124), (170, 44), pivot=(0.5, 1)),
                               text("race_button", 30, "#ffffff", outline=4, outline_color="#1b4f8f"), localized("outline")]),
                 obj("Timer", [rt((0.5, 0), (0.5, 0), (0, 0), (190, 48), pivot=(0.5, 0)),
-                              image("sprites/rewards/counter_back", sliced=True), {"type": "TimerUI", "txtTime": "Look/Unlocked/Timer/Text"}],
+                              image("sprites/rewards/counter_back", sliced=True), {"type": "TimerUI", "initOnStart": False, "txtTime": "Look/Unlocked/Timer/Text"}],
                     [obj("Text", [rt(*FULL), text("--:--", 30, "#ffffff")])]),
                 obj("Join", [rt((0.5, 0), (0.5, 0), (0, 0), (190, 48), pivot=(0.5, 0)), image("sprites/missions/button_green", sliced=True)],
                     [obj("Text", [rt(*FULL), text("race_join", 30, "#ffffff", outline=3, outline_color="#1f6a18"), localized("outline")])]),
