@@ -6,44 +6,30 @@
 #include "engine/ui/Graphic.h"
 #include "events/missions/DailyMissionScreens.h"
 #include "framework/data/Data.h"
-#include "level_screens/LevelScreensSupport.h"
+#include "HomeFixture.h"
 #include "ui/wallet/UserData.h"
 
 using namespace game;
 
 namespace {
 
-class DailyHomeTest : public levelscreens::LevelScreensTest {
+class DailyHomeTest : public missiontest::HomeTest {
  protected:
-  void ToHome() {
-    ToMenu();
-    engine_->SetRenderer(&renderer);
-    engine_->drawFrames = false;
-    Run(0.5);
-  }
-  engine::GameObject* Button() { return world().GetScene("menu")->Find("Canvas/DailyMissionButton"); }
+  engine::GameObject* Button() { return HomeObject("DailyMissionButton"); }
   bool Shown(const std::string& path) {
     engine::GameObject* o = Button()->Find(path);
     return o && o->activeInHierarchy();
   }
-  PopupManagerBase* Menu() { return PopupManagerRegister::Get("Menu"); }
   DailyMissionPopup* Popup() { return Menu()->GetPopup<DailyMissionPopup>(); }
   bool PopupShowing() { return Popup() && Popup()->gameObject()->activeInHierarchy(); }
   DailyMissionSource* Pool() { return assets().Load<DailyMissionSource>("events/missions/daily_missions"); }
   DailyMissionWeeklyUI* Weekly() { return Popup()->gameObject()->Find("Panel/Weekly")->GetComponent<DailyMissionWeeklyUI>(); }
   MissionElementUI* Row(size_t i) { return Popup()->Items().at(i).Get(); }
-  void ReachLevel(int level) {
-    assets().Load<IntVariable>("variables/level_current")->SetValue(level);
-    Button()->SetActive(false);
-    Button()->SetActive(true);
-    Run(0.1);
-  }
+  void ReachLevel(int level) { HomeTest::ReachLevel(level, "DailyMissionButton"); }
   void OpenPopup() {
     TapOn(Button());
-    Run(1.0);
     ASSERT_TRUE(PopupShowing());
   }
-  void TapOn(engine::GameObject* obj) { Tap(CenterOf(obj)); }
   /// Moves the device clock on by `seconds` without running game time.
   void ClockForward(int64_t seconds) { start_.ticks += seconds * DateTime::kTicksPerSecond; }
   static std::vector<std::string> Ids(const std::vector<MissionData*>& list) {
@@ -90,7 +76,7 @@ TEST_F(DailyHomeTest, TheButtonOpensTodaysMissionsWhoseClaimsPayOnceAndFillTheWe
 
   // Claims: a double tap, a second row of the same mission and a row left from before a reset pay nothing more.
   const int32_t coins = UserData::Coin();
-  TapOn(Row(0)->gameObject()->Find("Buttons/Claim"));
+  Tap(CenterOf(Row(0)->gameObject()->Find("Buttons/Claim")));
   Row(0)->Claim();
   EXPECT_TRUE(first->IsClaimed());
   EXPECT_EQ(UserData::Coin(), coins + CoinsOf(first));

@@ -5,23 +5,17 @@
 
 #include "events/race/GlamRushScreens.h"
 #include "framework/data/Data.h"
-#include "level_screens/LevelScreensSupport.h"
+#include "HomeFixture.h"
+#include "level/screens/WinPopup.h"
 #include "ui/wallet/UserData.h"
 
 using namespace game;
 
 namespace {
 
-class RaceHomeTest : public levelscreens::LevelScreensTest {
+class RaceHomeTest : public missiontest::HomeTest {
  protected:
-  void ToHome() {
-    ToMenu();
-    engine_->SetRenderer(&renderer);
-    engine_->drawFrames = false;
-    Run(0.5);
-  }
-  engine::GameObject* Button() { return world().GetScene("menu")->Find("Canvas/GlamRushButton"); }
-  PopupManagerBase* Menu() { return PopupManagerRegister::Get("Menu"); }
+  engine::GameObject* Button() { return HomeObject("GlamRushButton"); }
   template <class T>
   T* Open() {
     T* p = Menu()->GetPopup<T>();
@@ -35,16 +29,8 @@ class RaceHomeTest : public levelscreens::LevelScreensTest {
     for (const auto& p : Roster()->ListData()) n += p->IsPlaying() ? 1 : 0;
     return n;
   }
-  void ReachLevel(int level) {
-    assets().Load<IntVariable>("variables/level_current")->SetValue(level);
-    Button()->SetActive(false);
-    Button()->SetActive(true);
-    Run(0.1);
-  }
-  void TapButton() {
-    Tap(CenterOf(Button()));
-    Run(1.0);
-  }
+  void ReachLevel(int level) { HomeTest::ReachLevel(level, "GlamRushButton"); }
+  void TapButton() { TapOn(Button()); }
   /// Joined, with the roster drawn and `opponents` of them still in, at `shown` steps shown of `earned`.
   void RaceAt(int shown, int earned, int opponents) {
     Race()->Start();
@@ -165,6 +151,68 @@ TEST_F(RaceHomeTest, TheLastStepLeavesTheDrawnPlayersWhoShareThePrizeOnce) {
   EXPECT_FALSE(complete->btnClaim->activeSelf());
   complete->Claim();
   EXPECT_EQ(UserData::Coin(), coins + 3333);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceWinTest : public missiontest::HomeTest {
+ protected:
+  GlamRushData* Race() { return assets().Load<GlamRushData>("events/race/glam_rush"); }
+  template <class T>
+  T* OnLevel() {
+    T* p = Screen<T>();
+    return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
+  }
+  void WinAndGoOn() {
+    WinLevel();
+    Run(1.6);
+    ASSERT_TRUE(Showing<WinPopup>());
+    Run(0.7);
+    Screen<WinPopup>()->OnNextLevelClick();
+    Run(1.0);
+  }
+};
+
+TEST_F(RaceWinTest, AWinIntroducesTheRaceOnceAndTheNextWinPlaysItsFirstStep) {
+  ToMenu();
+  MeetTheGuides();
+  Data::Set(std::string("glam_rush_is_first_show"), false);
+  Normal()->SetLevelData(2);
+  engine_->SetRenderer(&renderer);
+  engine_->drawFrames = false;
+  Run(1.0);
+  ToGameplay();
+  Run(1.0);
+
+  WinAndGoOn();
+  auto* start = OnLevel<GlamRushStartPopup>();
+  ASSERT_NE(start, nullptr) << "winning level 2 introduces the race of level 3";
+  EXPECT_TRUE(Race()->IsFirstShow());
+  start->OnStart();
+  Run(2.6);
+  auto* loading = OnLevel<GlamRushLoadingPopup>();
+  ASSERT_NE(loading, nullptr);
+  loading->OnContinue();
+  Run(1.0);
+  auto* race = OnLevel<GlamRushPopup>();
+  ASSERT_NE(race, nullptr);
+  EXPECT_FALSE(race->btnClose->activeSelf()) << "in a level the race popup goes on through its continue button";
+  EXPECT_TRUE(race->btnContinue->activeSelf());
+  race->Close();
+  Run(2.0);
+  ASSERT_NE(Level(), nullptr);
+  EXPECT_EQ(Normal()->LevelCurrent(), 3) << "the next level follows the race popup";
+
+  WinAndGoOn();
+  race = OnLevel<GlamRushPopup>();
+  ASSERT_NE(race, nullptr) << "a won level's step shows after the win screen";
+  EXPECT_TRUE(race->IsNextLevel());
+  Shot("race_after_win.png");
+  Run(3.0);
+  EXPECT_EQ(Race()->LevelCurrent(), 1);
+  EXPECT_FALSE(OnLevel<GlamRushStartPopup>()) << "introduced once";
 }
 
 }  // namespace
