@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
+#include "events/clock/EventRandom.h"
 #include "engine/reflect/Registry.h"
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
@@ -37,7 +37,7 @@ std::vector<RewardData*> DailyMissionWeeklyItemData::ResolveRewards() {
   } else {
     slot = Data::Get<int32_t>(SelectedSlotKey(), -1);
     if (slot < 0 || slot >= slots) {
-      slot = engine::Random::Range(0, slots);
+      slot = EventRandom::Range(0, slots);
       Data::Set(SelectedSlotKey(), int32_t(slot));
     }
   }

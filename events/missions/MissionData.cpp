@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
+#include "events/clock/EventRandom.h"
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 
@@ -216,7 +216,7 @@ MissionData* MissionSource::GetRandom(const std::vector<MissionData*>& listData,
     if (std::find(candidates.begin(), candidates.end(), m) == candidates.end()) candidates.push_back(m);
   }
   if (candidates.empty()) return nullptr;
-  return candidates[size_t(engine::Random::Range(0, int(candidates.size())))];
+  return candidates[size_t(EventRandom::Range(0, int(candidates.size())))];
 }
 
 std::vector<MissionData*> MissionSource::Get(const std::string& missionId, EMissionType type, int32_t count) {
@@ -236,7 +236,7 @@ std::vector<RewardData*> MissionSource::PickRandomRewards(const std::vector<engi
   for (const auto& r : *source) copy.push_back(r.Get());
   if (count > 0 && size_t(count) < copy.size()) {
     for (int32_t i = 0; i < count; ++i) {
-      const size_t k = size_t(engine::Random::Range(0, int(copy.size())));
+      const size_t k = size_t(EventRandom::Range(0, int(copy.size())));
       out.push_back(copy[k]);
       copy.erase(copy.begin() + std::ptrdiff_t(k));
     }

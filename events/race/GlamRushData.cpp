@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
+#include "events/clock/EventRandom.h"
 #include "engine/reflect/Registry.h"
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
@@ -19,7 +19,7 @@ int32_t GlamRushConfigData::RandomValue() const { return Data::Get<int32_t>(Key(
 void GlamRushConfigData::SetRandomValue(int32_t value) const { Data::Set(Key(), value); }
 
 int32_t GlamRushConfigData::Random() const {
-  SetRandomValue(max > min ? engine::Random::Range(min, max) : min);
+  SetRandomValue(max > min ? EventRandom::Range(min, max) : min);
   return RandomValue();
 }
 
@@ -89,7 +89,7 @@ std::vector<GlamRushPlayerData*> GlamRushPlayerManagerData::GetData(int32_t coun
   if (count < 0 || int32_t(pool.size()) < count) return pool;
   std::vector<GlamRushPlayerData*> out;
   for (int32_t i = 0; i < count; ++i) {
-    const size_t k = size_t(engine::Random::Range(0, int(pool.size())));
+    const size_t k = size_t(EventRandom::Range(0, int(pool.size())));
     out.push_back(pool[k]);
     pool.erase(pool.begin() + std::ptrdiff_t(k));
   }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
+#include "events/clock/EventRandom.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
@@ -67,7 +67,24 @@ void GlamRushPlayerUI::SetUp(GlamRushPlayerData* data) {
 }
 
 void GlamRushPlayerUI::SetScale(float s) { gameObject()->transform().SetLocalScale({s, s}); }
-void GlamRushPlayerUI::SetPosition(engine::Vec2 p) { gameObject()->transform().SetPosition(p); }
+void GlamRushPlayerUI::SetPosition(engine::Vec2 p) { gameObject()->transform().SetLocalPosition(p); }
+
+engine::TweenHandle GlamRushPlayerUI::JumpTo(engine::Vec2 to, float arc, float duration) {
+  const engine::Vec2 from = gameObject()->transform().localPosition();
+  auto t = std::make_shared<float>(0.f);
+  engine::Ref<GlamRushPlayerUI> self(this);
+  return engine::Tween::To<float>(
+             this, [t] { return *t; },
+             [t, self, from, to, arc](float v) {
+               *t = v;
+               GlamRushPlayerUI* p = self.Get();
+               if (!p) return;
+               const engine::Vec2 line = from + (to - from) * v;
+               p->gameObject()->transform().SetLocalPosition({line.x, line.y + arc * 4.f * v * (1.f - v)});
+             },
+             1.f, duration)
+      .SetUpdate(true);
+}
 void GlamRushPlayerUI::Drop() {
   if (data_) data_->SetIsPlaying(false);
 }
@@ -76,30 +93,30 @@ void GlamRushPlayerUI::Jump(engine::Vec2 position) {
   tweenDelayJump_.Kill();
   tweenJump_.Kill();
   engine::Ref<GlamRushPlayerUI> self(this);
-  const float delay = engine::Random::Range(timeDelayJumpMin, timeDelayJumpMax);
+  const float delay = EventRandom::Range(timeDelayJumpMin, timeDelayJumpMax);
   tweenDelayJump_ = engine::Tween::DelayedCall(this, delay, [self, position] {
                       GlamRushPlayerUI* p = self.Get();
                       if (!p) return;
-                      p->tweenJump_ = engine::Tween::Jump(p->gameObject()->transform(), position, p->height, 1, p->timeJump).SetUpdate(true);
+                      p->tweenJump_ = p->JumpTo(position, p->height, p->timeJump);
                     }).SetUpdate(true);
 }
 
 void GlamRushPlayerUI::Lose() {
   tweenDelayLose_.Kill();
   engine::Ref<GlamRushPlayerUI> self(this);
-  const float delay = engine::Random::Range(timeDelayLoseMin, timeDelayLoseMax);
+  const float delay = EventRandom::Range(timeDelayLoseMin, timeDelayLoseMax);
   tweenDelayLose_ = engine::Tween::DelayedCall(this, delay, [self] {
                       GlamRushPlayerUI* p = self.Get();
                       if (!p) return;
-                      float x = 2.5f + engine::Random::Range(0.f, 0.5f);
-                      if (engine::Random::Range(0.f, 1.f) < 0.5f) x = -x;
-                      const float y = engine::Random::Range(-1.f, -0.5f);
-                      // The offsets are in avatar heights, so the fall reads the same at any canvas scale.
+                      float x = 2.5f + EventRandom::Range(0.f, 0.5f);
+                      if (EventRandom::Range(0.f, 1.f) < 0.5f) x = -x;
+                      const float y = EventRandom::Range(-1.f, -0.5f);
+                      // One unit of the drop-out offset is two jump heights, so the fall follows the avatar's size.
                       const float unit = p->height;
-                      const engine::Vec2 target = p->gameObject()->transform().position() + engine::Vec2{x * unit * 20, y * unit * 20};
-                      p->tweenLose_ = engine::Tween::Jump(p->gameObject()->transform(), target, p->height, 1, p->timeLose)
+                      const engine::Vec2 target =
+                          p->gameObject()->transform().localPosition() + engine::Vec2{x * unit * 2, y * unit * 2};
+                      p->tweenLose_ = p->JumpTo(target, p->height, p->timeLose)
                                           .SetEase(p->easeLose)
-                                          .SetUpdate(true)
                                           .OnComplete([self] {
                                             if (GlamRushPlayerUI* q = self.Get()) q->gameObject()->SetActive(false);
                                           });
@@ -131,7 +148,7 @@ void GlamRushPlayerUI::Reflect(engine::TypeBuilder<GlamRushPlayerUI>& t) {
 // ---- GlamRushPlayerPointUI ----
 
 engine::Vec2 GlamRushPlayerPointUI::GetPositionRandom() const {
-  return Position() + engine::Vec2{engine::Random::Range(-sizeX, sizeX), engine::Random::Range(-sizeY, sizeY)};
+  return Position() + engine::Vec2{EventRandom::Range(-sizeX, sizeX), EventRandom::Range(-sizeY, sizeY)};
 }
 
 void GlamRushPlayerPointUI::UpdateText(const std::string& text, const std::vector<std::string>& arguments) {

@@ -62,6 +62,7 @@ class GlamRushPlayerUI : public SceneEntity {
   engine::Ease easeLose = engine::Ease::InQuad;
 
   void SetUp(GlamRushPlayerData* data);
+  /// Jumps to `position` of the track's space (see GlamRushPlayerPointUI::Position).
   void Jump(engine::Vec2 position);
   void Lose();
   void Drop();
@@ -76,6 +77,8 @@ class GlamRushPlayerUI : public SceneEntity {
 
  private:
   engine::Ref<GlamRushPlayerData> data_;
+  /// One arc of height `arc` from the present place to `to`, in the parent's space.
+  engine::TweenHandle JumpTo(engine::Vec2 to, float arc, float duration);
   engine::TweenHandle tweenJump_, tweenDelayJump_, tweenLose_, tweenDelayLose_;
 };
 
@@ -89,7 +92,9 @@ class GlamRushPlayerPointUI : public SceneEntity {
   float timeHide = 0.5f;
   engine::Ease easeHide = engine::Ease::InBack;
 
-  engine::Vec2 Position() const { return gameObject()->transform().position(); }
+  /// Where the point stands on the track: its place in the track's own space, which the avatars
+  /// share (they stand in a container laid over the track), so the popup's scale-in does not move it.
+  engine::Vec2 Position() const { return gameObject()->transform().localPosition(); }
   float PlayerScale() const { return playerScale; }
   engine::Vec2 GetPositionRandom() const;
   void UpdateText(const std::string& text, const std::vector<std::string>& arguments);

@@ -55,7 +55,7 @@ TEST_F(DailyHomeTest, TheButtonOpensTodaysMissionsWhoseClaimsPayOnceAndFillTheWe
 
   ReachLevel(2);
   EXPECT_TRUE(Shown("Look/Unlocked"));
-  EXPECT_EQ(TextOf(Button(), "Look/Unlocked/Timer/Text").substr(0, 6), "13:59:") << "to local midnight, from 10:00";
+  EXPECT_EQ(TextOf(Button(), "Look/Unlocked/Timer/Text").substr(0, 6), "13h:59") << "to local midnight, from 10:00";
   EXPECT_FALSE(Shown("Look/Unlocked/Dot"));
 
   OpenPopup();

@@ -165,13 +165,16 @@ class RaceWinTest : public missiontest::HomeTest {
     T* p = Screen<T>();
     return p && p->gameObject()->activeInHierarchy() ? p : nullptr;
   }
-  void WinAndGoOn() {
+  /// Wins the level and leaves the win screen; runs until a T opens (at most 5 s).
+  template <class T>
+  T* WinAndGoOnTo() {
     WinLevel();
     Run(1.6);
-    ASSERT_TRUE(Showing<WinPopup>());
+    EXPECT_TRUE(Showing<WinPopup>());
     Run(0.7);
-    Screen<WinPopup>()->OnNextLevelClick();
-    Run(1.0);
+    if (WinPopup* win = Screen<WinPopup>()) win->OnNextLevelClick();
+    for (int i = 0; i < 300 && !OnLevel<T>(); ++i) Run(1.0 / 60);
+    return OnLevel<T>();
   }
 };
 
@@ -186,8 +189,7 @@ TEST_F(RaceWinTest, AWinIntroducesTheRaceOnceAndTheNextWinPlaysItsFirstStep) {
   ToGameplay();
   Run(1.0);
 
-  WinAndGoOn();
-  auto* start = OnLevel<GlamRushStartPopup>();
+  auto* start = WinAndGoOnTo<GlamRushStartPopup>();
   ASSERT_NE(start, nullptr) << "winning level 2 introduces the race of level 3";
   EXPECT_TRUE(Race()->IsFirstShow());
   start->OnStart();
@@ -205,8 +207,7 @@ TEST_F(RaceWinTest, AWinIntroducesTheRaceOnceAndTheNextWinPlaysItsFirstStep) {
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(Normal()->LevelCurrent(), 3) << "the next level follows the race popup";
 
-  WinAndGoOn();
-  race = OnLevel<GlamRushPopup>();
+  race = WinAndGoOnTo<GlamRushPopup>();
   ASSERT_NE(race, nullptr) << "a won level's step shows after the win screen";
   EXPECT_TRUE(race->IsNextLevel());
   Shot("race_after_win.png");

@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from parts import BROWN, FULL, button, call, image, localized, obj, rt, text, write  # noqa: E402
+from parts import BROWN, FULL, SOUND, button, call, image, localized, obj, rt, text, write  # noqa: E402
 
 # ---- sprites ----
 
@@ -299,7 +299,7 @@ def popup():
          "children": [{"name": "Title", "components": [{"type": "Text", "text": "daily_mission_title", "bestFit": True,
                                                          "minFontSize": 30}, localized("outline")]}]},
         {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
-         "components": [{"type": "ButtonUI", "onClick": [call("", "DailyMissionPopup", "Hide")]}]},
+         "components": [dict({"type": "ButtonUI", "onClick": [call("", "DailyMissionPopup", "Hide")]}, **SOUND)]},
         obj("DayTitle", [rt((0, 1), (0, 1), (70, -135), (460, 60), pivot=(0, 0.5)),
                          text("daily_mission_new_in", 36, BROWN, align="MiddleLeft"), localized()]),
         obj("DayTimer", [rt((1, 1), (1, 1), (-70, -135), (300, 60), pivot=(1, 0.5)), text("--:--", 40, "#2f7fd6", align="MiddleRight"),

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from parts import BROWN, FULL, button, call, image, localized, obj, rt, text, write  # noqa: E402
+from parts import BROWN, FULL, SOUND, button, call, image, localized, obj, rt, text, write  # noqa: E402
 
 E = "events/race/"
 S = "sprites/race/"
@@ -116,7 +116,7 @@ def header(key):
 
 def close_button(component):
     return {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
-            "components": [{"type": "ButtonUI", "onClick": [call("", component, "Close")]}]}
+            "components": [dict({"type": "ButtonUI", "onClick": [call("", component, "Close")]}, **SOUND)]}
 
 
 def big_button(name, key, pos, op, component, sprite="sprites/button", outline="#1d6a24", size=(420, 140), active=None):
