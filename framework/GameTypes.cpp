@@ -19,6 +19,8 @@ void RegisterEnergyTypes(engine::Registry& r);
 void RegisterJigsawTypes(engine::Registry& r);
 void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
+void RegisterMissionTypes(engine::Registry& r);
+void RegisterRaceTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -53,11 +55,13 @@ void RegisterGameTypes() {
   RegisterJigsawTypes(r);
   RegisterShopTypes(r);
   RegisterDiamondHuntTypes(r);
+  RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
+  RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
   RegisterBoardLevelTypes(r);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
+#include "level/screens/DriverScreen.h"
 #include "level/screens/BonusScreens.h"
 #include "level/screens/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
@@ -17,22 +18,6 @@
 #include "ui/wallet/DisplayUIManager.h"
 
 namespace game {
-
-namespace {
-template <class T>
-void DriverScreen(const std::string& name) {
-  LevelScreens::Register(name, [name](PopupManagerBase* manager, bool animatedHide, const std::any& data, LevelScreens::Opened opened) {
-    manager->Show<T>(true, animatedHide, data, PopupShowOption::DoNothing);
-    T* popup = manager->GetPopup<T>();
-    if (!popup) {
-      spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
-      if (opened) opened(nullptr);
-      return;
-    }
-    if (opened) opened(popup);
-  });
-}
-}  // namespace
 
 void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Enum<ELevelType>({{"normal", ELevelType::normal}, {"hard", ELevelType::hard}, {"very_hard", ELevelType::very_hard}});

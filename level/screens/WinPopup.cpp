@@ -272,7 +272,39 @@ void WinPopup::NextLevel() {
 
 void WinPopup::RaceStep() {
   LevelRaceData* race = glamRushData.Get();
-  if (!race || !race->IsStarted() || !race->IsRunning()) {
+  if (!race || !race->IsIntroductionDue(levelShowed_)) {
+    RaceSteps();
+    return;
+  }
+  // The race's introduction, once; a player who joins from it goes through the matchmaking to the
+  // race popup, whose closing this screen waits for.
+  race->Showed();
+  PopupManagerBase* manager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  engine::Ref<WinPopup> self(this);
+  LevelScreens::Show("GlamRushStartPopup", manager, true, std::any(placement), [self](PopupBase* popup) {
+    engine::Ref<PopupBase> intro(popup);
+    LevelScreens::OnceClosed(popup, [self, intro] {
+      WinPopup* win = self.Get();
+      if (!win) return;
+      auto* choice = dynamic_cast<IRaceIntroduction*>(intro.Get());
+      GameEvent* raceClosed = win->onRaceCloseEvent.Get();
+      if (!choice || !choice->IsJoining() || !raceClosed) {
+        win->RaceSteps();
+        return;
+      }
+      win->raceClosed_ = raceClosed->Listen([self] {
+        WinPopup* w = self.Get();
+        if (!w) return;
+        w->raceClosed_ = {};
+        w->RaceSteps();
+      });
+    });
+  });
+}
+
+void WinPopup::RaceSteps() {
+  LevelRaceData* race = glamRushData.Get();
+  if (!race || !race->IsStepPending()) {
     if (onNextLevelInWinEvent) onNextLevelInWinEvent->Raise();
     return;
   }
@@ -321,6 +353,7 @@ void WinPopup::Reflect(engine::TypeBuilder<WinPopup>& t) {
       .Field("levelShowRemoveAdAfterInter", &WinPopup::levelShowRemoveAdAfterInter)
       .Field("showInterCountToShowRemoveAd", &WinPopup::showInterCountToShowRemoveAd)
       .Field("glamRushData", &WinPopup::glamRushData)
+      .Field("onRaceCloseEvent", &WinPopup::onRaceCloseEvent)
       .Field("onHideBannerAd", &WinPopup::onHideBannerAd)
       .Field("onShowBannerAd", &WinPopup::onShowBannerAd)
       .Field("luckySpin", &WinPopup::luckySpin)

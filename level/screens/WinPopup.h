@@ -63,6 +63,8 @@ class WinPopup : public PopupUI {
   engine::AssetRef<IntVariable> levelShowRemoveAdAfterInter;
   engine::AssetRef<IntVariable> showInterCountToShowRemoveAd;
   engine::AssetRef<LevelRaceData> glamRushData;
+  /// Raised when the race popup closes (the introduction's join leads to it).
+  engine::AssetRef<GameEvent> onRaceCloseEvent;
   engine::AssetRef<GameEvent> onHideBannerAd;
   engine::AssetRef<GameEvent> onShowBannerAd;
   engine::ObjectRef<LuckySpin> luckySpin;
@@ -103,6 +105,7 @@ class WinPopup : public PopupUI {
   void Fly(std::function<void()> onComplete);
   void NextLevel();
   void RaceStep();
+  void RaceSteps();
 
   int32_t levelId_ = 0;
   int32_t levelShowed_ = 0;
@@ -111,6 +114,7 @@ class WinPopup : public PopupUI {
   int32_t watchAdTenths_ = 20;
   bool isWatchAd_ = false;
   bool isCollecting_ = false;
+  Subscription raceClosed_;
   // Once per opening: a press waits for its answer (the ad) and a collection happens once, however
   // many taps or late ad rewards arrive.
   bool pressed_ = false;

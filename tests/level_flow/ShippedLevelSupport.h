@@ -102,8 +102,8 @@ class ShippedLevelTest : public startuptest::StartupTest {
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
   /// A player who has met the in-level guides (each booster's introduction and lesson, the board
-  /// tutorials of levels 1 and 6, the element introductions), so level after level plays without
-  /// one holding the game.
+  /// tutorials of levels 1 and 6, the element introductions, the daily race's introduction), so
+  /// level after level plays without one holding the game.
   void MeetTheGuides() {
     for (const char* k : {"bomb", "time", "swap"}) {
       game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
@@ -112,6 +112,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
     for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
     for (const char* e : {"hidden", "sticky"})
       game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
+    game::Data::Set(std::string("glam_rush_is_first_show"), true);  // the daily race's introduction after a win
   }
 
   /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,

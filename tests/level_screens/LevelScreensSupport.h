@@ -9,7 +9,9 @@
 #include "platform/core/Dispatch.h"
 #include "services/ads/AdsPlatform.h"
 #include "engine/render/SurfaceRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "level_flow/ShippedLevelSupport.h"
 #include "shell/popups/PopupManager.h"
 #include "support/ShotFolder.h"
@@ -70,7 +72,15 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   }
   /// The canvas point at the centre of `obj` (1080x1920 canvas, y down as the pointer sees it), as
   /// laid out now (no frame needs to be drawn for it).
-  engine::Vec2 CenterOf(engine::GameObject* obj);
+  engine::Vec2 CenterOf(engine::GameObject* obj) {
+    auto* rect = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return {-1, -1};
+    engine_->ui().Layout();  // frames are not drawn, so the layout may be behind the last changes
+    engine::Vec2 c[4];
+    rect->GetWorldCorners(c);
+    const engine::Vec2 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    return {mid.x, engine::UISystem::ScreenHeight() - mid.y};
+  }
   std::string TextOf(engine::GameObject* root, const std::string& path) {
     engine::GameObject* o = root ? root->Find(path) : nullptr;
     auto* t = o ? o->GetComponent<engine::Text>() : nullptr;

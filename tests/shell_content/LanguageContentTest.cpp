@@ -52,9 +52,21 @@ class LanguageContentTest : public shellcontent::ShippedGame {
       if (l->Text() && !l->gameObject()->Path().starts_with("PopupManagerMenu")) out[l->gameObject()->Path()] = l->Text()->text();
     return out;
   }
+  /// The language's main table with the texts of the feature tables (localization/<feature>/) added.
   static nlohmann::json Table(const std::string& language) {
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "localization" / (language + ".json"));
-    return nlohmann::json::parse(in, nullptr, false);
+    const fs::path folder = fs::path(GAME_CONTENT_DIR) / "localization";
+    std::ifstream in(folder / (language + ".json"));
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (!table.is_object() || !table.contains("texts")) return table;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (!e.is_directory()) continue;
+      std::ifstream f(e.path() / (language + ".json"));
+      const nlohmann::json feature = nlohmann::json::parse(f, nullptr, false);
+      if (feature.is_object() && feature.contains("texts") && feature["texts"].is_object())
+        for (const auto& [key, text] : feature["texts"].items())
+          if (!table["texts"].contains(key)) table["texts"][key] = text;
+    }
+    return table;
   }
   /// Saves the last drawn frame in the test's own frame folder (and SCREENSHOT_DIR when set).
   void Save(engine::SurfaceRenderer& r, const std::string& name) { ASSERT_TRUE(shots_.Save(r, name)); }

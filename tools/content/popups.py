@@ -3,6 +3,11 @@
 vibration switches, the twelve languages, a close button) and version_update_popup.json (the
 update prompt). Run from the repository root."""
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from parts import obj, rt  # noqa: E402
 
 LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "DejaVuSans-Bold"),
          ("Portuguese", "Português", "DejaVuSans-Bold"), ("German", "Deutsch", "DejaVuSans-Bold"),
@@ -11,20 +16,6 @@ LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "Dej
          ("Vietnamese", "Tiếng Việt", "DejaVuSans-Bold"), ("Thai", "ไทย", "Loma-Bold"),
          ("Indonesian", "Indonesia", "DejaVuSans-Bold"), ("SimplifiedChinese", "简体中文", "NotoSansCJK-Bold")]
 SOUND = {"playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click"}
-
-
-def rt(amin, amax, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def obj(name, comps, children=None, active=None):
-    o = {"name": name, "components": comps}
-    if children:
-        o["children"] = children
-    if active is not None:
-        o["active"] = active
-    return o
 
 
 def text(s, size, color, font="DejaVuSans-Bold", align="MiddleCenter", outline=None, outline_color=None):
