@@ -26,8 +26,11 @@ python3 "$ROOT/tools/fuzz/gather_corpora.py" "$work/seeds" >/dev/null
 run_one() {
   local t="$1" exe="$work/fuzz_$1"
   mkdir -p "$work/corpus/$t" "$work/artifacts/$t"
-  # A reader that takes more than 2 s or 256 MB on one input is a failure too.
-  "$exe" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=256 -max_len=1048576 -print_final_stats=1 \
+  # A reader that takes more than 2 s or allocates 256 MB at once on one input is a failure too. The
+  # whole process may hold more (the sanitizers' shadow and quarantine, the engine and the corpus).
+  ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}" \
+  "$exe" -max_total_time="$seconds" -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -max_len=1048576 \
+    -print_final_stats=1 \
     -dict="$work/seeds/$t.dict" -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" "$work/seeds/$t" \
     >"$work/logs/$t.log" 2>&1
   local rc=$?
@@ -38,7 +41,7 @@ run_one() {
     [ -f "$crash" ] || continue
     local kept="$ROOT/tests/fuzz/regressions/$t/$(basename "$crash")"
     mkdir -p "$(dirname "$kept")"
-    "$exe" -minimize_crash=1 -max_total_time=30 -timeout=2 -rss_limit_mb=256 -exact_artifact_path="$kept" "$crash" \
+    "$exe" -minimize_crash=1 -max_total_time=30 -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -exact_artifact_path="$kept" "$crash" \
       >>"$work/logs/$t.minimize.log" 2>&1
     [ -f "$kept" ] || cp "$crash" "$kept"
     echo "$t: kept $(basename "$crash") as tests/fuzz/regressions/$t/$(basename "$kept")"
@@ -48,7 +51,6 @@ run_one() {
 }
 
 failed=0
-pids=()
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || failed=1; done
   run_one "$t" &
