@@ -34,6 +34,7 @@ int Prefab(const uint8_t* data, size_t size);
 int Level(const uint8_t* data, size_t size);
 int Asset(const uint8_t* data, size_t size);
 int RemoteConfig(const uint8_t* data, size_t size);
+int IngestSettings(const uint8_t* data, size_t size);
 int CloudCopy(const uint8_t* data, size_t size);
 int InputScript(const uint8_t* data, size_t size);
 

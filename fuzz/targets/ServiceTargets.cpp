@@ -1,4 +1,5 @@
-// Remote configuration values, the cloud copy of progress and the program's pointer scripts.
+// Remote configuration values, the realtime ingest's settings, the cloud copy of progress and the
+// program's pointer scripts.
 #include <cmath>
 
 #include "app/InputScript.h"
@@ -10,6 +11,7 @@
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "platform/ingest/IngestSettings.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 #include "services/cloud/SaveGameProgress.h"
 #include "services/remoteconfig/RemoteConfigParse.h"
@@ -30,6 +32,19 @@ int RemoteConfig(const uint8_t* data, size_t size) {
     if (auto d = game::ParseRemoteDouble(value)) Expect(std::isfinite(*d), "a remote number is finite");
     if (auto t = game::ParseRemoteDateTime(value)) (void)t->ToIsoString();
   }
+  return 0;
+}
+
+// The input is the ingest's settings file, ingest.json in the data folder.
+int IngestSettings(const uint8_t* data, size_t size) {
+  (void)Sandbox();
+  ClearDataFolder();
+  const std::string path = engine::DataFolder::File("ingest.json");
+  WriteFile(path, Text(data, size));
+  const platform::IngestSettings s = platform::IngestSettings::FromFile(path);
+  Expect(s.timeoutSeconds > 0 && s.timeoutSeconds <= 120 && s.queueCapacity >= 1 && s.queueCapacity <= 10000,
+         "the ingest's limits stay within their bounds");
+  (void)s.IsUsable();
   return 0;
 }
 

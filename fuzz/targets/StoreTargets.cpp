@@ -5,6 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
+#include "framework/data/AESStringEncryptor.h"
 #include "framework/data/DataValue.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
@@ -54,26 +55,38 @@ const game::LocalStorageSettings& ShippedSettings() {
 
 }  // namespace
 
-// The input is the whole progress file as found at start-up (encrypted, as shipped).
-int Progress(const uint8_t* data, size_t size) {
-  const game::LocalStorageSettings& settings = ShippedSettings();
+namespace {
+
+// Loads the progress file holding `file` as the game does at start-up, and checks what it promises.
+void LoadProgressFile(const game::LocalStorageSettings& settings, std::string_view file) {
   ClearDataFolder();
-  const std::string path = engine::DataFolder::File(settings.fileName);
-  WriteFile(path, Text(data, size));
+  WriteFile(engine::DataFolder::File(settings.fileName), file);
   game::FileDataService service(settings);
   if (!service.backupPath().empty()) {
     // An unreadable file is never lost: it is kept, byte for byte, and the store starts empty.
     Expect(service.size() == 0, "an unreadable file gives an empty store");
-    Expect(ReadAll(service.backupPath()) == Text(data, size), "an unreadable file is kept as it was");
-    return 0;
+    Expect(ReadAll(service.backupPath()) == file, "an unreadable file is kept as it was");
+    return;
   }
-  Expect(service.canSave(), "a file that was read or kept aside does not block saving");
+  Expect(service.canSave(), "a file that was read does not block saving");
   const std::string exported = service.Export();
   ExpectRoundTrip(exported);
   // What is saved is read back by the next start.
   Expect(service.Save(), "the store saves");
   game::FileDataService next(settings);
   Expect(next.backupPath().empty() && next.Export() == exported, "a saved store loads back unchanged");
+}
+
+}  // namespace
+
+// The input is the whole progress file as found at start-up (encrypted, as shipped); then the input
+// as the text inside a file encrypted with the shipped key, so that what follows the decryption is
+// fuzzed too.
+int Progress(const uint8_t* data, size_t size) {
+  const game::LocalStorageSettings& settings = ShippedSettings();
+  LoadProgressFile(settings, Text(data, size));
+  static const game::AESStringEncryptor cipher(settings.EffectiveKey(), settings.EffectiveIV());
+  if (auto file = cipher.Encrypt(Text(data, size))) LoadProgressFile(settings, *file);
   return 0;
 }
 

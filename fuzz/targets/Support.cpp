@@ -17,7 +17,7 @@ const std::vector<Target>& Targets() {
   static const std::vector<Target> all = {
       {"progress", &Progress},   {"store", &Store},   {"preferences", &Preferences},
       {"scene", &Scene},         {"prefab", &Prefab}, {"level", &Level},
-      {"asset", &Asset},         {"remote_config", &RemoteConfig},
+      {"asset", &Asset},         {"remote_config", &RemoteConfig}, {"ingest_settings", &IngestSettings},
       {"cloud_copy", &CloudCopy}, {"input_script", &InputScript},
   };
   return all;

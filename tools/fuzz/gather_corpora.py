@@ -86,6 +86,8 @@ def main():
         "store": [store_text, '{"data":{}}', "null"],
         "preferences": [json.dumps(p) for p in PREFS],
         "remote_config": [json.dumps(r) for r in REMOTE] + [(CONTENT / "platform/remote_config.json").read_text()],
+        "ingest_settings": [json.dumps({"enabled": True, "url": "http://127.0.0.1:8080/push", "api_key": "k" * 128,
+                                         "timeout_seconds": 10, "queue_capacity": 64}), json.dumps({"enabled": False})],
         "cloud_copy": [json.dumps({"fileData": store_text}), json.dumps({"fileData": '{"data":{}}'})],
         "scene": shipped("scenes/*.json"),
         "level": shipped("levels/*.json"),
