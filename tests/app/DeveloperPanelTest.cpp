@@ -1,9 +1,11 @@
 // The developer panel in the shipped game, as a tester uses it: the debug button of the home
 // screen opens it; a reward kind is chosen, a count typed into the count field, and the grant adds
 // the coins; a count that is no whole number grants nothing and leaves the panel open. The panel
-// with a typed count is kept as developer_panel_typed.png in the test's own folder.
+// with a typed count is kept as developer_panel_typed.png in the test's own folder. A level typed
+// into the panel is played, and the panel opened in it wins or loses it.
 #include <gtest/gtest.h>
 
+#include "board/LevelNormal.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/InputField.h"
@@ -116,4 +118,75 @@ TEST_F(DeveloperPanelTest, ATypedCountOfTheChosenKindIsGrantedThroughTheRewardMa
   ASSERT_NE(panel->LastReward(), nullptr);
   EXPECT_EQ(panel->LastReward()->Type(), game::ERewardType::Coin);
   EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel closes after granting";
+}
+
+namespace {
+
+// A level typed into the panel on the home screen is played; in the level, the panel's win and
+// lose end it through the level's own result (the level answers them while it plays).
+class DeveloperPanelLevelTest : public DeveloperPanelTest {
+ protected:
+  /// The running level of the gameplay scene.
+  game::LevelNormal* Level() {
+    auto* s = world().GetScene("gameplay");
+    auto* o = s ? s->Find("LevelInstance") : nullptr;
+    if (!o) return nullptr;
+    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
+      if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
+    return nullptr;
+  }
+  /// Types `level` into the panel's level field and presses its button; then opens the panel again
+  /// from the level's own debug button and returns it.
+  game::DebugPopup* PlayFromThePanel(int level) {
+    game::DebugPopup* panel = OpenPanel();
+    if (!panel || !panel->inputLevel || !panel->playLevelButton) return nullptr;
+    EXPECT_TRUE(panel->playLevelButton->IsInteractable()) << "the level flow is there: the action is usable";
+    Click(panel->inputLevel->gameObject());
+    Type(std::to_string(level));
+    engine_->input().EditKey(engine::TextInputEvent::Kind::Submit);
+    Frames();
+    Click(panel->playLevelButton->gameObject());
+    RunUntil(Now() + 2);
+    EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
+    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton/Button");
+    if (!button) return nullptr;
+    Click(button);
+    RunUntil(Now() + 0.8);
+    EXPECT_TRUE(panel->groupGamePlay->activeSelf()) << "the level's actions show in the level";
+    return panel;
+  }
+};
+
+}  // namespace
+
+TEST_F(DeveloperPanelLevelTest, APanelLevelIsPlayedAndItsWinEndsIt) {
+  game::DebugPopup* panel = PlayFromThePanel(3);
+  ASSERT_NE(panel, nullptr);
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->gameObject()->Name(), "Level_3");
+  ASSERT_TRUE(level->IsPlaying());
+  ASSERT_TRUE(panel->winLevelButton->IsInteractable());
+  Click(panel->winLevelButton->gameObject());
+  RunUntil(Now() + 0.5);
+  EXPECT_TRUE(level->IsWin());
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel closes after acting";
+}
+
+TEST_F(DeveloperPanelLevelTest, ThePanelsLoseEndsTheLevelOutOfTime) {
+  game::DebugPopup* panel = PlayFromThePanel(2);
+  ASSERT_NE(panel, nullptr);
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->gameObject()->Name(), "Level_2");
+  ASSERT_TRUE(level->IsPlaying());
+  std::string lostBy;
+  auto sub = assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Listen([&](const game::LevelLoseInfo& i) {
+    lostBy = i.type;
+  });
+  ASSERT_TRUE(panel->loseLevelButton->IsInteractable());
+  Click(panel->loseLevelButton->gameObject());
+  RunUntil(Now() + 0.5);
+  EXPECT_TRUE(level->IsLose());
+  EXPECT_EQ(lostBy, "out_of_time");
 }
