@@ -2,10 +2,12 @@
 // screen opens it; a reward kind is chosen, a count typed into the count field, and the grant adds
 // the coins; a count that is no whole number grants nothing and leaves the panel open. The panel
 // with a typed count is kept as developer_panel_typed.png in the test's own folder. A level typed
-// into the panel is played, and the panel opened in it wins or loses it.
+// into the panel is the one Play starts, and the panel opened in it wins or loses it.
 #include <gtest/gtest.h>
 
 #include "board/LevelNormal.h"
+#include "framework/events/GameEvents.h"
+#include "level/modes/GameMode.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/InputField.h"
@@ -13,6 +15,7 @@
 #include "shell/debug/DebugPanel.h"
 #include "shell/popups/PopupManager.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 #include "ui/wallet/UserData.h"
 
@@ -122,21 +125,14 @@ TEST_F(DeveloperPanelTest, ATypedCountOfTheChosenKindIsGrantedThroughTheRewardMa
 
 namespace {
 
-// A level typed into the panel on the home screen is played; in the level, the panel's win and
-// lose end it through the level's own result (the level answers them while it plays).
+// A level typed into the panel on the home screen becomes the level the home screen's Play starts;
+// in the level, the panel's win and lose end it through the level's own result (the level answers
+// them while it plays).
 class DeveloperPanelLevelTest : public DeveloperPanelTest {
  protected:
-  /// The running level of the gameplay scene.
-  game::LevelNormal* Level() {
-    auto* s = world().GetScene("gameplay");
-    auto* o = s ? s->Find("LevelInstance") : nullptr;
-    if (!o) return nullptr;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-      if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
-    return nullptr;
-  }
-  /// Types `level` into the panel's level field and presses its button; then opens the panel again
-  /// from the level's own debug button and returns it.
+  game::LevelNormal* Level() { return testsupport::RunningLevel(world()); }
+  /// Types `level` into the panel's level field and presses its button, plays from the home screen,
+  /// then opens the panel again from the level's own debug button and returns it.
   game::DebugPopup* PlayFromThePanel(int level) {
     game::DebugPopup* panel = OpenPanel();
     if (!panel || !panel->inputLevel || !panel->playLevelButton) return nullptr;
@@ -146,6 +142,10 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
     engine_->input().EditKey(engine::TextInputEvent::Kind::Submit);
     Frames();
     Click(panel->playLevelButton->gameObject());
+    RunUntil(Now() + 1);
+    EXPECT_EQ(assets().Load<game::GameModeData>("level/modes/normal")->LevelCurrent(), level)
+        << "the level flow makes it the level to play";
+    assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));  // the home screen's Play
     RunUntil(Now() + 2);
     EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
     engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton/Button");

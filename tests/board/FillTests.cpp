@@ -98,7 +98,7 @@ TEST(FillInvariants, SeededRandomLayoutsStayWholeAndSettle) {
     m.Init(l, boardtest::Traits(), uint64_t(round));
     const std::string what = "round " + std::to_string(round);
     ASSERT_EQ(boardtest::Invariants(m), "") << what;
-    SettleChecked(m, what);
+    ASSERT_NO_FATAL_FAILURE(SettleChecked(m, what));
     // Clear random cells (lines, bubbles, single pieces) and settle again, several times.
     for (int k = 0; k < 6; ++k) {
       const int x = int(rng() % unsigned(m.xDim())), y = int(rng() % unsigned(m.yDim()));
@@ -108,7 +108,7 @@ TEST(FillInvariants, SeededRandomLayoutsStayWholeAndSettle) {
         default: m.ClearColumn(x); break;
       }
       ASSERT_EQ(boardtest::Invariants(m), "") << what;
-      SettleChecked(m, what + " clear " + std::to_string(k));
+      ASSERT_NO_FATAL_FAILURE(SettleChecked(m, what + " clear " + std::to_string(k)));
       m.Tick(1.0f);  // the breaks finish
       ASSERT_EQ(boardtest::Invariants(m), "") << what;
     }

@@ -137,6 +137,7 @@ struct ReactionCase {
   bool floorLives;
   size_t bodiesAfter;
 };
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
 
 class ReactionTest : public PhysicsFixture, public ::testing::WithParamInterface<ReactionCase> {};
 

@@ -81,7 +81,7 @@ TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.document.size() < a.services->config().maxValueBytes) {
-      PutCloud(a, c.document);
+      ASSERT_NO_FATAL_FAILURE(PutCloud(a, c.document));
       EXPECT_EQ(Load(a), false);
     } else {
       EXPECT_FALSE(game::SaveGameProgressHandle::ApplyDocument(c.document));

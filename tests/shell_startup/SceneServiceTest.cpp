@@ -48,7 +48,7 @@ class SceneServiceTest : public StartupTest {
 class SceneServiceModeTest : public SceneServiceTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SceneServiceModeTest, PreloadThenSwitchActivatesTheSceneWithoutLoadingItAgain) {
-  Start(GetParam());
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
   preload->Raise("a");
   Frames(3);
   EXPECT_EQ(Copies("a"), 1);
@@ -68,7 +68,7 @@ TEST_P(SceneServiceModeTest, PreloadThenSwitchActivatesTheSceneWithoutLoadingItA
 }
 
 TEST_P(SceneServiceModeTest, SwitchingToTheCurrentSceneLoadsItAgain) {
-  Start(GetParam());
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
   load->Raise("a");
   Frames(3);
   load->Raise("a");
@@ -81,7 +81,7 @@ TEST_P(SceneServiceModeTest, SwitchingToTheCurrentSceneLoadsItAgain) {
 INSTANTIATE_TEST_SUITE_P(Modes, SceneServiceModeTest, ::testing::Values("AssetPack", "BuiltIn"));
 
 TEST_F(SceneServiceTest, TwoSwitchesInOneFrameDropTheSecond) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   load->Raise("b");
   EXPECT_EQ(LogCount("switch to 'b' dropped"), 1);
@@ -99,7 +99,7 @@ TEST_F(SceneServiceTest, TwoSwitchesInOneFrameDropTheSecond) {
 }
 
 TEST_F(SceneServiceTest, SwitchingElsewhereUnloadsTheHiddenPreloadFirst) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   preload->Raise("a");
   Frames(3);
   bool preloadGoneWhenBArrived = false;
@@ -114,7 +114,7 @@ TEST_F(SceneServiceTest, SwitchingElsewhereUnloadsTheHiddenPreloadFirst) {
 }
 
 TEST_F(SceneServiceTest, PreloadingALoadedSceneDoesNothing) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   Frames(3);
   preload->Raise("a");
@@ -124,7 +124,7 @@ TEST_F(SceneServiceTest, PreloadingALoadedSceneDoesNothing) {
 }
 
 TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   Frames(3);
   load->Raise("missing");
@@ -138,7 +138,7 @@ TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
 }
 
 TEST_F(SceneServiceTest, AFailedPreloadIsLoggedAtTheSwitchWhichThenLoadsNothing) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   preload->Raise("missing");
   Frames(3);
   load->Raise("missing");
@@ -149,7 +149,7 @@ TEST_F(SceneServiceTest, AFailedPreloadIsLoggedAtTheSwitchWhichThenLoadsNothing)
 }
 
 TEST_F(SceneServiceTest, EmptyNamesAreIgnored) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("");
   preload->Raise("");
   Frames(2);

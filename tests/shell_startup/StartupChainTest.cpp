@@ -129,12 +129,12 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
     ASSERT_NE(button, nullptr) << path;
     button->OnPointerClick(engine::PointerEventData{});
   };
-  press("Canvas/PlayButton");
+  ASSERT_NO_FATAL_FAILURE(press("Canvas/PlayButton"));
   RunUntil(6);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
   EXPECT_EQ(assets().Load<game::StringVariable>("variables/scene_current_name")->GetValue(), "gameplay");
   EXPECT_EQ(layers(), "GamePlay Overlay");
-  press("Canvas/HomeButton");
+  ASSERT_NO_FATAL_FAILURE(press("Canvas/HomeButton"));
   RunUntil(6.5);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
 }
