@@ -1,7 +1,7 @@
 // The gameplay scene as a player meets it, in a game started as the program starts it: a shipped
-// level played in it joins the board and the level scene into one physics world: the board's pieces are bricks the
-// stream piles on, the scene's gate under the board writes the level's points, and only objects
-// that fall through cells opened by clears reach it.
+// level played in it joins the board and the level scene into one physics world: the board's
+// pieces are bricks the stream piles on, the scene's gate under the board writes the level's
+// points, and only objects that fall through cells opened by clears reach it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,7 +119,7 @@ TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
     game::RegisterGameTypes();
     EXPECT_NE(SceneLoader::BuildPrefab(key, &errors), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    testsupport::ShippedStart start(uint64_t(n));
+    testsupport::ShippedStart start{uint64_t(n)};
     Engine& engine = start.engine();
     auto* normal = start.PlayLevel(n);
     ASSERT_NE(normal, nullptr);
@@ -208,7 +208,7 @@ TEST(GameplayScene, EveryShippedLevelStreamsOnItsOwnClock) {
 TEST(GameplayScene, EveryShippedLevelIsLostByDoingNothing) {
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE(n);
-    testsupport::ShippedStart start(uint64_t(n));
+    testsupport::ShippedStart start{uint64_t(n)};
     Engine& engine = start.engine();
     auto* normal = start.PlayLevel(n);
     ASSERT_NE(normal, nullptr);

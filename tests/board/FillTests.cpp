@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/board/BoardFixture.h"
+#include "support/LogCheck.h"
 
 using game::BoardModel;
 using game::PieceHandle;
@@ -179,6 +180,7 @@ TEST(FillSteps, WithoutNewPiecesBackgroundsTravelAndEntryCellsEmpty) {
 }
 
 TEST(FillSteps, MovableEmptyTemplateIsMadeFixedAndTheFillEnds) {
+  testsupport::ExpectLoggedError("[GameGrid] the template of piece kind 0 is movable; it is kept fixed");
   auto traits = boardtest::Traits();
   traits[size_t(PieceType::Empty)].movable = true;
   BoardModel m;
@@ -229,6 +231,7 @@ TEST(Items, FootprintSinkAndLeave) {
 }
 
 TEST(Items, TallItemsUnderReverseGravityAreRejected) {
+  testsupport::ExpectLoggedError("[GameGrid] item at (1, 2) is 2 rows tall; reverse gravity takes single-row items only");
   BoardModel m;
   game::BoardLayout l = boardtest::Layout({"BGOY", "GeeB", "OeeG", "YBOB"});
   l.isReverseGravity = true;

@@ -7,6 +7,7 @@
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
+#include "support/LogCheck.h"
 
 using namespace shippedlevel;
 
@@ -108,6 +109,7 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
 }
 
 TEST_F(GameplayLevelTest, AStartOfALevelThatIsNotTimedIsSkipped) {
+  testsupport::ExpectLoggedError("[GamePlayManager] the level that started is not a timed match level");
   ASSERT_NO_FATAL_FAILURE(ToMenu());
   ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* start = assets().Load<game::LevelStartEvent>("level/events/level_start");
@@ -225,12 +227,14 @@ TEST_F(GameplayLevelTest, TheBoardDropsADragAndTakesNoneAfterTheLevelsFinish) {
   ASSERT_TRUE(m.CanDrag());
   m.PressPiece(m.At(2, 2), {0, 0});
   m.DragPiece({0.6f, 0});
-  ASSERT_NE(m.state(), game::GameState::None) << "a drag is under way";
+  m.Tick(1.0f / 60);
+  ASSERT_TRUE(m.IsPreviewing()) << "a drag is under way";
   level->AddPoints(level->targetPoint);  // the level is won and finishes
   ASSERT_TRUE(level->IsWin());
   EXPECT_FALSE(m.CanDrag()) << "the level's finish stops the board taking drags";
-  EXPECT_EQ(m.state(), game::GameState::None) << "the drag under way ends";
-  EXPECT_FALSE(m.IsPreviewing());
+  EXPECT_FALSE(m.IsPreviewing()) << "the drag under way ends without its swap";
+  Run(2);
+  ASSERT_TRUE(m.IsIdle());
   m.PressPiece(m.At(3, 2), {0, 0});
   EXPECT_EQ(m.state(), game::GameState::None) << "a new press is refused";
 }

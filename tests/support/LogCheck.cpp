@@ -42,7 +42,7 @@ std::shared_ptr<ErrorWatch>& Watch() {
 std::mutex gExpectedMutex;
 std::vector<std::string> gExpected;
 
-// Runs before the result printer, so a failure it adds shows under the test it belongs to.
+// Checks each test's error lines at its end, before the result printer reports it.
 class LogCheckListener : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
@@ -85,9 +85,8 @@ std::shared_ptr<spdlog::sinks::sink> ErrorWatchSink() { return Watch(); }
 int main(int argc, char** argv) {
   ::testing::InitGoogleMock(&argc, argv);
   spdlog::default_logger()->sinks().push_back(testsupport::ErrorWatchSink());
-  auto& listeners = ::testing::UnitTest::GetInstance()->listeners();
-  ::testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-  listeners.Append(new testsupport::LogCheckListener);
-  if (printer) listeners.Append(printer);
+  // Listeners hear a test's end in the reverse order of their appending: this one, appended after
+  // the result printer, adds its failures before the printer reports the test.
+  ::testing::UnitTest::GetInstance()->listeners().Append(new testsupport::LogCheckListener);
   return RUN_ALL_TESTS();
 }
