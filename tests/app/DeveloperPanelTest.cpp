@@ -148,10 +148,12 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
     assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));  // the home screen's Play
     RunUntil(Now() + 2);
     EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
-    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton/Button");
+    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton");
+    EXPECT_NE(button, nullptr) << "the level has its debug button";
     if (!button) return nullptr;
-    Click(button);
+    button->GetComponent<game::DebugButton>()->OnClick();
     RunUntil(Now() + 0.8);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy()) << "it opens the panel";
     EXPECT_TRUE(panel->groupGamePlay->activeSelf()) << "the level's actions show in the level";
     return panel;
   }

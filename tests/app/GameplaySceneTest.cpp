@@ -115,12 +115,11 @@ TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
   for (int n = 1; n <= 10; ++n) {
     const std::string key = "levels/Level_" + std::to_string(n);
     SCOPED_TRACE(key);
-    std::vector<std::string> errors;
-    game::RegisterGameTypes();
-    EXPECT_NE(SceneLoader::BuildPrefab(key, &errors), nullptr);
-    EXPECT_TRUE(errors.empty()) << errors.front();
     testsupport::ShippedStart start{uint64_t(n)};
     Engine& engine = start.engine();
+    std::vector<std::string> errors;
+    EXPECT_NE(SceneLoader::BuildPrefab(key, &errors), nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
     auto* normal = start.PlayLevel(n);
     ASSERT_NE(normal, nullptr);
     GameObject* level = normal->gameObject();

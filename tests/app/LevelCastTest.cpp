@@ -156,8 +156,7 @@ TEST(LevelCast, TrapAttacksOnALoss) {
   const float headGap = std::abs(head->transform().position().x - hero->transform().position().x);
   l.Play(66, false);  // no moves: the time runs out
   ASSERT_TRUE(l.normal->IsLose());
-  // The driver raises the lose's finish once the lose screen is done with.
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined; the level flow finishes the loss";
   l.Play(1.2f, false);
   EXPECT_GT(trap->transform().position().x, startX + 1) << "the trap steps up to its attack post";
   l.Play(1.5f, false);
@@ -182,7 +181,7 @@ TEST(LevelCast, BossWalksOnTheCountdownAndReachesItsLastWaypointWhenTheLevelIsLo
   GameObject* body = l.Find("BossHit/Boss");
   const Vec2 lastPoint = l.Find("BossHit/Waypoints/W3")->transform().position();
   EXPECT_GT(body->transform().position().y, lastPoint.y + 1);
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
   l.Play(1.5f, false);  // the attack, then the move
   EXPECT_LT(std::abs(body->transform().position().y - lastPoint.y), 1.f) << "the boss reached its last waypoint";
 }
@@ -301,7 +300,7 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
     // and at its end, once the result has played out (the driver finishes a loss after its screen)
     for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
     EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
-    if (l.normal->IsLose()) l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    if (l.normal->IsLose()) l.start.DeclineTheOpenOffer();
     l.Play(2.5f, false);
     l.engine.Render();
     EXPECT_TRUE(shots.Save(renderer, "level_" + std::to_string(n) + "_end.png"));
@@ -320,7 +319,7 @@ TEST(LevelCast, BotsAnswerTheLoss) {
     ASSERT_TRUE(player && l.normal);
     l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
     ASSERT_TRUE(l.normal->IsLose());
-    l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
     l.Play(2, false);
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
@@ -409,7 +408,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
       EXPECT_TRUE(shots.Save(renderer, "level_3_worry.png"));
       l.Play(float(l.normal->levelTime) * 0.25f + 1, false);
       ASSERT_TRUE(l.normal->IsLose());
-      l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+      EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
       l.Play(2, false);
       EXPECT_EQ(Track0(skeleton), "sad");
     }

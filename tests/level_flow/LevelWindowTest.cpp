@@ -141,7 +141,6 @@ TEST_F(LevelWindowTest, TheBuiltInLoaderFindsTemplatesByName) {
 }
 
 TEST_F(LevelWindowTest, PlayingANumberLoadsItsWindowAndAMissingAssetKeepsTheScreen) {
-  testsupport::ExpectLoggedError("[LevelInstance] the level asset is missing; the level on screen stays");
   UseManualLoader(true);
   LevelLoadManager* m = MakeManager(1);
   asked.clear();
@@ -155,6 +154,7 @@ TEST_F(LevelWindowTest, PlayingANumberLoadsItsWindowAndAMissingAssetKeepsTheScre
 }
 
 TEST_F(LevelWindowTest, TheInstanceReplacesItsCopyAndKeepsItWhenTheAssetIsMissing) {
+  testsupport::ExpectLoggedError("[LevelInstance] the level asset is missing; the level on screen stays");
   WriteSetup();
   WriteAsset("levels/Level_1", {{"name", "Level_1"}});
   auto* ev = assets().Load<game::PlayLevelEvent>("lf/play_level");

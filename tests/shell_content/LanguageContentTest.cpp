@@ -37,7 +37,8 @@ class LanguageContentTest : public shellcontent::ShippedGame {
     return out;
   }
   game::SettingsPopup* OpenSettings() {
-    ASSERT_NO_FATAL_FAILURE(Click("Canvas/SettingsButton"));
+    Click("Canvas/SettingsButton");
+    if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     return game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
   }

@@ -24,7 +24,8 @@ using shellcontent::ShippedGame;
 class SoundContentTest : public ShippedGame {
  protected:
   game::SettingsPopup* OpenSettings() {
-    ASSERT_NO_FATAL_FAILURE(Click("Canvas/SettingsButton"));
+    Click("Canvas/SettingsButton");
+    if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     auto* menu = game::PopupManagerRegister::Get("Menu");
     return menu ? menu->GetPopup<game::SettingsPopup>() : nullptr;

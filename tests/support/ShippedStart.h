@@ -21,6 +21,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "level/config/GamePlayConfigs.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
 
@@ -101,8 +102,8 @@ class ShippedStart {
 
   engine::Engine& engine() { return *engine_; }
 
-  /// Makes level `n` the one to play and plays it from the home screen; the level once it plays
-  /// (nullptr when it did not start).
+  /// Makes level `n` the one to play and plays it from the home screen; the level once its
+  /// countdown runs, in the first frame of its play (nullptr when it did not start).
   game::LevelNormal* PlayLevel(int n) {
     if (!atHome_) return nullptr;
     engine_->assets().Load<game::IntGameEvent>("level/events/play_level_by_index")->Raise(n);
@@ -110,7 +111,7 @@ class ShippedStart {
     engine_->assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));
     for (int i = 0; i < 60 * 5; ++i) {
       game::LevelNormal* level = RunningLevel(engine_->world());
-      if (level && level->IsPlaying()) {
+      if (level && level->IsPlaying() && level->TimeRemaining() < float(level->levelTime)) {
         EXPECT_EQ(level->gameObject()->Name(), "Level_" + std::to_string(n));
         return level;
       }
@@ -118,6 +119,16 @@ class ShippedStart {
     }
     ADD_FAILURE() << "level " << n << " did not start";
     return nullptr;
+  }
+  /// Declines the offer open on the level's popup layer (the revive offer after a loss), so the
+  /// level flow finishes the loss; false when no offer is open.
+  bool DeclineTheOpenOffer() {
+    game::PopupManagerBase* m =
+        game::PopupManagerRegister::Has("GamePlay") ? game::PopupManagerRegister::Get("GamePlay") : nullptr;
+    game::PopupBase* p = m ? m->Current() : nullptr;
+    if (!p) return false;
+    p->Close();
+    return true;
   }
   void Run(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine_->Frame(kDt);
