@@ -4,6 +4,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "shell/scenes/SceneService.h"
+#include "support/LogCheck.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -124,6 +125,7 @@ TEST_F(SceneServiceTest, PreloadingALoadedSceneDoesNothing) {
 }
 
 TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
+  testsupport::ExpectLoggedError("[SceneService]");
   ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   Frames(3);
@@ -138,6 +140,7 @@ TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
 }
 
 TEST_F(SceneServiceTest, AFailedPreloadIsLoggedAtTheSwitchWhichThenLoadsNothing) {
+  testsupport::ExpectLoggedError("Failed to load preloaded scene 'missing': no scene for key m");
   ASSERT_NO_FATAL_FAILURE(Start());
   preload->Raise("missing");
   Frames(3);

@@ -9,6 +9,7 @@
 #include "shell/popups/PopupManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "support/LogCheck.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -140,6 +141,8 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
 }
 
 TEST_F(StartupTest, AFailedServicesLoadIsLoggedAndEndsTheProgram) {
+  testsupport::ExpectLoggedError("[AppStart]");
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Write("scenes/present.json", R"({"objects": [{"name": "AppStart", "components": [{"type": "AppStart"}]}]})");
   Write("scenes/services.json", R"({"objects": [{"name": "Services", "components": [{"type": "NoSuchComponent"}]}]})");
   Write("scenes/loading.json", R"({"objects": []})");
@@ -188,6 +191,8 @@ class GameSettingsTest : public StartupTest, public ::testing::WithParamInterfac
 
 TEST_P(GameSettingsTest, ReadsTheAssetOnceAndFallsBack) {
   const SettingsCase& c = GetParam();
+  // a missing or unreadable asset is the loader's error; the other fallbacks only warn
+  if (c.warnings && (!c.file || std::string(c.name) == "Truncated")) testsupport::ExpectLoggedError("[AssetDatabase]");
   if (c.file) Write("settings/game_settings.json", c.file);
   StartEngine();
   for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,8 +55,9 @@ class ShippedStart {
  public:
   static constexpr float kDt = 1.0f / 60;
 
-  /// To the home screen, as a player who has met the guides; `seed` seeds the game's random draws.
-  explicit ShippedStart(uint64_t seed = 1) {
+  /// To the home screen, as a player who has met the guides; `seed` seeds the game's random draws,
+  /// and `beforeStart` (when set) sees the engine before the first scene loads.
+  explicit ShippedStart(uint64_t seed = 1, const std::function<void(engine::Engine&)>& beforeStart = {}) {
     static std::atomic<int> count{0};
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
@@ -79,6 +81,7 @@ class ShippedStart {
       t.ticks += int64_t((engine_ ? engine_->time().unscaledTime : 0) * double(game::DateTime::kTicksPerSecond));
       return t;
     });
+    if (beforeStart) beforeStart(*engine_);
     EXPECT_TRUE(engine::SceneLoader::Load(engine_->world(), "present"));
     Run(0.5);
     if (auto* ready = engine_->assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")) ready->SetValue(true);
