@@ -132,8 +132,9 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
  protected:
   game::LevelNormal* Level() { return testsupport::RunningLevel(world()); }
   /// Types `level` into the panel's level field and presses its button, plays from the home screen,
-  /// then opens the panel again from the level's own debug button and returns it.
-  game::DebugPopup* PlayFromThePanel(int level) {
+  /// then opens the panel again from the level's own debug button and returns it; `running` is the
+  /// level that plays (checked to be that level, playing).
+  game::DebugPopup* PlayFromThePanel(int level, game::LevelNormal*& running) {
     game::DebugPopup* panel = OpenPanel();
     if (!panel || !panel->inputLevel || !panel->playLevelButton) return nullptr;
     EXPECT_TRUE(panel->playLevelButton->IsInteractable()) << "the level flow is there: the action is usable";
@@ -155,6 +156,8 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
     RunUntil(Now() + 0.8);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy()) << "it opens the panel";
     EXPECT_TRUE(panel->groupGamePlay->activeSelf()) << "the level's actions show in the level";
+    running = Level();
+    EXPECT_TRUE(running && running->IsPlaying() && running->gameObject()->Name() == "Level_" + std::to_string(level));
     return panel;
   }
 };
@@ -162,12 +165,9 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
 }  // namespace
 
 TEST_F(DeveloperPanelLevelTest, APanelLevelIsPlayedAndItsWinEndsIt) {
-  game::DebugPopup* panel = PlayFromThePanel(3);
-  ASSERT_NE(panel, nullptr);
-  game::LevelNormal* level = Level();
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->gameObject()->Name(), "Level_3");
-  ASSERT_TRUE(level->IsPlaying());
+  game::LevelNormal* level = nullptr;
+  game::DebugPopup* panel = PlayFromThePanel(3, level);
+  ASSERT_TRUE(panel && level);
   ASSERT_TRUE(panel->winLevelButton->IsInteractable());
   Click(panel->winLevelButton->gameObject());
   RunUntil(Now() + 0.5);
@@ -176,12 +176,9 @@ TEST_F(DeveloperPanelLevelTest, APanelLevelIsPlayedAndItsWinEndsIt) {
 }
 
 TEST_F(DeveloperPanelLevelTest, ThePanelsLoseEndsTheLevelOutOfTime) {
-  game::DebugPopup* panel = PlayFromThePanel(2);
-  ASSERT_NE(panel, nullptr);
-  game::LevelNormal* level = Level();
-  ASSERT_NE(level, nullptr);
-  EXPECT_EQ(level->gameObject()->Name(), "Level_2");
-  ASSERT_TRUE(level->IsPlaying());
+  game::LevelNormal* level = nullptr;
+  game::DebugPopup* panel = PlayFromThePanel(2, level);
+  ASSERT_TRUE(panel && level);
   std::string lostBy;
   auto sub = assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Listen([&](const game::LevelLoseInfo& i) {
     lostBy = i.type;

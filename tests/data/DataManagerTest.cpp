@@ -95,6 +95,7 @@ TEST_F(DataManagerTest, ASceneSwitchRequestWritesTheFile) {
 }
 
 TEST_F(DataManagerTest, EveryFocusLossWritesTheFileAndAFailureKeepsTheStore) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   AddManager();
   int* writes = CountWrites();
   App::NotifyApplicationFocus(false);

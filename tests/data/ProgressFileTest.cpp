@@ -236,6 +236,7 @@ TEST_F(EncryptionTest, TheEnvironmentOverridesTheKeySettings) {
 }
 
 TEST_F(EncryptionTest, ANonAsciiKeyIsRefusedAtStartAndTheFileLeftAlone) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   Start();
   Data::Set("game_coin", 9);
   ASSERT_TRUE(Data::Save());
