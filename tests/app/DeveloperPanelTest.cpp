@@ -149,10 +149,12 @@ class DeveloperPanelLevelTest : public DeveloperPanelTest {
     assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));  // the home screen's Play
     RunUntil(Now() + 2);
     EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
-    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton");
-    EXPECT_NE(button, nullptr) << "the level has its debug button";
-    if (!button) return nullptr;
-    button->GetComponent<game::DebugButton>()->OnClick();
+    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton/Button");
+    auto* debugButton = button ? button->GetComponent<game::DebugButton>() : nullptr;
+    EXPECT_NE(debugButton, nullptr) << "the level has its debug button";
+    if (!debugButton) return nullptr;
+    EXPECT_TRUE(button->activeInHierarchy()) << "shown in a debug build";
+    debugButton->OnClick();
     RunUntil(Now() + 0.8);
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy()) << "it opens the panel";
     EXPECT_TRUE(panel->groupGamePlay->activeSelf()) << "the level's actions show in the level";

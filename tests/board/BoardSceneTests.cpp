@@ -369,6 +369,7 @@ TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsIt
 std::vector<int> SeededAutoplay(uint64_t seed) {
   testsupport::ShippedStart start(seed);
   engine::Engine& e = start.engine();
+  engine::Random::Seed(seed);  // the draws of the level from here on (the start-up's own draw on other threads' timing)
   LevelNormal* level = start.PlayLevel(1);
   EXPECT_NE(level, nullptr);
   if (!level) return {};

@@ -281,6 +281,7 @@ TEST_F(AssetPackManagerTest, EveryShippedPopupResolvesByItsTypeName) {
   int popups = 0;
   for (const auto& entry : fs::directory_iterator(content_ / "prefabs/popups")) {
     const std::string key = "prefabs/popups/" + entry.path().stem().string();
+    if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path());
     const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (!j.is_object() || j.contains("type")) continue;  // an asset beside the prefabs (the popup animations)
