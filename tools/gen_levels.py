@@ -1,8 +1,8 @@
 # Writes the shipped level prefabs (content/levels/Level_N.json): each is the timed level with its
 # numbers, the match board (below) and the level scene (above), and the wiring that makes the board
-# follow the level's end. Run from anywhere: python3 tools/gen_levels.py
+# follow the level's end. Run from anywhere: python3 tools/gen_levels.py [--out DIR]
 import json, os, random
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT  # noqa: E402
 L = "level/events/"
 
 # Screen layout on the 1080x1920 canvas (world pixels, origin at the centre): the top bar (with the
@@ -187,6 +187,7 @@ VARIANTS = [importlib.import_module("levels." + m[:-3])
 for i, ((t, p, b, stream, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
     lvl = level(i, t, p, b, stream, targets, cast)
     for v in VARIANTS: v.apply(i, lvl)
+    os.makedirs(os.path.join(ROOT, "levels"), exist_ok=True)
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
         json.dump(lvl, f, indent=1)
         f.write("\n")

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
 #include "shell/popups/PopupManager.h"
+#include "level_flow/ShippedLevelSupport.h"
 #include "shell_startup/StartupTestSupport.h"
 #include "support/ShotFolder.h"
 #include "engine/ui/RectTransform.h"
@@ -128,11 +129,12 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   EXPECT_FLOAT_EQ(coinIcon->transform().localScale().x, 1.0f);
 }
 
-TEST_F(ClaimFlowTest, InTheGameplaySceneAnnouncedItemsRiseAndFade) {
-  UseGameContent();
-  StartEngine();
-  ASSERT_TRUE(engine::SceneLoader::Load(world(), "gameplay"));
-  Frames(2);
+// The gameplay scene of a game started as the program starts it.
+class ClaimFlowInALevelTest : public shippedlevel::ShippedLevelTest {};
+
+TEST_F(ClaimFlowInALevelTest, InTheGameplaySceneAnnouncedItemsRiseAndFade) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* rise = world().Find("CollectRise")->GetComponent<game::CollectRewardUpUIManger>();
   ASSERT_NE(rise, nullptr);
   engine::GameObject* item = world().Find("CollectRise")->CreateChild("Item");

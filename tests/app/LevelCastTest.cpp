@@ -44,54 +44,23 @@
 #include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/traps/Traps.h"
+#include "support/ShippedStart.h"
+#include "support/ShotFolder.h"
 
 using namespace engine;
 
 namespace {
 
-/// One shipped level loaded into the gameplay screen and started, as the driver starts it.
+/// One shipped level of a game started as the program starts it, played from its home screen.
 struct ShippedLevel {
-  /// The progress store the level's persistent variables read, in a folder of its own, of a player
-  /// who has met the in-level guides (so none holds the level's time).
-  struct Store {
-    std::filesystem::path dir;
-    Store() {
-      char tmpl[] = "/tmp/level_cast_XXXXXX";
-      dir = mkdtemp(tmpl);
-      engine::DataFolder::SetOverride(dir.string());
-      game::LocalStorageSettings settings;
-      settings.useEncryption = false;
-      game::Data::Initialize(std::make_shared<game::FileDataService>(settings));
-      for (const char* k : {"bomb", "time", "swap"}) {
-        game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
-        game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
-      }
-      for (const char* t : {"level_1_tutorial", "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
-      for (const char* e : {"hidden", "sticky"})
-        game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
-    }
-    ~Store() {
-      game::Data::Initialize(nullptr);
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    }
-  } store;
-  Engine engine;
+  testsupport::ShippedStart start;
+  Engine& engine;
   GameObject* level = nullptr;
   game::LevelNormal* normal = nullptr;
 
-  explicit ShippedLevel(int n) {
-    game::RegisterGameTypes();
-    Random::Seed(uint64_t(n));
-    engine.drawFrames = false;
-    game::App::Create(engine.world());
-    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-    EXPECT_TRUE(r);
-    level = SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
-    EXPECT_NE(level, nullptr);
-    normal = level ? level->GetComponent<game::LevelNormal>() : nullptr;
-    engine.Frame(1 / 60.f);
-    if (normal) normal->Initialize();
+  explicit ShippedLevel(int n) : start(uint64_t(n)), engine(start.engine()) {
+    normal = start.PlayLevel(n);
+    level = normal ? normal->gameObject() : nullptr;
   }
   ~ShippedLevel() { game::BoardAutoplay::Enable(false); }
   /// Plays `seconds`; with `autoplay` the board plays itself as in the program: autoplay stays on
@@ -102,14 +71,6 @@ struct ShippedLevel {
       if (autoplay) game::BoardAutoplay::Pump(engine);
       engine.Frame(1 / 60.f);
     }
-  }
-  /// The player declines the revive offer the loss opened: the driver makes the loss final.
-  void DeclineTheRevive() {
-    game::PopupManagerBase* m = game::PopupManagerRegister::Has("GamePlay") ? game::PopupManagerRegister::Get("GamePlay") : nullptr;
-    game::PopupBase* offer = m ? m->Current() : nullptr;
-    EXPECT_NE(offer, nullptr) << "the revive offer";
-    if (offer) offer->Close();
-    Play(0.5f, false);
   }
   GameObject* Find(const std::string& path) {
     GameObject* o = level ? level->Find(path) : nullptr;
@@ -214,8 +175,7 @@ TEST(LevelCast, TrapAttacksOnALoss) {
   const float headGap = std::abs(head->transform().position().x - hero->transform().position().x);
   l.Play(66, false);  // no moves: the time runs out
   ASSERT_TRUE(l.normal->IsLose());
-  // Declined, the revive offer makes the loss final: the cast answers it.
-  l.DeclineTheRevive();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined; the level flow finishes the loss";
   l.Play(1.2f, false);
   EXPECT_GT(trap->transform().position().x, startX + 1) << "the trap steps up to its attack post";
   l.Play(1.5f, false);
@@ -240,7 +200,7 @@ TEST(LevelCast, BossWalksOnTheCountdownAndReachesItsLastWaypointWhenTheLevelIsLo
   GameObject* body = l.Find("BossHit/Boss");
   const Vec2 lastPoint = l.Find("BossHit/Waypoints/W3")->transform().position();
   EXPECT_GT(body->transform().position().y, lastPoint.y + 1);
-  l.DeclineTheRevive();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
   l.Play(1.5f, false);  // the attack, then the move
   EXPECT_LT(std::abs(body->transform().position().y - lastPoint.y), 1.f) << "the boss reached its last waypoint";
 }
@@ -307,9 +267,25 @@ TEST(LevelCast, BotsReactToAMatch) {
   }
 }
 
+TEST(LevelCast, TheReactingBotRestsForItsCoolDownAfterAMatch) {
+  ShippedLevel l(1);
+  auto* bot = l.Find("BotReact")->GetComponent<game::BotController>();
+  ASSERT_TRUE(bot && bot->onMatchMidEvent);
+  // The reaction plays for 3 s, then the bot idles; it takes no other match until matchDuration
+  // more seconds have passed.
+  const float coolDown = 3 + bot->matchDuration;
+  bot->onMatchMidEvent->Raise(nullptr);
+  ASSERT_TRUE(bot->IsMatch());
+  l.Play(coolDown - 0.25f, false);
+  EXPECT_TRUE(bot->IsMatch()) << "still resting";
+  l.Play(0.5f, false);
+  EXPECT_FALSE(bot->IsMatch()) << "rested: the next match makes it react";
+  bot->onMatchMidEvent->Raise(nullptr);
+  EXPECT_TRUE(bot->IsMatch());
+}
+
 TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
-  char dir[] = "/tmp/level_cast_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const testsupport::ShotFolder shots;
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE(n);
     ShippedLevel l(n);
@@ -339,16 +315,15 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
       }
     }
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + ".png"));
+    EXPECT_TRUE(shots.Save(renderer, "level_" + std::to_string(n) + ".png"));
     // and at its end, once the result has played out (the driver finishes a loss after its screen)
     for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
     EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
-    if (l.normal->IsLose()) l.DeclineTheRevive();
+    if (l.normal->IsLose()) l.start.DeclineTheOpenOffer();
     l.Play(2.5f, false);
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
+    EXPECT_TRUE(shots.Save(renderer, "level_" + std::to_string(n) + "_end.png"));
   }
-  std::printf("level screens in %s\n", dir);
 }
 
 TEST(LevelCast, BotsAnswerTheLoss) {
@@ -366,7 +341,7 @@ TEST(LevelCast, BotsAnswerTheLoss) {
     ASSERT_TRUE(player && l.normal);
     l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
     ASSERT_TRUE(l.normal->IsLose());
-    l.DeclineTheRevive();
+    EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
     l.Play(2, false);
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
@@ -424,8 +399,7 @@ std::string Track0(SkeletonAnimation* s) {
 }  // namespace
 
 TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
-  char dir[] = "/tmp/level_cast_skeleton_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const testsupport::ShotFolder shots;
   for (bool won : {true, false}) {
     SCOPED_TRACE(won ? "win" : "lose");
     ShippedLevel l(3);
@@ -441,7 +415,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
     EXPECT_EQ(Track0(skeleton), "idle") << "the calm action starts on the idle";
     if (won) {
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_idle.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_idle.png"));
     }
     // The board's matches make it cheer, and the action's clip comes back after the cheer.
     bool cheered = false;
@@ -456,7 +430,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
     l.Play(0.3f, false);
     if (won) {
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_cheer.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_cheer.png"));
     }
     l.Play(1.5f, false);
     EXPECT_FALSE(bot->IsMatch());
@@ -474,15 +448,14 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
       l.Play(float(l.normal->levelTime) * 0.75f, false);
       EXPECT_EQ(Track0(skeleton), "worry");
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_worry.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_worry.png"));
       l.Play(float(l.normal->levelTime) * 0.25f + 1, false);
       ASSERT_TRUE(l.normal->IsLose());
-      l.DeclineTheRevive();
+      EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
       l.Play(2, false);
       EXPECT_EQ(Track0(skeleton), "sad");
     }
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + (won ? "/level_3_win.png" : "/level_3_lose.png")));
+    EXPECT_TRUE(shots.Save(renderer, won ? "level_3_win.png" : "level_3_lose.png"));
   }
-  std::printf("skeleton bot screens in %s\n", dir);
 }

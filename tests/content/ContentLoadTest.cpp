@@ -19,6 +19,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "support/LogCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +131,7 @@ TEST(ShippedContent, EveryAssetPrefabAndSceneLoads) {
 }
 
 TEST(ShippedContent, ABrokenFileFailsWithTheLoadersMessage) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   // The same walk over a small folder with one fault of each kind.
   const fs::path root = fs::temp_directory_path() / ("content_load_" + std::to_string(::getpid()));
   fs::remove_all(root);

@@ -21,6 +21,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShippedStart.h"
 
 namespace shippedlevel {
 
@@ -92,7 +93,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
     game::PopupManagerRegister::Clear();
     game::GamePlayRuntimeData::Reset();
     startuptest::ResetShellState();
-    ToMenu();
+    ASSERT_NO_FATAL_FAILURE(ToMenu());
   }
   /// From the home screen into the level.
   void ToGameplay() {
@@ -104,16 +105,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
   /// A player who has met the in-level guides (each booster's introduction and lesson, the board
   /// tutorials of levels 1 and 6, the element introductions, the daily race's introduction), so
   /// level after level plays without one holding the game.
-  void MeetTheGuides() {
-    for (const char* k : {"bomb", "time", "swap"}) {
-      game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
-      game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
-    }
-    for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
-    for (const char* e : {"hidden", "sticky"})
-      game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
-    game::Data::Set(std::string("glam_rush_is_first_show"), true);  // the daily race's introduction after a win
-  }
+  void MeetTheGuides() { testsupport::MeetTheGuides(); }
 
   /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,
   /// so a test asserts on it rather than calling through a missing popup.
@@ -130,14 +122,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
     auto* o = s ? s->Find("GamePlayManager") : nullptr;
     return o ? o->GetComponent<game::GamePlayManager>() : nullptr;
   }
-  game::LevelNormal* Level() {
-    auto* s = world().GetScene("gameplay");
-    auto* o = s ? s->Find("LevelInstance") : nullptr;
-    if (!o) return nullptr;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-      if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
-    return nullptr;
-  }
+  game::LevelNormal* Level() { return testsupport::RunningLevel(world()); }
   /// The level's time left: the heads-up countdown's.
   float TimeLeft() {
     auto* s = world().GetScene("gameplay");

@@ -122,7 +122,7 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   Run(0.8);
   EXPECT_TRUE(screen->tapToContinue->activeSelf()) << "the fly-in ran at time scale 0";
   EXPECT_EQ(TextOf(screen->gameObject(), "Panel/Desc"), "The key is yours!");
-  Shot("level_pre_win_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("level_pre_win_popup.png"));
   const engine::Vec2 at = CenterOf(screen->tapToContinue.Get());
   Tap(at);
   Run(0.3);

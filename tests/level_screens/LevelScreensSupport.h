@@ -46,12 +46,12 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   /// Home screen, then the level, with the renderer attached (drawing only what Shot keeps) and
   /// the ads filled.
   void ToLevel() {
-    ToMenu();
+    ASSERT_NO_FATAL_FAILURE(ToMenu());
     MeetTheGuides();
     engine_->SetRenderer(&renderer);
     engine_->drawFrames = false;
     Run(1.0);
-    ToGameplay();
+    ASSERT_NO_FATAL_FAILURE(ToGameplay());
   }
   game::PopupManagerBase* GamePlayLayer() { return game::PopupManagerRegister::Get("GamePlay"); }
   template <class T>

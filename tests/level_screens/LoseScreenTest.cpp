@@ -61,7 +61,7 @@ TEST_F(LoseScreenTest, TheRevivePriceRisesInALevelAndStartsAgainInTheNextAttempt
   Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(Paused());
   ASSERT_TRUE(Showing<game::LosePopup>());
-  Shot("lose_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("lose_popup.png"));
   Tap(CenterOf(Screen<game::LosePopup>()->gameObject()->Find("Panel/ReplayButton")));
   Run(1.0);
   ASSERT_NE(Level(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(LoseScreenTest, ALiveFeatureBringsTheContinueOfferAtTheSamePriceThenTheLo
   EXPECT_EQ(cont->Price(), 50) << "it does not count an offer of its own";
   EXPECT_TRUE(Paused());
   EXPECT_EQ(TextOf(cont->gameObject(), "Panel/Features/Content/FeatureRow/Desc"), "Daily race");
-  Shot("continue_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("continue_popup.png"));
   Tap(CenterOf(cont->gameObject()->Find("Panel/CloseButton")));
   Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(feature.running) << "giving up breaks the feature";
@@ -152,7 +152,7 @@ TEST_F(LoseScreenTest, TheQuitConfirmationPausesAndEveryWayOutResumes) {
   auto* quit = Screen<game::QuitPopup>();
   ASSERT_TRUE(Showing<game::QuitPopup>());
   EXPECT_TRUE(Paused());
-  Shot("quit_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("quit_popup.png"));
   Tap(CenterOf(quit->gameObject()->Find("Panel/StayButton")));
   Run(0.6);
   EXPECT_FALSE(Paused()) << "staying resumes";

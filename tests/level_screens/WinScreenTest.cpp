@@ -34,7 +34,7 @@ class WinScreenTest : public LevelScreensTest {
   game::WinPopup* Win() { return Screen<game::WinPopup>(); }
   engine::GameObject* WinObj() { return Win() ? Win()->gameObject() : nullptr; }
   void ToWinScreen() {
-    WinLevel();
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
     Run(0.2);
     PassTheSpecialScreen();  // a bonus level's chest or a pre-win level's prize comes first
     Run(1.4);
@@ -48,7 +48,7 @@ TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothing
   game::UserData::SetStar(4);
   auto* puzzle = assets().Load<game::PuzzleData>("rewards/owners/puzzle");
   const int32_t pieces = puzzle->piece->GetValue();
-  ToWinScreen();
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
   EXPECT_EQ(puzzle->piece->GetValue(), pieces + 1) << "a normal level's piece";
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Coin/Value"), "20");
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Star/Value"), "1");
@@ -56,7 +56,7 @@ TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothing
   EXPECT_EQ(game::UserData::Coin(), 120) << "paid when the win was decided";
   EXPECT_EQ(game::UserData::Star(), 5);
   Run(0.5);
-  Shot("win_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("win_popup.png"));
 
   // A burst: the next button three times, then the ad button and home, all before anything ends.
   engine::Vec2 next = CenterOf(WinObj()->Find("Panel/Buttons/NextButton"));
@@ -69,7 +69,7 @@ TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothing
   EXPECT_EQ(game::UserData::Coin(), 120);
   EXPECT_EQ(game::UserData::Star(), 5);
   Run(0.6);
-  Shot("win_popup_collect.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("win_popup_collect.png"));
   Run(2.0);
   EXPECT_EQ(game::UserData::Coin(), 120) << "paid once";
   EXPECT_EQ(TextOf(WinObj(), "CoinCounter/Amount"), "120") << "the counter shows the new balance";
@@ -82,7 +82,7 @@ TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothing
 TEST_F(WinScreenTest, TheAdPaysTheNeedleSlotOnceAndALateTapChangesNothing) {
   ToLevel();
   game::UserData::SetCoin(0);
-  ToWinScreen();
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
   Run(0.7);
   game::LuckySpin* spin = Win()->luckySpin.Get();
   ASSERT_NE(spin, nullptr);
@@ -113,7 +113,7 @@ TEST_F(WinScreenTest, TheInterstitialComesEveryThirdWinAndOnlyAfterItsTimeGap) {
   std::vector<int32_t> shownAt;
   for (int win = 1; win <= 10; ++win) {
     if (win == 7 || win == 9) start_.ticks += 31 * game::TimeUtils::kTicksPerSecond;  // the device clock jumps past the gap
-    ToWinScreen();
+    ASSERT_NO_FATAL_FAILURE(ToWinScreen());
     Run(0.7);
     const int32_t before = Win()->WinsSinceInter();
     Win()->OnNextLevelClick();
@@ -134,7 +134,7 @@ namespace {
 
 TEST_F(WinScreenTest, TheNeedleTurnsAtBothLimitsOnALongStepAndPicksTheSlotUnderIt) {
   ToLevel();
-  ToWinScreen();
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
   Run(0.7);
   game::LuckySpin* spin = Win()->luckySpin.Get();
   ASSERT_NE(spin, nullptr);

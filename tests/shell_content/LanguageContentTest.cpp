@@ -38,11 +38,12 @@ class LanguageContentTest : public shellcontent::ShippedGame {
   }
   game::SettingsPopup* OpenSettings() {
     Click("Canvas/SettingsButton");
+    if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     return game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
   }
   void Choose(game::SettingsPopup* settings, const char* language) {
-    Click(settings->gameObject()->Path() + "/Panel/Languages/" + language);
+    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/Languages/" + language));
     RunUntil(Now() + 0.2);
   }
   /// The home screen's translated texts by object path.
@@ -85,7 +86,7 @@ class LanguageContentTest : public shellcontent::ShippedGame {
 };
 
 TEST_F(LanguageContentTest, EveryTranslatedTextHasItsKeyInEveryTableAndItsFonts) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_NE(world().Find("Localization"), nullptr) << "the services scene holds the localisation service";
   ASSERT_NE(OpenSettings(), nullptr);
   const auto texts = InMenu<game::LocalizedText>();
@@ -110,10 +111,10 @@ TEST_F(LanguageContentTest, EveryTranslatedTextHasItsKeyInEveryTableAndItsFonts)
 }
 
 TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndIsKept) {
-  StartToMenu();
-  Click("Canvas/TabBar/TabGuide");  // the guide's texts take their language when first shown
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));  // the guide's texts take their language when first shown
   RunUntil(Now() + 1);
-  Click("Canvas/TabBar/TabHome");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
   RunUntil(Now() + 1);
   const auto english = HomeTexts();
   ASSERT_GE(english.size(), 17u);
@@ -137,7 +138,7 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
 }
 
 TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScreens) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   engine::SurfaceRenderer renderer;
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;  // only the frames looked at
@@ -152,19 +153,19 @@ TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScr
     std::string where;
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " settings: " << where;
     if (keep) Save(renderer, "settings_" + language + ".png");
-    Click(settings->gameObject()->Path() + "/Panel/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/CloseButton"));
     RunUntil(Now() + 0.5);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " home: " << where;
     if (keep) Save(renderer, "home_" + language + ".png");
-    Click("Canvas/TabBar/TabGuide");
+    ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));
     RunUntil(Now() + 1);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " guide: " << where;
     if (keep) Save(renderer, "guide_" + language + ".png");
-    Click("Canvas/TabBar/TabHome");
+    ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
     RunUntil(Now() + 1);
     OpenSettings();
   }

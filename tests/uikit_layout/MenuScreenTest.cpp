@@ -3,6 +3,7 @@
 // Frames of both views are kept as menu_home.png and menu_guide.png in the test's own folder.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -19,6 +20,7 @@
 #include "framework/runner/App.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/GameSettings.h"
+#include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 #include "ui/carousel/PageLayout.h"
 #include "ui/views/SwapLayout.h"
@@ -28,38 +30,37 @@ using namespace game;
 namespace {
 class MenuScreen : public ::testing::Test {
  protected:
+  /// The game started as the program starts it, to its home screen.
   void SetUp() override {
-    RegisterGameTypes();
     PopupManagerRegister::Clear();
-    e.SetRenderer(&renderer);
-    App::Create(e.world());
-    GameSettingsStatic::Reset();
-    if (DebugBuild()) e.assets().Load<GameSettings>(GameSettingsStatic::kAssetKey)->isDebug = true;
-    auto result = engine::SceneLoader::Load(e.world(), "menu");
-    ASSERT_TRUE(result.scene) << "the menu scene loads";
-    scene = result.scene;
+    start_ = std::make_unique<testsupport::ShippedStart>(1, [this](engine::Engine& engine) {
+      if (DebugBuild()) engine.assets().Load<GameSettings>(GameSettingsStatic::kAssetKey)->isDebug = true;
+    });
+    e().SetRenderer(&renderer);
+    scene = e().world().GetScene("menu");
+    ASSERT_NE(scene, nullptr) << "the menu scene loads";
     Run(1);
   }
-  void TearDown() override { GameSettingsStatic::Reset(); }
+  void TearDown() override { start_.reset(); }
   virtual bool DebugBuild() const { return false; }
   void Run(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e.Frame(1.0f / 60);
+    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e().Frame(1.0f / 60);
   }
   void Tap(engine::Vec2 p) {
-    e.input().PointerDown(p);
+    e().input().PointerDown(p);
     Run(0.05f);
-    e.input().PointerUp(p);
+    e().input().PointerUp(p);
     Run(0.05f);
   }
   void Swipe(engine::Vec2 from, engine::Vec2 to) {
-    e.input().PointerDown(from);
-    e.Frame(1.0f / 60);
+    e().input().PointerDown(from);
+    e().Frame(1.0f / 60);
     for (int i = 1; i <= 8; ++i) {
-      e.input().PointerMove(from + (to - from) * (float(i) / 8));
-      e.Frame(1.0f / 60);
+      e().input().PointerMove(from + (to - from) * (float(i) / 8));
+      e().Frame(1.0f / 60);
     }
-    e.input().PointerUp(to);
-    e.Frame(1.0f / 60);
+    e().input().PointerUp(to);
+    e().Frame(1.0f / 60);
   }
   engine::GameObject* Find(const char* path) const { return scene->Find(path); }
   std::string TextAt(const char* path) const {
@@ -68,7 +69,8 @@ class MenuScreen : public ::testing::Test {
     return t ? t->text() : "<none>";
   }
 
-  engine::Engine e;
+  std::unique_ptr<testsupport::ShippedStart> start_;
+  engine::Engine& e() { return start_->engine(); }
   engine::SurfaceRenderer renderer;
   engine::Scene* scene = nullptr;
   const testsupport::ShotFolder shots;
@@ -99,7 +101,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_EQ(TextAt("Canvas/Views/Panel/HomeView/Panel/Heading"), "Next Level");
   EXPECT_EQ(TextAt("Canvas/TabBar/TabGuide/Unselected/Label"), "Guide");
   EXPECT_EQ(TextAt("Canvas/PlayButton/Label"), "Play");
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
   Tap({860, 1815});  // the Guide tab
@@ -114,14 +116,14 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_EQ(dots->Dots().size(), 3u);
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Header"), "How to Play");
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Carousel/Content/GuideMatch/Card/Title"), "Match Three");
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide.png"));
 
   Swipe({900, 960}, {400, 960});  // on the cards: the next tip, same view
   Run(0.5f);
   EXPECT_EQ(carousel->CurrentIndex(), 1);
   EXPECT_EQ(layout->CurrentPage(), 1);
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide_tip2.png"));
 
   Swipe({200, 330}, {800, 330});  // above the cards: back to the home view
@@ -136,10 +138,10 @@ TEST_F(DebugMenuScreen, ShowsTheDeveloperButtonAtTheTopRight) {
   engine::GameObject* button = Find("Canvas/DebugButtonSpot/DebugButton/Button");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->activeInHierarchy());
-  e.ui().Layout();
+  e().ui().Layout();
   const engine::Rect r = button->GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_GT(r.x, 1080 * 0.75f);
   EXPECT_LT(r.y, 1920 * 0.2f);
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home_debug.png"));
 }

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the shell's popup prefabs: content/prefabs/popups/settings_popup.json (the sound and
 vibration switches, the twelve languages, a close button) and version_update_popup.json (the
-update prompt). Run from the repository root."""
+update prompt). Run from anywhere: python3 tools/content/popups.py [--out DIR]."""
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from parts import obj, rt  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from generated import CONTENT, stamped  # noqa: E402
 
 LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "DejaVuSans-Bold"),
          ("Portuguese", "Português", "DejaVuSans-Bold"), ("German", "Deutsch", "DejaVuSans-Bold"),
@@ -171,5 +173,6 @@ def version_popup():
 
 
 for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
-    with open("content/prefabs/popups/" + name + ".json", "w") as f:
-        f.write(json.dumps(make(), indent=1) + "\n")
+    os.makedirs(os.path.join(CONTENT, "prefabs", "popups"), exist_ok=True)
+    with open(os.path.join(CONTENT, "prefabs", "popups", name + ".json"), "w") as f:
+        f.write(json.dumps(stamped("content/popups.py", make()), indent=1) + "\n")
