@@ -27,6 +27,7 @@ void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
 void RegisterLevelScreenTypes(engine::Registry& r);
 void RegisterBoardLevelTypes(engine::Registry& r);
+void RegisterHomeTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -59,6 +60,7 @@ void RegisterGameTypes() {
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
   RegisterBoardLevelTypes(r);
+  RegisterHomeTypes(r);
 }
 
 }  // namespace game
