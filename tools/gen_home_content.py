@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "home"))
 sys.path.insert(0, HERE)
 ROOT = os.path.join(HERE, "..", "content")
-MARK = "written by tools/gen_home_content.py"
+MARK = "tools/gen_home_content.py writes this file; change the generator and run it again"
 
 import texts  # noqa: E402
 
@@ -175,7 +175,7 @@ def item_skeleton(kind):
     skins = {"default": {}}
     for look in LOOKS:
         skins[look] = {"body": {"body": {"sprite": "sprites/home/items/%s_%s" % (kind, look), "width": 180, "height": 180}}}
-    doc = {"type": "SkeletonData", "_note": MARK,
+    doc = {"type": "SkeletonData",
            "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 90}],
            "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
            "skins": skins,
@@ -195,7 +195,7 @@ def item_skeleton(kind):
 
 def popup_skeletons():
     write("skeletons/home_gift_chest.json", {
-        "type": "SkeletonData", "_note": MARK,
+        "type": "SkeletonData",
         "bones": [{"name": "root"}, {"name": "chest", "parent": "root", "y": 75}, {"name": "glow", "parent": "root", "y": 90}],
         "slots": [{"name": "glow", "bone": "glow", "attachment": None}, {"name": "chest", "bone": "chest", "attachment": "shut"}],
         "skins": {"default": {"glow": {"glow": {"sprite": "sprites/rewards/glow", "width": 300, "height": 300}},
@@ -213,21 +213,18 @@ def popup_skeletons():
                                "glow": {"rotate": [{"time": 0.3, "angle": 0}, {"time": 1.3, "angle": 60}],
                                         "scale": [{"time": 0.3, "x": 0.3, "y": 0.3, "curve": "smooth"}, {"time": 0.8, "x": 1, "y": 1}]}}}}})
     write("skeletons/home_congrats.json", {
-        "type": "SkeletonData", "_note": MARK,
+        "type": "SkeletonData",
         "bones": [{"name": "root"}, {"name": "ribbon", "parent": "root", "y": 60}, {"name": "star", "parent": "root", "y": 200},
                   {"name": "s1", "parent": "root", "x": -230, "y": 190}, {"name": "s2", "parent": "root", "x": 230, "y": 190}],
         "slots": [{"name": "s1", "bone": "s1", "attachment": "sparkle"}, {"name": "s2", "bone": "s2", "attachment": "sparkle"},
-                  {"name": "star", "bone": "star", "attachment": "star"}, {"name": "ribbon", "bone": "ribbon", "attachment": "ribbon"}],
+                  {"name": "star", "bone": "star", "attachment": "star"}],
         "skins": {"default": {"s1": {"sparkle": {"sprite": "sprites/home/sparkle", "width": 80, "height": 80}},
                               "s2": {"sparkle": {"sprite": "sprites/home/sparkle", "width": 80, "height": 80}},
-                              "star": {"star": {"sprite": "sprites/star", "width": 200, "height": 200}},
-                              "ribbon": {"ribbon": {"sprite": "sprites/home/ribbon", "width": 560, "height": 130}}}},
+                              "star": {"star": {"sprite": "sprites/star", "width": 200, "height": 200}}}},
         "animations": {"complete": {"bones": {
             "star": {"scale": [{"time": 0, "x": 0, "y": 0, "curve": "smooth"}, {"time": 0.45, "x": 1.3, "y": 1.3, "curve": "smooth"},
                                {"time": 0.8, "x": 1, "y": 1}],
                      "rotate": [{"time": 0, "angle": -90, "curve": "smooth"}, {"time": 0.6, "angle": 10, "curve": "smooth"}, {"time": 0.9, "angle": 0}]},
-            "ribbon": {"scale": [{"time": 0, "x": 0.2, "y": 1, "curve": "smooth"}, {"time": 0.4, "x": 1.1, "y": 1, "curve": "smooth"},
-                                 {"time": 0.6, "x": 1, "y": 1}]},
             "s1": {"scale": [{"time": 0.3, "x": 0, "y": 0}, {"time": 0.6, "x": 1.2, "y": 1.2}, {"time": 1.2, "x": 0.8, "y": 0.8}]},
             "s2": {"scale": [{"time": 0.4, "x": 0, "y": 0}, {"time": 0.7, "x": 1.2, "y": 1.2}, {"time": 1.3, "x": 0.8, "y": 0.8}]}}}}})
 
@@ -235,21 +232,21 @@ def popup_skeletons():
 # ---------------------------------------------------------------- data
 
 def data_assets():
-    write("home/events/show_build.json", {"type": "BoolGameEvent", "_note": MARK})
+    write("home/events/show_build.json", {"type": "BoolGameEvent"})
     for e in ("refresh_build", "move_ui", "move_back_ui", "update_progress_building", "start_level", "show_banner",
               "hide_banner", "list_move_ui", "list_move_back_ui"):
-        write("home/events/%s.json" % e, {"type": "GameEvent", "_note": MARK})
-    write("home/variables/is_first_play.json", {"type": "BoolVariable", "_note": MARK, "_persistWithGameData": True,
+        write("home/events/%s.json" % e, {"type": "GameEvent"})
+    write("home/variables/is_first_play.json", {"type": "BoolVariable", "_persistWithGameData": True,
                                                "_dataKey": "is_first_play", "_value": False, "_defaultValue": False})
-    write("home/variables/is_first_jigsaw_play.json", {"type": "BoolVariable", "_note": MARK, "_persistWithGameData": True,
+    write("home/variables/is_first_jigsaw_play.json", {"type": "BoolVariable", "_persistWithGameData": True,
                                                       "_dataKey": "is_first_jigsaw_play", "_value": False, "_defaultValue": False})
-    write("home/variables/building_open_index.json", {"type": "IntVariable", "_note": MARK, "_persistWithGameData": True,
+    write("home/variables/building_open_index.json", {"type": "IntVariable", "_persistWithGameData": True,
                                                      "_dataKey": "feature_building_open_index", "_value": 0, "_defaultValue": 0})
-    write("home/variables/building_duration.json", {"type": "FloatVariable", "_note": MARK, "_value": 0, "_defaultValue": 0})
-    write("home/variables/room_complete_stat.json", {"type": "IntVariable", "_note": MARK, "_value": 0, "_defaultValue": 0})
-    write("home/variables/room_unlocked_index.json", {"type": "IntVariable", "_note": MARK, "_persistWithGameData": True,
+    write("home/variables/building_duration.json", {"type": "FloatVariable", "_value": 0, "_defaultValue": 0})
+    write("home/variables/room_complete_stat.json", {"type": "IntVariable", "_value": 0, "_defaultValue": 0})
+    write("home/variables/room_unlocked_index.json", {"type": "IntVariable", "_persistWithGameData": True,
                                                      "_dataKey": "room_unlocked_index", "_value": 0, "_defaultValue": 0})
-    write("home/facebook.json", {"type": "FaceBookData", "_note": MARK, "id": "community",
+    write("home/facebook.json", {"type": "FaceBookData", "id": "community",
                                  "fanPageUrl": "https://www.facebook.com/brickpuzzlegame",
                                  "groupUrl": "https://www.facebook.com/groups/brickpuzzlegame",
                                  "coinBonusWhenJoinGroup": 50})
@@ -266,19 +263,19 @@ def data_assets():
                     c.update({"icon": "sprites/home/items/%s_%s" % (kind, LOOKS[look]), "isAnimation": True,
                               "animationName": "idle", "isHaveSkin": True, "skinName": LOOKS[look]})
                 configs.append(c)
-            write("home/items/%s.json" % kind, {"type": "BuildItemData", "_note": MARK, "id": kind,
+            write("home/items/%s.json" % kind, {"type": "BuildItemData", "id": kind,
                                                 "title": "item_%s" % kind, "description": "",
                                                 "isPlayAnimationWhenUnlock": style == "skeleton",
                                                 "animationUnlock": "build" if style == "skeleton" else "",
                                                 "configs": configs})
             items.append("home/items/%s" % kind)
-        write("home/rooms/%s.json" % room["id"], {"type": "BuildData", "_note": MARK, "id": room["id"], "name": room["name"],
+        write("home/rooms/%s.json" % room["id"], {"type": "BuildData", "id": room["id"], "name": room["name"],
                                                   "description": "", "rewardValue": room["reward"],
                                                   "viewTemplate": "prefabs/home/room_%s" % room["id"],
                                                   "iconDataUnlock": "sprites/home/rooms/%s_unlock" % room["id"],
                                                   "iconDataLock": "sprites/home/rooms/%s_lock" % room["id"], "listData": items})
         rooms.append("home/rooms/%s" % room["id"])
-    write("home/build_manager.json", {"type": "BuildManagerData", "_note": MARK, "id": "build_manager", "listData": rooms})
+    write("home/build_manager.json", {"type": "BuildManagerData", "id": "build_manager", "listData": rooms})
 
 
 # ---------------------------------------------------------------- the room views
@@ -327,7 +324,7 @@ def item_view(kind, style, pos):
 
 def room_view(room):
     items = [item_view(kind, style, pos) for kind, style, pos, _a, _b in room["items"]]
-    doc = {"name": "Room_" + room["id"], "_note": MARK,
+    doc = {"generated": MARK, "name": "Room_" + room["id"],
            "components": [rt((0, 0), (1, 1), (0, 0), (0, 0)),
                           {"type": "BuildUI", "listItem": ["Items/" + it[0] for it in room["items"]],
                            "onUpdateProgressBuildingEvent": "home/events/update_progress_building"}],
@@ -353,7 +350,7 @@ def popup_root(name, comp, children):
             "playSoundEvent": "sounds/events/play_sound", "pauseSoundEvent": "sounds/events/pause_sound",
             "soundOpen": "sounds/popup_open"}
     base.update(comp)
-    return {"name": name, "_note": MARK, "components": [full(), {"type": "Canvas"}, {"type": "CanvasGroup"}, base],
+    return {"generated": MARK, "name": name, "components": [full(), {"type": "Canvas"}, {"type": "CanvasGroup"}, base],
             "children": [obj("Dim", [full(), image("sprites/white_square", "#1a1033b8", raycast=True)])] + children}
 
 
@@ -368,10 +365,10 @@ def popups():
         "fxConfetti": "Confetti", "soundCongratulation": "sounds/win_jingle", "sfxEvent": "sounds/events/play_sound",
         "delayTimePlayFx": 0.45, "completeModel": "Panel/Model", "completeAnim": "complete"}, [
         panel([header("home_congrats_title"),
-               obj("Model", [rt((0.5, 1), (0.5, 1), (0, -420), (640, 420)),
+               obj("Model", [rt((0.5, 1), (0.5, 1), (0, -380), (640, 360)),
                              {"type": "SkeletonGraphic", "skeletonData": "skeletons/home_congrats", "startingAnimation": "complete",
                               "startingLoop": False, "unscaledTime": True, "raycastTarget": False}]),
-               obj("Body", [rt((0.5, 0.5), (0.5, 0.5), (0, -130), (760, 260)), text("home_congrats_body", 48, "#6b4424"), localized()]),
+               obj("Body", [rt((0.5, 0.5), (0.5, 0.5), (0, -150), (760, 220)), text("home_congrats_body", 48, "#6b4424"), localized()]),
                big_button("GiftButton", "home_congrats_button",
                           [call("", "BuildingCongratulationPopup", "OnShowGiftCompleteRoomPopup")], 130)]),
         obj("Confetti", [rt((0.5, 0.5), (0.5, 0.5), (0, 250), (100, 100)),
@@ -385,10 +382,10 @@ def popups():
         "refreshBuildEvent": "home/events/refresh_build", "valueTextFormat": "+{0}", "valueText": "Panel/Reward/Amount",
         "giftModel": "Panel/Chest", "idleAnim": "idle", "openAnimSkin": "open", "rewardManager": "rewards/reward_manager"}, [
         panel([header("home_gift_title"),
-               obj("Chest", [rt((0.5, 1), (0.5, 1), (0, -440), (520, 440)),
+               obj("Chest", [rt((0.5, 1), (0.5, 1), (0, -400), (480, 400)),
                              {"type": "SkeletonGraphic", "skeletonData": "skeletons/home_gift_chest", "startingAnimation": "idle",
                               "startingLoop": False, "unscaledTime": True, "raycastTarget": True}, button([call("", "GiftBuildCompletePopup", "OnOpenGift")])]),
-               obj("Reward", [rt((0.5, 0.5), (0.5, 0.5), (0, -150), (420, 120)), image("sprites/rewards/counter_back", sliced=True)],
+               obj("Reward", [rt((0.5, 0.5), (0.5, 0.5), (0, -210), (420, 120)), image("sprites/rewards/counter_back", sliced=True)],
                    [obj("Coin", [rt((0, 0.5), (0, 0.5), (50, 0), (110, 110)), image("sprites/rewards/coin")]),
                     obj("Amount", [rt((0, 0), (1, 1), (40, 2), (-120, 0)), text("+0", 64, "#ffffff", (5, "#2b1a4a"), best=False)])]),
                big_button("CollectButton", "home_gift_collect", [call("", "GiftBuildCompletePopup", "OnClaimCoin")], 130)], (900, 1000))])
@@ -447,34 +444,35 @@ def coming_soon(name, vid, key):
 
 def area_view():
     p = "Canvas/Views/Panel/AreaView"
-    entry_p = p + "/List/Content/Entry"
     entry = obj("Entry", [rt((0, 1), (1, 1), (0, 0), (-80, 300), pivot=(0.5, 1)), {"type": "LayoutElement", "preferredHeight": 300},
                           image("sprites/home/list_card", sliced=True),
                           {"type": "AreaElementUI", "currentIndexRoomUnlockedVariable": "home/variables/room_unlocked_index",
-                           "groupShowCompleted": entry_p + "/Completed", "groupShowLocked": entry_p + "/Locked",
-                           "groupProcess": entry_p + "/Progress", "icon": entry_p + "/Picture", "titleText": entry_p + "/Title",
-                           "processFill": entry_p + "/Progress/Fill", "processFillText": entry_p + "/Progress/Percent",
+                           "groupShowCompleted": "Completed", "groupShowLocked": "Locked",
+                           "groupProcess": "Progress", "icon": "Picture", "titleText": "Title",
+                           "processFill": "Progress/Fill", "processFillText": "Progress/Percent",
                            "stringFormatProcessFillText": "{0}%"}], [
         obj("Picture", [rt((0, 0.5), (0, 0.5), (170, 0), (280, 210)), image("sprites/home/rooms/garden_unlock", preserveAspect=True)]),
-        obj("Title", [rt((0, 1), (1, 1), (180, -70), (-400, 80)), text("room_garden_name", 56, "#6b4424", align="MiddleLeft"), localized()]),
-        obj("Progress", [rt((0, 0), (1, 0), (180, 90), (-400, 56)), image("sprites/home/bar_back", sliced=True)], [
+        obj("Title", [rt((0, 1), (1, 1), (40, -80), (-580, 80)), text("room_garden_name", 56, "#6b4424", align="MiddleLeft"), localized()]),
+        obj("Progress", [rt((0, 0), (1, 0), (40, 90), (-580, 56)), image("sprites/home/bar_back", sliced=True)], [
             obj("Fill", [full((-12, -12)), image("sprites/home/bar_fill", imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
             obj("Percent", [full(), text("0%", 36, "#ffffff", (4, "#2a1f40"), best=False)])]),
         obj("ViewButton", [rt((1, 0.5), (1, 0.5), (-120, 0), (190, 110)), image("sprites/button", raycast=True, sliced=True),
-                           button([call(entry_p, "AreaElementUI", "View")])],
+                           button([call("", "AreaElementUI", "View")])],
             [obj("Label", [full((-20, 0)), text("home_list_view", 44, "#ffffff", (5, "#1d6a24")), localized("outline")])]),
         obj("Completed", [rt((1, 1), (1, 1), (-60, -50), (96, 96)), image("sprites/home/check")],
             [obj("Mark", [full(), text("\u2713", 60, "#ffffff", (4, "#1d5a24"), best=False)])], active=False),
         obj("Locked", [full(), image("sprites/white_square", "#2a1f4088", raycast=True)],
             [obj("Label", [rt((1, 0.5), (1, 0.5), (-140, 0), (240, 90)), text("home_list_locked", 46, "#ffffff", (5, "#2a1f40")), localized("outline")])],
             active=False)])
+    entry["generated"] = MARK
+    write("prefabs/home/area_entry.json", entry)
     clouds = [obj("Cloud%d" % i, [rt((0.5, 1), (0.5, 1), (x, y), (w, w * 0.38)), image("sprites/home/cloud", "#ffffffcc"),
                                   {"type": "Cloud", "speedMin": 18, "speedMax": 40, "resetPositionX": -200, "startPositionX": 1280,
                                    "minY": 1500, "maxY": 1800, "movementAxis": "X"}])
               for i, (x, y, w) in enumerate([(-300, -130, 300), (200, -230, 240), (420, -90, 200)])]
     return obj("AreaView", [full(), {"type": "AreaView", "id": "area_view"},
                             {"type": "AreaUI", "onUpdateProgressBuildingPopup": "home/events/update_progress_building",
-                             "buildingDataManager": "home/build_manager", "elementTemplate": entry_p, "content": p + "/List/Content",
+                             "buildingDataManager": "home/build_manager", "elementTemplate": "prefabs/home/area_entry", "content": p + "/List/Content",
                              "view": p + "/Preview/Room", "btnHideBuilding": p + "/Preview", "timeDelayShowOneBuilding": 0.6,
                              "scrollRect": p + "/List", "scrollDuration": 0.5, "initOnStart": True}],
                clouds + [
@@ -486,7 +484,7 @@ def area_view():
                              {"type": "VerticalLayoutGroup", "spacing": 30, "childAlignment": "UpperCenter",
                               "childControlWidth": True, "childControlHeight": False, "childForceExpandWidth": True,
                               "childForceExpandHeight": False},
-                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [entry])]),
+                             {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
         obj("Preview", [full(), image("sprites/white_square", "#1a1033cc", raycast=True)], [
             obj("Room", [rt((0.5, 0.5), (0.5, 0.5), (0, 60), (1000, 980))]),
             obj("Close", [rt((1, 1), (1, 1), (-80, -420), (120, 120)), image("sprites/popups/close_button", raycast=True),

@@ -49,21 +49,21 @@ void AreaUI::DoEnable() {
 }
 
 void AreaUI::Init() {
-  AreaElementUI* tpl = elementTemplate.Get();
   engine::RectTransform* parent = content.Get();
-  if (listElement_.empty() && buildingDataManager && tpl && parent) {
-    if (tpl->gameObject()->parent() != parent->gameObject()) Extensions::Clear(parent->transform());
+  if (listElement_.empty() && buildingDataManager && parent && !elementTemplate.empty()) {
+    Extensions::Clear(parent->transform());
     for (BuildData* room : buildingDataManager->ListData()) {
-      engine::GameObject* made = engine::SceneLoader::Clone(*tpl->gameObject(), parent->gameObject());
+      engine::GameObject* made = engine::SceneLoader::Instantiate(elementTemplate, parent->gameObject()->scene(), parent->gameObject());
       AreaElementUI* entry = made ? made->GetComponent<AreaElementUI>() : nullptr;
-      if (!entry) continue;
-      made->SetActive(true);
+      if (!entry) {
+        spdlog::error("[AreaUI] the entry template '{}' has no AreaElementUI", elementTemplate);
+        break;
+      }
       made->SetName("Room_" + room->id);
       entry->SetupData(room);
       listElement_.push_back(entry);
       elementRefs_.push_back(entry);
     }
-    tpl->gameObject()->SetActive(false);
   }
   engine::Ref<AreaUI> self(this);
   for (size_t i = 0; i < elementRefs_.size(); ++i)

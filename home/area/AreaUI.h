@@ -44,7 +44,8 @@ class AreaUI : public SceneEntity {
  public:
   engine::AssetRef<GameEvent> onUpdateProgressBuildingPopup;
   engine::AssetRef<BuildManagerData> buildingDataManager;
-  engine::ObjectRef<AreaElementUI> elementTemplate;
+  /// Prefab key of an entry (its root holds an AreaElementUI).
+  std::string elementTemplate;
   engine::ObjectRef<engine::RectTransform> content;
   engine::ObjectRef<engine::GameObject> view;
   engine::ObjectRef<engine::GameObject> btnHideBuilding;
