@@ -98,6 +98,10 @@ void GiftBuildCompletePopup::OnClaimCoin() {
   if (isClaimed_) return;
   BuildData* room = currentBuildingData_;
   if (!room || room->IsRewardClaimed()) return;  // paid already, in an earlier showing or run
+  if (room->TotalItemDataBuildCompleted() < room->TotalItemDataBuild()) {
+    spdlog::warn("[GiftBuildCompletePopup] room '{}' is not finished; its gift waits", room->id);
+    return;
+  }
   isClaimed_ = true;
   if (soundDataClaim && playSfxEvent) playSfxEvent->Raise(soundDataClaim.Get());
   // Marked first, then paid and saved, so no road leads to a second payment.

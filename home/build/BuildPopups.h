@@ -64,8 +64,8 @@ class GiftBuildCompletePopup : public PopupUI {
   engine::AssetRef<RewardManager> rewardManager;
 
   void OnOpenGift();
-  /// Pays the room's gift once: nothing when this showing paid already or the room's gift is
-  /// stored as paid.
+  /// Pays the room's gift once: nothing when this showing paid already, the room's gift is stored
+  /// as paid or the room is not finished.
   void OnClaimCoin();
   void Init();
   BuildData* CurrentBuildingData() const { return currentBuildingData_; }

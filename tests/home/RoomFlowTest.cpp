@@ -126,3 +126,95 @@ TEST_F(RoomFlowTest, ADecoratedRoomPaysItsGiftOnceAndTheNextRoomTakesItsPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class RoomEdgeTest : public HomeTest {
+ protected:
+  /// On the home screen with the garden one step short of finished (the fence), with `stars`.
+  void OneStepShort(int stars = 1) {
+    ToHome();
+    for (const char* kind : kGarden) game::Data::Set<int32_t>(std::string("build_item_") + kind + "_level", 3);
+    game::Data::Set<int32_t>("build_item_fence_level", 2);
+    UserData::SetStar(stars);
+    Screen()->RefreshUI();
+    Run(0.1);
+  }
+  std::string Fence(const char* face) { return "Canvas/Views/Panel/HomeView/Room/Room_garden/Items/fence/Button/Content/" + std::string(face); }
+};
+
+TEST_F(RoomEdgeTest, AShortBalanceShowsTheEarnFaceAndBuysNothing) {
+  OneStepShort(0);
+  TapAt("Canvas/RoomsButton");
+  Run(0.3);
+  EXPECT_FALSE(Active(Fence("Active")));
+  ASSERT_TRUE(Active(Fence("Inactive")));
+  EXPECT_FALSE(Item("fence")->TryUpgrade()) << "the step is refused without the stars";
+  EXPECT_EQ(UserData::Star(), 0);
+  EXPECT_EQ(game::Data::Get<int32_t>("build_item_fence_level", 0), 2);
+  EXPECT_FALSE(Item("bench")->TryUpgrade()) << "a full item has no step";
+  TapAt(Fence("Inactive"));
+  Run(0.8);
+  ASSERT_TRUE(MenuShowing<game::EarnStarPopup>());
+  Shot("home_earn_stars.png");
+  TapOn(MenuPopup<game::EarnStarPopup>()->gameObject()->Find("Panel/PlayButton"));
+  Run(1.5);
+  EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"})) << "the play button starts a level";
+}
+
+TEST_F(RoomEdgeTest, ACompletionCutOffByADisableComesBackOnTheNextEnable) {
+  OneStepShort();
+  TapAt("Canvas/RoomsButton");
+  Run(0.3);
+  TapAt(Fence("Active"));
+  Run(0.5);
+  ASSERT_TRUE(Screen()->IsCompleting());
+  At("Canvas/RoomScreen")->SetActive(false);  // inside the congratulation's delay
+  EXPECT_FALSE(Screen()->IsCompleting());
+  Run(2.0);
+  EXPECT_FALSE(MenuShowing<game::BuildingCongratulationPopup>());
+  At("Canvas/RoomScreen")->SetActive(true);
+  Run(2.0);
+  EXPECT_TRUE(MenuShowing<game::BuildingCongratulationPopup>()) << "the finished room still offers its gift";
+}
+
+TEST_F(RoomEdgeTest, TheChestShownAgainPaysNothing) {
+  OneStepShort();
+  TapAt("Canvas/RoomsButton");
+  Run(0.3);
+  TapAt(Fence("Active"));
+  Run(2.5);
+  ASSERT_TRUE(MenuShowing<game::BuildingCongratulationPopup>());
+  auto* congrats = MenuPopup<game::BuildingCongratulationPopup>();
+  congrats->OnShowGiftCompleteRoomPopup();
+  congrats->OnShowGiftCompleteRoomPopup();
+  Run(1.5);
+  ASSERT_TRUE(MenuShowing<game::GiftBuildCompletePopup>());
+  const int32_t coins = UserData::Coin();
+  MenuPopup<game::GiftBuildCompletePopup>()->OnClaimCoin();
+  MenuPopup<game::GiftBuildCompletePopup>()->OnClaimCoin();
+  Run(1.5);
+  EXPECT_EQ(UserData::Coin(), coins + 150);
+  EXPECT_EQ(Rooms()->GetAreasName(), "room2_0");
+  // The chest again (the current room is now the unfinished living room): nothing to pay.
+  MenuLayer()->Show<game::GiftBuildCompletePopup>(true, true, {}, game::PopupShowOption::DoNothing);
+  Run(1.0);
+  MenuPopup<game::GiftBuildCompletePopup>()->OnClaimCoin();
+  Run(1.0);
+  EXPECT_EQ(UserData::Coin(), coins + 150) << "no second payment";
+  EXPECT_FALSE(game::Data::Get<bool>("build_living_isRewardClaimed", false));
+  // The last room, whose gift is paid, stays current: its chest pays nothing either.
+  for (const char* kind : {"lamp", "sofa", "rug", "table", "window", "bed", "wardrobe", "plant"})
+    game::Data::Set<int32_t>(std::string("build_item_") + kind + "_level", 3);
+  game::Data::Set<bool>("build_living_isRewardClaimed", true);
+  game::Data::Set<bool>("build_bedroom_isRewardClaimed", true);
+  MenuLayer()->Show<game::GiftBuildCompletePopup>(true, true, {}, game::PopupShowOption::DoNothing);
+  Run(1.0);
+  MenuPopup<game::GiftBuildCompletePopup>()->OnClaimCoin();
+  Run(1.0);
+  EXPECT_EQ(UserData::Coin(), coins + 150);
+  EXPECT_EQ(Rooms()->BuildDataCurrent()->id, "bedroom");
+  EXPECT_EQ(Rooms()->GetAreasName(), "room4_8");
+}
+
+}  // namespace
