@@ -562,14 +562,15 @@ def patch_menu():
     play["components"][0]["sizeDelta"] = [560, 190]
 
     def start_look(name, color, outline, tag):
-        kids = [obj("Back", [full(), image("sprites/button", color, sliced=True)]),
+        back = "sprites/button" if name == "Normal" else "sprites/button_plain"
+        kids = [obj("Back", [full(), image(back, color, sliced=True)]),
                 obj("Label", [rt((0, 0.5), (1, 1), (0, -6), (-40, 0)), text("menu_play", 64, "#ffffff", (6, outline)), localized("outline")]),
                 obj("Level", [rt((0, 0), (1, 0.5), (0, 14), (-40, 0)), text("key_level", 42, "#ffffff", (4, outline)), localized("outline")])]
         if tag:
             kids.append(obj("Tag", [rt((1, 1), (1, 1), (-20, 0), (200, 64)), image("sprites/home/ribbon", "#ffffff", sliced=True)],
                             [obj("Label", [full((-20, 0)), text(tag, 34, "#ffffff", (3, "#7a1230")), localized("outline")])]))
         return obj(name, [full()], kids, active=(name == "Normal"))
-    play["children"] = [start_look("Normal", "#ffffff", "#1d6a24", None), start_look("Hard", "#ff9f43", "#8a3a10", "home_level_hard"),
+    play["children"] = [start_look("Normal", "#ffffff", "#1d6a24", None), start_look("Hard", "#ffa64d", "#8a3a10", "home_level_hard"),
                         start_look("VeryHard", "#ff5d6c", "#7a1230", "home_level_very_hard")]
     play["components"][1]["color"] = "#ffffff00"
     # Home buttons: rooms (with its dot) and community, each moved away while decorating.
