@@ -23,6 +23,9 @@ MARK = "tools/gen_home_content.py writes this file; change the generator and run
 
 import texts  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "content"))
+from popups import rt, obj  # noqa: E402  (the shell popups' object helpers)
+
 ROOMS = [
     {"id": "garden", "name": "room_garden_name", "reward": 150, "wall": "#9ed9ff", "floor": "#7cc36a",
      "floor2": "#5ea04f", "items": [("fence", "icon", (-300, 200), 1, 1), ("flowers", "skeleton", (-250, -120), 1, 2),
@@ -46,26 +49,12 @@ def write(rel, doc):
         f.write("\n")
 
 
-def rt(amin, amax, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def centered(pos, size):
     return rt((0.5, 0.5), (0.5, 0.5), pos, size)
 
 
 def full(inset=(0, 0)):
     return rt((0, 0), (1, 1), (0, 0), inset)
-
-
-def obj(name, comps, children=None, active=None):
-    o = {"name": name, "components": comps}
-    if children:
-        o["children"] = children
-    if active is not None:
-        o["active"] = active
-    return o
 
 
 def image(sprite, color=None, raycast=False, sliced=False, **kw):

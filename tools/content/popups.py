@@ -179,6 +179,7 @@ def version_popup():
                      {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
 
 
-for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
-    with open("content/prefabs/popups/" + name + ".json", "w") as f:
-        f.write(json.dumps(make(), indent=1) + "\n")
+if __name__ == "__main__":
+    for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
+        with open("content/prefabs/popups/" + name + ".json", "w") as f:
+            f.write(json.dumps(make(), indent=1) + "\n")
