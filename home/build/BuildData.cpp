@@ -10,14 +10,27 @@
 
 namespace game {
 
+namespace {
+// The store's value, or the default while there is no store (a scene shown on its own).
+template <class T>
+T Stored(const std::string& key, const T& fallback) {
+  return Data::IsInitialized() ? Data::Get<T>(key, fallback) : fallback;
+}
+template <class T>
+void Store(const std::string& key, const T& value) {
+  if (Data::IsInitialized()) Data::Set<T>(key, value);
+  else spdlog::warn("[BuildManagerData] no progress store; '{}' is not kept", key);
+}
+}  // namespace
+
 // ---- BuildItemData ----
 
 int32_t BuildItemData::Level() const {
-  const int32_t stored = Data::Get<int32_t>(LevelKey(), 1);
+  const int32_t stored = Stored<int32_t>(LevelKey(), 1);
   return std::clamp(stored, 1, ConfigCount());
 }
 
-void BuildItemData::SetLevel(int32_t value) { Data::Set<int32_t>(LevelKey(), std::clamp(value, 1, ConfigCount())); }
+void BuildItemData::SetLevel(int32_t value) { Store<int32_t>(LevelKey(), std::clamp(value, 1, ConfigCount())); }
 
 const BuildItemDataConfig& BuildItemData::GetConfig(int32_t level) const {
   static const BuildItemDataConfig kNone{};
@@ -73,10 +86,10 @@ int32_t BuildData::TotalItemDataBuildCompleted() {
   return total;
 }
 
-bool BuildData::IsCompleted() const { return Data::Get<bool>("build_" + id + "_isCompleted", false); }
-void BuildData::SetIsCompleted(bool value) { Data::Set<bool>("build_" + id + "_isCompleted", value); }
-bool BuildData::IsRewardClaimed() const { return Data::Get<bool>("build_" + id + "_isRewardClaimed", false); }
-void BuildData::SetIsRewardClaimed(bool value) { Data::Set<bool>("build_" + id + "_isRewardClaimed", value); }
+bool BuildData::IsCompleted() const { return Stored<bool>("build_" + id + "_isCompleted", false); }
+void BuildData::SetIsCompleted(bool value) { Store<bool>("build_" + id + "_isCompleted", value); }
+bool BuildData::IsRewardClaimed() const { return Stored<bool>("build_" + id + "_isRewardClaimed", false); }
+void BuildData::SetIsRewardClaimed(bool value) { Store<bool>("build_" + id + "_isRewardClaimed", value); }
 
 bool BuildData::IsCanBuy() {
   const auto& items = GetListData();

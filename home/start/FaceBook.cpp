@@ -12,8 +12,11 @@
 
 namespace game {
 
-bool FaceBookData::IsJoined() const { return Data::Get<bool>(id + "_is_joined", false); }
-void FaceBookData::SetIsJoined(bool value) { Data::Set<bool>(id + "_is_joined", value); }
+bool FaceBookData::IsJoined() const { return Data::IsInitialized() && Data::Get<bool>(id + "_is_joined", false); }
+
+void FaceBookData::SetIsJoined(bool value) {
+  if (Data::IsInitialized()) Data::Set<bool>(id + "_is_joined", value);
+}
 
 void FaceBookData::Reflect(engine::TypeBuilder<FaceBookData>& t) {
   t.Base<EntityAsset>();
