@@ -350,7 +350,7 @@ def big_button(name, key, calls, y, sprite_key="sprites/button"):
 
 def popups():
     congrats = popup_root("BuildingCongratulationPopup", {
-        "type": "BuildingCongratulationPopup", "id": "building_congratulation_popup", "placement": "none",
+        "type": "BuildingCongratulationPopup", "id": "building_congratulation_popup", "placement": "building",
         "fxConfetti": "Confetti", "soundCongratulation": "sounds/win_jingle", "sfxEvent": "sounds/events/play_sound",
         "delayTimePlayFx": 0.45, "completeModel": "Panel/Model", "completeAnim": "complete"}, [
         panel([header("home_congrats_title"),
@@ -366,7 +366,7 @@ def popups():
                           "colors": ["#ff5d8f", "#ffd34d", "#5ad1ff", "#7be07b", "#b36bff", "#ff9f43"], "raycastTarget": False}])])
     write("prefabs/popups/home/building_congratulation_popup.json", congrats)
     gift = popup_root("GiftBuildCompletePopup", {
-        "type": "GiftBuildCompletePopup", "id": "gift_build_complete_popup", "placement": "none",
+        "type": "GiftBuildCompletePopup", "id": "gift_build_complete_popup", "placement": "building",
         "playSfxEvent": "sounds/events/play_sound", "soundDataClaim": "sounds/coin", "buildDataManager": "home/build_manager",
         "refreshBuildEvent": "home/events/refresh_build", "valueTextFormat": "+{0}", "valueText": "Panel/Reward/Amount",
         "giftModel": "Panel/Chest", "idleAnim": "idle", "openAnimSkin": "open", "rewardManager": "rewards/reward_manager"}, [
@@ -380,7 +380,7 @@ def popups():
                big_button("CollectButton", "home_gift_collect", [call("", "GiftBuildCompletePopup", "OnClaimCoin")], 130)], (900, 1000))])
     write("prefabs/popups/home/gift_build_complete_popup.json", gift)
     earn = popup_root("EarnStarPopup", {
-        "type": "EarnStarPopup", "id": "earn_star_popup", "placement": "none", "onStartLevelEvent": "home/events/start_level",
+        "type": "EarnStarPopup", "id": "earn_star_popup", "placement": "building", "onStartLevelEvent": "home/events/start_level",
         "trackingFeatureCloseAnalytics": "analytics/events/feature_close", "featureOpenIndex": "home/variables/building_open_index",
         "featureDurationPlay": "home/variables/building_duration", "featureCloseEvent": "analytics/feature_close"}, [
         panel([header("home_earn_title"),
