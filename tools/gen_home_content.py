@@ -456,7 +456,7 @@ def area_view():
     entry["generated"] = MARK
     write("prefabs/home/area_entry.json", entry)
     clouds = [obj("Cloud%d" % i, [rt((0.5, 1), (0.5, 1), (x, y), (w, w * 0.38)), image("sprites/home/cloud", "#ffffffcc"),
-                                  {"type": "Cloud", "speedMin": 18, "speedMax": 40, "resetPositionX": -200, "startPositionX": 1280,
+                                  {"type": "Cloud", "seed": 11 + i, "speedMin": 18, "speedMax": 40, "resetPositionX": -200, "startPositionX": 1280,
                                    "minY": 1500, "maxY": 1800, "movementAxis": "X"}])
               for i, (x, y, w) in enumerate([(-300, -130, 300), (200, -230, 240), (420, -90, 200)])]
     return obj("AreaView", [full(), {"type": "AreaView", "id": "area_view"},

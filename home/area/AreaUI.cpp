@@ -6,7 +6,6 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
@@ -293,7 +292,16 @@ void CompleteUI::Reflect(engine::TypeBuilder<CompleteUI>& t) {
   t.Method("SetActiveComplete", &CompleteUI::SetActiveComplete);
 }
 
-void Cloud::Start() { speed_ = engine::Random::Range(std::min(speedMin, speedMax), std::max(speedMin, speedMax)); }
+float Cloud::Uniform(float a, float b) {
+  state_ = state_ * 1664525u + 1013904223u;  // a linear congruential step
+  const float t = float(state_ >> 8) / float(1u << 24);
+  return std::min(a, b) + (std::max(a, b) - std::min(a, b)) * t;
+}
+
+void Cloud::Start() {
+  state_ = uint32_t(seed) * 2654435761u + 1u;
+  speed_ = Uniform(speedMin, speedMax);
+}
 
 void Cloud::Update() {
   engine::Transform& tr = transform();
@@ -305,13 +313,14 @@ void Cloud::Update() {
   if (tr.position().x < resetPositionX) {
     engine::Vec2 w = tr.position();
     w.x = startPositionX;
-    if (movementAxis != EMovementAxis::X) w.y = engine::Random::Range(std::min(minY, maxY), std::max(minY, maxY));
+    if (movementAxis != EMovementAxis::X) w.y = Uniform(minY, maxY);
     tr.SetPosition(w);
   }
 }
 
 void Cloud::Reflect(engine::TypeBuilder<Cloud>& t) {
-  t.Field("speedMin", &Cloud::speedMin)
+  t.Field("seed", &Cloud::seed)
+      .Field("speedMin", &Cloud::speedMin)
       .Field("speedMax", &Cloud::speedMax)
       .Field("resetPositionX", &Cloud::resetPositionX)
       .Field("startPositionX", &Cloud::startPositionX)

@@ -138,9 +138,12 @@ class CompleteUI : public engine::Component {
 
 enum class EMovementAxis { X = 0, Y = 1, XY = 2 };
 
-/// A cloud drifting across the tab; past `resetPositionX` it starts again at `startPositionX`.
+/// A cloud drifting across the tab; past `resetPositionX` it starts again at `startPositionX`. Its
+/// speed and heights come from a generator of its own, seeded by `seed`, so the clouds never move
+/// the game's shared random stream (which the levels draw from).
 class Cloud : public engine::Component {
  public:
+  int32_t seed = 1;
   float speedMin = 0.1f;
   float speedMax = 0.25f;
   float resetPositionX = -20;
@@ -155,7 +158,9 @@ class Cloud : public engine::Component {
   static void Reflect(engine::TypeBuilder<Cloud>& t);
 
  private:
+  float Uniform(float a, float b);
   float speed_ = 0;
+  uint32_t state_ = 1;
 };
 
 }  // namespace game
