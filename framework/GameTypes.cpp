@@ -29,6 +29,7 @@ void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
 void RegisterLevelScreenTypes(engine::Registry& r);
 void RegisterBoardLevelTypes(engine::Registry& r);
+void RegisterHomeTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -63,6 +64,7 @@ void RegisterGameTypes() {
   RegisterLevelScreenTypes(r);
   RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
   RegisterBoardLevelTypes(r);
+  RegisterHomeTypes(r);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "level/driver/GamePlayManager.h"
 #include "level/screens/DriverScreen.h"
 #include "level/screens/BonusScreens.h"
-#include "level/screens/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
@@ -33,7 +32,6 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
-  r.Component<GameMenuManager>("GameMenuManager");
   r.Component<TimeCountDownUI>("TimeCountDownUI");
   r.Component<WarringAnimator>("WarringAnimator");
   r.Component<WarringUI>("WarringUI");

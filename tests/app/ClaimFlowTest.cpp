@@ -76,9 +76,9 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
 
   // The player is on the guide tab when the claim comes: it takes them home first.
   auto* views = world().Find("Canvas/Views")->GetComponent<game::SwapLayout>();
-  views->ChangeView(1);
+  views->ChangeView(3);
   RunUntil(7);
-  ASSERT_EQ(views->CurrentPage(), 1);
+  ASSERT_EQ(views->CurrentPage(), 3);
 
   game::RewardData star(game::ERewardType::Star, 10);
   star.SetIcon(assets().Load<engine::Sprite>("sprites/rewards/star"));
@@ -90,7 +90,7 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   pack.placement = "debug_popup";
   assets().Load<game::ObjectGameEventCustom>("rewards/events/claim_reward")->Raise(&pack);
   RunUntil(8);
-  EXPECT_EQ(views->CurrentPage(), 0) << "the claim took the player to the home screen";
+  EXPECT_EQ(views->CurrentPage(), 2) << "the claim took the player to the home screen";
   auto* popup = game::PopupManagerRegister::Get("Overlay")->GetPopup<game::ClaimRewardPopup>();
   ASSERT_NE(popup, nullptr);
 

@@ -5,7 +5,7 @@
 
 #include "LevelScreensSupport.h"
 #include "engine/ui/Graphic.h"
-#include "level/screens/GameMenuManager.h"
+#include "home/start/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "ui/timer/TimerUI.h"
 

@@ -17,7 +17,7 @@
 #include "services/ads/AdPlacements.h"
 #include "jigsaw/PuzzleData.h"
 #include "level/screens/BonusScreens.h"
-#include "level/screens/GameMenuManager.h"
+#include "home/start/GameMenuManager.h"
 #include "level/screens/WinPopup.h"
 #include "level/ui/LevelHud.h"
 #include "platform/device/Device.h"
@@ -223,7 +223,7 @@ TEST_F(LevelRoadTest, ALevelStartedFromHomeAfterAWinIsReportedAsFromHome) {
   Driver()->OnBackHome();
   Run(1.5);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
-  InScene<game::GameMenuManager>("menu")->OnClickPlay();
+  InScene<game::GameMenuManager>("menu")->OnClickStart();
   Run(1.5);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
   EXPECT_EQ(PlayTypeOfLastStart(), "home");

@@ -118,7 +118,7 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
   RunUntil(Now() + 1);
   const auto english = HomeTexts();
   ASSERT_GE(english.size(), 17u);
-  EXPECT_EQ(english.at("Canvas/PlayButton/Label"), "Play");
+  EXPECT_EQ(english.at("Canvas/PlayButton/Normal/Label"), "Play");
   game::SettingsPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
 

@@ -1,5 +1,6 @@
-// The home screen from the real content: the view switcher with its two views, the carousel of
-// tips with its dots, translated texts and the spots for the character and the developer button.
+// The home screen from the real content: the view switcher with its five views (the home view in
+// the middle, showing the current room), the carousel of tips with its dots, translated texts and
+// the spot for the developer button.
 // Frames of both views are kept as menu_home.png and menu_guide.png in the test's own folder.
 #include <gtest/gtest.h>
 
@@ -87,26 +88,24 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   ASSERT_NE(views, nullptr);
   auto* layout = views->GetComponent<SwapLayout>();
   ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->TotalPages(), 2);
-  EXPECT_EQ(layout->CurrentPage(), 0);
+  EXPECT_EQ(layout->TotalPages(), 5);
+  EXPECT_EQ(layout->CurrentPage(), 2);
   engine::GameObject* home = Find("Canvas/Views/Panel/HomeView");
   engine::GameObject* guide = Find("Canvas/Views/Panel/GuideView");
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_FALSE(guide->activeInHierarchy());
-  EXPECT_NE(Find("Canvas/Views/Panel/HomeView/CharacterSpot"), nullptr);
+  EXPECT_NE(Find("Canvas/Views/Panel/HomeView/Room/Room_garden"), nullptr) << "the home view shows the current room";
   ASSERT_NE(Find("Canvas/DebugButtonSpot/DebugButton/Button"), nullptr);
   EXPECT_FALSE(Find("Canvas/DebugButtonSpot/DebugButton/Button")->activeInHierarchy()) << "no developer button in release";
-  EXPECT_TRUE(Find("Canvas/Views/Panel/HomeView/CharacterSpot/MenuCharacter")->activeInHierarchy());
   // Texts come from the English table by key.
-  EXPECT_EQ(TextAt("Canvas/Views/Panel/HomeView/Panel/Heading"), "Next Level");
   EXPECT_EQ(TextAt("Canvas/TabBar/TabGuide/Unselected/Label"), "Guide");
-  EXPECT_EQ(TextAt("Canvas/PlayButton/Label"), "Play");
+  EXPECT_EQ(TextAt("Canvas/PlayButton/Normal/Label"), "Play");
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({860, 1815});  // the Guide tab
+  Tap({915, 1815});  // the Guide tab
   Run(0.6f);
-  EXPECT_EQ(layout->CurrentPage(), 1);
+  EXPECT_EQ(layout->CurrentPage(), 3);
   EXPECT_FALSE(home->activeInHierarchy());
   EXPECT_FALSE(Find("Canvas/PlayButton")->activeSelf());  // Play belongs to the home view
   EXPECT_TRUE(guide->activeInHierarchy());
@@ -122,13 +121,13 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   Swipe({900, 960}, {400, 960});  // on the cards: the next tip, same view
   Run(0.5f);
   EXPECT_EQ(carousel->CurrentIndex(), 1);
-  EXPECT_EQ(layout->CurrentPage(), 1);
+  EXPECT_EQ(layout->CurrentPage(), 3);
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide_tip2.png"));
 
   Swipe({200, 330}, {800, 330});  // above the cards: back to the home view
   Run(0.5f);
-  EXPECT_EQ(layout->CurrentPage(), 0);
+  EXPECT_EQ(layout->CurrentPage(), 2);
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_TRUE(Find("Canvas/PlayButton")->activeSelf());
   EXPECT_FALSE(guide->activeInHierarchy());

@@ -172,7 +172,8 @@ def version_popup():
                      {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
 
 
-for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
-    os.makedirs(os.path.join(CONTENT, "prefabs", "popups"), exist_ok=True)
-    with open(os.path.join(CONTENT, "prefabs", "popups", name + ".json"), "w") as f:
-        f.write(json.dumps(stamped("content/popups.py", make()), indent=1) + "\n")
+if __name__ == "__main__":
+    for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
+        os.makedirs(os.path.join(CONTENT, "prefabs", "popups"), exist_ok=True)
+        with open(os.path.join(CONTENT, "prefabs", "popups", name + ".json"), "w") as f:
+            f.write(json.dumps(stamped("content/popups.py", make()), indent=1) + "\n")
