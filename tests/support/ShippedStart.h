@@ -22,6 +22,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "level/config/GamePlayConfigs.h"
+#include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
@@ -106,6 +107,14 @@ class ShippedStart {
 
   engine::Engine& engine() { return *engine_; }
 
+  /// The level's time left: the heads-up countdown's (the level's only clock).
+  float ClockLeft() {
+    engine::Scene* s = engine_->world().GetScene("gameplay");
+    engine::GameObject* o = s ? s->Find("LevelHud/Clock") : nullptr;
+    auto* clock = o ? o->GetComponent<game::CharacterHealthUI>() : nullptr;
+    return clock ? clock->TimeCurrent() : 1e9f;
+  }
+
   /// Makes level `n` the one to play and plays it from the home screen; the level once its
   /// countdown runs, in the first frame of its play (nullptr when it did not start).
   game::LevelNormal* PlayLevel(int n) {
@@ -115,7 +124,7 @@ class ShippedStart {
     engine_->assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));
     for (int i = 0; i < 60 * 5; ++i) {
       game::LevelNormal* level = RunningLevel(engine_->world());
-      if (level && level->IsPlaying() && level->TimeRemaining() < float(level->levelTime)) {
+      if (level && level->IsPlaying() && ClockLeft() < float(level->levelTime)) {
         EXPECT_EQ(level->gameObject()->Name(), "Level_" + std::to_string(n));
         return level;
       }
