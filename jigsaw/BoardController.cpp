@@ -28,13 +28,10 @@
 namespace game {
 
 namespace {
-engine::Ref<BoardController> gCurrent;
+BoardController* gCurrent = nullptr;  // the enabled board, cleared when it stops listening
 }
 
-BoardController* BoardController::Current() {
-  BoardController* b = gCurrent.Get();
-  return b && b->IsActiveAndEnabled() ? b : nullptr;
-}
+BoardController* BoardController::Current() { return gCurrent; }
 
 std::string BoardController::ReportName() const {
   const PuzzleBoardData* b = boardData.Get();
@@ -45,16 +42,21 @@ std::string BoardController::ReportName() const {
 void BoardController::Initialize() {}
 
 void BoardController::ListenEvents() {
-  gCurrent = engine::Ref<BoardController>(this);
+  gCurrent = this;
   if (auto* e = onBoardSelectedEvent.Get()) selectSub_ = e->Listen([this](PuzzleBoardData* const& b) { HandleSelect(b); });
   if (auto* e = onLoadBackGroundImage.Get()) backgroundSub_ = e->Listen([this] { HandleActiveBackGroundImage(); });
   if (auto* e = on_reset_correct_piece.Get()) resetSub_ = e->Listen([this](const int32_t& n) { ResetCorrectPiece(n); });
 }
 
 void BoardController::StopListenEvents() {
+  if (gCurrent == this) gCurrent = nullptr;
   selectSub_.Reset();
   backgroundSub_.Reset();
   resetSub_.Reset();
+}
+
+void BoardController::CleanUp() {
+  if (gCurrent == this) gCurrent = nullptr;
 }
 
 void BoardController::DoDisable() {

@@ -105,6 +105,7 @@ class BoardController : public SceneEntity {
   void ListenEvents() override;
   void StopListenEvents() override;
   void DoDisable() override;
+  void CleanUp() override;
 
  private:
   engine::Routine BackgroundCountdown(float seconds);

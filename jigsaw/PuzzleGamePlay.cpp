@@ -25,13 +25,10 @@
 namespace game {
 
 namespace {
-engine::Ref<PuzzleGamePlay> gShowing;
+PuzzleGamePlay* gShowing = nullptr;  // set while a popup shows a board, cleared when it stops listening
 }
 
-PuzzleGamePlay* PuzzleGamePlay::Showing() {
-  PuzzleGamePlay* p = gShowing.Get();
-  return p && p->showing_ && p->CurrentBoard() ? p : nullptr;
-}
+PuzzleGamePlay* PuzzleGamePlay::Showing() { return gShowing && gShowing->showing_ && gShowing->CurrentBoard() ? gShowing : nullptr; }
 
 JigsawDataHandler* PuzzleGamePlay::jigsawDataHandler() const { return handler_.Get(); }
 PuzzleBoardData* PuzzleGamePlay::CurrentBoard() const { return currentBoard_.Get(); }
@@ -54,6 +51,7 @@ void PuzzleGamePlay::ListenEvents() {
 }
 
 void PuzzleGamePlay::StopListenEvents() {
+  if (gShowing == this) gShowing = nullptr;
   closeSub_.Reset();
   toolSub_.Reset();
   focusSub_.Reset();
@@ -113,7 +111,7 @@ void PuzzleGamePlay::BeforeShow(const std::any& data) {
   }
   currentBoard_ = board;
   showing_ = true;
-  gShowing = engine::Ref<PuzzleGamePlay>(this);
+  gShowing = this;
   JigsawDataHandler* handler = *h;
   if (auto* bar = puzzleGamePlayReward.Get()) {
     bar->jigsawDataHandler.Set(handler);
@@ -180,6 +178,10 @@ void PuzzleGamePlay::Close() {
   if (auto* e = onHideBannerAdEvent.Get()) e->Raise();
   if (auto* e = UpdateUIChapterPage.Get()) e->Raise();
   PopupUI::Close();
+}
+
+void PuzzleGamePlay::CleanUp() {
+  if (gShowing == this) gShowing = nullptr;
 }
 
 void PuzzleGamePlay::AfterDismissed() {

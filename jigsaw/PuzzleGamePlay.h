@@ -86,6 +86,7 @@ class PuzzleGamePlay : public PopupUI {
   void StopListenEvents() override;
   void BeforeShow(const std::any& data) override;
   void AfterDismissed() override;
+  void CleanUp() override;
 
  private:
   void SaveIfShowing();

@@ -22,6 +22,7 @@
 #include "jigsaw/JigsawUi.h"
 #include "jigsaw/PiecePuzzle.h"
 #include "jigsaw/PuzzleBoardData.h"
+#include "jigsaw/PuzzleBoardDataEvent.h"
 #include "jigsaw/PuzzleContainer.h"
 #include "jigsaw/PuzzleGamePlay.h"
 #include "jigsaw/ScrollViewController.h"
@@ -158,11 +159,10 @@ TEST_F(JigsawPlayTest, AWrongDropRingsARightDropLocksAndBothSurviveARestart) {
   tray = popup->scrollViewSpawner.Get();
   RunUntil(Now() + 0.5);
   game::BoardSlot* restoredWrong = board->GetSlotByGrid(wrongCell);
+  ASSERT_NE(restoredWrong, nullptr);
   ASSERT_NE(restoredWrong->Occupant(), nullptr);
   EXPECT_EQ(restoredWrong->Occupant()->pieceData.id, wrongId);
   EXPECT_TRUE(restoredWrong->Occupant()->IsWrongRingShown());
-  std::string at;
-  ASSERT_TRUE(board->TryGetPieceAtGrid(data->pieces[0].gridPos, at) || true);
   int locked = 0;
   for (auto& s : board->SlotsReadonly())
     if (s.Get()->Occupant() && s.Get()->Occupant()->IsLocked()) {

@@ -109,7 +109,7 @@ TEST(JigsawRules, ChapterTitleAndLoopWrap) {
 
   struct Wrap {
     float x, expect;
-  } wraps[] = {{-340, -10}, {-330, -330}, {-5, -5}, {-700, -370}};
+  } wraps[] = {{-340, -10}, {-330, -330}, {-5, -5}, {-700, -40}};
   for (auto& w : wraps) EXPECT_FLOAT_EQ(game::InfiniteLoop::WrappedX(w.x, 330, 1), w.expect) << w.x;
   EXPECT_FLOAT_EQ(game::InfiniteLoop::WrappedX(-340, 1, 1), -340) << "a period of 1 or less does not wrap";
 }
@@ -145,7 +145,9 @@ TEST(JigsawSaveRecord, WritesTheFormatAndReadsHostileRecordsSafely) {
   for (auto& c : cases) {
     auto r = game::JigsawSave::Parse(c.text, error);
     EXPECT_EQ(bool(r), c.ok) << c.text;
-    if (r) EXPECT_EQ(r->pieceQuantity, c.quantity) << c.text;
+    if (r) {
+      EXPECT_EQ(r->pieceQuantity, c.quantity) << c.text;
+    }
   }
   std::string big(game::JigsawSave::kMaxTextSize + 1, ' ');
   EXPECT_FALSE(game::JigsawSave::Parse(big, error)) << "an oversized record is refused";
