@@ -15,6 +15,7 @@
 #include "jigsaw/PiecePuzzle.h"
 #include "jigsaw/PuzzleGamePlay.h"
 #include "jigsaw/ScrollViewSpawner.h"
+#include "shell/input/PointerProbe.h"
 
 namespace game {
 namespace {
@@ -35,15 +36,7 @@ State& S() {
   return s;
 }
 
-engine::Vec2 Whole(engine::Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
-
-bool Hits(engine::GameObject* target, engine::Vec2 at) {
-  engine::UISystem* ui = engine::UISystem::Current();
-  if (!ui || !target) return false;
-  for (engine::GameObject* o = ui->Raycast(at); o; o = o->parent())
-    if (o == target) return true;
-  return false;
-}
+using pointer_probe::Whole;
 
 /// The piece a tray child holds (its own, or its original's for a looped copy).
 PiecePuzzle* PieceOf(engine::GameObject* child) {
@@ -69,7 +62,7 @@ bool FindDrag(engine::Vec2& from, engine::Vec2& to) {
     auto* r = child->GetComponent<engine::RectTransform>();
     if (!r) continue;
     const engine::Vec2 at = Whole(jigsaw_ui::ScreenCentre(r));
-    if (!Hits(child, at)) continue;
+    if (!pointer_probe::UiHits(child, at)) continue;
     from = at;
     to = Whole(jigsaw_ui::ScreenCentre(slot->Rect()) - piece->Offset_LocalDrag_to_Screen());
     return true;

@@ -183,7 +183,7 @@ void JigsawDataHandler::ApplySave(const JigsawSave& s) {
       piece->ShowWrongRing(false);
     } else {
       if (p->isLocked) ++lockMismatch;
-      piece->ResetDraggable(false);
+      ResetDraggableAsFloating(piece, false);
       piece->SetLayoutParticipation(true);
       if (ownCell) {
         // A correct piece stored unlocked locks, and is charged as a correct placement would be.
@@ -302,6 +302,10 @@ int JigsawDataHandler::LoosePiecesOfOtherBoards() const {
     n += int(std::min<size_t>(ids.size(), size_t(JigsawSave::kMaxPieces)));
   }
   return n;
+}
+
+void JigsawDataHandler::ResetDraggableAsFloating(PiecePuzzle* piece, bool showRing) {
+  if (piece) piece->ResetDraggable(showRing);
 }
 
 float JigsawDataHandler::GetScrollNormalized(const engine::ScrollRect* view) {

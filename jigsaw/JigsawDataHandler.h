@@ -63,6 +63,9 @@ class JigsawDataHandler : public SceneEntity {
   /// Pieces in the trays or loose on the slots of every other board, from their records.
   int LoosePiecesOfOtherBoards() const;
 
+  /// Makes a restored, unlocked piece draggable again, its wrong ring shown by `showRing`.
+  static void ResetDraggableAsFloating(PiecePuzzle* piece, bool showRing);
+
   static float GetScrollNormalized(const engine::ScrollRect* view);
   static void SetScrollNormalized(engine::ScrollRect* view, float v);
   static engine::Vec2 LocalToNormalized(const engine::RectTransform* child, const engine::RectTransform* parent);

@@ -80,6 +80,10 @@ class PiecePuzzle : public engine::Component,
   void SetLayoutParticipation(bool participates);
 
   IHolder* Holder() const;
+  IHolder* CurrentHolder() const { return Holder(); }
+  /// The parent and anchored position the piece had when its drag started.
+  engine::GameObject* DefaultParent() const { return prevParent_.Get(); }
+  engine::Vec2 DefaultAnchored() const { return prevAnchored_; }
   void SetCurrentHolder(IHolder* h);
   engine::RectTransform* Rect() const;
   void SetSpawner(ScrollViewSpawner* s);
