@@ -52,9 +52,18 @@ class LanguageContentTest : public shellcontent::ShippedGame {
       if (l->Text() && !l->gameObject()->Path().starts_with("PopupManagerMenu")) out[l->gameObject()->Path()] = l->Text()->text();
     return out;
   }
+  /// A language's texts as the game reads them: its main table, then every feature table.
   static nlohmann::json Table(const std::string& language) {
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "localization" / (language + ".json"));
-    return nlohmann::json::parse(in, nullptr, false);
+    const fs::path root = fs::path(GAME_CONTENT_DIR) / "localization";
+    std::ifstream in(root / (language + ".json"));
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& e : fs::directory_iterator(root))
+      if (e.is_directory()) {
+        std::ifstream feature(e.path() / (language + ".json"));
+        const nlohmann::json f = nlohmann::json::parse(feature, nullptr, false);
+        if (f.is_object() && f.contains("texts") && table.is_object()) table["texts"].update(f["texts"]);
+      }
+    return table;
   }
   /// Saves the last drawn frame in the test's own frame folder (and SCREENSHOT_DIR when set).
   void Save(engine::SurfaceRenderer& r, const std::string& name) { ASSERT_TRUE(shots_.Save(r, name)); }

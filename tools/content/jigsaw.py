@@ -144,7 +144,8 @@ def popup():
                       localized()]),
         {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
          "transform": {}, "components": [{"type": "RectTransform", "anchoredPosition": [-70, -110]},
-                                         {"type": "ButtonUI", "onClick": [{"target": "", "component": "PuzzleGamePlay", "operation": "Close"}]}]},
+                                         {"type": "ButtonUI", "onClick": [{"target": "", "component": "PuzzleGamePlay", "operation": "Close"}],
+                                          **SOUND}]},
         obj("Bar", [rt((0.5, 1), (0.5, 1), (-60, -270), (bar_w, 56)), image(S + "bar_back", imageType="Sliced")], [
             obj("Fill", [rt((0, 0), (1, 1), (0, 0), (-12, -12)), image(S + "bar_fill", imageType="Filled", fillAmount=0)]),
             obj("Percent", [rt((0, 1), (1, 1), (0, 34), (0, 44)), text("0/105", 34, "#ffffff", outline=3, outline_color="#1f4a12")]),
