@@ -20,7 +20,8 @@ const char* Usage() {
          "  --data-dir DIR     keep progress and preferences in DIR\n"
          "  --seed N           seed the random source so a run repeats\n"
          "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle;\n"
-         "                     it answers the guides that wait for a press (lessons, tutorials)\n"
+         "                     it answers the guides that wait for a press (lessons, tutorials); an open\n"
+         "                     jigsaw board gets its tray pieces dragged to their cells\n"
          "  --input FILE       play a JSON-lines pointer script on game time (1080x1920 canvas)\n"
          "  --record FILE      write the window's pointer input to FILE in the same form\n"
          "  --clock TIME       start the device clock at local TIME and run it with game time\n";

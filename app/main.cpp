@@ -27,6 +27,7 @@
 #include "framework/GameTypes.h"
 #include "framework/data/DataManager.h"
 #include "framework/runner/App.h"
+#include "jigsaw/JigsawAutoplay.h"
 #include "platform/core/Dispatch.h"
 #include "shell/startup/GameSettings.h"
 #include "shell/time/TimeUtils.h"
@@ -71,6 +72,7 @@ int Run(const app::Options& opt) {
   if (!opt.dataDir.empty()) engine::DataFolder::SetOverride(opt.dataDir);
   engine::Report::Enable(opt.headless);
   game::BoardAutoplay::Enable(opt.autoplay);
+  game::JigsawAutoplay::Enable(opt.autoplay);
 
   engine::EngineConfig config;
   config.headless = opt.headless;
@@ -133,6 +135,7 @@ int Run(const app::Options& opt) {
       // The script first: autoplay leaves the pointer to it, as it does to a player in a window.
       script.Feed(engine.time().unscaledTime, engine.input());
       game::BoardAutoplay::Pump(engine);
+      game::JigsawAutoplay::Pump(engine);
       if (recorder.IsOpen())
         for (const engine::PointerInputEvent& ev : engine.input().pointerEvents()) {
           const double t = engine.time().unscaledTime;
@@ -163,6 +166,7 @@ int Run(const app::Options& opt) {
       last = now;
       platform::Dispatch::Tick(dt);
       game::BoardAutoplay::Pump(engine);
+      game::JigsawAutoplay::Pump(engine);
       engine.Frame(std::min(dt, 0.25f));
       // Pace the window to the game's target frame rate (set by the loading screen).
       if (const int fps = game::FrameRate::Target(); fps > 0) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "shell/input/PointerProbe.h"
 #include "shell/popups/PopupManager.h"
 
 namespace game {
@@ -39,16 +40,8 @@ State& S() {
   static State s;
   return s;
 }
-engine::Vec2 Whole(engine::Vec2 v) { return {std::round(v.x), std::round(v.y)}; }
-
-/// True when the topmost screen element that takes the pointer at `at` is `target` or inside it.
-bool UiHits(engine::GameObject* target, engine::Vec2 at) {
-  engine::UISystem* ui = engine::UISystem::Current();
-  if (!ui || !target) return false;
-  for (engine::GameObject* o = ui->Raycast(at); o; o = o->parent())
-    if (o == target) return true;
-  return false;
-}
+using pointer_probe::UiHits;
+using pointer_probe::Whole;
 
 /// True when a press at `at` reaches the board: no screen element takes the pointer there (the
 /// board's own pointer input ignores presses over one).

@@ -1,6 +1,23 @@
-// Registers the jigsaw's piece counter, and the piece and hint-tool rewards.
+// Registers the jigsaw's types: the board data, the play screen's components and the reward kinds.
 #include "engine/reflect/Registry.h"
+#include "jigsaw/BoardController.h"
+#include "jigsaw/BoardSlot.h"
+#include "jigsaw/BoardSlotSpawner.h"
+#include "jigsaw/ChestMilestone.h"
+#include "jigsaw/InfiniteLoop.h"
+#include "jigsaw/JigsawCodecs.h"
+#include "jigsaw/JigsawDataHandler.h"
+#include "jigsaw/JigsawTabView.h"
+#include "jigsaw/PiecePuzzle.h"
+#include "jigsaw/PuzzleBoardData.h"
+#include "jigsaw/PuzzleBoardDataEvent.h"
+#include "jigsaw/PuzzleContainer.h"
 #include "jigsaw/PuzzleData.h"
+#include "jigsaw/PuzzleGamePlay.h"
+#include "jigsaw/PuzzleGamePlayReward.h"
+#include "jigsaw/ScrollViewController.h"
+#include "jigsaw/ScrollViewSlot.h"
+#include "jigsaw/ScrollViewSpawner.h"
 
 namespace game {
 
@@ -8,6 +25,28 @@ void RegisterPuzzleRewards(engine::Registry& r);
 
 void RegisterJigsawTypes(engine::Registry& r) {
   r.Asset<PuzzleData>("PuzzleData");
+  r.Asset<PuzzleBoardData>("PuzzleBoardData");
+  r.Asset<PuzzleChapterData>("PuzzleChapterData");
+  r.Asset<PuzzleContainer>("PuzzleContainer");
+  r.Asset<PuzzleBoardDataEvent>("PuzzleBoardDataEvent");
+  r.Enum<RewardType>({{"Reward_1", RewardType::Reward_1}, {"Reward_2", RewardType::Reward_2}, {"Reward_3", RewardType::Reward_3}});
+  r.Enum<CompactMode>({{"RemoveHoles", CompactMode::RemoveHoles}});
+  r.Component<BoardSlot>("BoardSlot");
+  r.Component<BoardSlotSpawner>("BoardSlotSpawner");
+  r.Component<BoardController>("BoardController");
+  r.Component<PiecePuzzle>("PiecePuzzle");
+  r.Component<ScrollViewSlot>("ScrollViewSlot");
+  r.Component<ScrollViewController>("ScrollViewController");
+  r.Component<ScrollViewSpawner>("ScrollViewSpawner");
+  r.Component<JigsawDataHandler>("JigsawDataHandler");
+  r.Component<ChestMilestone>("ChestMilestone");
+  r.Component<PuzzleGamePlayReward>("PuzzleGamePlayReward");
+  r.Component<PuzzleGamePlay>("PuzzleGamePlay");
+  r.Component<IL_ItemKey>("IL_ItemKey");
+  r.Component<IL_BufferMarker>("IL_BufferMarker");
+  r.Component<InfiniteLoop>("InfiniteLoop");
+  r.Component<JigsawBoardRow>("JigsawBoardRow");
+  r.Component<JigsawTabView>("JigsawTabView");
   RegisterPuzzleRewards(r);
 }
 

@@ -1,12 +1,12 @@
 #include "jigsaw/PuzzleData.h"
 
-#include "framework/data/SaturatingMath.h"
+#include "jigsaw/JigsawCounters.h"
 
 namespace game {
 
 void PuzzleData::AddPiece(int32_t amount) {
-  if (total_piece) total_piece->SetValue(SaturatingAdd(total_piece->GetValue(), amount));
-  if (piece) piece->SetValue(SaturatingAdd(piece->GetValue(), amount));
+  jigsaw_counters::Add(total_piece.Get(), amount);
+  jigsaw_counters::Add(piece.Get(), amount);
 }
 
 void PuzzleData::Reflect(engine::TypeBuilder<PuzzleData>& t) {

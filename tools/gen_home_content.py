@@ -410,6 +410,9 @@ def listen(name, event, calls):
     return obj(name, [{"type": "GameEventListener", "_event": event, "_response": calls}])
 
 
+TAB_W = 180  # six tabs across the 1080 px bar
+
+
 def tab_button(name, key, icon, icon_size):
     p = "Canvas/TabBar/" + name
 
@@ -418,7 +421,7 @@ def tab_button(name, key, icon, icon_size):
         lab = text(key, 38 if big else 32, "#ffffff" if big else "#dfe4ff", (4, "#7a3f12") if big else None)
         return obj(state, [full()], [obj("Icon", [centered((0, 30), s), image(icon, "#ffffff" if big else "#ffffffcc", preserveAspect=True)]),
                                      obj("Label", [rt((0, 0), (1, 0), (0, 40), (0, 52)), lab, localized("outline" if big else "default")])])
-    return obj(name, [centered((0, 0), (216, 168)), image("sprites/ui/tab_off", raycast=True), button([]),
+    return obj(name, [centered((0, 0), (TAB_W, 168)), image("sprites/ui/tab_off", raycast=True), button([]),
                       {"type": "SwapButton", "button": p, "backgroundImage": p, "select": p + "/Selected", "unSelect": p + "/Unselected"}],
                [look("Selected", True), look("Unselected", False)])
 
@@ -528,16 +531,19 @@ def patch_menu():
     title["components"][0]["anchoredPosition"] = [0, -150]
     title["transform"] = {"scale": [0.6, 0.6]}
     home["children"] = [title, obj("Room", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (1000, 980))])]
-    panel_obj["children"] = [coming_soon("ShopView", "shop_view", "home_tab_shop"), area_view(), home, pv["GuideView"],
+    # the jigsaw's boards (prefabs/jigsaw/jigsaw_view, written by tools/content/jigsaw.py) have a tab of their own
+    jigsaw = pv.get("JigsawView") or {"prefab": "prefabs/jigsaw/jigsaw_view", "name": "JigsawView"}
+    panel_obj["children"] = [coming_soon("ShopView", "shop_view", "home_tab_shop"), area_view(), home, jigsaw, pv["GuideView"],
                              coming_soon("RanksView", "ranks_view", "home_tab_ranks")]
     layout = views["components"][2]
     layout["pageDefault"] = 2
-    layout["listMenuSwapView"] = ["Canvas/Views/Panel/" + n for n in ("ShopView", "AreaView", "HomeView", "GuideView", "RanksView")]
-    layout["listButtonSwapView"] = ["Canvas/TabBar/" + n for n in ("TabShop", "TabRooms", "TabHome", "TabGuide", "TabRanks")]
+    layout["listMenuSwapView"] = ["Canvas/Views/Panel/" + n for n in ("ShopView", "AreaView", "HomeView", "JigsawView", "GuideView", "RanksView")]
+    layout["listButtonSwapView"] = ["Canvas/TabBar/" + n for n in ("TabShop", "TabRooms", "TabHome", "TabJigsaw", "TabGuide", "TabRanks")]
     bar = names["TabBar"]
     bar["children"] = [tab_button("TabShop", "home_tab_shop", "sprites/rewards/coin", (110, 110)),
                        tab_button("TabRooms", "home_tab_rooms", "sprites/home/rooms/garden_unlock", (140, 105)),
                        tab_button("TabHome", "menu_tab_home", "sprites/star", (110, 110)),
+                       tab_button("TabJigsaw", "jigsaw_tab", "sprites/jigsaw/tab_icon", (96, 113)),
                        tab_button("TabGuide", "menu_tab_guide", "sprites/gem", (96, 113)),
                        tab_button("TabRanks", "home_tab_ranks", "sprites/home/check", (100, 100))]
     play = names["PlayButton"]

@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Scene.h"
@@ -163,6 +165,26 @@ void GameObject::SetParent(GameObject* newParent) {
   bool nowActive = activeInHierarchy();
   if (nowActive && !wasActive) w->ActivateTree(this);
   if (!nowActive && wasActive) w->DeactivateTree(this);
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  const int from = SiblingIndex();
+  if (from < 0) return;
+  const int to = std::clamp(index, 0, int(sib.size()) - 1);
+  if (to == from) return;
+  std::unique_ptr<GameObject> self = std::move(sib[size_t(from)]);
+  sib.erase(sib.begin() + from);
+  sib.insert(sib.begin() + to, std::move(self));
+}
+
+int GameObject::SiblingIndex() const {
+  if (!parent_) return -1;
+  const auto& sib = parent_->children_;
+  for (size_t i = 0; i < sib.size(); ++i)
+    if (sib[i].get() == this) return int(i);
+  return -1;
 }
 
 GameObject* GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }

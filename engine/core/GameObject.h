@@ -139,6 +139,11 @@ class GameObject : public Object {
   void SetParent(GameObject* newParent);
   /// Adds a new child object.
   GameObject* CreateChild(std::string name);
+  /// Moves this object to position `index` among its parent's children (clamped; the last one for
+  /// an index past the end). Root objects keep their place.
+  void SetSiblingIndex(int index);
+  /// Position among the parent's children, -1 for a root object.
+  int SiblingIndex() const;
   /// Takes a built object tree (a prefab instance) as the last child.
   GameObject* AddChild(std::unique_ptr<GameObject> child);
 

@@ -88,7 +88,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   ASSERT_NE(views, nullptr);
   auto* layout = views->GetComponent<SwapLayout>();
   ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->TotalPages(), 5);
+  EXPECT_EQ(layout->TotalPages(), 6) << "shop, rooms, home, jigsaw, guide and ranks";
   EXPECT_EQ(layout->CurrentPage(), 2);
   engine::GameObject* home = Find("Canvas/Views/Panel/HomeView");
   engine::GameObject* guide = Find("Canvas/Views/Panel/GuideView");
@@ -103,9 +103,9 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({915, 1815});  // the Guide tab
+  Tap({810, 1815});  // the Guide tab
   Run(0.6f);
-  EXPECT_EQ(layout->CurrentPage(), 3);
+  EXPECT_EQ(layout->CurrentPage(), 4);
   EXPECT_FALSE(home->activeInHierarchy());
   EXPECT_FALSE(Find("Canvas/PlayButton")->activeSelf());  // Play belongs to the home view
   EXPECT_TRUE(guide->activeInHierarchy());
@@ -121,11 +121,14 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   Swipe({900, 960}, {400, 960});  // on the cards: the next tip, same view
   Run(0.5f);
   EXPECT_EQ(carousel->CurrentIndex(), 1);
-  EXPECT_EQ(layout->CurrentPage(), 3);
+  EXPECT_EQ(layout->CurrentPage(), 4);
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide_tip2.png"));
 
-  Swipe({200, 330}, {800, 330});  // above the cards: back to the home view
+  Swipe({200, 330}, {800, 330});  // above the cards: back to the jigsaw view, then the home view
+  Run(0.5f);
+  EXPECT_EQ(layout->CurrentPage(), 3);
+  Swipe({200, 330}, {800, 330});
   Run(0.5f);
   EXPECT_EQ(layout->CurrentPage(), 2);
   EXPECT_TRUE(home->activeInHierarchy());
