@@ -606,6 +606,13 @@ def patch_menu():
                                  "featureCloseEvent": "analytics/feature_close", "btnDebug": "Canvas/RoomDebugButton"}])
     movers = ["Canvas/PlayButton", "Canvas/TabBar", "Canvas/RoomsButton", "Canvas/CommunityButton",
               "Canvas/Views/Panel/HomeView/TitleArt", "Canvas/SettingsButton"]
+    # the events' buttons beside the room step aside too, so they never cover a price button
+    for c in ch:
+        if c.get("name") in ("DailyMissionButton", "GlamRushButton"):
+            comps = c.setdefault("components", [])
+            if not any(k.get("type") == "TapView" for k in comps):
+                comps.append({"type": "TapView"})
+            movers.append("Canvas/" + c["name"])
     events = obj("HomeEvents", [], [
         listen("MoveAway", "home/events/move_ui", [call(m, "TapView", "SetActive", False) for m in movers]),
         listen("MoveBack", "home/events/move_back_ui", [call(m, "TapView", "SetActive", True) for m in movers]),

@@ -43,6 +43,7 @@ class TimeCountDownUI : public SceneEntity {
   void Stop();
   void Pause() { hold_ = true; }
   void Resume() { hold_ = false; }
+  bool IsHeld() const { return hold_; }
   bool IsRunning() const { return running_; }
   float TimeCurrent() const { return timeCurrent_; }
   float TotalTime() const { return totalTime_; }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "fuzz/targets/FuzzTargets.h"
+#include "support/LogCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,7 @@ class KeptFuzzInput : public ::testing::TestWithParam<Kept> {};
 
 TEST_P(KeptFuzzInput, RunsThroughItsTarget) {
   const Kept& k = GetParam();
+  testsupport::AllowLoggedErrors();  // a reader refuses a hostile file with an error line: that is its promise
   const fuzz::Target* target = fuzz::FindTarget(k.target);
   ASSERT_NE(target, nullptr) << k.file << " is kept for \"" << k.target << "\", which is no fuzz target";
   std::ifstream in(k.file, std::ios::binary);

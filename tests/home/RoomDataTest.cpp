@@ -3,6 +3,8 @@
 // rule, and the content faults that are logged and worked around.
 #include <gtest/gtest.h>
 
+#include "support/LogCheck.h"
+
 #include "data/DataTestSupport.h"
 #include "framework/data/Data.h"
 #include "home/build/BuildData.h"
@@ -150,6 +152,8 @@ TEST_F(RoomDataTest, RoomsBecomeCurrentInOrderAndTheLabelFollowsGiftsAndSteps) {
 
 TEST_F(RoomDataTest, ContentFaultsAreLoggedAndLeftOut) {
   testsupport::LogCapture log;
+  for (const char* e : {"item 'empty' of room 'r' has no looks", "item 'cheap' look 1 costs -3", "lists no room"})
+    testsupport::ExpectLoggedError(e);
   WriteAsset("items/empty", {{"type", "BuildItemData"}, {"id", "empty"}, {"configs", nlohmann::json::array()}});
   WriteItem("cheap", {0, -3});
   WriteRoom("r", {"empty", "cheap"});

@@ -2,6 +2,8 @@
 // once per race, a completed race that a give-up cannot lose, the losing countdown and the resets.
 #include <gtest/gtest.h>
 
+#include "support/LogCheck.h"
+
 #include "MissionFixture.h"
 #include "events/race/GlamRushData.h"
 #include "framework/data/Data.h"
@@ -190,6 +192,8 @@ TEST_F(RaceTest, AResetAtStartStillListensSoTheNextMidnightResetsToo) {
 }
 
 TEST_F(RaceTest, AStepTableThatMissesAStepIsReported) {
+  for (const char* e : {"[GlamRushConfig] no entry for step", "[GlamRushConfig] step 1: min 5 is above max 2"})
+    testsupport::ExpectLoggedError(e);
   WriteAsset("race/config", {{"type", "GlamRushConfig"}, {"listData", {{{"level", 1}, {"min", 5}, {"max", 2}}}}});
   EXPECT_FALSE(Load<GlamRushConfig>("race/config")->IsValidFor(5));
   EXPECT_TRUE(Logged("[GlamRushConfig] no entry for step 2 of 5"));

@@ -41,6 +41,7 @@ std::shared_ptr<ErrorWatch>& Watch() {
 
 std::mutex gExpectedMutex;
 std::vector<std::string> gExpected;
+bool gAllowAny = false;
 
 // Checks each test's error lines at its end, before the result printer reports it.
 class LogCheckListener : public ::testing::EmptyTestEventListener {
@@ -49,12 +50,15 @@ class LogCheckListener : public ::testing::EmptyTestEventListener {
     Watch()->Take();
     std::lock_guard<std::mutex> lock(gExpectedMutex);
     gExpected.clear();
+    gAllowAny = false;
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
     std::vector<std::string> expected;
+    bool allowAny = false;
     {
       std::lock_guard<std::mutex> lock(gExpectedMutex);
       expected.swap(gExpected);
+      allowAny = gAllowAny;
     }
     std::vector<bool> seen(expected.size(), false);
     for (const std::string& line : Watch()->Take()) {
@@ -64,7 +68,7 @@ class LogCheckListener : public ::testing::EmptyTestEventListener {
         declared = true;
         seen[i] = true;
       }
-      if (!declared) ADD_FAILURE() << "the test logged an error it did not expect: " << line;
+      if (!declared && !allowAny) ADD_FAILURE() << "the test logged an error it did not expect: " << line;
     }
     for (size_t i = 0; i < expected.size(); ++i)
       if (!seen[i]) ADD_FAILURE() << "the test declared an error it never logged: " << expected[i];
@@ -76,6 +80,11 @@ class LogCheckListener : public ::testing::EmptyTestEventListener {
 void ExpectLoggedError(const std::string& text) {
   std::lock_guard<std::mutex> lock(gExpectedMutex);
   gExpected.push_back(text);
+}
+
+void AllowLoggedErrors() {
+  std::lock_guard<std::mutex> lock(gExpectedMutex);
+  gAllowAny = true;
 }
 
 std::shared_ptr<spdlog::sinks::sink> ErrorWatchSink() { return Watch(); }

@@ -13,6 +13,10 @@ namespace testsupport {
 /// Declares that the running test logs an error line containing `text` (at least once).
 void ExpectLoggedError(const std::string& text);
 
+/// Lets the running test log errors of any text: for tests that feed hostile input through a reader
+/// whose promised handling is to refuse it with an error line (the fuzz regressions).
+void AllowLoggedErrors();
+
 /// The sink that sees every line of the default logger; a logger a test installs in its place
 /// carries it too (LogCapture does).
 std::shared_ptr<spdlog::sinks::sink> ErrorWatchSink();

@@ -16,6 +16,8 @@
 #include "board/LevelNormal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "framework/runner/App.h"
+#include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/data/Data.h"
@@ -107,12 +109,14 @@ class ShippedStart {
 
   engine::Engine& engine() { return *engine_; }
 
-  /// The level's time left: the heads-up countdown's (the level's only clock).
-  float ClockLeft() {
+  /// Whether the level's countdown (the heads-up clock, its only one) runs: set up, not held, and on
+  /// game time that moves (a guide or the level's opening may hold the game first).
+  bool ClockRuns() {
     engine::Scene* s = engine_->world().GetScene("gameplay");
     engine::GameObject* o = s ? s->Find("LevelHud/Clock") : nullptr;
     auto* clock = o ? o->GetComponent<game::CharacterHealthUI>() : nullptr;
-    return clock ? clock->TimeCurrent() : 1e9f;
+    const bool timeRuns = engine::Time::timeScale() > 0 && !game::App::IsGameCurrentlyPaused();
+    return timeRuns && (!clock || (clock->IsRunning() && !clock->IsHeld()));
   }
 
   /// Makes level `n` the one to play and plays it from the home screen; the level once its
@@ -124,7 +128,7 @@ class ShippedStart {
     engine_->assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));
     for (int i = 0; i < 60 * 5; ++i) {
       game::LevelNormal* level = RunningLevel(engine_->world());
-      if (level && level->IsPlaying() && ClockLeft() < float(level->levelTime)) {
+      if (level && level->IsPlaying() && ClockRuns()) {
         EXPECT_EQ(level->gameObject()->Name(), "Level_" + std::to_string(n));
         return level;
       }

@@ -103,7 +103,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({810, 1815});  // the Guide tab
+  Tap({855, 1815});  // the Guide tab
   Run(0.6f);
   EXPECT_EQ(layout->CurrentPage(), 4);
   EXPECT_FALSE(home->activeInHierarchy());
