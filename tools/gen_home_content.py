@@ -18,7 +18,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "home"))
 sys.path.insert(0, HERE)
-ROOT = os.path.join(HERE, "..", "content")
+SOURCE = os.path.join(HERE, "..", "content")  # what the scene and the menu's popup layer are patched from
+sys.path.insert(0, HERE)
+from generated import CONTENT as ROOT  # noqa: E402  (content/, or the folder of --out)
 MARK = "tools/gen_home_content.py writes this file; change the generator and run it again"
 
 import texts  # noqa: E402
@@ -392,7 +394,8 @@ def popups():
                    [obj("Label", [full(), text("X", 60, "#ffffff", (4, "#8f1f1f"), best=False)])])], (880, 900))])
     write("prefabs/popups/home/earn_star_popup.json", earn)
     manager_path = os.path.join(ROOT, "prefabs/popups/manager_menu.json")
-    with open(manager_path, encoding="utf-8") as f:
+    os.makedirs(os.path.dirname(manager_path), exist_ok=True)
+    with open(os.path.join(SOURCE, "prefabs/popups/manager_menu.json"), encoding="utf-8") as f:
         manager = json.load(f)
     templates = manager["components"][1]["popupTemplates"]
     for key in ("prefabs/popups/home/building_congratulation_popup", "prefabs/popups/home/gift_build_complete_popup",
@@ -493,7 +496,8 @@ def find(root, names):
 
 def patch_menu():
     path = os.path.join(ROOT, "scenes/menu.json")
-    with open(path, encoding="utf-8") as f:
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(os.path.join(SOURCE, "scenes/menu.json"), encoding="utf-8") as f:
         scene = json.load(f)
     objs = scene["objects"]
     byname = {o.get("name"): o for o in objs}

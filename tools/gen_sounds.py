@@ -9,10 +9,13 @@ import json
 import math
 import os
 import struct
+import sys
 import wave
 
 RATE = 22050
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sounds", "clips")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated import CONTENT  # noqa: E402  (content/, or the folder of --out)
+ROOT = os.path.join(CONTENT, "sounds", "clips")
 
 NOTES = {"C": 0, "C#": 1, "D": 2, "D#": 3, "E": 4, "F": 5, "F#": 6, "G": 7, "G#": 8, "A": 9, "A#": 10, "B": 11}
 

@@ -13,10 +13,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from popups import rt, obj, text, localized  # noqa: E402
 
 SOUND = {"playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click"}
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from generated import CONTENT  # noqa: E402
 GEN = "tools/content/jigsaw.py writes this file"
 
 
 def write(path, data):
+    # paths name the repository's content/; --out DIR writes the same files under DIR instead
+    path = os.path.join(CONTENT, os.path.relpath(path, "content"))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
