@@ -1,22 +1,53 @@
-// Registers the shop's pass, bonus bank, piggy bank and skins, and the rewards they take.
+// Registers the shop's packs, cards, shop views and offers, pass, bonus bank, piggy bank and skins,
+// and the rewards they take.
 #include "engine/reflect/Registry.h"
+#include "shop/iap/IAPPackData.h"
+#include "shop/iap/IAPPackGrants.h"
+#include "shop/iap/IAPPackUI.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/piggy/PiggyBankData.h"
 #include "shop/skins/RewardSkinData.h"
 #include "shop/skins/SkinData.h"
+#include "shop/store/ShopViews.h"
 
 namespace game {
 
 void RegisterPassRewards(engine::Registry& r);
 void RegisterPiggyRewards(engine::Registry& r);
 
+namespace {
+
+// The analytics value sets that shop data names (placements, show types), by their report names.
+template <class E>
+void RegisterTrackingEnum(int32_t count) {
+  auto& table = engine::EnumTable<E>::names;
+  table.clear();
+  for (int32_t i = 0; i < count; ++i) table.emplace_back(std::string(ToName(E(i))), E(i));
+}
+
+}  // namespace
+
 void RegisterShopTypes(engine::Registry& r) {
+  RegisterTrackingEnum<EPlacement>(kPlacementCount);
+  RegisterTrackingEnum<EIapShowType>(2);
   r.Asset<BattlePassLevelData>("BattlePassLevelData");
   r.Asset<BonusBankData>("BonusBankData");
   r.Asset<BattlePassData>("BattlePassData");
   r.Asset<PiggyBankData>("PiggyBankData");
   r.Asset<SkinData>("SkinData");
   r.Asset<SkinSource>("SkinSource");
+  r.Asset<IAPPackData>("IAPPackData");
+  r.Component<IAPPackGrants>("IAPPackGrants");
+  r.Component<IAPUI>("IAPUI");
+  r.Component<IAPPackUI>("IAPPackUI");
+  r.Component<IAPUIGroup>("IAPUIGroup");
+  r.Component<ShopView>("ShopView");
+  r.Component<IAPPopup>("IAPPopup");
+  r.Component<PackPageView>("PackPageView");
+  r.Component<BattlePassPackPageView>("BattlePassPackPageView");
+  r.Component<IAPPageView>("IAPPageView");
+  r.Component<PackTime>("PackTime");
+  r.Component<IAPRemoveAdPackUI>("IAPRemoveAdPackUI");
   RegisterPassRewards(r);
   RegisterPiggyRewards(r);
   RegisterSkinRewards(r);
