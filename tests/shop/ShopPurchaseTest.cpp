@@ -149,19 +149,22 @@ TEST_F(ShopPurchaseTest, ASaleEndingBeforeTheConfirmationGrantsTheProductPressed
 
 TEST_F(ShopPurchaseTest, ANonConsumableBoughtOnSaleStaysBoughtAfterTheWindow) {
   Start(a);
+  game::IAPProduct sale;
+  sale.productId = "remove_ads_sale";
+  sale.productType = platform::ProductType::NonConsumable;
   game::IAPPackData pack;
   pack.product = a.Asset<game::IAPProduct>("iap/products/remove_ads");
-  pack.saleOffProduct = a.Asset<game::IAPProduct>("iap/products/starter_pack");
+  pack.saleOffProduct = &sale;
   pack.isSaleOff = true;
   pack.timeStart = "2026-12-01 00:00:00";
   pack.timeEnd = "2026-12-31 23:59:59";
   SetNow("2026-12-20 10:00:00");
-  ASSERT_EQ(pack.ProductId(), "starter_pack");
+  ASSERT_EQ(pack.ProductId(), "remove_ads_sale");
   pack.Purchased();
   SetNow("2027-01-02 10:00:00");
   EXPECT_EQ(pack.ProductId(), "remove_ads");
   EXPECT_FALSE(pack.IsAvailable());  // the key of the sale product still counts
-  EXPECT_TRUE(game::Data::Get<bool>("starter_pack_purchased", false));
+  EXPECT_TRUE(game::Data::Get<bool>("remove_ads_sale_purchased", false));
   EXPECT_FALSE(game::Data::Get<bool>("remove_ads_purchased", false));
 }
 
