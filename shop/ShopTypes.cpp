@@ -4,6 +4,8 @@
 #include "shop/iap/IAPPackData.h"
 #include "shop/iap/IAPPackGrants.h"
 #include "shop/iap/IAPPackUI.h"
+#include "shop/offers/OfferPacks.h"
+#include "shop/offers/OfferScreens.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/piggy/PiggyBankData.h"
 #include "shop/skins/RewardSkinData.h"
@@ -48,6 +50,26 @@ void RegisterShopTypes(engine::Registry& r) {
   r.Component<IAPPageView>("IAPPageView");
   r.Component<PackTime>("PackTime");
   r.Component<IAPRemoveAdPackUI>("IAPRemoveAdPackUI");
+  r.Asset<PackShowData>("PackShowData");
+  r.Asset<TimedPackData>("TimedPackData");
+  r.Asset<NewYearPackData>("NewYearPackData");
+  r.Asset<StarterPackData>("StarterPackData");
+  r.Asset<ValentineData>("ValentineData");
+  r.Asset<WorldCupPackData>("WorldCupPackData");
+  r.Asset<RemoveAdData>("RemoveAdData");
+  r.Component<PackShowButtonGroup>("PackShowButtonGroup");
+  r.Component<OfferPackButton>("OfferPackButton");
+  r.Component<NewYearPackButton>("NewYearPackButton");
+  r.Component<StarterPackButton>("StarterPackButton");
+  r.Component<ValentineButton>("ValentineButton");
+  r.Component<WorldCupPackButton>("WorldCupPackButton");
+  r.Component<OfferPackPopup>("OfferPackPopup");
+  r.Component<NewYearPackPopup>("NewYearPackPopup");
+  r.Component<StarterPackPopup>("StarterPackPopup");
+  r.Component<ValentinePopup>("ValentinePopup");
+  r.Component<WorldCupPackPopup>("WorldCupPackPopup");
+  r.Component<RemoveAdButton>("RemoveAdButton");
+  r.Component<RemoveAdPopup>("RemoveAdPopup");
   RegisterPassRewards(r);
   RegisterPiggyRewards(r);
   RegisterSkinRewards(r);

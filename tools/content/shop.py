@@ -320,10 +320,250 @@ def texts():
                                                 "texts": {k: v[i] for k, v in TEXTS.items()}})
 
 
+
+
+# ---- the dated offers and remove-ads ----
+
+OFFERS = {  # key: (data type, data fields, pack rewards, placement, popup type, title key)
+    "starter_pack": ("StarterPackData", {"duration": 172800}, ["coin_500", "booster_bomb_2", "heart_immortal_1h"],
+                     "stater_pack_popup", "StarterPackPopup", "offer_starter_title"),
+    "new_year_pack": ("NewYearPackData", {"openDateTime": "2026-12-20 00:00:00", "closeDateTime": "2027-01-10 23:59:59",
+                                          "duration": 259200,
+                                          "isIapConfigWhenUserPurchased": "shop/variables/new_year_first_buyer_card",
+                                          "userPurchaseCount": "iap/purchase_count"},
+                      ["coin_3500", "booster_bomb_2"], "new_year_pack_popup", "NewYearPackPopup", "offer_new_year_title"),
+    "valentine_pack": ("ValentineData", {"openDateTime": "2027-02-07 00:00:00", "closeDateTime": "2027-02-16 23:59:59",
+                                         "duration": 259200, "isBuyIapPack": "shop/variables/valentine_pack_bought",
+                                         "coinRewards": ["rewards/items/coin_1200"],
+                                         "rewards": ["rewards/items/booster_bomb_2", "rewards/items/heart_immortal_1h"]},
+                       ["coin_2500"], "valentine_popup", "ValentinePopup", "offer_valentine_title"),
+    "world_cup_pack": ("WorldCupPackData", {"openDateTime": "2026-06-11 00:00:00", "closeDateTime": "2026-07-19 23:59:59",
+                                            "configDuration": False, "duration": 86400},
+                       ["coin_3500", "heart_immortal_1h"], "world_cup_pack_popup", "WorldCupPackPopup",
+                       "offer_world_cup_title"),
+}
+BUTTONS = {"starter_pack": "StarterPackButton", "new_year_pack": "NewYearPackButton",
+           "valentine_pack": "ValentineButton", "world_cup_pack": "WorldCupPackButton"}
+ICONS = {"starter_pack": "sprites/rewards/chest", "new_year_pack": "sprites/star", "valentine_pack": "sprites/rewards/heart",
+         "world_cup_pack": "sprites/gem", "remove_ads": "sprites/rewards/booster_time"}
+
+
+def offers_data():
+    for key, (kind, fields, rewards, placement, _, _) in OFFERS.items():
+        bought = "shop/variables/%s_bought" % key
+        write(bought, {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": key + "_bought"})
+        data = {"type": kind, "id": key}
+        data.update(fields)
+        if kind != "ValentineData":
+            data["isRemove"] = bought
+        write("shop/offers/" + key, data)
+        write("shop/variables/%s_reset_show" % key, {"type": "BoolVariable"})
+        flags = [bought] if kind != "ValentineData" else ["shop/variables/valentine_pack_bought"]
+        write("shop/packs/" + key, {"type": "IAPPackData", "product": "iap/products/" + key,
+                                    "rewards": ["rewards/items/" + r for r in rewards], "listVariable": flags,
+                                    "placement": placement})
+    write("shop/variables/valentine_pack_bought",
+          {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "valentine_pack_bought"})
+    write("shop/variables/new_year_first_buyer_card", {"type": "BoolVariable"})
+    write("shop/offers/remove_ads", {"type": "RemoveAdData", "id": "remove_ads_offer",
+                                     "isRemove": "ads/variables/is_remove_ad"})
+
+
+def feature_button(name, component, icon, label_key, timer):
+    comp = dict(component)
+    comp.update({"popupType": "Menu", "broad": name})
+    if timer:
+        comp["timerUI"] = name + "/Timer"
+    children = [
+        {"name": "Icon", "components": [centre((0, 20), (130, 130)), dict(image(icon), preserveAspect=True)]},
+        {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 18), (20, 46))] +
+         text(label_key, 30, outline=4, localized=True)}]
+    if timer:
+        children.append({"name": "Timer", "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
+                                                         image("sprites/pill", sliced=True, color="#2b1f73cc")] +
+                         text("", 30, color="#ffe14d") + [{"type": "TimerUI", "txtTime": name + "/Timer"}]})
+    return {"name": name, "components": [
+        centre((0, 0), (190, 190)), image("sprites/ui/badge", raycast=True),
+        button([{"target": name, "component": component["type"], "operation": "OnClick"}]), comp],
+        "children": children}
+
+
+def home_offers():
+    slot = "Slot"
+    entries, buttons = [], []
+    for key in ["starter_pack", "new_year_pack", "world_cup_pack"]:
+        name = key.title().replace("_", "")
+        comp = {"type": BUTTONS[key], "id": "home_" + key + "_button",
+                "isRemoveAd": "shop/variables/%s_bought" % key, "placement": "home_%s_button" % key.replace(
+                    "world_cup_pack", "world_cup_pack").replace("starter_pack", "starter_pack"),
+                ("isResetShowStarterPack" if key == "starter_pack" else "isResetShow"):
+                    "shop/variables/%s_reset_show" % key,
+                ("starterPackData" if key == "starter_pack" else "packData"): "shop/offers/" + key}
+        if key == "world_cup_pack":
+            del comp["isResetShow"]
+        comp["placement"] = {"starter_pack": "home_starter_pack_button", "new_year_pack": "home_new_year_pack_button",
+                             "world_cup_pack": "home_world_cup_pack_button"}[key]
+        buttons.append(feature_button(slot + "/" + name, comp, ICONS[key], "offer_%s_button" % key, True))
+        entries.append({"pack": "shop/offers/" + key, "button": slot + "/" + name})
+    remove = feature_button(slot + "/RemoveAds", {"type": "RemoveAdButton", "id": "home_remove_ad_button",
+                                                  "isRemoveAd": "ads/variables/is_remove_ad",
+                                                  "placement": "home_remove_ad_button"},
+                            ICONS["remove_ads"], "offer_remove_ads_button", False)
+    entries.append({"pack": "shop/offers/remove_ads", "button": slot + "/RemoveAds"})
+    valentine = feature_button("Valentine", {"type": "ValentineButton", "id": "home_valentine_button",
+                                             "placement": "home_valentine_button",
+                                             "isResetShow": "shop/variables/valentine_pack_reset_show",
+                                             "packData": "shop/offers/valentine_pack"},
+                               ICONS["valentine_pack"], "offer_valentine_pack_button", True)
+    for b in buttons + [remove]:
+        b["name"] = b["name"].split("/")[-1]
+    valentine["components"][0] = centre((0, -230), (190, 190))
+    write("prefabs/shop/home_offers", {"name": "HomeOffers", "components": [
+        rect((0, 1), (0, 1), (130, -420), (200, 460))],
+        "children": [
+            {"name": slot, "components": [centre((0, 0), (190, 190)),
+                                          {"type": "PackShowButtonGroup", "buttonDefault": slot + "/None",
+                                           "listData": entries}],
+             "children": [{"name": "None", "components": [centre((0, 0), (10, 10))]}] + buttons + [remove]},
+            valentine]})
+
+
+def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=None, card_pack=None,
+                prefab=None, second_card=None):
+    comp = {"type": kind, "id": prefab, "animationAsset": "prefabs/popups/anim_scale", "animationTarget": "Panel",
+            "placement": prefab, "iapPackUI": "Panel/Card", "isPlaySoundWhenOpen": True,
+            "playSoundEvent": "sounds/events/play_sound", "pauseSoundEvent": "sounds/events/pause_sound",
+            "soundOpen": "sounds/popup_open"}
+    if kind != "RemoveAdPopup":
+        comp["timerUI"] = "Panel/Timer"
+        comp["starterPackData" if kind == "StarterPackPopup" else "packData"] = data_key
+    comp.update(extra_fields or {})
+    card = card_at("Card", card_pack, (0, 60))
+    card["components"][1]["showType"] = "pack"
+    children = [
+        {"prefab": "prefabs/popups/parts/header", "name": "Header",
+         "children": [{"name": "Title", "components": [{"type": "Text", "text": title_key}]}]},
+        {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
+         "components": [{"type": "ButtonUI", "onClick": [{"target": "", "component": kind, "operation": "Close"}]}]},
+        card]
+    if second_card:
+        children.append(second_card)
+    if kind != "RemoveAdPopup":
+        children.append({"name": "Timer", "components": [rect((0.5, 0), (0.5, 0), (0, 120), (420, 70)),
+                                                         image("sprites/pill", sliced=True, color="#2b1f73cc")] +
+                         text("", 40, color="#ffe14d") + [{"type": "TimerUI", "txtTime": "Panel/Timer"}]})
+    children += extra_children or []
+    return {"name": kind, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
+                                         comp],
+            "children": [
+                {"name": "Dim", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                               image("sprites/white_square", color="#1a1033b8", raycast=True)]},
+                {"name": "Panel", "components": [centre((0, -20), (900, 1180)),
+                                                 image("sprites/popups/panel", sliced=True)],
+                 "children": children}]}
+
+
+def offer_popups():
+    starter = offer_popup("StarterPackPopup", "shop/offers/starter_pack", "offer_starter_title",
+                          {"starterPackPurchaseAnalytics": "analytics/events/adjust_revenue"},
+                          card_pack="starter_pack", prefab="stater_pack_popup")
+    starter_card = starter["children"][1]["children"][2]
+    starter_card["components"][1]["onPurchaseSucceeded"] = [
+        {"target": "", "component": "StarterPackPopup", "operation": "OnPurchase"}]
+    write("prefabs/popups/shop/starter_pack_popup", starter)
+    second = card_at("RemoteCard", "new_year_pack", (0, 60))
+    second["components"][1]["showType"] = "pack"
+    second["active"] = False
+    write("prefabs/popups/shop/new_year_pack_popup", offer_popup(
+        "NewYearPackPopup", "shop/offers/new_year_pack", "offer_new_year_title",
+        {"iapNormalPackUI": "Panel/Card", "iapRemoteConfigPackUI": "Panel/RemoteCard"},
+        card_pack="new_year_pack", prefab="new_year_pack_popup", second_card=second))
+    write("prefabs/popups/shop/world_cup_pack_popup", offer_popup(
+        "WorldCupPackPopup", "shop/offers/world_cup_pack", "offer_world_cup_title", card_pack="world_cup_pack",
+        prefab="world_cup_pack_popup"))
+    write("prefabs/popups/shop/remove_ad_popup", offer_popup(
+        "RemoveAdPopup", None, "offer_remove_ads_title", card_pack="remove_ads", prefab="remove_ad_popup"))
+
+    def claim_button(name, op, label, active=True):
+        b = {"name": name, "components": [rect((0.5, 0), (0.5, 0), (0, 230), (420, 120)),
+                                          image("sprites/button", sliced=True, raycast=True),
+                                          button([{"target": "", "component": "ValentinePopup", "operation": op}])],
+             "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 4), (-30, -20))] +
+                           text(label, 46, outline=5, outline_color="#1f5e1f", localized=True)}]}
+        if not active:
+            b["active"] = False
+        return b
+    valentine_extra = [
+        reward_row("Free", (0, -260), (800, 200), (160, 180)),
+        {"name": "FreeLabel", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, -130), (800, 60))] +
+         text("offer_valentine_free", 40, color="#6b4424", localized=True)},
+        {"name": "Plus", "components": [centre((0, -170), (80, 80))] + text("+", 72, color="#c0392b")},
+        {"name": "Unlock", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                          {"type": "ButtonActiveUI", "groupActive": "Panel/Unlock/Claim",
+                                           "groupDeactive": "Panel/Unlock/Free"}],
+         "children": [claim_button("Claim", "ClaimReward", "shop_claim"),
+                      claim_button("Free", "OnFreeClick", "offer_valentine_locked")]}]
+    valentine = offer_popup("ValentinePopup", "shop/offers/valentine_pack", "offer_valentine_title",
+                            {"coinRewardGroup": "Panel/Free", "rewardGroup": "Panel/Free",
+                             "buttonUnlockRewardActive": "Panel/Unlock", "plus": "Panel/Plus",
+                             "rewardManager": "rewards/reward_manager",
+                             "onShowMessageEvent": "level/events/show_message", "textFreeMessage": "offer_valentine_locked_message"},
+                            extra_children=valentine_extra, card_pack="valentine_pack", prefab="valentine_popup")
+    vcard = valentine["children"][1]["children"][2]
+    vcard["components"][0] = centre((0, 240), (470, 560))
+    vcard["components"][1]["onPurchaseSucceeded"] = [
+        {"target": "", "component": "ValentinePopup", "operation": "OnIapPurchase"}]
+    write("prefabs/popups/shop/valentine_popup", valentine)
+
+
+TEXTS.update({
+    "offer_starter_title": ["Starter Pack", "Pack de inicio", "Pacote inicial", "Startpaket", "Pack de départ",
+                            "Стартовый набор", "スターターパック", "스타터 팩", "Gói khởi đầu", "แพ็กเริ่มต้น",
+                            "Paket pemula", "新手礼包"],
+    "offer_new_year_title": ["New Year Pack", "Pack de Año Nuevo", "Pacote de Ano Novo", "Neujahrspaket",
+                             "Pack du Nouvel An", "Новогодний набор", "新年パック", "새해 팩", "Gói năm mới",
+                             "แพ็กปีใหม่", "Paket Tahun Baru", "新年礼包"],
+    "offer_valentine_title": ["Valentine Pack", "Pack de San Valentín", "Pacote dos Namorados", "Valentinspaket",
+                              "Pack Saint-Valentin", "Набор ко Дню святого Валентина", "バレンタインパック",
+                              "밸런타인 팩", "Gói Valentine", "แพ็กวาเลนไทน์", "Paket Valentine", "情人节礼包"],
+    "offer_world_cup_title": ["Cup Pack", "Pack de la Copa", "Pacote da Copa", "Pokalpaket", "Pack de la Coupe",
+                              "Кубковый набор", "カップパック", "컵 팩", "Gói Cúp", "แพ็กถ้วย", "Paket Piala", "杯赛礼包"],
+    "offer_remove_ads_title": ["No More Ads", "Sin anuncios", "Sem anúncios", "Keine Werbung", "Sans publicité",
+                               "Без рекламы", "広告なし", "광고 제거", "Không quảng cáo", "ไม่มีโฆษณา", "Tanpa iklan",
+                               "去除广告"],
+    "offer_starter_pack_button": ["Starter", "Inicio", "Início", "Start", "Départ", "Старт", "スタート", "스타터",
+                                  "Khởi đầu", "เริ่มต้น", "Pemula", "新手"],
+    "offer_new_year_pack_button": ["New Year", "Año Nuevo", "Ano Novo", "Neujahr", "Nouvel An", "Новый год", "新年",
+                                   "새해", "Năm mới", "ปีใหม่", "Tahun Baru", "新年"],
+    "offer_world_cup_pack_button": ["Cup", "Copa", "Copa", "Pokal", "Coupe", "Кубок", "カップ", "컵", "Cúp", "ถ้วย",
+                                    "Piala", "杯赛"],
+    "offer_valentine_pack_button": ["Valentine", "San Valentín", "Namorados", "Valentin", "St-Valentin", "Валентин",
+                                    "バレンタイン", "밸런타인", "Valentine", "วาเลนไทน์", "Valentine", "情人节"],
+    "offer_remove_ads_button": ["No Ads", "Sin anuncios", "Sem anúncios", "Werbefrei", "Sans pub", "Без рекламы",
+                                "広告なし", "광고 제거", "Không QC", "ไม่มีโฆษณา", "Tanpa iklan", "去广告"],
+    "offer_valentine_free": ["Free with the pack:", "Gratis con el pack:", "Grátis com o pacote:", "Gratis zum Paket:",
+                             "Offert avec le pack :", "Бесплатно с набором:", "パック購入で無料：", "팩 구매 시 무료:",
+                             "Miễn phí kèm gói:", "ฟรีเมื่อซื้อแพ็ก:", "Gratis dengan paket:", "购买礼包免费获得："],
+    "offer_valentine_locked": ["Free", "Gratis", "Grátis", "Gratis", "Gratuit", "Бесплатно", "無料", "무료",
+                               "Miễn phí", "ฟรี", "Gratis", "免费"],
+    "offer_valentine_locked_message": ["Buy the pack to unlock this gift", "Compra el pack para desbloquear este regalo",
+                                       "Compre o pacote para liberar este presente",
+                                       "Kaufe das Paket, um dieses Geschenk freizuschalten",
+                                       "Achetez le pack pour débloquer ce cadeau",
+                                       "Купите набор, чтобы открыть этот подарок",
+                                       "パックを購入するとこのギフトが解放されます", "팩을 구매하면 이 선물이 열립니다",
+                                       "Mua gói để mở khóa quà này", "ซื้อแพ็กเพื่อปลดล็อกของขวัญนี้",
+                                       "Beli paket untuk membuka hadiah ini", "购买礼包即可解锁此礼物"],
+})
+
+
 if __name__ == "__main__":
     products_and_packs()
     pack_card()
     shop_view()
     shop_tab()
     iap_popup()
+    offers_data()
+    home_offers()
+    offer_popups()
     texts()
