@@ -8,6 +8,7 @@
 #include "shop/offers/OfferScreens.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/piggy/PiggyBankData.h"
+#include "shop/piggy/PiggyScreens.h"
 #include "shop/skins/RewardSkinData.h"
 #include "shop/skins/SkinData.h"
 #include "shop/store/ShopViews.h"
@@ -35,6 +36,7 @@ void RegisterShopTypes(engine::Registry& r) {
   r.Asset<BattlePassLevelData>("BattlePassLevelData");
   r.Asset<BonusBankData>("BonusBankData");
   r.Asset<BattlePassData>("BattlePassData");
+  r.Asset<PiggyGoalData>("PiggyGoalData");
   r.Asset<PiggyBankData>("PiggyBankData");
   r.Asset<SkinData>("SkinData");
   r.Asset<SkinSource>("SkinSource");
@@ -70,6 +72,10 @@ void RegisterShopTypes(engine::Registry& r) {
   r.Component<WorldCupPackPopup>("WorldCupPackPopup");
   r.Component<RemoveAdButton>("RemoveAdButton");
   r.Component<RemoveAdPopup>("RemoveAdPopup");
+  r.Component<PiggyTutorialUI>("PiggyTutorialUI");
+  r.Component<PiggyBankButton>("PiggyBankButton");
+  r.Component<PiggyBankPopup>("PiggyBankPopup");
+  r.Component<BuyPiggyBankPopup>("BuyPiggyBankPopup");
   RegisterPassRewards(r);
   RegisterPiggyRewards(r);
   RegisterSkinRewards(r);

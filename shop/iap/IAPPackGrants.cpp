@@ -6,6 +6,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "services/attribution/AdjustLog.h"
+#include "shop/piggy/PiggyBankData.h"
 #include "ui/rewards/RewardData.h"
 #include "ui/rewards/RewardManager.h"
 
@@ -79,8 +80,35 @@ void IAPPackGrants::Initialize() {
       if (Register(product, handler, pack->key())) registered_.emplace_back(productId, pack);
     }
   }
+  RegisterPiggyGoals();
   if (IAPManager* manager = iapManager.Get())
     fetchedHandle_ = manager->_onPurchasesFetched.Add([this] { ApplyOwned(); });
+}
+
+void IAPPackGrants::RegisterPiggyGoals() {
+  PiggyBankData* bank = piggyBank.Get();
+  if (!bank) return;
+  for (const auto& goalRef : bank->listData) {
+    PiggyGoalData* goal = goalRef.Get();
+    IAPPackData* pack = goal ? goal->iAPPackData.Get() : nullptr;
+    if (!pack) continue;
+    for (IAPProduct* product : {pack->product.Get(), pack->saleOffProduct.Get()}) {
+      if (!product) continue;
+      const std::string productId = product->productId;
+      auto handler = [this, bank, goal, pack, product, productId](const std::string& orderId) {
+        // The goal of the confirmed product is paid, whatever the bank holds now.
+        spdlog::info("[IAPPackGrants] piggy bank goal {} paid for order {}", goal->coinQuantity, orderId);
+        RewardCoinData coins(ERewardType::Coin, goal->coinQuantity);
+        if (RewardManager* m = rewardManager.Get())
+          m->Collect(&coins, EResourceReason::purchase, std::string(ToName(EPlacement::piggy_bank_popup)));
+        pack->MarkPurchased(productId);
+        bank->Empty(true);
+        AdjustLog::TrackIAPRevenue(product->Price, product->CurrencyCode);
+        if (onPurchasePiggyBank) onPurchasePiggyBank->Raise();
+      };
+      if (Register(product, handler, bank->key())) registered_.emplace_back(productId, pack);
+    }
+  }
 }
 
 void IAPPackGrants::ApplyOwned() {
@@ -108,7 +136,9 @@ void IAPPackGrants::Reflect(engine::TypeBuilder<IAPPackGrants>& t) {
   t.Base<SceneEntity>();
   t.Field("iapManager", &IAPPackGrants::iapManager)
       .Field("rewardManager", &IAPPackGrants::rewardManager)
-      .Field("packs", &IAPPackGrants::packs);
+      .Field("packs", &IAPPackGrants::packs)
+      .Field("piggyBank", &IAPPackGrants::piggyBank)
+      .Field("onPurchasePiggyBank", &IAPPackGrants::onPurchasePiggyBank);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 #include "engine/reflect/FieldTypes.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
 #include "services/analytics/TrackingEnum.h"
 #include "services/iap/IAPManager.h"
 #include "shop/iap/IAPPackData.h"
@@ -22,6 +23,7 @@ class GameObject;
 namespace game {
 
 class RewardManager;
+class PiggyBankData;
 
 /// Grants a pack's rewards and flags and remembers a non-consumable `productId` as bought.
 void GrantPackContent(const IAPPackData& pack, const std::string& productId, RewardManager* rewardManager,
@@ -32,6 +34,10 @@ class IAPPackGrants : public SceneEntity {
   engine::ObjectRef<IAPManager> iapManager;
   engine::AssetRef<RewardManager> rewardManager;
   std::vector<engine::AssetRef<IAPPackData>> packs;
+  /// The piggy bank: each goal's product pays that goal's coins and empties the bank.
+  engine::AssetRef<PiggyBankData> piggyBank;
+  /// Raised after the bank was paid out.
+  engine::AssetRef<GameEvent> onPurchasePiggyBank;
 
   void Initialize() override;
   void CleanUp() override;
@@ -44,6 +50,7 @@ class IAPPackGrants : public SceneEntity {
  private:
   bool Register(IAPProduct* product, IAPProduct::GrantHandler handler, const std::string& owner);
   void ApplyOwned();
+  void RegisterPiggyGoals();
 
   std::vector<std::pair<std::string, IAPPackData*>> registered_;
   std::vector<engine::AssetRef<IAPProduct>> handled_;

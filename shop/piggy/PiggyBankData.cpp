@@ -166,4 +166,17 @@ std::string NormalizeColorText(const std::string& text) {
   return s;
 }
 
+std::optional<engine::Color> ParseHtmlColor(const std::string& text) {
+  if (text.size() < 2 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    return std::nullopt;
+  std::string hex = text.substr(1);
+  if (hex.size() == 3 || hex.size() == 4) {
+    std::string wide;
+    for (char c : hex) wide += std::string(2, c);
+    hex = wide;
+  }
+  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+  return engine::Color::Hex(static_cast<uint32_t>(std::stoul(hex, nullptr, 16)), hex.size() == 8);
+}
+
 }  // namespace game

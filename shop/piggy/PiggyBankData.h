@@ -6,9 +6,11 @@
 // through the grant IAPPackGrants registers for it, so the goal paid is the one the confirmed
 // product names, whatever the bank holds when the store answers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
 #include "framework/data/DateTime.h"
@@ -93,5 +95,7 @@ class PiggyBankData : public EntityAsset {
 float CalculateDisplayValue(const std::vector<int32_t>& quantities, float current);
 /// "#RRGGBB"-style text from an author's colour ("0xF80", "F80;", " #F80 "); empty when blank.
 std::string NormalizeColorText(const std::string& text);
+/// An HTML colour code: "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; nothing otherwise.
+std::optional<engine::Color> ParseHtmlColor(const std::string& text);
 
 }  // namespace game

@@ -425,7 +425,7 @@ def home_offers():
                                           {"type": "PackShowButtonGroup", "buttonDefault": slot + "/None",
                                            "listData": entries}],
              "children": [{"name": "None", "components": [centre((0, 0), (10, 10))]}] + buttons + [remove]},
-            valentine]})
+            valentine, piggy_button()]})
 
 
 def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=None, card_pack=None,
@@ -494,7 +494,8 @@ def offer_popups():
             b["active"] = False
         return b
     valentine_extra = [
-        reward_row("Free", (0, -260), (800, 200), (160, 180)),
+        reward_row("FreeCoins", (-230, -260), (360, 200), (160, 180)),
+        reward_row("Free", (190, -260), (420, 200), (160, 180)),
         {"name": "FreeLabel", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, -130), (800, 60))] +
          text("offer_valentine_free", 40, color="#6b4424", localized=True)},
         {"name": "Plus", "components": [centre((0, -170), (80, 80))] + text("+", 72, color="#c0392b")},
@@ -504,7 +505,7 @@ def offer_popups():
          "children": [claim_button("Claim", "ClaimReward", "shop_claim"),
                       claim_button("Free", "OnFreeClick", "offer_valentine_locked")]}]
     valentine = offer_popup("ValentinePopup", "shop/offers/valentine_pack", "offer_valentine_title",
-                            {"coinRewardGroup": "Panel/Free", "rewardGroup": "Panel/Free",
+                            {"coinRewardGroup": "Panel/FreeCoins", "rewardGroup": "Panel/Free",
                              "buttonUnlockRewardActive": "Panel/Unlock", "plus": "Panel/Plus",
                              "rewardManager": "rewards/reward_manager",
                              "onShowMessageEvent": "level/events/show_message", "textFreeMessage": "offer_valentine_locked_message"},
@@ -557,6 +558,218 @@ TEXTS.update({
 })
 
 
+# ---- the piggy bank ----
+
+PIGGY_GOALS = [(1000, "piggy_bank_1", "#FF8A5C"), (2000, "piggy_bank_2", "0xFFD25C"), (4000, "piggy_bank_3", "F8C;")]
+
+
+def piggy_data():
+    write("iap/products/piggy_bank_3", {
+        "type": "IAPProduct", "productId": "piggy_bank_3", "productType": "Consumable",
+        "displayNameConfig": "Giant Piggy Bank", "displayDescConfig": "Break the giant piggy bank", "priceConfig": 7.99,
+        "currencyCodeConfig": "USD"})
+    goals = []
+    for coins, product, colour in PIGGY_GOALS:
+        write("shop/packs/" + product, {"type": "IAPPackData", "product": "iap/products/" + product, "rewards": [],
+                                        "placement": "piggy_bank_popup"})
+        write("shop/piggy/goal_%d" % coins, {"type": "PiggyGoalData", "id": "piggy_goal_%d" % coins,
+                                             "coinQuantity": coins, "icon": "sprites/rewards/coin",
+                                             "colorTint": colour, "iAPPackData": "shop/packs/" + product})
+        goals.append("shop/piggy/goal_%d" % coins)
+    write("level/win/piggy_bank", {"type": "PiggyBankData", "id": "piggy_bank", "duration": 86400, "listData": goals,
+                                   "piggyPoint": "rewards/owners/piggy_coin",
+                                   "isUnlocked": "shop/variables/piggy_bank_unlocked",
+                                   "levelUnlock": "level/win/piggy_level_unlock",
+                                   "levelCurrent": "variables/level_current"})
+    write("shop/variables/piggy_bank_unlocked",
+          {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "piggy_bank_unlocked"})
+    write("shop/events/piggy_bank_purchased", {"type": "GameEvent"})
+
+
+def piggy_button():
+    b = "PiggyBank"
+    return {"name": b, "components": [
+        centre((0, -470), (190, 190)), image("sprites/ui/badge", color="#ffb3c7", raycast=True),
+        {"type": "PiggyBankButton", "id": "home_piggy_bank_button", "popupType": "Menu", "placement": "menu",
+         "timerUI": b + "/Active/Timer", "coinGroup": b + "/Active/Coins", "piggyPoint": "rewards/owners/piggy_coin",
+         "piggyBankData": "level/win/piggy_bank", "piggyPointText": b + "/Active/Coins/Text",
+         "onPurchasePiggyBank": "shop/events/piggy_bank_purchased", "notify": b + "/Active/Notify",
+         "buttonActiveUI": b, "txtUnlock": b + "/Locked/Text", "stringFormatTextUnlock": "Lv {0}",
+         "sendMessageEvent": "level/events/show_message"},
+        {"type": "ButtonActiveUI", "groupActive": b + "/Active", "groupDeactive": b + "/Locked"}],
+        "children": [
+            {"name": "Icon", "components": [centre((0, 22), (120, 120)), dict(image("sprites/rewards/coin"), preserveAspect=True)]},
+            {"name": "Active", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                              button([{"target": b, "component": "PiggyBankButton", "operation": "OnClick"}]),
+                                              image("sprites/white_square", color="#ffffff00", raycast=True)],
+             "children": [
+                 {"name": "Coins", "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
+                                                  image("sprites/pill", sliced=True, color="#2b1f73cc")],
+                  "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))] +
+                                text("0", 30, color="#ffe14d")}]},
+                 {"name": "Timer", "active": False, "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
+                                                                   image("sprites/pill", sliced=True, color="#c0392bcc")] +
+                  text("", 30) + [{"type": "TimerUI", "txtTime": b + "/Active/Timer"}]},
+                 {"name": "Notify", "active": False, "components": [rect((1, 1), (1, 1), (-20, -20), (46, 46)),
+                                                                    image("sprites/ui/dot_on", color="#ff3b30")]}]},
+            {"name": "Locked", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                               image("sprites/white_square", color="#0000004d", raycast=True),
+                                                               button([{"target": b, "component": "PiggyBankButton",
+                                                                        "operation": "ShowMessage"}])],
+             "children": [{"name": "Text", "components": [rect((0, 0), (1, 0), (0, -22), (30, 44))] +
+                           text("", 30, outline=4)}]}]}
+
+
+def piggy_popups():
+    marks = []
+    for i in range(3):
+        x = -350 + 700 * (i + 1) / 3
+        marks.append({"name": "Goal%d" % (i + 1), "components": [centre((x - 350 + 350, 0), (10, 10))],
+                      "children": [
+                          {"name": "Icon", "components": [centre((0, 70), (90, 90)), image("sprites/rewards/coin")]},
+                          {"name": "Text", "components": [centre((0, -70), (200, 50))] + text("", 36, color="#6b4424")}]})
+    fx = {"type": "ParticleEffect", "sprite": "sprites/star", "rateOverTime": 6, "lifetime": 0.9, "speed": 90,
+          "size": 26, "playOnAwake": False, "sortingOrder": 120}
+
+    def buy(name, op, label_text, key, active=True):
+        o = {"name": name, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                          image("sprites/button" if active else "sprites/button_plain", sliced=True, raycast=True),
+                                          button([{"target": "", "component": "PiggyBankPopup", "operation": op}])],
+             "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 4), (-30, -20))] +
+                           text(label_text, 50, outline=5, outline_color="#1f5e1f", localized=key)}]}
+        if not active:
+            o["active"] = False
+        return o
+    popup = offer_popup("PiggyBankPopup", None, "piggy_title", prefab="piggy_bank_popup", card_pack="coins_pack_1")
+    comp = popup["components"][3]
+    for k in ("iapPackUI",):
+        del comp[k]
+    comp.update({"buttonBuyActive": "Panel/BuyButton", "priceText": "Panel/BuyButton/Active/Label",
+                 "totalPiggyPointText": "Panel/Total/Text", "pointProgress": "Panel/Total/Fill",
+                 "piggyPointText": ["Panel/Bar/Goal%d/Text" % (i + 1) for i in range(3)],
+                 "piggyProgress": "Panel/Bar/Fill", "buttonFx": "Panel/BuyButton/Fx",
+                 "piggyIcon": ["Panel/Bar/Goal%d/Icon" % (i + 1) for i in range(3)], "timerUI": "Panel/Timer",
+                 "rewardManager": "rewards/reward_manager", "piggyTutorialUI": "Panel/Tutorial",
+                 "onShowMessageEvent": "level/events/show_message", "textMessage": "piggy_break_message",
+                 "piggyBankData": "level/win/piggy_bank", "piggyPoint": "rewards/owners/piggy_coin",
+                 "onPurchasePiggyBank": "shop/events/piggy_bank_purchased", "showType": "pack",
+                 "trackingIapShowAnalytics": "analytics/events/iap_show",
+                 "trackingIapClickAnalytics": "analytics/events/iap_click",
+                 "trackingIapPurchaseAnalytics": "analytics/events/iap_purchase",
+                 "onBuyProductEvent": "iap/buy_product", "tutorial": "Panel/Tutorial", "placement": "piggy_bank_popup"})
+    panel = popup["children"][1]
+    panel["children"] = [c for c in panel["children"] if c["name"] not in ("Card",)]
+    panel["children"] += [
+        {"name": "Pig", "components": [centre((0, 300), (300, 300)), image("sprites/ui/badge", color="#ffb3c7")],
+         "children": [{"name": "Coin", "components": [centre((0, 0), (170, 170)), image("sprites/rewards/coin")]}]},
+        {"name": "Hint", "components": [centre((0, 110), (780, 90))] + text("piggy_hint", 38, color="#6b4424", localized=True)},
+        {"name": "Bar", "components": [centre((0, -40), (700, 44)), image("sprites/pill", sliced=True, color="#d9c3a5")],
+         "children": [{"name": "Fill", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                      {"type": "Image", "sprite": "sprites/white_square", "color": "#ff8a5c",
+                                                       "imageType": "Filled", "fillAmount": 0, "raycastTarget": False}]}]
+         + marks},
+        {"name": "Total", "components": [centre((0, -200), (520, 70)), image("sprites/pill", sliced=True, color="#2b1f73")],
+         "children": [{"name": "Fill", "components": [rect((0, 0), (1, 1), (0, 0), (-10, -10)),
+                                                      {"type": "Image", "sprite": "sprites/white_square", "color": "#ffd25c80",
+                                                       "imageType": "Filled", "fillAmount": 0, "raycastTarget": False}]},
+                      {"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))] + text("", 40, outline=4)}]},
+        {"name": "BuyButton", "components": [rect((0.5, 0), (0.5, 0), (0, 260), (440, 130)),
+                                             {"type": "ButtonActiveUI", "groupActive": "Panel/BuyButton/Active",
+                                              "groupDeactive": "Panel/BuyButton/Inactive"}, fx],
+         "children": [buy("Active", "Buy", "", False), buy("Inactive", "SendMessage", "piggy_break_it", True, active=False)]},
+        {"name": "Tutorial", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                             {"type": "PiggyTutorialUI", "broad": "Panel/Tutorial",
+                                                              "view": "Panel/Tutorial/View"}],
+         "children": [{"name": "Shade", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                       image("sprites/white_square", color="#000000aa", raycast=True),
+                                                       button([{"target": "", "component": "PiggyBankPopup",
+                                                                "operation": "ShowTutorial"},
+                                                               {"target": "Panel/Tutorial", "component": "PiggyTutorialUI",
+                                                                "operation": "Hide"}])]},
+                      {"name": "View", "components": [centre((0, 0), (760, 600))], "children": [
+                          {"name": "Step%d" % (i + 1), "components": [centre((0, 200 - 200 * i), (760, 150)),
+                                                                       image("sprites/popups/body_frame", sliced=True)],
+                           "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (-40, -20))] +
+                                         text("piggy_tutorial_%d" % (i + 1), 38, color="#6b4424", localized=True)}]}
+                          for i in range(3)]}]}]
+    # the timer sits under the total
+    for c in panel["children"]:
+        if c["name"] == "Timer":
+            c["components"][0] = rect((0.5, 0.5), (0.5, 0.5), (0, -300), (420, 70))
+            c["active"] = False
+    write("prefabs/popups/shop/piggy_bank_popup", popup)
+    write("prefabs/popups/shop/buy_piggy_bank_popup", {"name": "BuyPiggyBankPopup", "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
+        {"type": "BuyPiggyBankPopup", "id": "buy_piggy_bank_popup", "animationAsset": "prefabs/popups/anim_scale",
+         "animationTarget": "Panel", "placement": "piggy_bank_popup", "txtCoins": "Panel/Coins/Text",
+         "txtPrice": "Panel/Confirm/Label", "isPlaySoundWhenOpen": True, "playSoundEvent": "sounds/events/play_sound",
+         "pauseSoundEvent": "sounds/events/pause_sound", "soundOpen": "sounds/popup_open"}],
+        "children": [
+            {"name": "Dim", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                           image("sprites/white_square", color="#1a1033b8", raycast=True)]},
+            {"name": "Panel", "components": [centre((0, 0), (800, 700)), image("sprites/popups/panel", sliced=True)],
+             "children": [
+                 {"prefab": "prefabs/popups/parts/header", "name": "Header",
+                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "piggy_confirm_title"}]}]},
+                 {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
+                  "components": [{"type": "ButtonUI", "onClick": [
+                      {"target": "", "component": "BuyPiggyBankPopup", "operation": "Close"}]}]},
+                 {"name": "Coins", "components": [centre((0, 40), (500, 140))], "children": [
+                     {"name": "Icon", "components": [centre((-150, 0), (120, 120)), image("sprites/rewards/coin")]},
+                     {"name": "Text", "components": [centre((60, 0), (300, 120))] + text("", 72, outline=6,
+                                                                                        outline_color="#7a3f12")}]},
+                 {"name": "Confirm", "components": [rect((0.5, 0), (0.5, 0), (0, 130), (420, 130)),
+                                                    image("sprites/button", sliced=True, raycast=True),
+                                                    button([{"target": "", "component": "BuyPiggyBankPopup",
+                                                             "operation": "Buy"}])],
+                  "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 4), (-30, -20))] +
+                                text("", 50, outline=5, outline_color="#1f5e1f")}]}]}]})
+
+
+TEXTS.update({
+    "piggy_title": ["Piggy Bank", "Alcancía", "Cofrinho", "Sparschwein", "Tirelire", "Копилка", "貯金箱", "저금통",
+                    "Heo đất", "กระปุกออมสิน", "Celengan", "存钱罐"],
+    "piggy_hint": ["Win levels to fill the piggy bank!", "¡Gana niveles para llenar la alcancía!",
+                   "Vença fases para encher o cofrinho!", "Gewinne Level, um das Sparschwein zu füllen!",
+                   "Gagnez des niveaux pour remplir la tirelire !", "Проходите уровни, чтобы наполнить копилку!",
+                   "レベルをクリアして貯金箱を満たそう！", "레벨을 깨서 저금통을 채우세요!",
+                   "Thắng màn để làm đầy heo đất!", "ชนะด่านเพื่อเติมกระปุก!", "Menangkan level untuk mengisi celengan!",
+                   "通关即可装满存钱罐！"],
+    "piggy_break_it": ["Break it", "Rómpela", "Quebrar", "Zerbrechen", "Casser", "Разбить", "割る", "깨기", "Đập",
+                       "ทุบ", "Pecahkan", "砸开"],
+    "piggy_break_message": ["Fill the piggy bank to its first goal to break it",
+                            "Llena la alcancía hasta su primera meta para romperla",
+                            "Encha o cofrinho até a primeira meta para quebrá-lo",
+                            "Fülle das Sparschwein bis zum ersten Ziel, um es zu zerbrechen",
+                            "Remplissez la tirelire jusqu'au premier palier pour la casser",
+                            "Наполните копилку до первой цели, чтобы разбить её",
+                            "最初の目標まで貯めると割れます", "첫 목표까지 채우면 깰 수 있어요",
+                            "Làm đầy heo đất tới mốc đầu để đập", "เติมกระปุกถึงเป้าแรกเพื่อทุบ",
+                            "Isi celengan sampai target pertama untuk memecahkannya", "装满第一个目标即可砸开"],
+    "piggy_confirm_title": ["Break the piggy bank?", "¿Romper la alcancía?", "Quebrar o cofrinho?",
+                            "Sparschwein zerbrechen?", "Casser la tirelire ?", "Разбить копилку?", "貯金箱を割る？",
+                            "저금통을 깰까요?", "Đập heo đất?", "ทุบกระปุก?", "Pecahkan celengan?", "砸开存钱罐？"],
+    "piggy_tutorial_1": ["Every level you win drops coins in.", "Cada nivel que ganas añade monedas.",
+                         "Cada fase vencida adiciona moedas.", "Jedes gewonnene Level wirft Münzen ein.",
+                         "Chaque niveau gagné y ajoute des pièces.", "Каждый пройденный уровень добавляет монеты.",
+                         "クリアするたびにコインが貯まる。", "레벨을 깰 때마다 코인이 쌓여요.",
+                         "Mỗi màn thắng thêm xu vào.", "ทุกด่านที่ชนะจะได้เหรียญเพิ่ม", "Setiap level menambah koin.",
+                         "每赢一关都会存入金币。"],
+    "piggy_tutorial_2": ["Reach a goal to break it for its coins.", "Alcanza una meta para romperla.",
+                         "Alcance uma meta para quebrá-lo.", "Erreiche ein Ziel, um es zu zerbrechen.",
+                         "Atteignez un palier pour la casser.", "Достигните цели, чтобы разбить её.",
+                         "目標に届いたら割ってコインをゲット。", "목표에 닿으면 깨서 코인을 받아요.",
+                         "Đạt mốc để đập lấy xu.", "ถึงเป้าแล้วทุบรับเหรียญ", "Capai target untuk memecahkannya.",
+                         "达到目标即可砸开领取金币。"],
+    "piggy_tutorial_3": ["A full bank waits a day, then empties.", "Llena, espera un día y se vacía.",
+                         "Cheio, espera um dia e se esvazia.", "Voll wartet es einen Tag, dann leert es sich.",
+                         "Pleine, elle attend un jour puis se vide.", "Полная копилка ждёт день, затем пустеет.",
+                         "満タンになると1日後に空になる。", "가득 차면 하루 뒤에 비워져요.",
+                         "Đầy thì chờ một ngày rồi trống.", "เต็มแล้วรอหนึ่งวันจากนั้นจะว่าง",
+                         "Penuh menunggu sehari, lalu kosong.", "存满后等待一天便会清空。"],
+})
+
+
 if __name__ == "__main__":
     products_and_packs()
     pack_card()
@@ -566,4 +779,6 @@ if __name__ == "__main__":
     offers_data()
     home_offers()
     offer_popups()
+    piggy_data()
+    piggy_popups()
     texts()
