@@ -10,7 +10,9 @@
 #include "shop/piggy/PiggyBankData.h"
 #include "shop/piggy/PiggyScreens.h"
 #include "shop/skins/RewardSkinData.h"
+#include "shop/skins/SkinConfigs.h"
 #include "shop/skins/SkinData.h"
+#include "shop/skins/SkinScreens.h"
 #include "shop/store/ShopViews.h"
 
 namespace game {
@@ -38,8 +40,30 @@ void RegisterShopTypes(engine::Registry& r) {
   r.Asset<BattlePassData>("BattlePassData");
   r.Asset<PiggyGoalData>("PiggyGoalData");
   r.Asset<PiggyBankData>("PiggyBankData");
+  r.Enum<ESkinBuyType>({{"none", ESkinBuyType::none}, {"watch_ad", ESkinBuyType::watch_ad},
+                        {"gift_code", ESkinBuyType::gift_code}});
   r.Asset<SkinData>("SkinData");
+  r.Asset<KingSkinData>("KingSkinData");
+  r.Asset<BrickSkinData>("BrickSkinData");
   r.Asset<SkinSource>("SkinSource");
+  r.Asset<KingSkinSource>("KingSkinSource");
+  r.Asset<BrickSkinSource>("BrickSkinSource");
+  r.Asset<SkinConfig>("SkinConfig");
+  r.Asset<SpineSkinConfig>("SpineSkinConfig");
+  r.Asset<SpritesSkinConfig>("SpritesSkinConfig");
+  r.Component<SkinSetup>("SkinSetup");
+  r.Component<SpineSkinSetup>("SpineSkinSetup");
+  r.Component<KingSkinSetup>("KingSkinSetup");
+  r.Component<BrickSkinSetup>("BrickSkinSetup");
+  r.Component<SpriteSkinSetup>("SpriteSkinSetup");
+  r.Component<SkinElementUIBase>("SkinElementUIBase");
+  r.Component<SkinElementUI>("SkinElementUI");
+  r.Component<KingSkinElementUI>("KingSkinElementUI");
+  r.Component<BrickSkinElementUI>("BrickSkinElementUI");
+  r.Component<SkinBroadUI>("SkinBroadUI");
+  r.Component<SkinPopup>("SkinPopup");
+  r.Component<SkinView>("SkinView");
+  r.Component<SkinButton>("SkinButton");
   r.Asset<IAPPackData>("IAPPackData");
   r.Component<IAPPackGrants>("IAPPackGrants");
   r.Component<IAPUI>("IAPUI");

@@ -228,4 +228,6 @@ void IAPUIGroup::Reflect(engine::TypeBuilder<IAPUIGroup>& t) {
   t.Field("placement", &IAPUIGroup::placement).Field("iapPackUIs", &IAPUIGroup::iapPackUIs);
 }
 
+void IAPUI::Reflect(engine::TypeBuilder<IAPUI>& t) { t.Base<SceneEntity>(); }
+
 }  // namespace game

@@ -39,7 +39,7 @@ class IAPUI : public SceneEntity {
   /// Shows the widget's object exactly while it is available.
   virtual void RefreshUI();
 
-  static void Reflect(engine::TypeBuilder<IAPUI>& t) { t.Base<SceneEntity>(); }
+  static void Reflect(engine::TypeBuilder<IAPUI>& t);
 };
 
 class IAPPackUI : public IAPUI {

@@ -131,4 +131,7 @@ void PackShowButtonGroup::Reflect(engine::TypeBuilder<PackShowButtonGroup>& t) {
   t.Method("RefreshUI", &PackShowButtonGroup::RefreshUI);
 }
 
+void PackShowData::Reflect(engine::TypeBuilder<PackShowData>& t) { t.Base<EntityAsset>(); }
+void StarterPackData::Reflect(engine::TypeBuilder<StarterPackData>& t) { t.Base<TimedPackData>(); }
+
 }  // namespace game

@@ -21,7 +21,7 @@ class RewardData;
 class PackShowData : public EntityAsset {
  public:
   virtual bool IsCanShow() const = 0;
-  static void Reflect(engine::TypeBuilder<PackShowData>& t) { t.Base<EntityAsset>(); }
+  static void Reflect(engine::TypeBuilder<PackShowData>& t);
 };
 
 class TimedPackData : public PackShowData {
@@ -71,7 +71,7 @@ class StarterPackData : public TimedPackData {
   std::string FirstOpenKey() const override { return "starter_pack_first_open"; }
   /// The starter pack has no calendar window.
   bool IsAvailable() const override { return true; }
-  static void Reflect(engine::TypeBuilder<StarterPackData>& t) { t.Base<TimedPackData>(); }
+  static void Reflect(engine::TypeBuilder<StarterPackData>& t);
 };
 
 class WorldCupPackData : public TimedPackData {
@@ -98,6 +98,8 @@ class ValentineData : public TimedPackData {
   bool IsIAPBuy() const { return isBuyIapPack && isBuyIapPack->GetValue(); }
   void PurchaseIAP() const;
   void ClaimReward() const { SetIsClaimReward(true); }
+  const std::vector<engine::AssetRef<RewardData>>& CoinRewards() const { return coinRewards; }
+  const std::vector<engine::AssetRef<RewardData>>& Rewards() const { return rewards; }
   bool IsCanShow() const override { return IsActive(); }
   static void Reflect(engine::TypeBuilder<ValentineData>& t);
 };

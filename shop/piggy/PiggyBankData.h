@@ -33,7 +33,16 @@ class PiggyGoalData : public EntityAsset {
   static void Reflect(engine::TypeBuilder<PiggyGoalData>& t);
 };
 
-class PiggyBankData : public EntityAsset {
+/// A feature that opens at a player level.
+class IUnlocker {
+ public:
+  virtual ~IUnlocker() = default;
+  virtual int32_t LevelUnlock() const = 0;
+  virtual bool IsUnlock() const = 0;
+  virtual void Unlock() const = 0;
+};
+
+class PiggyBankData : public EntityAsset, public IUnlocker {
  public:
   static constexpr const char* kTimeEndKey = "piggy_bank_time_end";
   static constexpr const char* kFirstOpenKey = "piggy_bank_first_open";
@@ -47,9 +56,9 @@ class PiggyBankData : public EntityAsset {
 
   /// `levelCurrent` >= `levelUnlock` (false while either is not set).
   bool IsLevelEnoughToUnlock() const;
-  int32_t LevelUnlock() const { return levelUnlock ? levelUnlock->GetValue() : 0; }
-  bool IsUnlock() const { return isUnlocked && isUnlocked->GetValue(); }
-  void Unlock() const {
+  int32_t LevelUnlock() const override { return levelUnlock ? levelUnlock->GetValue() : 0; }
+  bool IsUnlock() const override { return isUnlocked && isUnlocked->GetValue(); }
+  void Unlock() const override {
     if (isUnlocked) isUnlocked->SetValue(true);
   }
   /// Adds the coins of a won level once the player's level unlocks the bank; nothing for a zero or

@@ -67,7 +67,7 @@ void PiggyBankButton::DoEnable() {
   ButtonFeatureUI::DoEnable();
   UpdateUI();
   UpdatePiggypoint();
-  finishPiggyGoalData_ = piggyBankData ? piggyBankData->GetFinishPiggyGoal() : nullptr;
+  finishPiggyGoalData = piggyBankData ? piggyBankData->GetFinishPiggyGoal() : nullptr;
   UpdateTimerUI();
   UpdateNotify();
 }
@@ -93,7 +93,7 @@ void PiggyBankButton::UpdatePiggypoint() {
 
 void PiggyBankButton::UpdateTimerUI() {
   PiggyBankData* bank = piggyBankData.Get();
-  PiggyGoalData* finish = finishPiggyGoalData_.Get();
+  PiggyGoalData* finish = finishPiggyGoalData.Get();
   const bool full = bank && finish && bank->SavedCoins() >= finish->coinQuantity;
   if (engine::GameObject* g = coinGroup.Get()) g->SetActive(!full);
   TimerUI* timer = timerUI.Get();
@@ -172,10 +172,10 @@ void PiggyBankPopup::StopListenEvents() {
 void PiggyBankPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   PiggyBankData* bank = piggyBankData.Get();
-  finishPiggyGoal_ = bank ? bank->GetFinishPiggyGoal() : nullptr;
-  currentPiggyGoal_ = bank ? bank->GetReachedPiggyGoal() : nullptr;
+  finishPiggyGoal = bank ? bank->GetFinishPiggyGoal() : nullptr;
+  currentPiggyGoal = bank ? bank->GetReachedPiggyGoal() : nullptr;
   UpdateUI();
-  if (PiggyGoalData* goal = currentPiggyGoal_.Get(); goal && goal->iAPPackData && trackingIapShowAnalytics)
+  if (PiggyGoalData* goal = currentPiggyGoal.Get(); goal && goal->iAPPackData && trackingIapShowAnalytics)
     trackingIapShowAnalytics->TrackEvent(placement, std::string(ToName(showType)), goal->iAPPackData->ProductId());
   if (PiggyTutorialUI* t = piggyTutorialUI.Get()) t->Hide();
 }
@@ -189,55 +189,72 @@ void PiggyBankPopup::AfterShow() {
 }
 
 void PiggyBankPopup::UpdateUI() {
+  UpdateProgressBar();
+  CheckBuyButton();
+  SetupFxButton();
+  CheckFullBank();
+  UpdateTotal();
+}
+
+void PiggyBankPopup::UpdateProgressBar() {
   PiggyBankData* bank = piggyBankData.Get();
-  PiggyGoalData* finish = finishPiggyGoal_.Get();
-  const int32_t saved = bank ? bank->SavedCoins() : 0;
-  // The goal bar.
+  PiggyGoalData* finish = finishPiggyGoal.Get();
   if (bank && finish && !bank->listData.empty()) {
     barMax_ = float(finish->coinQuantity);
-    barValue_ = CalculateDisplayValue(Quantities(*bank), float(saved));
+    barValue_ = CalculateDisplayValue(Quantities(*bank), float(bank->SavedCoins()));
   } else {
     barMax_ = 1;
     barValue_ = 0;
   }
   if (engine::Image* bar = piggyProgress.Get()) bar->fillAmount = barMax_ > 0 ? barValue_ / barMax_ : 0;
-  if (bank) {
-    const size_t n = std::min({bank->listData.size(), piggyIcon.size(), piggyPointText.size()});
-    for (size_t i = 0; i < n; ++i) {
-      if (engine::Image* icon = piggyIcon[i].Get()) icon->sprite = bank->listData[i]->icon.Get();
-      SetText(piggyPointText[i].Get(), std::to_string(bank->listData[i]->coinQuantity));
-    }
+  if (!bank) return;
+  const size_t n = std::min({bank->listData.size(), piggyIcon.size(), piggyPointText.size()});
+  for (size_t i = 0; i < n; ++i) {
+    if (engine::Image* icon = piggyIcon[i].Get()) icon->sprite = bank->listData[i]->icon.Get();
+    SetText(piggyPointText[i].Get(), std::to_string(bank->listData[i]->coinQuantity));
   }
-  // The buy button.
-  PiggyGoalData* current = currentPiggyGoal_.Get();
-  isCanBuy_ = current != nullptr;
+}
+
+void PiggyBankPopup::CheckBuyButton() {
+  PiggyGoalData* current = currentPiggyGoal.Get();
+  isCanBuy = current != nullptr;
   SetText(priceText.Get(), current ? current->Priece() : std::string("Break it"));
-  if (ButtonActiveUI* b = buttonBuyActive.Get()) b->UpdateUI(isCanBuy_);
-  if (ParticleEffect* fx = buttonFx.Get()) {
-    if (isCanBuy_) {
-      fx->Play();
-      SetColorFxButton();
-    } else {
-      fx->Stop(true);
-    }
-  } else if (isCanBuy_) {
-    SetColorFxButton();
+  if (ButtonActiveUI* b = buttonBuyActive.Get()) b->UpdateUI(isCanBuy);
+}
+
+void PiggyBankPopup::SetupFxButton() {
+  ParticleEffect* fx = buttonFx.Get();
+  if (!isCanBuy) {
+    if (fx) fx->Stop(true);
+    return;
   }
-  // The full bank.
+  if (fx) fx->Play();
+  SetColorFxButton();
+}
+
+void PiggyBankPopup::CheckFullBank() {
+  PiggyBankData* bank = piggyBankData.Get();
+  PiggyGoalData* finish = finishPiggyGoal.Get();
   TimerUI* timer = timerUI.Get();
-  if (bank && finish && saved < finish->coinQuantity) {
+  if (!bank || !finish) return;
+  if (bank->SavedCoins() < finish->coinQuantity) {
     if (timer) {
       timer->Clear();
       timer->gameObject()->SetActive(false);
     }
-  } else if (bank && finish) {
-    if (bank->TimeRemain() <= 0) bank->Init();
-    if (timer) {
-      timer->gameObject()->SetActive(true);
-      timer->SetUp(Clamped(bank->TimeRemain()));
-    }
+    return;
   }
-  // The total.
+  if (bank->TimeRemain() <= 0) bank->Init();
+  if (timer) {
+    timer->gameObject()->SetActive(true);
+    timer->SetUp(Clamped(bank->TimeRemain()));
+  }
+}
+
+void PiggyBankPopup::UpdateTotal() {
+  PiggyBankData* bank = piggyBankData.Get();
+  PiggyGoalData* finish = finishPiggyGoal.Get();
+  const int32_t saved = bank ? bank->SavedCoins() : 0;
   PiggyGoalData* next = nullptr;
   if (bank)
     for (const auto& g : bank->listData)
@@ -246,12 +263,11 @@ void PiggyBankPopup::UpdateUI() {
         break;
       }
   if (!next) next = finish;
-  if (next) {
-    const int32_t shown = finish ? std::min(saved, finish->coinQuantity) : saved;
-    SetText(totalPiggyPointText.Get(), std::to_string(shown) + " / " + std::to_string(next->coinQuantity));
-    if (engine::Image* fill = pointProgress.Get())
-      fill->fillAmount = std::clamp(float(saved) / float(next->coinQuantity), 0.0f, 1.0f);
-  }
+  if (!next) return;
+  const int32_t shown = finish ? std::min(saved, finish->coinQuantity) : saved;
+  SetText(totalPiggyPointText.Get(), std::to_string(shown) + " / " + std::to_string(next->coinQuantity));
+  if (engine::Image* fill = pointProgress.Get())
+    fill->fillAmount = std::clamp(float(saved) / float(next->coinQuantity), 0.0f, 1.0f);
 }
 
 void PiggyBankPopup::SetColorFxButton() {
@@ -260,7 +276,7 @@ void PiggyBankPopup::SetColorFxButton() {
     spdlog::warn("[Piggy] buttonFx null");
     return;
   }
-  PiggyGoalData* goal = currentPiggyGoal_.Get();
+  PiggyGoalData* goal = currentPiggyGoal.Get();
   if (!goal || goal->colorTint.empty()) {
     spdlog::warn("[Piggy] ColorTint empty");
     return;
@@ -277,8 +293,8 @@ void PiggyBankPopup::SetColorFxButton() {
 
 void PiggyBankPopup::Buy() {
   PiggyBankData* bank = piggyBankData.Get();
-  currentPiggyGoal_ = bank ? bank->GetReachedPiggyGoal() : nullptr;
-  PiggyGoalData* goal = currentPiggyGoal_.Get();
+  currentPiggyGoal = bank ? bank->GetReachedPiggyGoal() : nullptr;
+  PiggyGoalData* goal = currentPiggyGoal.Get();
   if (!goal) return;
   PopupManagerBase* m = PopupManagerRegister::Has("Menu") ? PopupManagerRegister::Get("Menu") : nullptr;
   if (!m) {
@@ -295,7 +311,7 @@ void PiggyBankPopup::Buy() {
 }
 
 void PiggyBankPopup::Confirm() {
-  PiggyGoalData* goal = currentPiggyGoal_.Get();
+  PiggyGoalData* goal = currentPiggyGoal.Get();
   if (!goal || !goal->iAPPackData) return;
   // The product is fixed here; the goal paid is the one the confirmed product names.
   const std::string productId = goal->iAPPackData->ProductId();
@@ -334,14 +350,14 @@ void PiggyBankPopup::OnPurchaseFailed() { requestedProduct_.clear(); }
 void PiggyBankPopup::OnHandlePurchaseSucceeded() {
   if (TimerUI* timer = timerUI.Get()) timer->Clear();
   PiggyBankData* bank = piggyBankData.Get();
-  currentPiggyGoal_ = bank ? bank->GetReachedPiggyGoal() : nullptr;
+  currentPiggyGoal = bank ? bank->GetReachedPiggyGoal() : nullptr;
   UpdateUI();
 }
 
 void PiggyBankPopup::ResetGoldProgress() {
   PiggyBankData* bank = piggyBankData.Get();
   if (bank && !bank->Empty()) return;
-  currentPiggyGoal_ = bank ? bank->GetReachedPiggyGoal() : nullptr;
+  currentPiggyGoal = bank ? bank->GetReachedPiggyGoal() : nullptr;
   UpdateUI();
 }
 
@@ -413,5 +429,7 @@ void BuyPiggyBankPopup::Reflect(engine::TypeBuilder<BuyPiggyBankPopup>& t) {
   t.Field("txtCoins", &BuyPiggyBankPopup::txtCoins).Field("txtPrice", &BuyPiggyBankPopup::txtPrice);
   t.Method("Buy", &BuyPiggyBankPopup::Buy).Method("Close", &BuyPiggyBankPopup::Close);
 }
+
+void PiggyTutorialUI::Reflect(engine::TypeBuilder<PiggyTutorialUI>& t) { t.Base<WeeklyRankTutorialUI>(); }
 
 }  // namespace game

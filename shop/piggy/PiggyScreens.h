@@ -28,7 +28,7 @@ class TimerUI;
 
 class PiggyTutorialUI : public WeeklyRankTutorialUI {
  public:
-  static void Reflect(engine::TypeBuilder<PiggyTutorialUI>& t) { t.Base<WeeklyRankTutorialUI>(); }
+  static void Reflect(engine::TypeBuilder<PiggyTutorialUI>& t);
 };
 
 class PiggyBankButton : public ButtonFeatureUI {
@@ -63,7 +63,7 @@ class PiggyBankButton : public ButtonFeatureUI {
   static void Reflect(engine::TypeBuilder<PiggyBankButton>& t);
 
  private:
-  engine::Ref<PiggyGoalData> finishPiggyGoalData_;
+  engine::Ref<PiggyGoalData> finishPiggyGoalData;
   Subscription pointSub_, timerSub_, purchaseSub_;
 };
 
@@ -95,8 +95,8 @@ class PiggyBankPopup : public PopupUI {
 
   static constexpr const char* kTutorialKey = "piggy_bank_first_show_tutorial";
 
-  PiggyGoalData* CurrentGoal() const { return currentPiggyGoal_.Get(); }
-  bool IsCanBuy() const { return isCanBuy_; }
+  PiggyGoalData* CurrentGoal() const { return currentPiggyGoal.Get(); }
+  bool IsCanBuy() const { return isCanBuy; }
   float BarValue() const { return barValue_; }
   float BarMax() const { return barMax_; }
 
@@ -120,11 +120,16 @@ class PiggyBankPopup : public PopupUI {
   void Confirm();
   void ResetGoldProgress();
   void OnHandlePurchaseSucceeded();
+  void UpdateProgressBar();
+  void CheckBuyButton();
+  void SetupFxButton();
+  void CheckFullBank();
+  void UpdateTotal();
   void SetColorFxButton();
 
-  engine::Ref<PiggyGoalData> finishPiggyGoal_;
-  engine::Ref<PiggyGoalData> currentPiggyGoal_;
-  bool isCanBuy_ = false;
+  engine::Ref<PiggyGoalData> finishPiggyGoal;
+  engine::Ref<PiggyGoalData> currentPiggyGoal;
+  bool isCanBuy = false;
   float barValue_ = 0, barMax_ = 1;
   std::string requestedProduct_;
   Subscription timerSub_, purchaseSub_;

@@ -138,4 +138,6 @@ void PackTime::Reflect(engine::TypeBuilder<PackTime>& t) {
   t.Method("OnIAPPackBuy", &PackTime::OnIAPPackBuy).Method("Check", &PackTime::Check);
 }
 
+void IAPPopup::Reflect(engine::TypeBuilder<IAPPopup>& t) { t.Base<PopupUI>(); }
+
 }  // namespace game

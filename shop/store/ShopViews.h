@@ -37,7 +37,7 @@ class ShopView : public SwapView {
 /// The shop popup: cards and groups placed in its prefab.
 class IAPPopup : public PopupUI {
  public:
-  static void Reflect(engine::TypeBuilder<IAPPopup>& t) { t.Base<PopupUI>(); }
+  static void Reflect(engine::TypeBuilder<IAPPopup>& t);
 };
 
 class PackPageView : public PageView {

@@ -236,6 +236,7 @@ def shop_view():
                      "spacing": 56}],
                  "children": [{"name": "DotTemplate", "active": False,
                                "components": [centre((0, 0), (34, 34)), image("sprites/ui/dot_off")]}]}]},
+            featured_offer(),
             {"name": "CoinsTitle", "components": [rect((0, 1), (1, 1), (0, -985), (0, 80))] +
              text("shop_coins", 64, outline=7, outline_color="#2b1f73", localized=True)},
             {"name": "Coins", "components": [
@@ -388,44 +389,64 @@ def feature_button(name, component, icon, label_key, timer):
         "children": children}
 
 
+HOME = "Canvas/Views/Panel/HomeView/HomeOffers"
+HOME_ORDER = ["starter_pack", "new_year_pack", "world_cup_pack"]
+
+
 def home_offers():
-    slot = "Slot"
-    entries, buttons = [], []
-    for key in ["starter_pack", "new_year_pack", "world_cup_pack"]:
+    buttons = []
+    for key in HOME_ORDER:
         name = key.title().replace("_", "")
         comp = {"type": BUTTONS[key], "id": "home_" + key + "_button",
-                "isRemoveAd": "shop/variables/%s_bought" % key, "placement": "home_%s_button" % key.replace(
-                    "world_cup_pack", "world_cup_pack").replace("starter_pack", "starter_pack"),
-                ("isResetShowStarterPack" if key == "starter_pack" else "isResetShow"):
-                    "shop/variables/%s_reset_show" % key,
+                "isRemoveAd": "shop/variables/%s_bought" % key,
+                "placement": {"starter_pack": "home_starter_pack_button", "new_year_pack": "home_new_year_pack_button",
+                              "world_cup_pack": "home_world_cup_pack_button"}[key],
                 ("starterPackData" if key == "starter_pack" else "packData"): "shop/offers/" + key}
-        if key == "world_cup_pack":
-            del comp["isResetShow"]
-        comp["placement"] = {"starter_pack": "home_starter_pack_button", "new_year_pack": "home_new_year_pack_button",
-                             "world_cup_pack": "home_world_cup_pack_button"}[key]
-        buttons.append(feature_button(slot + "/" + name, comp, ICONS[key], "offer_%s_button" % key, True))
-        entries.append({"pack": "shop/offers/" + key, "button": slot + "/" + name})
-    remove = feature_button(slot + "/RemoveAds", {"type": "RemoveAdButton", "id": "home_remove_ad_button",
-                                                  "isRemoveAd": "ads/variables/is_remove_ad",
-                                                  "placement": "home_remove_ad_button"},
-                            ICONS["remove_ads"], "offer_remove_ads_button", False)
-    entries.append({"pack": "shop/offers/remove_ads", "button": slot + "/RemoveAds"})
+        if key == "starter_pack":
+            comp["isResetShowStarterPack"] = "shop/variables/%s_reset_show" % key
+        elif key == "new_year_pack":
+            comp["isResetShow"] = "shop/variables/%s_reset_show" % key
+        buttons.append(feature_button(name, comp, ICONS[key], "offer_%s_button" % key, True))
+    buttons.append(feature_button("RemoveAds", {"type": "RemoveAdButton", "id": "home_remove_ad_button",
+                                                "isRemoveAd": "ads/variables/is_remove_ad",
+                                                "placement": "home_remove_ad_button"},
+                                  ICONS["remove_ads"], "offer_remove_ads_button", False))
+    for i, b in enumerate(buttons):
+        b["components"][0] = rect((0, 1), (0, 1), (130, -120 - 210 * i), (190, 190))
     valentine = feature_button("Valentine", {"type": "ValentineButton", "id": "home_valentine_button",
                                              "placement": "home_valentine_button",
                                              "isResetShow": "shop/variables/valentine_pack_reset_show",
                                              "packData": "shop/offers/valentine_pack"},
                                ICONS["valentine_pack"], "offer_valentine_pack_button", True)
-    for b in buttons + [remove]:
-        b["name"] = b["name"].split("/")[-1]
-    valentine["components"][0] = centre((0, -230), (190, 190))
+    valentine["components"][0] = rect((1, 1), (1, 1), (-130, -120), (190, 190))
+    piggy = piggy_button()
+    piggy["components"][0] = rect((1, 1), (1, 1), (-130, -330), (190, 190))
+    skins = feature_button("Skins", {"type": "SkinButton", "id": "home_skin_button"}, "sprites/skins/skin_king_royal",
+                           "menu_tab_skins", False)
+    del skins["components"][3]["broad"]
+    skins["components"][0] = rect((1, 1), (1, 1), (-130, -540), (190, 190))
     write("prefabs/shop/home_offers", {"name": "HomeOffers", "components": [
-        rect((0, 1), (0, 1), (130, -420), (200, 460))],
-        "children": [
-            {"name": slot, "components": [centre((0, 0), (190, 190)),
-                                          {"type": "PackShowButtonGroup", "buttonDefault": slot + "/None",
-                                           "listData": entries}],
-             "children": [{"name": "None", "components": [centre((0, 0), (10, 10))]}] + buttons + [remove]},
-            valentine, piggy_button()]})
+        rect((0, 1), (1, 1), (0, -640), (0, 900), pivot=(0.5, 1))], "children": buttons + [valentine, piggy, skins]})
+
+
+def featured_offer():
+    """The shop tab's featured offer: the first running offer, opening through its home button."""
+    entries, children = [], [{"name": "None", "components": [centre((0, 0), (10, 10))]}]
+    slot = "Canvas/Views/Panel/ShopView/Featured"
+    for key in HOME_ORDER + ["remove_ads"]:
+        name = key.title().replace("_", "")
+        home = HOME + "/" + name
+        comp = BUTTONS.get(key, "RemoveAdButton")
+        children.append({"name": name, "active": False, "components": [
+            centre((0, 0), (150, 150)), image("sprites/ui/badge", color="#ffe14d", raycast=True),
+            button([{"target": home, "component": comp, "operation": "OnClick"}])],
+            "children": [{"name": "Icon", "components": [centre((0, 0), (100, 100)),
+                                                         dict(image(ICONS[key]), preserveAspect=True)]}]})
+        entries.append({"pack": "shop/offers/" + key, "button": slot + "/" + name})
+    return {"name": "Featured", "components": [rect((1, 1), (1, 1), (-120, -215), (150, 150)),
+                                               {"type": "PackShowButtonGroup", "buttonDefault": slot + "/None",
+                                                "listData": entries}],
+            "children": children}
 
 
 def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=None, card_pack=None,
@@ -770,6 +791,231 @@ TEXTS.update({
 })
 
 
+# ---- skins ----
+
+KING_SKINS = [  # id, skeleton skin, buy type, ads, colours (main, dark, outline) of cape, body and sleeves
+    ("skin_king_royal", "default", "none", 3, None),
+    ("skin_king_emerald", "emerald", "watch_ad", 3, ("#4cd68a", "#1f8a52", "#0f4a2b")),
+    ("skin_king_frost", "frost", "watch_ad", 5, ("#9fe3ff", "#3f8fd6", "#163f6b")),
+    ("skin_king_night", "night", "none", 3, ("#6b6f8a", "#2b2f4a", "#12142a")),
+]
+BRICK_COLOURS = ["blue", "green", "orange", "red", "violet", "yellow"]
+BRICK_SKINS = [  # id, sprite shape (None: the board's own sprites), buy type, ads
+    ("skin_brick_classic", None, "none", 3),
+    ("skin_brick_candy", "roundrect", "watch_ad", 3),
+    ("skin_brick_gem", "diamond", "none", 3),
+]
+
+
+def skins_content():
+    king_path = os.path.join(ROOT, "skeletons", "king.json")
+    king = json.load(open(king_path, encoding="utf-8"))
+    for skin_id, skin_name, _, _, colours in KING_SKINS:
+        if not colours:
+            continue
+        main, dark, outline = colours
+        parts = {}
+        for part in ("cape", "body", "sleeve"):
+            sprite = json.load(open(os.path.join(ROOT, "sprites", "anim", "king_%s.json" % part), encoding="utf-8"))
+            sprite.update({"color": main, "color2": dark, "outlineColor": outline})
+            key = "sprites/anim/king_%s_%s" % (part, skin_name)
+            write(key, sprite)
+            parts[part] = key
+        default = king["skins"]["default"]
+        skin = {}
+        for slot, attachments in default.items():
+            for name, att in attachments.items():
+                if name in parts:
+                    skin.setdefault(slot, {})[name] = dict(att, sprite=parts[name])
+        king["skins"][skin_name] = skin
+    with open(king_path, "w", encoding="utf-8") as f:
+        json.dump(king, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+    listed = []
+    for skin_id, skin_name, buy, ads, _ in KING_SKINS:
+        write("shop/skins/" + skin_id, {"type": "KingSkinData", "id": skin_id, "skinName": skin_id + "_name",
+                                        "icon": "sprites/skins/" + skin_id, "descriptionLock": skin_id + "_lock",
+                                        "isUnlockDefault": buy == "none" and skin_name == "default", "buyType": buy,
+                                        "watchAdCount": ads})
+        colours = dict(zip(("main", "dark", "outline"), _ or ("#8a3fc0", "#55207f", "#2e0f47")))
+        write("sprites/skins/" + skin_id, {"type": "Sprite", "shape": "roundrect", "width": 150, "height": 150,
+                                           "radius": 46, "gradient": "vertical", "color": colours["main"],
+                                           "color2": colours["dark"], "outline": 6, "outlineColor": colours["outline"],
+                                           "highlight": 0.4})
+        listed.append("shop/skins/" + skin_id)
+    write("rewards/owners/skins_character", {"type": "KingSkinSource", "id": "king_skin_source",
+                                             "defaultData": listed[0], "listData": listed})
+    write("shop/skins/king_config", {"type": "SpineSkinConfig", "id": "king_skin_config",
+                                     "source": "rewards/owners/skins_character", "skeletonAsset": "skeletons/king",
+                                     "listData": [{"Id": k[0], "skinName": k[1]} for k in KING_SKINS]})
+
+    listed = []
+    for skin_id, shape, buy, ads in BRICK_SKINS:
+        write("shop/skins/" + skin_id, {"type": "BrickSkinData", "id": skin_id, "skinName": skin_id + "_name",
+                                        "icon": "sprites/skins/" + skin_id, "descriptionLock": skin_id + "_lock",
+                                        "isUnlockDefault": shape is None, "buyType": buy, "watchAdCount": ads})
+        listed.append("shop/skins/" + skin_id)
+        for colour in BRICK_COLOURS:
+            if shape is None:
+                continue
+            base = json.load(open(os.path.join(ROOT, "sprites", "board", "piece_%s.json" % colour), encoding="utf-8"))
+            base["shape"] = shape
+            if shape == "roundrect":
+                base["radius"] = 30
+            write("sprites/skins/bricks/%s_%s" % (skin_id, colour), base)
+        icon = json.load(open(os.path.join(ROOT, "sprites", "board", "piece_red.json"), encoding="utf-8"))
+        if shape:
+            icon["shape"] = shape
+            if shape == "roundrect":
+                icon["radius"] = 30
+        icon["width"] = icon["height"] = 140
+        write("sprites/skins/" + skin_id, icon)
+    write("rewards/owners/skins_brick", {"type": "BrickSkinSource", "id": "brick_skin_source",
+                                         "defaultData": listed[0], "listData": listed})
+    for colour in BRICK_COLOURS:
+        entries = []
+        for skin_id, shape, _, _ in BRICK_SKINS:
+            sprite = "sprites/board/piece_" + colour if shape is None else "sprites/skins/bricks/%s_%s" % (skin_id, colour)
+            entries.append({"Id": skin_id, "skinSprite": sprite})
+        write("shop/skins/brick_" + colour, {"type": "SpritesSkinConfig", "id": "brick_skin_" + colour,
+                                             "source": "rewards/owners/skins_brick", "listData": entries})
+
+
+def skin_grid(root, name, source, y, cell_type, title_key):
+    path = root + "/" + name
+    cell = {"name": "Cell", "active": False, "components": [
+        centre((0, 0), (200, 220)), image("sprites/rewards/slot", raycast=True),
+        button([{"target": path + "/Cell", "component": cell_type, "operation": "OnClick"}]),
+        {"type": cell_type, "iconUI": path + "/Cell/Icon", "notificationEvent": "level/events/show_message",
+         "lockUI": path + "/Cell/Lock", "selectUI": path + "/Cell/Select", "rewardAd": "ads/reward_ad",
+         "watchAdUI": path + "/Cell/WatchAd", "txtWatchCount": path + "/Cell/WatchAd/Text",
+         "placement": "king_skin_popup" if "King" in cell_type else "brick_skin_popup"},
+        {"type": "LayoutElement", "preferredWidth": 200, "preferredHeight": 220}],
+        "children": [
+            {"name": "Icon", "components": [centre((0, 12), (140, 140)), image("sprites/skins/skin_king_royal")]},
+            {"name": "Select", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (8, 8)),
+                                                               image("sprites/ui/card", sliced=True, color="#ffe14d")]},
+            {"name": "Lock", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                             image("sprites/white_square", color="#00000088")],
+             "children": [{"name": "Text", "components": [centre((0, 20), (120, 100))] + text("\U0001F512", 64)}]},
+            {"name": "WatchAd", "active": False, "components": [
+                rect((0.5, 0), (0.5, 0), (0, 30), (180, 60)), image("sprites/button", sliced=True, raycast=True),
+                button([{"target": path + "/Cell", "component": cell_type, "operation": "WatchAd"}])],
+             "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (-10, -6))] +
+                           text("", 32, outline=4, outline_color="#1f5e1f")}]}]}
+    return {"name": name, "components": [centre((0, y), (980, 330)),
+                                          {"type": "SkinBroadUI", "id": name.lower(), "source": source,
+                                           "elementUITemplate": path + "/Cell", "content": path + "/Content"}],
+            "children": [
+                {"name": "Title", "components": [rect((0, 1), (1, 1), (0, -20), (0, 60))] +
+                 text(title_key, 46, outline=5, outline_color="#2b1f73", localized=True)},
+                cell,
+                {"name": "Content", "components": [rect((0, 0), (1, 1), (0, -30), (0, -60)),
+                                                   {"type": "HorizontalLayoutGroup", "spacing": 24,
+                                                    "childAlignment": "MiddleCenter", "childControlWidth": False,
+                                                    "childControlHeight": False, "childForceExpandWidth": False,
+                                                    "childForceExpandHeight": False}]}]}
+
+
+def save_button(path, component):
+    return {"name": "Save", "components": [rect((0.5, 0), (0.5, 0), (0, 150), (440, 130)),
+                                           {"type": "ButtonActiveUI", "groupActive": path + "/Save/Active",
+                                            "groupDeactive": path + "/Save/Inactive"}],
+            "children": [
+                {"name": "Active", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                  image("sprites/button", sliced=True, raycast=True),
+                                                  button([{"target": path.split("/Panel")[0] if "/Panel" in path else path,
+                                                           "component": component, "operation": "Save"}])],
+                 "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 4), (-30, -20))] +
+                               text("skin_save", 50, outline=5, outline_color="#1f5e1f", localized=True)}]},
+                {"name": "Inactive", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                                                     image("sprites/button_plain", sliced=True)],
+                 "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 4), (-30, -20))] +
+                               text("skin_save", 50, color="#c9c9c9", localized=True)}]}]}
+
+
+def skin_screens():
+    popup = {"name": "SkinPopup", "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
+        {"type": "SkinPopup", "id": "skin_popup", "animationAsset": "prefabs/popups/anim_scale",
+         "animationTarget": "Panel", "placement": "skin_popup", "buttonSaveActive": "Panel/Save",
+         "broadUIs": ["Panel/Kings", "Panel/Bricks"], "tryANewSkinMission": "missions/try_new_skin",
+         "isPlaySoundWhenOpen": True, "playSoundEvent": "sounds/events/play_sound",
+         "pauseSoundEvent": "sounds/events/pause_sound", "soundOpen": "sounds/popup_open"}],
+        "children": [
+            {"name": "Dim", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
+                                           image("sprites/white_square", color="#1a1033b8", raycast=True)]},
+            {"name": "Panel", "components": [centre((0, -20), (1040, 1200)), image("sprites/popups/panel", sliced=True)],
+             "children": [
+                 {"prefab": "prefabs/popups/parts/header", "name": "Header",
+                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "skin_title"}]}]},
+                 {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
+                  "components": [{"type": "ButtonUI", "onClick": [
+                      {"target": "", "component": "SkinPopup", "operation": "Close"}]}]},
+                 skin_grid("Panel", "Kings", "rewards/owners/skins_character", 230, "KingSkinElementUI", "skin_kings"),
+                 skin_grid("Panel", "Bricks", "rewards/owners/skins_brick", -140, "BrickSkinElementUI", "skin_bricks"),
+                 save_button("Panel", "SkinPopup")]}]}
+    save = popup["children"][1]["children"][-1]
+    save["children"][0]["components"][2]["onClick"][0]["target"] = ""
+    write("prefabs/popups/shop/skin_popup", popup)
+    root = "Canvas/Views/Panel/SkinView"
+    view_save = save_button(root, "SkinView")
+    view_save["children"][0]["components"][2]["onClick"][0]["target"] = root
+    view_save["components"][0] = rect((0.5, 0), (0.5, 0), (0, 330), (440, 130))
+    write("prefabs/shop/skin_view", {"name": "SkinView", "components": [
+        rect((0, 0), (1, 1), (0, 0), (0, 0)),
+        {"type": "SkinView", "id": "skin_view", "buttonSaveActive": root + "/Save",
+         "broadUIs": [root + "/Kings", root + "/Bricks"], "onViewChangeEvent": "shop/events/change_view",
+         "homeIndex": 0, "tryANewSkinMission": "missions/try_new_skin"}],
+        "children": [
+            {"name": "Title", "components": [rect((0, 1), (1, 1), (0, -215), (0, 110))] +
+             text("skin_title", 96, outline=9, outline_color="#2b1f73", localized=True)},
+            {"name": "Back", "components": [centre((0, 150), (1040, 1000)), image("sprites/ui/card", sliced=True)]},
+            skin_grid(root, "Kings", "rewards/owners/skins_character", 380, "KingSkinElementUI", "skin_kings"),
+            skin_grid(root, "Bricks", "rewards/owners/skins_brick", -20, "BrickSkinElementUI", "skin_bricks"),
+            view_save]})
+
+    def look(name, label_color):
+        return {"name": name, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))], "children": [
+            {"name": "Icon", "components": [centre((0, 30), (110, 110)),
+                                            dict(image("sprites/skins/skin_king_royal"), preserveAspect=True)]},
+            {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 42), (0, 56))] +
+             text("menu_tab_skins", 40, color=label_color, outline=4, localized=True)}]}
+    tab = "Canvas/TabBar/TabSkins"
+    write("prefabs/shop/skin_tab", {"name": "TabSkins", "components": [
+        centre((0, 0), (270, 168)), image("sprites/ui/tab_off", raycast=True),
+        {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press", "playSoundEvent": "sounds/events/play_sound",
+         "soundClick": "sounds/click"},
+        {"type": "SwapButton", "button": tab, "backgroundImage": tab, "select": tab + "/Selected",
+         "unSelect": tab + "/Unselected"}],
+        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]})
+
+
+TEXTS.update({
+    "skin_title": ["Skins", "Aspectos", "Visuais", "Skins", "Apparences", "Облики", "スキン", "스킨", "Trang phục",
+                   "สกิน", "Skin", "皮肤"],
+    "menu_tab_skins": ["Skins", "Aspectos", "Visuais", "Skins", "Looks", "Облики", "スキン", "스킨", "Skin", "สกิน",
+                       "Skin", "皮肤"],
+    "skin_kings": ["King", "Rey", "Rei", "König", "Roi", "Король", "王様", "왕", "Vua", "ราชา", "Raja", "国王"],
+    "skin_bricks": ["Bricks", "Bloques", "Blocos", "Steine", "Briques", "Блоки", "ブロック", "블록", "Gạch", "บล็อก",
+                    "Bata", "砖块"],
+    "skin_save": ["Save", "Guardar", "Salvar", "Speichern", "Enregistrer", "Сохранить", "保存", "저장", "Lưu",
+                  "บันทึก", "Simpan", "保存"],
+})
+for skin_id, *_ in KING_SKINS + BRICK_SKINS:
+    word = skin_id.split("_")[-1].title()
+    TEXTS[skin_id + "_name"] = [word] * 12
+    TEXTS[skin_id + "_lock"] = ["Watch ads or win a gift to unlock " + word, "Mira anuncios o gana un regalo para desbloquear " + word,
+                                "Assista anúncios ou ganhe um presente para liberar " + word,
+                                "Sieh Werbung oder gewinne ein Geschenk, um " + word + " freizuschalten",
+                                "Regardez des pubs ou gagnez un cadeau pour débloquer " + word,
+                                "Смотрите рекламу или получите подарок, чтобы открыть " + word,
+                                "広告を見るかギフトで " + word + " を解放", "광고를 보거나 선물로 " + word + " 잠금 해제",
+                                "Xem quảng cáo hoặc nhận quà để mở " + word, "ดูโฆษณาหรือรับของขวัญเพื่อปลดล็อก " + word,
+                                "Tonton iklan atau dapatkan hadiah untuk membuka " + word, "观看广告或获得礼物即可解锁 " + word]
+
+
 if __name__ == "__main__":
     products_and_packs()
     pack_card()
@@ -781,4 +1027,6 @@ if __name__ == "__main__":
     offer_popups()
     piggy_data()
     piggy_popups()
+    skins_content()
+    skin_screens()
     texts()
