@@ -16,6 +16,21 @@ def write(key, value):
         f.write("\n")
 
 
+def relative(value, root):
+    """Paths of a prefab's own objects are read from its root; others from the scene's roots ("/...")."""
+    if isinstance(value, dict):
+        return {k: relative(v, root) for k, v in value.items()}
+    if isinstance(value, list):
+        return [relative(v, root) for v in value]
+    if isinstance(value, str) and value.startswith("Canvas/"):
+        if value == root:
+            return ""
+        if value.startswith(root + "/"):
+            return value[len(root) + 1:]
+        return "/" + value
+    return value
+
+
 def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -91,11 +106,11 @@ def products_and_packs():
 
 # ---- the pack card ----
 
-def reward_row(name, pos, size, slot):
-    tpl = "%s/Template" % name
+def reward_row(name, pos, size, slot, prefix=""):
+    tpl = prefix + "%s/Template" % name
     return {"name": name, "components": [
         centre(pos, size),
-        {"type": "RewardGroupUI", "template": tpl, "content": name + "/Content",
+        {"type": "RewardGroupUI", "template": tpl, "content": prefix + name + "/Content",
          "onCollectRewardEvent": "rewards/events/collect_reward", "timeNextToCreate": 0.1,
          "playSoundEvent": "sounds/events/play_sound", "soundClaim": "sounds/coin"}],
         "children": [
@@ -244,7 +259,7 @@ def shop_view():
                 {"type": "IAPUIGroup", "placement": "shop",
                  "iapPackUIs": [root + "/Coins/" + c["name"] for c in coins]}],
              "children": coins}]}
-    write("prefabs/shop/shop_view", view)
+    write("prefabs/shop/shop_view", relative(view, root))
 
 
 def shop_tab():
@@ -255,13 +270,31 @@ def shop_tab():
             {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 42), (0, 56))] +
              text("menu_tab_shop", 40, color=label_color, outline=4, localized=True)}]}
     tab = "Canvas/TabBar/TabShop"
-    write("prefabs/shop/shop_tab", {"name": "TabShop", "components": [
+    write("prefabs/shop/shop_tab", relative({"name": "TabShop", "components": [
         centre((0, 0), (360, 168)), image("sprites/ui/tab_off", raycast=True),
         {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press", "playSoundEvent": "sounds/events/play_sound",
          "soundClick": "sounds/click"},
         {"type": "SwapButton", "button": tab, "backgroundImage": tab, "select": tab + "/Selected",
          "unSelect": tab + "/Unselected"}],
-        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]})
+        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]}, tab))
+
+
+def menu_wiring():
+    """The shop tab's featured buttons open the offers through the home screen's buttons: calls between
+    two prefabs, wired where both stand (the menu scene's ShopView instance)."""
+    path = os.path.join(ROOT, "scenes", "menu.json")
+    menu = json.load(open(path, encoding="utf-8"))
+    canvas = next(o for o in menu["objects"] if o.get("name") == "Canvas")
+    panel = canvas["children"][0]["children"][0]
+    shop = next(c for c in panel["children"] if c.get("name") == "ShopView")
+    featured = []
+    for key in HOME_ORDER + ["remove_ads"]:
+        name = key.title().replace("_", "")
+        featured.append({"name": name, "components": [{"type": "ButtonUI", "onClick": [
+            {"target": HOME + "/" + name, "component": BUTTONS.get(key, "RemoveAdButton"), "operation": "OnClick"}]}]})
+    shop["children"] = [{"name": "Featured", "children": featured}]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(menu, indent=1, ensure_ascii=False) + "\n")
 
 
 def iap_popup():
@@ -438,8 +471,7 @@ def featured_offer():
         home = HOME + "/" + name
         comp = BUTTONS.get(key, "RemoveAdButton")
         children.append({"name": name, "active": False, "components": [
-            centre((0, 0), (150, 150)), image("sprites/ui/badge", color="#ffe14d", raycast=True),
-            button([{"target": home, "component": comp, "operation": "OnClick"}])],
+            centre((0, 0), (150, 150)), image("sprites/ui/badge", color="#ffe14d", raycast=True), button([])],
             "children": [{"name": "Icon", "components": [centre((0, 0), (100, 100)),
                                                          dict(image(ICONS[key]), preserveAspect=True)]}]})
         entries.append({"pack": "shop/offers/" + key, "button": slot + "/" + name})
@@ -457,6 +489,7 @@ def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=Non
             "soundOpen": "sounds/popup_open"}
     if kind != "RemoveAdPopup":
         comp["timerUI"] = "Panel/Timer"
+    if data_key:
         comp["starterPackData" if kind == "StarterPackPopup" else "packData"] = data_key
     comp.update(extra_fields or {})
     card = card_at("Card", card_pack, (0, 60))
@@ -515,8 +548,8 @@ def offer_popups():
             b["active"] = False
         return b
     valentine_extra = [
-        reward_row("FreeCoins", (-230, -260), (360, 200), (160, 180)),
-        reward_row("Free", (190, -260), (420, 200), (160, 180)),
+        reward_row("FreeCoins", (-230, -260), (360, 200), (160, 180), "Panel/"),
+        reward_row("Free", (190, -260), (420, 200), (160, 180), "Panel/"),
         {"name": "FreeLabel", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, -130), (800, 60))] +
          text("offer_valentine_free", 40, color="#6b4424", localized=True)},
         {"name": "Plus", "components": [centre((0, -170), (80, 80))] + text("+", 72, color="#c0392b")},
@@ -668,7 +701,7 @@ def piggy_popups():
     comp.update({"buttonBuyActive": "Panel/BuyButton", "priceText": "Panel/BuyButton/Active/Label",
                  "totalPiggyPointText": "Panel/Total/Text", "pointProgress": "Panel/Total/Fill",
                  "piggyPointText": ["Panel/Bar/Goal%d/Text" % (i + 1) for i in range(3)],
-                 "piggyProgress": "Panel/Bar/Fill", "buttonFx": "Panel/BuyButton/Fx",
+                 "piggyProgress": "Panel/Bar/Fill", "buttonFx": "Panel/BuyButton",
                  "piggyIcon": ["Panel/Bar/Goal%d/Icon" % (i + 1) for i in range(3)], "timerUI": "Panel/Timer",
                  "rewardManager": "rewards/reward_manager", "piggyTutorialUI": "Panel/Tutorial",
                  "onShowMessageEvent": "level/events/show_message", "textMessage": "piggy_break_message",
@@ -963,7 +996,7 @@ def skin_screens():
     view_save = save_button(root, "SkinView")
     view_save["children"][0]["components"][2]["onClick"][0]["target"] = root
     view_save["components"][0] = rect((0.5, 0), (0.5, 0), (0, 330), (440, 130))
-    write("prefabs/shop/skin_view", {"name": "SkinView", "components": [
+    write("prefabs/shop/skin_view", relative({"name": "SkinView", "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "SkinView", "id": "skin_view", "buttonSaveActive": root + "/Save",
          "broadUIs": [root + "/Kings", root + "/Bricks"], "onViewChangeEvent": "shop/events/change_view",
@@ -974,7 +1007,7 @@ def skin_screens():
             {"name": "Back", "components": [centre((0, 150), (1040, 1000)), image("sprites/ui/card", sliced=True)]},
             skin_grid(root, "Kings", "rewards/owners/skins_character", 380, "KingSkinElementUI", "skin_kings"),
             skin_grid(root, "Bricks", "rewards/owners/skins_brick", -20, "BrickSkinElementUI", "skin_bricks"),
-            view_save]})
+            view_save]}, root))
 
     def look(name, label_color):
         return {"name": name, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))], "children": [
@@ -983,13 +1016,13 @@ def skin_screens():
             {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 42), (0, 56))] +
              text("menu_tab_skins", 40, color=label_color, outline=4, localized=True)}]}
     tab = "Canvas/TabBar/TabSkins"
-    write("prefabs/shop/skin_tab", {"name": "TabSkins", "components": [
+    write("prefabs/shop/skin_tab", relative({"name": "TabSkins", "components": [
         centre((0, 0), (270, 168)), image("sprites/ui/tab_off", raycast=True),
         {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press", "playSoundEvent": "sounds/events/play_sound",
          "soundClick": "sounds/click"},
         {"type": "SwapButton", "button": tab, "backgroundImage": tab, "select": tab + "/Selected",
          "unSelect": tab + "/Unselected"}],
-        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]})
+        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]}, tab))
 
 
 TEXTS.update({
@@ -1029,4 +1062,5 @@ if __name__ == "__main__":
     piggy_popups()
     skins_content()
     skin_screens()
+    menu_wiring()
     texts()
