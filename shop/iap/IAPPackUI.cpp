@@ -188,6 +188,10 @@ void IAPPackUI::OnPurchaseSucceeded() {
 
 void IAPUIGroup::DoEnable() {
   SceneEntity::DoEnable();
+  SetupCards();
+}
+
+void IAPUIGroup::SetupCards() {
   const std::string name(ToName(placement));
   for (const auto& card : iapPackUIs)
     if (IAPUI* ui = card.Get()) ui->Setup(name, false, nullptr);

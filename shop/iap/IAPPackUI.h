@@ -110,6 +110,8 @@ class IAPUIGroup : public SceneEntity {
   std::vector<engine::ObjectRef<IAPUI>> iapPackUIs;
 
   void DoEnable() override;
+  /// Sets up every card again (the shop tab does at every visit: prices, sales, availability).
+  void SetupCards();
   static void Reflect(engine::TypeBuilder<IAPUIGroup>& t);
 };
 

@@ -152,6 +152,10 @@ void SkinBroadUI::Build() {
 
 void SkinBroadUI::DoEnable() {
   SceneEntity::DoEnable();
+  ResetSelection();
+}
+
+void SkinBroadUI::ResetSelection() {
   SkinData* current = source ? source->GetCurrentData() : nullptr;
   _selectedId = current ? current->id : std::string();
   for (auto& cell : _listItem)
@@ -258,9 +262,12 @@ void SkinView::CleanUp() {
 
 void SkinView::OnShow() {
   SwapView::OnShow();
-  UpdateButton();
   for (const auto& g : broadUIs)
-    if (SkinBroadUI* grid = g.Get()) grid->UpdateSelect();
+    if (SkinBroadUI* grid = g.Get()) {
+      grid->ResetSelection();  // the tab may have stayed enabled since its last visit
+      grid->UpdateSelect();
+    }
+  UpdateButton();
 }
 
 void SkinView::OnHide() { SwapView::OnHide(); }

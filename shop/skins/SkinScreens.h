@@ -93,6 +93,8 @@ class SkinBroadUI : public SceneEntity {
   void Awake() override;
   void DoEnable() override;
   void CleanUp() override;
+  /// The selection becomes the current skin again; the cells' lock and watch-ad parts refresh.
+  void ResetSelection();
   void OnItemClickedEvent(SkinData* skin);
   void UpdateSelect();
   bool IsChanged();

@@ -27,6 +27,11 @@ void ShopView::OnShow() {
     name = std::string(ToName(placement));
   }
   if (trackingIapShowAnalytics) trackingIapShowAnalytics->TrackEvent(name, std::string("shop"), std::string("null"));
+  // Every visit shows the store's current prices, sales and what is still for sale.
+  std::vector<IAPUIGroup*> groups;
+  gameObject()->GetComponentsInChildren(groups);
+  for (IAPUIGroup* group : groups) group->SetupCards();
+  if (PageLayout* carousel = gameObject()->GetComponentInChildren<PageLayout>()) carousel->Rebuild();
 }
 
 void ShopView::OnHide() {

@@ -80,29 +80,20 @@ TEST_F(ShopScreenTest, TheShopTabSellsACoinPackOnceAndShowsItsClaim) {
   engine_->drawFrames = false;
   Run(1.0);
   const std::string view = "Canvas/Views/Panel/ShopView";
-  for (const char* where : {"Canvas/TabBar/TabShop", "Canvas/TabBar/TabHome", "Canvas/TabBar/TabSkins",
-                            "Canvas/Views/Panel/HomeView/HomeOffers/PiggyBank"}) {
-    const engine::Vec2 c = CenterOf(Find(where));
-    std::fprintf(stderr, "POINT %s %.0f %.0f\n", where, c.x, c.y);
-  }
   Tap(Find("Canvas/TabBar/TabShop"));
   Run(1.0);
   auto* layout = Find("Canvas/Views")->GetComponent<game::SwapLayout>();
   ASSERT_EQ(layout->CurrentPage(), 2);
-  EXPECT_EQ(TextOf(view + "/Coins/Coins1/Buy/Price"), "$0.99");
-  EXPECT_EQ(TextOf(view + "/Coins/Coins4/Name"), "Vault of Coins");
+  EXPECT_EQ(TextOf(view + "/Coins/Content/Coins1/Buy/Price"), "$0.99");
+  EXPECT_EQ(TextOf(view + "/Coins/Content/Coins4/Name"), "Vault of Coins");
   // The clock of these tests is 2026-12-26: inside the shipped sale window.
   EXPECT_EQ(TextOf(view + "/Offers/Carousel/Content/Sale/Card/Buy/Price"), "$3.49");
   EXPECT_EQ(TextOf(view + "/Offers/Carousel/Content/Sale/Card/SaleTag/Text"), "-30%");
   EXPECT_EQ(TextOf(view + "/Offers/Carousel/Content/Sale/Card/SaleGroup/Original"), "$4.99");
   Shot("shop_tab.png");
-  for (const char* where : {"/Coins/Coins1/Buy"}) {
-    const engine::Vec2 c = CenterOf(Find(view + where));
-    std::fprintf(stderr, "POINT %s %.0f %.0f\n", where, c.x, c.y);
-  }
 
   const int32_t before = game::UserData::Coin();
-  Tap(Find(view + "/Coins/Coins1/Buy"));
+  Tap(Find(view + "/Coins/Content/Coins1/Buy"));
   Run(1.5);  // the stand-in answers, the grant is saved and confirmed
   EXPECT_EQ(game::UserData::Coin() - before, 500);
   auto* overlay = game::PopupManagerRegister::Get("Overlay");
@@ -124,6 +115,9 @@ TEST_F(ShopScreenTest, TheHomeOffersThePiggyBankAndTheSkins) {
   assets().Load<game::IntVariable>("rewards/owners/piggy_coin")->SetValue(2500);
   Run(1.0);
   const std::string home = "Canvas/Views/Panel/HomeView/HomeOffers";
+  // As after a won level: the button shows the bank when it is enabled again.
+  Find(home + "/PiggyBank")->SetActive(false);
+  Find(home + "/PiggyBank")->SetActive(true);
   // On 2026-12-26 the starter pack and the new-year pack run; the cup offer's window is closed.
   EXPECT_TRUE(Find(home + "/StarterPack")->activeInHierarchy());
   EXPECT_TRUE(Find(home + "/NewYearPack")->activeInHierarchy());
@@ -191,6 +185,16 @@ TEST_F(ShopScreenTest, TheHomeOffersThePiggyBankAndTheSkins) {
   Run(1.0);
   EXPECT_EQ(assets().Load<game::SkinSource>("rewards/owners/skins_brick")->IdCurrent(), "skin_brick_gem");
   EXPECT_EQ(mission->Count(), tries + 1);
+
+  // The skin tab marks the current skins.
+  Tap(Find("Canvas/TabBar/TabSkins"));
+  Run(1.0);
+  auto* view = Find("Canvas/Views/Panel/SkinView")->GetComponent<game::SkinView>();
+  ASSERT_NE(view, nullptr);
+  game::SkinBroadUI* viewBricks = view->broadUIs[1].Get();
+  for (const auto& cell : viewBricks->Items())
+    EXPECT_EQ(cell->IsSelected(), cell->Data() == gem) << cell->Data()->id;
+  Shot("skin_view.png");
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ TEST_F(SkinTest, AnUnknownOrLockedStoredSkinReadsAsTheDefaultRepairedOnce) {
   source.listData = {Skin("A", false), Skin("B", false)};
   source.defaultData = source.listData[0];
   int changes = 0;
-  std::string told;
+  std::string told, readInside;
   // A listener that reads the current skin again while the repair tells it: no re-entry.
   auto listener = std::function<void(const std::string&)>([&](const std::string& id) {
     ++changes;
     told = id;
-    EXPECT_EQ(source.GetCurrentData()->id, "A");
+    readInside = source.GetCurrentData()->id;
   });
   auto sub = source.OnChanged.Add(game::Delegate<void(const std::string&)>::FromFunction(&listener));
   EXPECT_EQ(source.GetCurrentData()->id, "A");  // nothing stored: the default, nothing written
@@ -72,6 +72,7 @@ TEST_F(SkinTest, AnUnknownOrLockedStoredSkinReadsAsTheDefaultRepairedOnce) {
   EXPECT_EQ(source.GetCurrentData()->id, "A");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(told, "A");
+  EXPECT_EQ(readInside, "A");
   EXPECT_TRUE(source.listData[0]->IsUnlocked());
   EXPECT_EQ(source.GetCurrentData()->id, "A");  // repaired: a second read changes nothing
   EXPECT_EQ(changes, 1);

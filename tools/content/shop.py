@@ -31,6 +31,10 @@ def relative(value, root):
     return value
 
 
+LOCALIZED = {"type": "LocalizedText", "fontData": "fonts/font_data_bold",
+             "currentLanguage": "localization/current_language", "material": "outline"}
+
+
 def rect(amin, amax, pos, size, pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
@@ -60,6 +64,17 @@ def image(sprite, color=None, sliced=False, raycast=False):
     if color:
         i["color"] = color
     return i
+
+
+def timer_pill(name, path, placement, colour, size, text_colour="#ffe14d", active=True):
+    """A countdown on a pill: the pill holds the countdown, its child the text."""
+    o = {"name": name, "components": [placement, image("sprites/pill", sliced=True, color=colour),
+                                      {"type": "TimerUI", "txtTime": path + "/Text"}],
+         "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (-12, 0))] +
+                       text("", size, color=text_colour)}]}
+    if not active:
+        o["active"] = False
+    return o
 
 
 def button(calls):
@@ -136,7 +151,7 @@ def pack_card():
         {"type": "IAPPackUI", "txtName": "Name", "txtPrice": "Buy/Price", "groupBuy": "Buy", "groupClaim": "Claim",
          "coinCreatePos": "Rewards", "rewardManager": "rewards/reward_manager",
          "isCollectRewardEffect": True, "onClaimRewardEvent": "rewards/events/claim_reward",
-         "description": "shop_thanks", "icon": "sprites/rewards/chest",
+         "description": "Thanks for your purchase!", "icon": "sprites/rewards/chest",
          "listReward": [{"rewardGroupUI": "Rewards"}], "onBuyProductEvent": "iap/buy_product",
          "saleOffGroup": "SaleGroup", "saleOffTag": "SaleTag", "txtPriceOriginal": "SaleGroup/Original",
          "txtSaleOff": "SaleTag/Text", "stringFormatTextSaleOff": "-{0}%", "timerUI": "SaleGroup/Timer",
@@ -156,7 +171,7 @@ def pack_card():
                  {"name": "Timer", "components": [rect((0.5, 0), (1, 1), (0, 0), (0, 0))] +
                   text("", 36, color="#c0392b") + [{"type": "TimerUI", "txtTime": "SaleGroup/Timer"}]}]},
             {"name": "SaleTag", "active": False, "components": [
-                rect((1, 1), (1, 1), (-40, -30), (150, 150)), image("sprites/ui/badge", color="#ff5a4a")],
+                rect((1, 1), (1, 1), (-70, -170), (130, 130)), image("sprites/ui/badge", color="#ff5a4a")],
              "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (-30, -30))] +
                            text("", 40, outline=4, outline_color="#7a1d12")}]},
             {"name": "Buy", "components": [
@@ -223,8 +238,11 @@ def shop_view():
     for p in pages:
         if p["name"] != "Sale":
             p["components"][1]["onUpdateEvent"] = [{"target": carousel, "component": "PageLayout", "operation": "Rebuild"}]
-    coins = [card_at("Coins%d" % (i + 1), product, ((i % 2) * 500 - 250, -(i // 2) * 590))
-             for i, (product, _) in enumerate(COIN_PACKS)]
+    coins = []
+    for i, (product, _) in enumerate(COIN_PACKS):
+        card = card_at("Coins%d" % (i + 1), product, (0, 0))
+        card["components"][0] = rect((0, 0.5), (0, 0.5), (20 + 235 + 490 * i, 0), (470, 560))
+        coins.append(card)
     view = {"name": "ShopView", "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "ShopView", "id": "shop_view", "placement": "shop", "placementConfig": "shop/variables/shop_placement",
@@ -255,10 +273,14 @@ def shop_view():
             {"name": "CoinsTitle", "components": [rect((0, 1), (1, 1), (0, -985), (0, 80))] +
              text("shop_coins", 64, outline=7, outline_color="#2b1f73", localized=True)},
             {"name": "Coins", "components": [
-                rect((0.5, 1), (0.5, 1), (0, -1330), (1000, 560)),
+                rect((0.5, 1), (0.5, 1), (0, -1345), (1080, 590)),
+                image("sprites/white_square", color="#ffffff00", raycast=True), {"type": "Mask", "showMaskGraphic": False},
+                {"type": "ScrollRect", "content": root + "/Coins/Content", "horizontal": True, "vertical": False},
                 {"type": "IAPUIGroup", "placement": "shop",
-                 "iapPackUIs": [root + "/Coins/" + c["name"] for c in coins]}],
-             "children": coins}]}
+                 "iapPackUIs": [root + "/Coins/Content/" + c["name"] for c in coins]}],
+             "children": [{"name": "Content", "components": [
+                 rect((0, 0.5), (0, 0.5), (0, 0), (40 + 490 * len(coins), 590), pivot=(0, 0.5))],
+                 "children": coins}]}]}
     write("prefabs/shop/shop_view", relative(view, root))
 
 
@@ -312,7 +334,7 @@ def iap_popup():
             {"name": "Panel", "components": [centre((0, -20), (1040, 1480)), image("sprites/popups/panel", sliced=True)],
              "children": [
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
-                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "shop_title"}]}]},
+                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "shop_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
                   "components": [{"type": "ButtonUI", "onClick": [
                       {"target": "", "component": "IAPPopup", "operation": "Close"}]}]},
@@ -409,13 +431,11 @@ def feature_button(name, component, icon, label_key, timer):
     if timer:
         comp["timerUI"] = name + "/Timer"
     children = [
-        {"name": "Icon", "components": [centre((0, 20), (130, 130)), dict(image(icon), preserveAspect=True)]},
-        {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 18), (20, 46))] +
-         text(label_key, 30, outline=4, localized=True)}]
+        {"name": "Icon", "components": [centre((0, 16), (105, 105)), dict(image(icon), preserveAspect=True)]},
+        {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 24), (24, 40))] +
+         text(label_key, 28, outline=4, localized=True)}]
     if timer:
-        children.append({"name": "Timer", "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
-                                                         image("sprites/pill", sliced=True, color="#2b1f73cc")] +
-                         text("", 30, color="#ffe14d") + [{"type": "TimerUI", "txtTime": name + "/Timer"}]})
+        children.append(timer_pill("Timer", name + "/Timer", rect((0, 0), (1, 0), (0, -10), (40, 44)), "#2b1f73e6", 28))
     return {"name": name, "components": [
         centre((0, 0), (190, 190)), image("sprites/ui/badge", raycast=True),
         button([{"target": name, "component": component["type"], "operation": "OnClick"}]), comp],
@@ -444,20 +464,22 @@ def home_offers():
                                                 "isRemoveAd": "ads/variables/is_remove_ad",
                                                 "placement": "home_remove_ad_button"},
                                   ICONS["remove_ads"], "offer_remove_ads_button", False))
-    for i, b in enumerate(buttons):
-        b["components"][0] = rect((0, 1), (0, 1), (130, -120 - 210 * i), (190, 190))
+    # Left: the starter pack, the seasonal slot (new year, cup and Valentine never overlap), remove-ads.
+    left = {"StarterPack": 0, "NewYearPack": 1, "WorldCupPack": 1, "RemoveAds": 2}
+    for b in buttons:
+        b["components"][0] = rect((0, 1), (0, 1), (110, -80 - 175 * left[b["name"]]), (160, 160))
     valentine = feature_button("Valentine", {"type": "ValentineButton", "id": "home_valentine_button",
                                              "placement": "home_valentine_button",
                                              "isResetShow": "shop/variables/valentine_pack_reset_show",
                                              "packData": "shop/offers/valentine_pack"},
                                ICONS["valentine_pack"], "offer_valentine_pack_button", True)
-    valentine["components"][0] = rect((1, 1), (1, 1), (-130, -120), (190, 190))
+    valentine["components"][0] = rect((0, 1), (0, 1), (110, -255), (160, 160))
     piggy = piggy_button()
-    piggy["components"][0] = rect((1, 1), (1, 1), (-130, -330), (190, 190))
+    piggy["components"][0] = rect((1, 1), (1, 1), (-110, -80), (160, 160))
     skins = feature_button("Skins", {"type": "SkinButton", "id": "home_skin_button"}, "sprites/skins/skin_king_royal",
                            "menu_tab_skins", False)
     del skins["components"][3]["broad"]
-    skins["components"][0] = rect((1, 1), (1, 1), (-130, -540), (190, 190))
+    skins["components"][0] = rect((1, 1), (1, 1), (-110, -255), (160, 160))
     write("prefabs/shop/home_offers", {"name": "HomeOffers", "components": [
         rect((0, 1), (1, 1), (0, -640), (0, 900), pivot=(0.5, 1))], "children": buttons + [valentine, piggy, skins]})
 
@@ -475,7 +497,7 @@ def featured_offer():
             "children": [{"name": "Icon", "components": [centre((0, 0), (100, 100)),
                                                          dict(image(ICONS[key]), preserveAspect=True)]}]})
         entries.append({"pack": "shop/offers/" + key, "button": slot + "/" + name})
-    return {"name": "Featured", "components": [rect((1, 1), (1, 1), (-120, -215), (150, 150)),
+    return {"name": "Featured", "components": [rect((0, 1), (0, 1), (120, -215), (150, 150)),
                                                {"type": "PackShowButtonGroup", "buttonDefault": slot + "/None",
                                                 "listData": entries}],
             "children": children}
@@ -496,16 +518,14 @@ def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=Non
     card["components"][1]["showType"] = "pack"
     children = [
         {"prefab": "prefabs/popups/parts/header", "name": "Header",
-         "children": [{"name": "Title", "components": [{"type": "Text", "text": title_key}]}]},
+         "children": [{"name": "Title", "components": [{"type": "Text", "text": title_key}, LOCALIZED]}]},
         {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
          "components": [{"type": "ButtonUI", "onClick": [{"target": "", "component": kind, "operation": "Close"}]}]},
         card]
     if second_card:
         children.append(second_card)
     if kind != "RemoveAdPopup":
-        children.append({"name": "Timer", "components": [rect((0.5, 0), (0.5, 0), (0, 120), (420, 70)),
-                                                         image("sprites/pill", sliced=True, color="#2b1f73cc")] +
-                         text("", 40, color="#ffe14d") + [{"type": "TimerUI", "txtTime": "Panel/Timer"}]})
+        children.append(timer_pill("Timer", "Panel/Timer", rect((0.5, 0), (0.5, 0), (0, 120), (420, 70)), "#2b1f73e6", 40))
     children += extra_children or []
     return {"name": kind, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
                                          comp],
@@ -657,13 +677,12 @@ def piggy_button():
                                               button([{"target": b, "component": "PiggyBankButton", "operation": "OnClick"}]),
                                               image("sprites/white_square", color="#ffffff00", raycast=True)],
              "children": [
-                 {"name": "Coins", "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
-                                                  image("sprites/pill", sliced=True, color="#2b1f73cc")],
+                 {"name": "Coins", "components": [rect((0, 0), (1, 0), (0, -10), (40, 44)),
+                                                  image("sprites/pill", sliced=True, color="#2b1f73e6")],
                   "children": [{"name": "Text", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))] +
                                 text("0", 30, color="#ffe14d")}]},
-                 {"name": "Timer", "active": False, "components": [rect((0, 0), (1, 0), (0, -22), (30, 44)),
-                                                                   image("sprites/pill", sliced=True, color="#c0392bcc")] +
-                  text("", 30) + [{"type": "TimerUI", "txtTime": b + "/Active/Timer"}]},
+                 timer_pill("Timer", b + "/Active/Timer", rect((0, 0), (1, 0), (0, -10), (40, 44)), "#c0392be6", 28,
+                            "#ffffff", active=False),
                  {"name": "Notify", "active": False, "components": [rect((1, 1), (1, 1), (-20, -20), (46, 46)),
                                                                     image("sprites/ui/dot_on", color="#ff3b30")]}]},
             {"name": "Locked", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
@@ -764,7 +783,7 @@ def piggy_popups():
             {"name": "Panel", "components": [centre((0, 0), (800, 700)), image("sprites/popups/panel", sliced=True)],
              "children": [
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
-                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "piggy_confirm_title"}]}]},
+                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "piggy_confirm_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
                   "components": [{"type": "ButtonUI", "onClick": [
                       {"target": "", "component": "BuyPiggyBankPopup", "operation": "Close"}]}]},
@@ -800,7 +819,7 @@ TEXTS.update({
                             "最初の目標まで貯めると割れます", "첫 목표까지 채우면 깰 수 있어요",
                             "Làm đầy heo đất tới mốc đầu để đập", "เติมกระปุกถึงเป้าแรกเพื่อทุบ",
                             "Isi celengan sampai target pertama untuk memecahkannya", "装满第一个目标即可砸开"],
-    "piggy_confirm_title": ["Break the piggy bank?", "¿Romper la alcancía?", "Quebrar o cofrinho?",
+    "piggy_confirm_title": ["Break the bank?", "¿Romper la alcancía?", "Quebrar o cofrinho?",
                             "Sparschwein zerbrechen?", "Casser la tirelire ?", "Разбить копилку?", "貯金箱を割る？",
                             "저금통을 깰까요?", "Đập heo đất?", "ทุบกระปุก?", "Pecahkan celengan?", "砸开存钱罐？"],
     "piggy_tutorial_1": ["Every level you win drops coins in.", "Cada nivel que ganas añade monedas.",
@@ -926,12 +945,13 @@ def skin_grid(root, name, source, y, cell_type, title_key):
          "placement": "king_skin_popup" if "King" in cell_type else "brick_skin_popup"},
         {"type": "LayoutElement", "preferredWidth": 200, "preferredHeight": 220}],
         "children": [
-            {"name": "Icon", "components": [centre((0, 12), (140, 140)), image("sprites/skins/skin_king_royal")]},
-            {"name": "Select", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (8, 8)),
+            {"name": "Select", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (16, 16)),
                                                                image("sprites/ui/card", sliced=True, color="#ffe14d")]},
+            {"name": "Icon", "components": [centre((0, 12), (140, 140)), image("sprites/skins/skin_king_royal")]},
             {"name": "Lock", "active": False, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
                                                              image("sprites/white_square", color="#00000088")],
-             "children": [{"name": "Text", "components": [centre((0, 20), (120, 100))] + text("\U0001F512", 64)}]},
+             "children": [{"name": "Text", "components": [centre((0, 40), (180, 60))] +
+                           text("skin_locked", 34, outline=4, localized=True)}]},
             {"name": "WatchAd", "active": False, "components": [
                 rect((0.5, 0), (0.5, 0), (0, 30), (180, 60)), image("sprites/button", sliced=True, raycast=True),
                 button([{"target": path + "/Cell", "component": cell_type, "operation": "WatchAd"}])],
@@ -982,7 +1002,7 @@ def skin_screens():
             {"name": "Panel", "components": [centre((0, -20), (1040, 1200)), image("sprites/popups/panel", sliced=True)],
              "children": [
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
-                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "skin_title"}]}]},
+                  "children": [{"name": "Title", "components": [{"type": "Text", "text": "skin_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
                   "components": [{"type": "ButtonUI", "onClick": [
                       {"target": "", "component": "SkinPopup", "operation": "Close"}]}]},
@@ -1033,6 +1053,8 @@ TEXTS.update({
     "skin_kings": ["King", "Rey", "Rei", "König", "Roi", "Король", "王様", "왕", "Vua", "ราชา", "Raja", "国王"],
     "skin_bricks": ["Bricks", "Bloques", "Blocos", "Steine", "Briques", "Блоки", "ブロック", "블록", "Gạch", "บล็อก",
                     "Bata", "砖块"],
+    "skin_locked": ["Locked", "Bloqueado", "Bloqueado", "Gesperrt", "Verrouillé", "Закрыто", "ロック中", "잠김", "Đã khóa",
+                    "ล็อก", "Terkunci", "未解锁"],
     "skin_save": ["Save", "Guardar", "Salvar", "Speichern", "Enregistrer", "Сохранить", "保存", "저장", "Lưu",
                   "บันทึก", "Simpan", "保存"],
 })
