@@ -70,6 +70,14 @@ class IAPPackUI : public IAPUI {
   engine::AssetRef<TrackingIapClickAnalytics> trackingIapClickAnalytics;
   engine::AssetRef<TrackingIapPurchaseAnalytics> trackingIapPurchaseAnalytics;
 
+  /// All rewards of the card, rebuilt by every UpdateUI.
+  std::vector<RewardData*> _listRewardData;
+  /// The placement name Setup was given (the show, click and purchase reports).
+  std::string _placement;
+  bool _isLogWhenShow = true;
+  /// The current grant is a claim, not a purchase.
+  bool _isClaimed = false;
+
   IAPPackData* Data() const { return data.Get(); }
   const std::vector<RewardData*>& Rewards() const { return _listRewardData; }
   /// The product of the request this card has open, or empty.
@@ -96,10 +104,6 @@ class IAPPackUI : public IAPUI {
   void ShowClaimEffects();
   void ReportPurchase(const std::string& productId);
 
-  std::vector<RewardData*> _listRewardData;
-  std::string _placement;
-  bool _isLogWhenShow = true;
-  bool _isClaimed = false;
   std::string pendingProductId_;
 };
 

@@ -143,14 +143,13 @@ class NewYearPackPopup : public OfferPackPopup {
   engine::ObjectRef<IAPPackUI> iapNormalPackUI;
   engine::ObjectRef<IAPPackUI> iapRemoteConfigPackUI;
   engine::AssetRef<NewYearPackData> packData;
+  /// The card chosen at the first show, kept for the life of the popup.
+  engine::Ref<IAPPackUI> _iapPackUI;
   TimedPackData* Pack() const override { return packData.Get(); }
   static void Reflect(engine::TypeBuilder<NewYearPackPopup>& t);
 
  protected:
   IAPPackUI* Card() override;
-
- private:
-  engine::Ref<IAPPackUI> _iapPackUI;
 };
 
 class StarterPackPopup : public OfferPackPopup {

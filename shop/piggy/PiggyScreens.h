@@ -62,8 +62,10 @@ class PiggyBankButton : public ButtonFeatureUI {
   void DisableTimerUI();
   static void Reflect(engine::TypeBuilder<PiggyBankButton>& t);
 
- private:
+  /// The last goal, cached at every enable.
   engine::Ref<PiggyGoalData> finishPiggyGoalData;
+
+ private:
   Subscription pointSub_, timerSub_, purchaseSub_;
 };
 
@@ -92,6 +94,10 @@ class PiggyBankPopup : public PopupUI {
   engine::AssetRef<TrackingIapPurchaseAnalytics> trackingIapPurchaseAnalytics;
   engine::AssetRef<BuyIAPProductEvent> onBuyProductEvent;
   engine::ObjectRef<WeeklyRankTutorialUI> tutorial;
+
+  engine::Ref<PiggyGoalData> finishPiggyGoal;
+  engine::Ref<PiggyGoalData> currentPiggyGoal;
+  bool isCanBuy = false;
 
   static constexpr const char* kTutorialKey = "piggy_bank_first_show_tutorial";
 
@@ -127,9 +133,6 @@ class PiggyBankPopup : public PopupUI {
   void UpdateTotal();
   void SetColorFxButton();
 
-  engine::Ref<PiggyGoalData> finishPiggyGoal;
-  engine::Ref<PiggyGoalData> currentPiggyGoal;
-  bool isCanBuy = false;
   float barValue_ = 0, barMax_ = 1;
   std::string requestedProduct_;
   Subscription timerSub_, purchaseSub_;

@@ -91,13 +91,13 @@ class SpineSkinSetup : public SkinSetup {
  public:
   engine::ObjectRef<SkinComponent> component;
 
+  /// `config` as a skeleton config (none for another kind), taken at the first initialisation.
+  SpineSkinConfig* _config = nullptr;
+  bool _isInitialized = false;
+
   void Initialize() override;
   void Apply() override;
   static void Reflect(engine::TypeBuilder<SpineSkinSetup>& t);
-
- private:
-  SpineSkinConfig* _config = nullptr;
-  bool _isInitialized = false;
 };
 
 class KingSkinSetup : public SpineSkinSetup {
@@ -114,12 +114,12 @@ class SpriteSkinSetup : public SkinSetup {
  public:
   engine::ObjectRef<engine::SpriteRenderer> model;
 
+  /// `config` as a sprite config (none for another kind).
+  SpritesSkinConfig* _config = nullptr;
+
   void Awake() override;
   void Apply() override;
   static void Reflect(engine::TypeBuilder<SpriteSkinSetup>& t);
-
- private:
-  SpritesSkinConfig* _config = nullptr;
 };
 
 }  // namespace game

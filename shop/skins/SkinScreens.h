@@ -38,12 +38,13 @@ class SkinElementUIBase : public SceneEntity {
   /// The cell's button.
   virtual void OnClick();
   SkinData* Data() const { return _data; }
+  /// The skin of the cell.
+  SkinData* _data = nullptr;
 
   static void Reflect(engine::TypeBuilder<SkinElementUIBase>& t);
 
  protected:
   void SetIcon(engine::Sprite* sprite);
-  SkinData* _data = nullptr;
 
  private:
   Subscription unlockSub_;
@@ -102,13 +103,15 @@ class SkinBroadUI : public SceneEntity {
   void Save();
   const std::vector<engine::Ref<SkinElementUI>>& Items() const { return _listItem; }
   const std::string& SelectedId() const { return _selectedId; }
+  /// The cells in display order, and the selected skin id.
+  std::vector<engine::Ref<SkinElementUI>> _listItem;
+  std::string _selectedId;
+
   static void Reflect(engine::TypeBuilder<SkinBroadUI>& t);
 
  private:
   void Build();
-  std::vector<engine::Ref<SkinElementUI>> _listItem;
   std::vector<Subscription> clickSubs_;
-  std::string _selectedId;
 };
 
 /// What the popup and the tab share: the grids, the save button and the mission.

@@ -8,6 +8,7 @@
 // guided moments are kept beside the test binary.
 #include <gtest/gtest.h>
 
+#include "support/UiPoint.h"
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "board/boosters/BoosterUI.h"
@@ -23,6 +24,7 @@
 #include "level_flow/ShippedLevelSupport.h"
 #include "scene/core/TriggerRelay.h"
 #include "shell/localization/Localization.h"
+#include "support/UiPoint.h"
 
 namespace {
 
@@ -95,14 +97,7 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
     engine_->input().PointerUp(p);
     Run(0.05);
   }
-  engine::Vec2 CenterOf(engine::GameObject* obj) {
-    auto* rect = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return {-1, -1};
-    engine_->ui().Layout();
-    engine::Vec2 c[4];
-    rect->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, engine::UISystem::ScreenHeight() - (c[0].y + c[2].y) / 2};
-  }
+  engine::Vec2 CenterOf(engine::GameObject* obj) { return testsupport::CenterOf(*engine_, obj); }
   /// Where a board piece shows on the screen.
   engine::Vec2 ScreenOf(game::GamePiece* piece) {
     engine::Camera* cam = engine_->renderSystem().mainCamera();

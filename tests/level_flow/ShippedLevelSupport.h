@@ -18,6 +18,7 @@
 #include "level/loading/LevelLoad.h"
 #include "services/analytics/TrackingData.h"
 #include "shell/popups/PopupManager.h"
+#include "platform/core/Dispatch.h"
 #include "shell/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
 
@@ -55,6 +56,14 @@ class ShippedLevelTest : public startuptest::StartupTest {
 
   /// The chain up to the home screen, with the backend ready; the first-swap guide seen unless
   /// AsBrandNewPlayer was called.
+  /// Game time with the platform stand-ins' answers (ads, billing) delivered as in the program's loop.
+  void RunWithStandIns(double seconds) {
+    const double end = Now() + seconds;
+    while (Now() + 1e-9 < end) {
+      engine_->Frame(kDt);
+      platform::Dispatch::Tick(kDt);
+    }
+  }
   void ToMenu() {
     UseGameContent();
     StartEngine();

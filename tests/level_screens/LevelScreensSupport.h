@@ -12,6 +12,7 @@
 #include "level_flow/ShippedLevelSupport.h"
 #include "shell/popups/PopupManager.h"
 #include "support/ShotFolder.h"
+#include "support/UiPoint.h"
 #include "ui/wallet/UserData.h"
 
 namespace levelscreens {
@@ -33,13 +34,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
     platform::Dispatch::Reset();
   }
   /// Game time with the platform services' answers (ads) delivered as in the program's loop.
-  void Run(double seconds) {
-    const double end = Now() + seconds;
-    while (Now() + 1e-9 < end) {
-      engine_->Frame(kDt);
-      platform::Dispatch::Tick(kDt);
-    }
-  }
+  void Run(double seconds) { RunWithStandIns(seconds); }
   /// Home screen, then the level, with the renderer attached (drawing only what Shot keeps) and
   /// the ads filled.
   void ToLevel() {
@@ -69,7 +64,7 @@ class LevelScreensTest : public shippedlevel::ShippedLevelTest {
   }
   /// The canvas point at the centre of `obj` (1080x1920 canvas, y down as the pointer sees it), as
   /// laid out now (no frame needs to be drawn for it).
-  engine::Vec2 CenterOf(engine::GameObject* obj);
+  engine::Vec2 CenterOf(engine::GameObject* obj) { return testsupport::CenterOf(*engine_, obj); }
   std::string TextOf(engine::GameObject* root, const std::string& path) {
     engine::GameObject* o = root ? root->Find(path) : nullptr;
     auto* t = o ? o->GetComponent<engine::Text>() : nullptr;

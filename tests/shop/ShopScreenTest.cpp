@@ -16,6 +16,7 @@
 #include "shop/skins/SkinScreens.h"
 #include "shop/store/ShopViews.h"
 #include "support/ShotFolder.h"
+#include "support/UiPoint.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/views/SwapLayout.h"
 #include "ui/missions/MissionVariable.h"
@@ -30,21 +31,8 @@ class ShopScreenTest : public shippedlevel::ShippedLevelTest {
     ShippedLevelTest::TearDown();
     platform::Dispatch::Reset();
   }
-  void Run(double seconds) {
-    const double end = Now() + seconds;
-    while (Now() + 1e-9 < end) {
-      engine_->Frame(kDt);
-      platform::Dispatch::Tick(kDt);
-    }
-  }
-  engine::Vec2 CenterOf(engine::GameObject* obj) {
-    auto* rect = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) return {-1, -1};
-    engine_->ui().Layout();
-    engine::Vec2 c[4];
-    rect->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, engine::UISystem::ScreenHeight() - (c[0].y + c[2].y) / 2};
-  }
+  void Run(double seconds) { RunWithStandIns(seconds); }
+  engine::Vec2 CenterOf(engine::GameObject* obj) { return testsupport::CenterOf(*engine_, obj); }
   void Tap(engine::GameObject* obj) {
     ASSERT_NE(obj, nullptr);
     const engine::Vec2 p = CenterOf(obj);
