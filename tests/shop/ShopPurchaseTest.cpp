@@ -101,6 +101,36 @@ TEST_F(ShopPurchaseTest, WaitingOrdersOfEitherTypeAreGrantedOnceAtTheNextStart) 
   }
 }
 
+TEST_F(ShopPurchaseTest, KilledOnceTheGrantIsSavedTheNextStartConfirmsWithoutAGrant) {
+  Start(a);
+  const int64_t before = game::UserData::Coin();
+  std::vector<std::string> log;
+  Request(a, "coins_pack_2", log);
+  // Tick until the grant is saved, then end the game before the store hears the confirmation.
+  for (int i = 0; i < 400 && game::UserData::Coin() == before; ++i) {
+    a.engine->Frame(0.01f);
+    platform::Dispatch::Tick(0.01f);
+  }
+  ASSERT_EQ(game::UserData::Coin() - before, 1200);
+  a.Kill();
+
+  Start(a);
+  EXPECT_EQ(game::UserData::Coin() - before, 1200);  // one grant: the ledger knew the order
+  EXPECT_EQ(Ledger(), 1u);
+  a.Kill();
+  platform::LocalBilling books(platform::ProductCatalogue::LoadFile(platform::ProductCatalogue::DefaultPath()),
+                               (a.dir / "billing_pending.json").string());
+  bool fetched = false;
+  books.Connect([&](bool, const std::string&) {
+    books.FetchPurchases([&](const platform::PurchaseSet& set) {
+      fetched = true;
+      EXPECT_TRUE(set.unconfirmed.empty());  // the order was confirmed at the restart
+    });
+  });
+  for (int i = 0; i < 40; ++i) platform::Dispatch::Tick(0.05f);
+  EXPECT_TRUE(fetched);
+}
+
 TEST_F(ShopPurchaseTest, TheSaleWindowSelectsTheSaleProductInsideBothEnds) {
   Start(a);
   auto* pack = a.Asset<game::IAPPackData>("shop/packs/coins_pack_3");
