@@ -104,7 +104,7 @@ TEST_F(IAPTest, KilledBetweenGrantAndConfirmGrantsExactlyOnceAfterRestart) {
   EXPECT_TRUE(fetched);
 }
 
-TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndTheShopGrantsItOnceAfterRestart) {
+TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndIsGrantedOnceAtTheNextStart) {
   IAPManager* m = Start(a);
   ASSERT_NE(m, nullptr);
   a.data->SetWriter([](const std::string&, const std::string&) { return false; });  // the disk is full
@@ -114,17 +114,15 @@ TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndTheShopGrantsItOnceA
   EXPECT_EQ(grants, 1);  // granted in memory, but nothing of it reached the disk
   a.Kill();
 
+  // The paid order is still on the store's books; its product's grant runs at start, once.
   IAPManager* restarted = Start(a);
   game::IAPProduct* p = restarted->GetProduct("starter_pack");
-  ASSERT_TRUE(p->RestorePending);  // the paid order is still on the store's books
-  EXPECT_EQ(Count(a), 0);
-  p->RestoredPending();  // the shop shows the card and grants the pack itself
-  a.Run();
   EXPECT_FALSE(p->RestorePending);
-  p->RestoredPending();  // shown again: nothing more is confirmed or counted
-  a.Run();
   EXPECT_EQ(Count(a), 1);
   EXPECT_FLOAT_EQ(Revenue(a), 1.99f);
+  p->RestoredPending();  // a shop that still asks grants nothing more
+  a.Run();
+  EXPECT_EQ(Count(a), 1);
   a.Kill();
   Start(a);
   EXPECT_FALSE(a.Find<IAPManager>()->GetProduct("starter_pack")->RestorePending);
