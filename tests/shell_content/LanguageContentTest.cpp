@@ -52,9 +52,18 @@ class LanguageContentTest : public shellcontent::ShippedGame {
       if (l->Text() && !l->gameObject()->Path().starts_with("PopupManagerMenu")) out[l->gameObject()->Path()] = l->Text()->text();
     return out;
   }
+  /// A language's texts as the game loads them: the main table, then every feature table.
   static nlohmann::json Table(const std::string& language) {
-    std::ifstream in(fs::path(GAME_CONTENT_DIR) / "localization" / (language + ".json"));
-    return nlohmann::json::parse(in, nullptr, false);
+    const fs::path folder = fs::path(GAME_CONTENT_DIR) / "localization";
+    std::ifstream in(folder / (language + ".json"));
+    nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    for (const auto& feature : fs::directory_iterator(folder)) {
+      if (!feature.is_directory() || table.is_discarded()) continue;
+      std::ifstream f(feature.path() / (language + ".json"));
+      const nlohmann::json part = nlohmann::json::parse(f, nullptr, false);
+      if (part.is_object() && part.contains("texts")) table["texts"].update(part["texts"]);
+    }
+    return table;
   }
   /// Saves the last drawn frame in the test's own frame folder (and SCREENSHOT_DIR when set).
   void Save(engine::SurfaceRenderer& r, const std::string& name) { ASSERT_TRUE(shots_.Save(r, name)); }

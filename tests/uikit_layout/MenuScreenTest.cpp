@@ -85,7 +85,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   ASSERT_NE(views, nullptr);
   auto* layout = views->GetComponent<SwapLayout>();
   ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->TotalPages(), 2);
+  EXPECT_EQ(layout->TotalPages(), 4);  // home, guide, shop, skins
   EXPECT_EQ(layout->CurrentPage(), 0);
   engine::GameObject* home = Find("Canvas/Views/Panel/HomeView");
   engine::GameObject* guide = Find("Canvas/Views/Panel/GuideView");
@@ -102,7 +102,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   e.Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({860, 1815});  // the Guide tab
+  Tap({712, 1815});  // the Guide tab
   Run(0.6f);
   EXPECT_EQ(layout->CurrentPage(), 1);
   EXPECT_FALSE(home->activeInHierarchy());

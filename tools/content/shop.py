@@ -312,7 +312,7 @@ def menu_wiring():
     featured = []
     for key in HOME_ORDER + ["remove_ads"]:
         name = key.title().replace("_", "")
-        featured.append({"name": name, "components": [{"type": "ButtonUI", "onClick": [
+        featured.append({"name": name, "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [
             {"target": HOME + "/" + name, "component": BUTTONS.get(key, "RemoveAdButton"), "operation": "OnClick"}]}]})
     shop["children"] = [{"name": "Featured", "children": featured}]
     with open(path, "w", encoding="utf-8") as f:
@@ -336,7 +336,7 @@ def iap_popup():
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
                   "children": [{"name": "Title", "components": [{"type": "Text", "text": "shop_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
-                  "components": [{"type": "ButtonUI", "onClick": [
+                  "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [
                       {"target": "", "component": "IAPPopup", "operation": "Close"}]}]},
                  {"name": "Coins", "components": [
                      centre((0, -60), (1000, 1180)),
@@ -520,7 +520,7 @@ def offer_popup(kind, data_key, title_key, extra_fields=None, extra_children=Non
         {"prefab": "prefabs/popups/parts/header", "name": "Header",
          "children": [{"name": "Title", "components": [{"type": "Text", "text": title_key}, LOCALIZED]}]},
         {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
-         "components": [{"type": "ButtonUI", "onClick": [{"target": "", "component": kind, "operation": "Close"}]}]},
+         "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [{"target": "", "component": kind, "operation": "Close"}]}]},
         card]
     if second_card:
         children.append(second_card)
@@ -785,7 +785,7 @@ def piggy_popups():
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
                   "children": [{"name": "Title", "components": [{"type": "Text", "text": "piggy_confirm_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
-                  "components": [{"type": "ButtonUI", "onClick": [
+                  "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [
                       {"target": "", "component": "BuyPiggyBankPopup", "operation": "Close"}]}]},
                  {"name": "Coins", "components": [centre((0, 40), (500, 140))], "children": [
                      {"name": "Icon", "components": [centre((-150, 0), (120, 120)), image("sprites/rewards/coin")]},
@@ -1004,7 +1004,7 @@ def skin_screens():
                  {"prefab": "prefabs/popups/parts/header", "name": "Header",
                   "children": [{"name": "Title", "components": [{"type": "Text", "text": "skin_title"}, LOCALIZED]}]},
                  {"prefab": "prefabs/popups/parts/close_button", "name": "Close",
-                  "components": [{"type": "ButtonUI", "onClick": [
+                  "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [
                       {"target": "", "component": "SkinPopup", "operation": "Close"}]}]},
                  skin_grid("Panel", "Kings", "rewards/owners/skins_character", 230, "KingSkinElementUI", "skin_kings"),
                  skin_grid("Panel", "Bricks", "rewards/owners/skins_brick", -140, "BrickSkinElementUI", "skin_bricks"),
