@@ -43,7 +43,7 @@
 
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kSceneStep = 0.02f;
 constexpr int kLive = 450;
 constexpr int kBoard = 9;
 constexpr float kCell = 64;  // nine cells fit between the scene's walls
@@ -129,7 +129,7 @@ SceneAt450 BuildSceneAt450() {
   game::RegisterGameTypes();
   engine::Random::Seed(450);
   engine::EngineConfig config;
-  config.fixedDeltaTime = kStep;
+  config.fixedDeltaTime = kSceneStep;
   s.engine = std::make_unique<engine::Engine>(config);
   s.engine->physics().box2d().SetAllowSleeping(false);
   game::App::Create(s.engine->world());
@@ -154,7 +154,7 @@ SceneAt450 BuildSceneAt450() {
   s.keeper = level->Find("Pool")->GetComponent<game::SpawnManager>();
   for (int i = 0; i < 50 * 20; ++i) {
     PerFrame(s, nullptr, nullptr);
-    s.engine->Frame(kStep);
+    s.engine->Frame(kSceneStep);
   }
   // A settled body keeps the broad-phase box it was given while it fell (stretched along its
   // motion), which a copy made now would not have: every proxy is made afresh, as the copy's are.
@@ -164,7 +164,7 @@ SceneAt450 BuildSceneAt450() {
     b->SetEnabled(false);
     b->SetEnabled(true);
   }
-  s.engine->Frame(kStep);
+  s.engine->Frame(kSceneStep);
   s.ok = s.keeper->RentedCount() == size_t(kLive) && s.engine->lastFixedSteps == 1 && AwakeBodies(w) == MovingBodies(w);
   return s;
 }
@@ -178,7 +178,7 @@ void BM_SceneFrame450(benchmark::State& state) {
   BENCH_COUNT_BEGIN();
   for (auto _ : state) {
     PerFrame(s, nullptr, nullptr);
-    s.engine->Frame(kStep);
+    s.engine->Frame(kSceneStep);
   }
   BENCH_COUNT_END();
   const b2World& w = s.engine->physics().box2d();
@@ -240,7 +240,7 @@ void BM_RawBox2D450(benchmark::State& state) {
   BENCH_COUNT_BEGIN();
   for (auto _ : state) {
     PerFrame(s, &raw, &copies);
-    raw.Step(kStep, physics.velocityIterations, physics.positionIterations);
+    raw.Step(kSceneStep, physics.velocityIterations, physics.positionIterations);
   }
   BENCH_COUNT_END();
   if (AwakeBodies(raw) != MovingBodies(raw)) state.SkipWithError("bodies fell asleep: the comparison would not be fair");

@@ -68,7 +68,7 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Component<HiddenElementPiece>("HiddenElementPiece");
   r.Component<StickyElementPiece>("StickyElementPiece");
   r.Component<ElementPieceManager>("ElementPieceManager");
-  r.Asset<Vector2DGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
+  r.Asset<BoardPositionGameEvent>("Vector2DGameEvent").Base<EntityAsset>();
   r.Asset<BoosterTutorialStartEvent>("BoosterTutorialStartEvent").Base<EntityAsset>();
   r.Component<LevelTutorial>("LevelTutorial");
   r.Component<LevelTutorialUIManager>("LevelTutorialUIManager");

@@ -45,7 +45,8 @@ void LevelPreWinSequence::OnPointCountChanged(const int32_t& points) {
 
 void LevelPreWinSequence::Reflect(engine::TypeBuilder<LevelPreWinSequence>& t) {
   t.Base<LevelNormal>();
-  t.Field("type", &LevelPreWinSequence::type)
+  // Scene files name a component's kind with "type", so the pre-win data is written "preWinType".
+  t.Field("preWinType", &LevelPreWinSequence::type)
       .Field("progressBar", &LevelPreWinSequence::progressBar)
       .Field("gruopProgress", &LevelPreWinSequence::gruopProgress);
 }

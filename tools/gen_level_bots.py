@@ -39,6 +39,25 @@ def body(extra=None, y=0, at=""):
 RESULT = {"onLevelWin": "level/events/level_win", "onLevelLose": "level/events/level_lose_finish"}
 SOUND = {"playSoundEvent": S + "events/play_sound"}
 
+# ---- scripted win and lose groups: the steps are children of the bot's "Script" object, and a
+# group lists them by name, played one after another or all at once
+def step(name, kind, **fields): return {"name": name, "components": [dict({"type": kind}, **fields)]}
+def script(*steps): return {"name": "Script", "children": list(steps)}
+def group(*names, parallel=False): return {"playMode": "Parallel" if parallel else "Sequential", "actions": ["Script/" + n for n in names]}
+def confetti(y=70):
+    return {"name": "Confetti", "active": False, "transform": {"position": [0, y]}, "components": [
+        {"type": "ParticleEffect", "sprite": "sprites/star", "rateOverTime": 18, "lifetime": 0.9, "speed": 140, "spread": 140,
+         "size": 26, "color": "#ffd040"}]}
+# A bot's win: stars burst over it with a pop, and stop after two seconds.
+CHEER_STEPS = [step("Stars", "ActiveObjectAction", target="Confetti"),
+               step("Pop", "PlaySoundAction", playSoundEvent=S + "events/play_sound", soundData=S + "pop"),
+               step("Wait", "DelayAction", delay=2), step("StarsOff", "DeactivateObjectAction", target="Confetti")]
+CHEER = [group("Stars", "Pop", parallel=True), group("Wait", "StarsOff")]
+# A bot's loss: it tips over (the tilt keeps its size).
+TIP_STEPS = [step("Tip", "RotateAction", rotateTarget="Body", targetRotation=-28, rotateDuration=0.5, scale=[1, 1]),
+             step("Settle", "DelayAction", delay=0.5)]
+TIP = [group("Tip", "Settle")]
+
 # ---- the idle-and-react bot ----
 b = "react"
 react = {"name": "BotReact", "components": [dict({"type": "BotController", "onMatchMidEvent": "events/board/match_mid",
@@ -48,8 +67,8 @@ react = {"name": "BotReact", "components": [dict({"type": "BotController", "onMa
     "match": entry(clip(b, "cheer", rate=4), "pop", playSoundOnlyOnceEver=False),
     "win": entry(clip(b, "win", loop=True), "win_jingle"),
     "lose": entry(clip(b, "lose")),
-    "delayWinAnim": 0.3, "delayLoseAnim": 0.3, "matchDuration": 2, "idleMainDuration": 4}, **RESULT, **SOUND)],
-    "children": body()}
+    "delayWinAnim": 0.3, "delayLoseAnim": 0.3, "matchDuration": 2, "idleMainDuration": 4, "winGroups": CHEER}, **RESULT, **SOUND)],
+    "children": body() + [confetti(), script(*CHEER_STEPS)]}
 dump("prefabs/scene/bots/bot_react.json", react)
 
 # ---- the rock-pushing bot: the moving bot between its fixed retreat and push points ----
@@ -78,8 +97,8 @@ b = "cycle"
 cycle = {"name": "BotCycle", "components": [dict({"type": "BotController3", "clipPlayer": "Body",
     "idles": [entry(clip(b, "idle")), entry(clip(b, "idle2")), entry(clip(b, "start", rate=4, name="Look"))],
     "win": entry(clip(b, "win"), "win_jingle"), "lose": entry(clip(b, "lose")),
-    "delayWinAnim": 0.3, "nextIdleTime": 3}, **RESULT, **SOUND)],
-    "children": body()}
+    "delayWinAnim": 0.3, "nextIdleTime": 3, "winGroups": CHEER, "loseGroups": TIP}, **RESULT, **SOUND)],
+    "children": body() + [confetti(), script(*CHEER_STEPS, *TIP_STEPS)]}
 dump("prefabs/scene/bots/bot_cycle.json", cycle)
 
 # ---- the data-driven bot: the rock zone's fill picks its action ----
@@ -93,8 +112,8 @@ data = {"name": "BotData", "components": [dict({"type": "BotController4", "state
                        {"Point": 1.0, "BotAction": "Actions/Strain"}],
     "win": "Actions/Win", "lose": "Actions/Lose",
     "match": entry(clip(b, "cheer", rate=4), "pop", cooldown=2),
-    "delayCheck": 1, "delayWinAnim": 0.3, "delayLoseAnim": 0.3}, **RESULT, **SOUND)],
-    "children": body() + [{"name": "Actions", "children": [
+    "delayCheck": 1, "delayWinAnim": 0.3, "delayLoseAnim": 0.3, "winGroups": CHEER, "loseGroups": TIP}, **RESULT, **SOUND)],
+    "children": body() + [confetti(), script(*CHEER_STEPS, *TIP_STEPS), {"name": "Actions", "children": [
         action("Calm", [], [entry(clip(b, "idle"), playTime=4), entry(clip(b, "idle2"))]),
         action("Work", [entry(clip(b, "start", rate=4, name="Ready"))], [entry(clip(b, "push", rate=4), playTime=3)]),
         action("Strain", [], [entry(clip(b, "retreat"), playTime=2)]),
@@ -117,8 +136,14 @@ enemy = {"name": "Enemy", "components": [dict({"type": "Enemy3D", "clipPlayer": 
     "levelAddTime": "level/events/level_add_time", "levelLose": "level/events/level_lose",
     "model": "Body", "takeDameColor": "#ff3030", "pointVariable": "level/stats/level_point",
     "pointTargetVariable": "level/stats/total_item", "root": "Root", "text": "-1", "textTemplate": "Root/HitText",
-    "onAddLevelPoint": E + "add_level_point", "healthUI": "Health/Bar"}, **RESULT, **SOUND)],
+    "onAddLevelPoint": E + "add_level_point", "healthUI": "Health/Bar",
+    # beaten, its health bar goes up in a puff
+    "winGroups": [group("Beaten")]}, **RESULT, **SOUND)],
     "children": body() + [
+        {"name": "Poof", "transform": {"position": [0, 110]}, "components": [
+            {"type": "ParticleEffect", "sprite": "sprites/scene/cloud", "rateOverTime": 30, "lifetime": 0.6, "speed": 90, "spread": 180,
+             "size": 40, "color": "#d8d8e0"}]},
+        script(step("Beaten", "DefaultAttackAction", player="Health", vfx="Poof", timeWait=0.6)),
         {"name": "Root", "children": [{"name": "HitText", "active": False, "components": [
             {"type": "WorldText", "text": "-1", "size": 36, "color": "#ff6a5a", "sortingOrder": 34}, {"type": "RisingText"}]}]},
         {"name": "Health", "transform": {"position": [0, 110]}, "children": [

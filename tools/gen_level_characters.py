@@ -83,11 +83,20 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
   {"name": "Ground", "transform": tf((0, -60)), "components": [
      {"type": "SpriteRenderer", "sprite": "sprites/floor", "size": [900, 40], "drawMode": "Sliced", "color": "#6a5030", "sortingOrder": 2},
      {"type": "BoxCollider2D", "size": [900, 40], "friction": 0.6}]},
-  sprite("Flag", (400, 40), CAST + "flag", (40, 60), 3),
+  # the flag goes up on the win
+  sprite("Flag", (400, 40), CAST + "flag", (40, 60), 3, None, [
+     {"type": "CharacterMove", "distance": [0, 40], "timeMove": 0.8, "isScale": True, "scaleOrigin": [1, 1], "scaleEnd": [1.4, 1.4]}]),
+  # a cloud drifting over the king's walk for the whole level
+  sprite("Cloud", (-150, 230), "sprites/scene/cloud", (120, 60), 1, "#ffffffa0", [{"type": "MoveByDirection2D", "moveSpeed": 6, "moveDirection": [1, 0]}]),
   {"name": "Rock", "layer": ROCK, "transform": tf((-228, 10)), "components": [
      {"type": "SpriteRenderer", "sprite": "sprites/scene/rock", "size": [80, 80], "sortingOrder": 6},
      {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 1, "linearDamping": 2},
-     {"type": "CircleCollider2D", "radius": 38, "friction": 0.6, "density": 1}]},
+     {"type": "CircleCollider2D", "radius": 38, "friction": 0.6, "density": 1},
+     # the win gives the rock one last shove
+     {"type": "ElementForce", "rig2D": "Rock"}]},
+  # the king's shadow keeps under it on the ground
+  sprite("Shadow", (-300, -42), "sprites/ball", (100, 16), 5, "#00000050", [
+     {"type": "ElementFollow", "target": "King", "offset": [0, -2], "isFollowY": False}]),
   # where the king walks on the win: just before the flag, on the ground
   {"name": "WinPos", "transform": tf((360, -40))},
   {"name": "King", "transform": tf((-300, -40), 0, (0.5, 0.5)), "components": [
@@ -107,7 +116,8 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
   # on the win the king stops following the rock zone (which empties once the stream stops) and
   # walks the rest of the way to its flag
   {"name": "Results", "children": [listener("OnWin", L + "level_win", [
-     call("King", "ElementMoveDirection3D", "Pause"), call("King", "KingCharacter3D", "MoveToWinPos")])]},
+     call("King", "ElementMoveDirection3D", "Pause"), call("King", "KingCharacter3D", "MoveToWinPos"),
+     call("Flag", "CharacterMove", "Move"), call("Rock", "ElementForce", "ForceX", 60000)])]},
 ]}
 json.dump(king, open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
 

@@ -2,6 +2,7 @@
 #   - the bonus level's treasure chest, shut (sprites/rewards/chest) and open with its coins glowing
 #     inside (sprites/level/chest_open), on the 190 x 150 canvas the popups lay out, and the same shut
 #     chest as the board's two-by-two item (sprites/board/chest, on a square);
+#   - the gold key a pre-win level hands over before its win screen (sprites/level/key, 160 x 80);
 #   - the boss level's shooter, a little slinger in a cap, one picture per frame of its clips
 #     (sprites/scene/bots/shooter_<pose>_<i>); tools/gen_level_bots.py writes the clips that name them.
 # The pictures are drawn at twice (chest) or one and a half times (shooter) their size on screen and
@@ -379,6 +380,20 @@ def shooter_frame(rel, f):
     cv.save(rel)
 
 
+
+# ---------------------------------------------------------------- the key
+
+def key():
+    """A gold key lying on its side: a ring bow at the left, the shaft, two teeth at the right."""
+    cv = Canvas(160, 80, 2)
+    def bow(x, y): return max(sd_circle(x, y, 36, 40, 26), -sd_circle(x, y, 36, 40, 12))
+    def shaft(x, y): return sd_roundrect(x, y, 98, 40, 48, 7, 4)
+    def teeth(x, y): return min(sd_roundrect(x, y, 128, 54, 6, 12, 2), sd_roundrect(x, y, 112, 52, 5, 9, 2))
+    def shape(x, y): return min(bow(x, y), shaft(x, y), teeth(x, y))
+    outlined(cv, shape, vgrad(GOLD, GOLD2, 14, 66), 3.5, GOLD_DARK, shade=gloss(0.5, 14, 44))
+    cv.layer(lambda x, y: sd_circle(x, y, 26, 28, 4), (1, 1, 1, 0.8))
+    cv.save("sprites/level/key")
+
 def shooter():
     for pose, frames in POSE.items():
         for i, f in enumerate(frames):
@@ -389,4 +404,5 @@ if __name__ == "__main__":
     chest_closed()
     chest_item()
     chest_open()
+    key()
     shooter()

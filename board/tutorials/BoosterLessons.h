@@ -28,7 +28,7 @@ class BoosterLevelTutorial : public SceneEntity {
   engine::AssetRef<BoolVariable> showTutorialComplete;
   float timeDelayShow = 0.5f;
   engine::Vec2 boradPosition{0, -125};
-  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+  engine::AssetRef<BoardPositionGameEvent> onChangeBoardPosition;
 
   bool IsDone() const { return showTutorialComplete && showTutorialComplete->GetValue(); }
   virtual void ShowTutorial();

@@ -182,7 +182,7 @@ void LevelTutorialUIManager::Awake() {
     subscriptions_.push_back(onShowLevelTutorial->AddListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this)));
   if (onHideLevelTutorial) subscriptions_.push_back(onHideLevelTutorial->AddListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    subscriptions_.push_back(onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this)));
+    subscriptions_.push_back(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this)));
 }
 
 void LevelTutorialUIManager::CleanUp() {
@@ -230,7 +230,7 @@ void BoosterTutorialManager::Initialize() {
     subscriptions_.push_back(startEvent->AddListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this)));
   if (hideEvent) subscriptions_.push_back(hideEvent->AddListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    subscriptions_.push_back(onChangeBoardPosition->AddListener(Vector2DGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this)));
+    subscriptions_.push_back(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this)));
 }
 
 void BoosterTutorialManager::CleanUp() {

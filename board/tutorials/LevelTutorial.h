@@ -21,7 +21,8 @@ class GameGrid;
 class GamePiece;
 class LocalizedText;
 
-class Vector2DGameEvent : public GameEventBase<engine::Vec2> {};
+/// A board position raised to the tutorials (its asset type is named "Vector2DGameEvent").
+class BoardPositionGameEvent : public GameEventBase<engine::Vec2> {};
 
 struct BoosterTutorialInfo {
   std::string desc;
@@ -77,7 +78,7 @@ class LevelTutorial : public SceneEntity {
   engine::AssetRef<StringGameEvent> onShowLevelTutorial;
   engine::AssetRef<GameEvent> onHideLevelTutorial;
   engine::AssetRef<BoolGameEvent> onChangeInputEvent;
-  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+  engine::AssetRef<BoardPositionGameEvent> onChangeBoardPosition;
   /// Every press on a board piece (the marked pieces dismiss the guide).
   engine::AssetRef<PieceSelectEvent> pieceSelectEvent;
   engine::AssetRef<LevelWinEvent> onLevelWin;
@@ -120,7 +121,7 @@ class LevelTutorialUIManager : public SceneEntity {
   engine::ObjectRef<LocalizedText> txtDesc;
   engine::AssetRef<StringGameEvent> onShowLevelTutorial;
   engine::AssetRef<GameEvent> onHideLevelTutorial;
-  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+  engine::AssetRef<BoardPositionGameEvent> onChangeBoardPosition;
 
   void Awake() override;
   void CleanUp() override;
@@ -145,7 +146,7 @@ class BoosterTutorialManager : public SceneEntity {
   engine::ObjectRef<LocalizedText> txtDesc;
   engine::AssetRef<BoosterTutorialStartEvent> startEvent;
   engine::AssetRef<GameEvent> hideEvent;
-  engine::AssetRef<Vector2DGameEvent> onChangeBoardPosition;
+  engine::AssetRef<BoardPositionGameEvent> onChangeBoardPosition;
 
   bool IsShowing() const { return hold_.Held(); }
   void Initialize() override;

@@ -32,6 +32,10 @@ struct Vec2 {
   static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 };
 
+/// A vector's x (axis 0) or y (axis 1): for layout code that runs once per axis.
+inline float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+inline float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
 /// Colour with float channels in [0, 1].
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

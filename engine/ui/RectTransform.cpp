@@ -7,7 +7,6 @@
 
 namespace engine {
 namespace {
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 template <class T>
 void SetAndMark(T& field, const T& value) {

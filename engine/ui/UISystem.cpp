@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 UISystem* gCurrent = nullptr;
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 // ---- subscription ----

@@ -1,6 +1,8 @@
 #include "engine/reflect/Registry.h"
 #include "level/screens/BonusScreens.h"
 
+#include "shell/localization/Localization.h"
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Scene.h"
@@ -144,7 +146,11 @@ void LevelPreWinSequencePopup::BeforeShow(const std::any& data) {
     if (engine::Image* i = icon.Get(); i && d->popupSprite) i->sprite = d->popupSprite.Get();
     startPoint_ = d->startPoint.Get();
     endPoint_ = d->endPoint.Get();
-    if (engine::Text* t = txtDesc.Get()) t->SetText(d->desc);
+    // The description is a text key when the label translates (a plain text otherwise).
+    if (engine::Text* t = txtDesc.Get()) {
+      if (auto* l = t->gameObject()->GetComponent<LocalizedText>()) l->SetText(d->desc);
+      else t->SetText(d->desc);
+    }
   }
   SetActive(tapToContinue, false);
   SetActive(group, false);

@@ -24,7 +24,8 @@ class CharacterCustomAction : public engine::Component {
  public:
   bool isDoneDefault = false;
 
-  bool IsDone() const { return isDone_; }
+  virtual ~CharacterCustomAction() = default;
+  virtual bool IsDone() const { return isDone_; }
   void SetIsDone(bool value) { isDone_ = value; }
 
   virtual void Execute() { isDone_ = isDoneDefault; }
@@ -32,7 +33,7 @@ class CharacterCustomAction : public engine::Component {
 
   static void Reflect(engine::TypeBuilder<CharacterCustomAction>& t);
 
- private:
+ protected:
   bool isDone_ = false;
 };
 

@@ -14,8 +14,6 @@ void RegisterSceneBotTypes(engine::Registry& r) {
   r.Asset<BotClip>("BotClip");
   r.Component<BotClipPlayer>("BotClipPlayer");
   r.Enum<ActionPlayMode>({{"Sequential", ActionPlayMode::Sequential}, {"Parallel", ActionPlayMode::Parallel}});
-  r.Component<BotActionStep>("BotActionStep");
-  r.Component<BotTimedStep>("BotTimedStep");
   r.Component<NewBot>("NewBot");
 
   r.Enum<SoundPlayMode>({{"None", SoundPlayMode::None}, {"Single", SoundPlayMode::Single}, {"Random", SoundPlayMode::Random}});

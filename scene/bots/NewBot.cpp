@@ -7,38 +7,6 @@
 
 namespace game {
 
-void BotActionStep::Reflect(engine::TypeBuilder<BotActionStep>& t) {
-  t.Base<SceneEntity>();
-  t.Field("isDoneDefault", &BotActionStep::isDoneDefault);
-  t.Method("Execute", &BotActionStep::Execute).Method("Stop", &BotActionStep::Stop);
-}
-
-void BotTimedStep::Execute() {
-  BotActionStep::Execute();
-  run_.Stop();
-  run_ = engine::StartRoutine(this, Run());
-}
-
-void BotTimedStep::Stop() { run_.Stop(); }
-
-engine::Routine BotTimedStep::Run() {
-  engine::Transform& tr = gameObject()->transform();
-  const engine::Vec2 from = tr.position();
-  float t = 0;
-  while (t < duration) {
-    co_await engine::NextFrame();
-    t += engine::Time::deltaTime();
-    const float k = duration > 0 ? std::min(1.f, t / duration) : 1.f;
-    tr.SetPosition(from + offset * k);
-  }
-  isDone_ = true;
-}
-
-void BotTimedStep::Reflect(engine::TypeBuilder<BotTimedStep>& t) {
-  t.Base<BotActionStep>();
-  t.Field("duration", &BotTimedStep::duration).Field("offset", &BotTimedStep::offset);
-}
-
 void Charactor3DAnimationConfigs::Reflect(engine::TypeBuilder<Charactor3DAnimationConfigs>& t) {
   t.Base<EntityAsset>();
   t.Field("animations", &Charactor3DAnimationConfigs::animations);
@@ -94,7 +62,7 @@ float NewBot::GetSpeed(const std::string& transitionName) const {
 }
 
 namespace {
-bool AllDone(const std::vector<engine::ObjectRef<BotActionStep>>& steps) {
+bool AllDone(const std::vector<engine::ObjectRef<CharacterCustomAction>>& steps) {
   for (const auto& s : steps)
     if (s && !s->IsDone()) return false;
   return true;

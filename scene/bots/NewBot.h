@@ -3,8 +3,8 @@
 // two overridable operations, runs its win and lose action groups, and answers a clip's playback
 // speed from a shared speed table.
 //
-// A group's steps are `BotActionStep`s: scripted steps with Execute (starts and returns at once),
-// Stop (cancels the step's work) and IsDone. The scene's scripted character steps derive from it.
+// A group's steps are the scene's scripted steps (`CharacterCustomAction`): Execute starts one and
+// returns at once, Stop cancels its work, IsDone says it has finished.
 #include <string>
 #include <vector>
 
@@ -15,43 +15,15 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "level/core/LevelBase.h"
+#include "scene/actions/CharacterCustomAction.h"
 
 namespace game {
-
-class BotActionStep : public SceneEntity {
- public:
-  bool isDoneDefault = false;
-  /// Starts the step; the base sets IsDone to `isDoneDefault`.
-  virtual void Execute() { isDone_ = isDoneDefault; }
-  /// Cancels what the step runs; IsDone stays as it is.
-  virtual void Stop() {}
-  virtual bool IsDone() const { return isDone_; }
-  static void Reflect(engine::TypeBuilder<BotActionStep>& t);
-
- protected:
-  bool isDone_ = false;
-};
-
-/// A step that waits `duration` seconds of game time, optionally moving its object by `offset`
-/// (world pixels) meanwhile; it is done when the time is up.
-class BotTimedStep : public BotActionStep {
- public:
-  float duration = 1;
-  engine::Vec2 offset{};
-  void Execute() override;
-  void Stop() override;
-  static void Reflect(engine::TypeBuilder<BotTimedStep>& t);
-
- private:
-  engine::Routine Run();
-  engine::RoutineHandle run_;
-};
 
 enum class ActionPlayMode { Sequential = 0, Parallel = 1 };
 
 struct ActionGroup {
   ActionPlayMode playMode = ActionPlayMode::Sequential;
-  std::vector<engine::ObjectRef<BotActionStep>> actions;
+  std::vector<engine::ObjectRef<CharacterCustomAction>> actions;
 };
 
 struct Charactor3DAnimationInfo {

@@ -12,7 +12,7 @@
 
 namespace game {
 namespace {
-void LogThrow(const char* what) { spdlog::error("[Curtain] break handler threw: {}", what); }
+void LogCurtainThrow(const char* what) { spdlog::error("[Curtain] break handler threw: {}", what); }
 constexpr float kDeg2Rad = 0.0174532925f;
 }  // namespace
 
@@ -85,7 +85,7 @@ void Curtain::OnBombUseComplete() { SetModelsLayer(layerName_); }
 void Curtain::Finished() {
   if (engine::GameObject* b = broad.Get()) b->SetActive(false);
   if (ParticleEffect* fx = fxBreak.Get()) fx->Play();
-  onBreak_.ForEach(false, LogThrow);
+  onBreak_.ForEach(false, LogCurtainThrow);
   isFinished_ = true;
 }
 

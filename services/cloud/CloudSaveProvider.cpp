@@ -9,7 +9,7 @@ namespace game {
 namespace {
 constexpr const char* kPrefix = "[Cloud Save] ";
 bool Cancelled(const CancellationToken& cancel) { return cancel && cancel->IsCancelled(); }
-CloudResult CancelledResult() { return CloudResult::Fail(std::string(kPrefix) + "cancelled"); }
+CloudResult CancelledResult() { return CloudResult::Fail("[Cloud Save] cancelled"); }
 CloudResult BackendFailure(const platform::ServiceResult& r) {
   return CloudResult::Fail(std::string(kPrefix) + platform::ServiceErrorName(r.error) + (r.message.empty() ? "" : ": " + r.message));
 }

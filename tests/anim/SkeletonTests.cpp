@@ -20,7 +20,7 @@ TEST_F(Poses, BoneWorldTransformsChainParentFirstAndFlip) {
       {true, true, {-100, 0}, {-100, -50}, {0, -1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "flipX " << c.flipX << " flipY " << c.flipY);
+    SCOPED_TRACE(::testing::Message() << "flipX " << c.flipX << " flipY " << c.flipY);
     s.flipX = c.flipX;
     s.flipY = c.flipY;
     s.UpdateWorldTransform();

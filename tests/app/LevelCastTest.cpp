@@ -124,12 +124,18 @@ TEST(LevelCast, TheKingWalksWithThePileOnTheBoard) {
 }
 
 // Level 1's king pushes its rock as the stream piles up, cheers the points that come while it
-// pushes (once a push cycle ends), walks to its flag on the win and stays there.
+// pushes (once a push cycle ends), walks to its flag on the win and stays there; its shadow keeps
+// under it, the won flag goes up and the rock gets one last shove.
 TEST(LevelCast, TheKingCheersWhilePushingAndEndsAtItsFlag) {
   ShippedLevel l(1);
   GameObject* king = l.Find("King/King");
   GameObject* winPos = l.Find("King/WinPos");
-  ASSERT_TRUE(king && winPos && l.normal);
+  GameObject* shadow = l.Find("King/Shadow");
+  GameObject* flag = l.Find("King/Flag");
+  GameObject* rock = l.Find("King/Rock");
+  GameObject* cloud = l.Find("King/Cloud");
+  ASSERT_TRUE(king && winPos && shadow && flag && rock && cloud && l.normal);
+  const float flagY = flag->transform().position().y, cloudX = cloud->transform().position().x;
   auto* character = king->GetComponent<game::KingCharacter3D>();
   ASSERT_NE(character, nullptr);
   bool pushed = false, cheeredWhilePushing = false;
@@ -142,12 +148,18 @@ TEST(LevelCast, TheKingCheersWhilePushingAndEndsAtItsFlag) {
   }
   game::BoardAutoplay::Enable(false);
   ASSERT_TRUE(l.normal->IsWin()) << "autoplay wins level 1";
+  EXPECT_GT(cloud->transform().position().x, cloudX + 20) << "the cloud drifts over the walk";
+  EXPECT_NEAR(shadow->transform().position().x, king->transform().position().x, 1) << "the shadow keeps under the king";
+  const float rockX = rock->transform().position().x;
   EXPECT_TRUE(pushed) << "the rock zone filled and the king pushed";
   EXPECT_TRUE(cheeredWhilePushing) << "points scored during the push are cheered";
   EXPECT_TRUE(king->GetComponent<game::ElementMoveDirection3D>()->IsPaused()) << "the win stops the rock-zone walk";
   l.Play(3, false);
   const float atFlag = king->transform().position().x;
   EXPECT_NEAR(atFlag, winPos->transform().position().x, 2) << "the won king stands at its flag";
+  EXPECT_GT(flag->transform().position().y, flagY + 10) << "its flag goes up";
+  EXPECT_GT(rock->transform().position().x, rockX + 5) << "and the rock rolls on";
+  EXPECT_NEAR(shadow->transform().position().x, atFlag, 1);
   l.Play(5, false);  // the stream has stopped and the rock zone empties
   EXPECT_NEAR(king->transform().position().x, atFlag, 1) << "and does not slide back";
 }
@@ -300,14 +312,17 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
 }
 
 TEST(LevelCast, BotsAnswerTheLoss) {
-  // level, the bot's clip player, the clip it ends on after the loss
-  struct Case { int level; const char* body; const char* clip; };
-  const Case cases[] = {{1, "BotReact/Body", "Lose"}, {4, "BotRock/Bot/Body", "Lose"}, {6, "BotCycle/Body", "Lose"},
-                        {7, "BotData/Body", "Lose"}, {7, "Enemy/Body", "Gloat"}, {7, "Player/Body", "Fall"}};
+  // level, the bot's clip player, the clip it ends on after the loss, and whether its lose group
+  // tips it over
+  struct Case { int level; const char* body; const char* clip; bool tips; };
+  const Case cases[] = {{1, "BotReact/Body", "Lose", false}, {4, "BotRock/Bot/Body", "Lose", false},
+                        {6, "BotCycle/Body", "Lose", true}, {7, "BotData/Body", "Lose", true},
+                        {7, "Enemy/Body", "Gloat", false}, {7, "Player/Body", "Fall", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
     ShippedLevel l(c.level);
-    auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
+    GameObject* body = l.Find(c.body);
+    auto* player = body->GetComponent<game::BotClipPlayer>();
     ASSERT_TRUE(player && l.normal);
     l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
     ASSERT_TRUE(l.normal->IsLose());
@@ -316,18 +331,29 @@ TEST(LevelCast, BotsAnswerTheLoss) {
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
     EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+    EXPECT_EQ(std::abs(body->transform().rotation()) > 20, c.tips) << body->transform().rotation();
   }
 }
 
 TEST(LevelCast, BotsAnswerTheWin) {
-  struct Case { int level; const char* body; const char* clip; };
-  const Case cases[] = {{1, "BotReact/Body", "Win"}, {6, "BotCycle/Body", "Win"},
-                        {7, "BotData/Body", "Win"}, {7, "Enemy/Body", "Beaten"}, {7, "Player/Body", "Cheer"}};
+  // level, the bot's clip player, its win clip, and the object its win group shows for a while
+  // (stars) or takes away (the beaten enemy's health bar)
+  struct Case { int level; const char* body; const char* clip; const char* shown; const char* gone; };
+  const Case cases[] = {{1, "BotReact/Body", "Win", "BotReact/Confetti", nullptr},
+                        {6, "BotCycle/Body", "Win", "BotCycle/Confetti", nullptr},
+                        {7, "BotData/Body", "Win", "BotData/Confetti", nullptr},
+                        {7, "Enemy/Body", "Beaten", nullptr, "Enemy/Health"},
+                        {7, "Player/Body", "Cheer", nullptr, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.level) + " " + c.body);
     ShippedLevel l(c.level);
     auto* player = l.Find(c.body)->GetComponent<game::BotClipPlayer>();
     ASSERT_TRUE(player && l.normal);
+    GameObject* shown = c.shown ? l.Find(c.shown) : nullptr;
+    GameObject* gone = c.gone ? l.Find(c.gone) : nullptr;
+    if (shown) {
+      EXPECT_FALSE(shown->activeSelf()) << "nothing celebrates before the win";
+    }
     l.Play(3, false);
     l.normal->AddPoints(l.normal->targetPoint);  // the board's last match reaches the target
     ASSERT_TRUE(l.normal->IsWin());
@@ -335,6 +361,16 @@ TEST(LevelCast, BotsAnswerTheWin) {
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
     EXPECT_EQ(player->CurrentState()->clip->clipName, c.clip);
+    if (shown) {
+      EXPECT_TRUE(shown->activeSelf()) << "the win group shows its stars";
+    }
+    if (gone) {
+      EXPECT_FALSE(gone->activeSelf()) << "the win group takes it away";
+    }
+    l.Play(3, false);
+    if (shown) {
+      EXPECT_FALSE(shown->activeSelf()) << "and stops them again";
+    }
   }
 }
 

@@ -18,11 +18,11 @@ using gametest::Join;
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> gTrace;
+std::vector<std::string> gEventTrace;
 
-std::string Take() {
-  std::string s = Join(gTrace);
-  gTrace.clear();
+std::string TakeEventTrace() {
+  std::string s = Join(gEventTrace);
+  gEventTrace.clear();
   return s;
 }
 
@@ -30,13 +30,13 @@ std::string Take() {
 struct Both : IGameEventListener<>, IGameEventListener<int32_t> {
   explicit Both(std::string n) : name(std::move(n)) {}
   std::string name;
-  void OnEventRaised() override { gTrace.push_back("U" + name); }
-  void OnEventRaised(const int32_t& v) override { gTrace.push_back("T" + name + "=" + std::to_string(v)); }
+  void OnEventRaised() override { gEventTrace.push_back("U" + name); }
+  void OnEventRaised(const int32_t& v) override { gEventTrace.push_back("T" + name + "=" + std::to_string(v)); }
 };
 struct Named {
   std::string name;
-  void Untyped() { gTrace.push_back("u" + name); }
-  void Typed(const int32_t& v) { gTrace.push_back("t" + name + "=" + std::to_string(v)); }
+  void Untyped() { gEventTrace.push_back("u" + name); }
+  void Typed(const int32_t& v) { gEventTrace.push_back("t" + name + "=" + std::to_string(v)); }
 };
 using Cb = Delegate<void()>;
 using TypedCb = Delegate<void(const int32_t&)>;
@@ -46,7 +46,7 @@ IGameEventListener<int32_t>* T(Both& b) { return &b; }
 class EventTest : public gametest::FrameworkTest {
  protected:
   void SetUp() override {
-    gTrace.clear();
+    gEventTrace.clear();
     FrameworkTest::SetUp();
   }
   IntGameEvent& ev() { return ev_; }
@@ -68,12 +68,12 @@ TEST_F(EventTest, TypedRaiseRunsObjectsBeforeCallbacksTypedBeforeUntypedLastToFi
   subs_.push_back(ev().AddListener(T(b)));
   subs_.push_back(ev().AddListener(Cb::Bind<&Named::Untyped>(&y)));
   ev().Raise(7);
-  EXPECT_EQ(Take(), "Tb=7 Ta=7 Ub Ua ty=7 tx=7 uy ux");
+  EXPECT_EQ(TakeEventTrace(), "Tb=7 Ta=7 Ub Ua ty=7 tx=7 uy ux");
   ev().Raise();
-  EXPECT_EQ(Take(), "Ub Ua uy ux");
+  EXPECT_EQ(TakeEventTrace(), "Ub Ua uy ux");
   ev().RemoveAll();  // the untyped lists only
   ev().Raise(1);
-  EXPECT_EQ(Take(), "Tb=1 Ta=1 ty=1 tx=1");
+  EXPECT_EQ(TakeEventTrace(), "Tb=1 Ta=1 ty=1 tx=1");
 }
 
 TEST_F(EventTest, DuplicateAddsAreIgnored) {
@@ -85,11 +85,11 @@ TEST_F(EventTest, DuplicateAddsAreIgnored) {
   subs_.push_back(plain.AddListener(U(a)));
   subs_.push_back(plain.AddListener(U(a)));
   plain.Raise();
-  EXPECT_EQ(Take(), "Ua ux");
+  EXPECT_EQ(TakeEventTrace(), "Ua ux");
   plain.RemoveListener(Cb::Bind<&Named::Untyped>(&x));
   plain.RemoveListener(U(a));
   plain.Raise();
-  EXPECT_EQ(Take(), "");
+  EXPECT_EQ(TakeEventTrace(), "");
   EXPECT_EQ(plain.ListenerCount() + plain.ActionCount(), 0u);
 }
 
@@ -123,28 +123,28 @@ TEST_F(EventTest, SubscribersChangedDuringARaise) {
     bool acted = false;
     for (int i = 1; i <= 4; ++i)
       subs[i] = e.Listen([&, i] {
-        gTrace.push_back(std::to_string(i));
+        gEventTrace.push_back(std::to_string(i));
         if (i != c.inside || acted) return;
         acted = true;
         for (int r : c.remove) subs[r].Reset();
         if (c.removeAll) e.RemoveAll();
-        if (c.addNew) subs[5] = e.Listen([] { gTrace.push_back("5"); });
+        if (c.addNew) subs[5] = e.Listen([] { gEventTrace.push_back("5"); });
       });
     e.Raise();
-    EXPECT_EQ(Take(), c.first);
+    EXPECT_EQ(TakeEventTrace(), c.first);
     e.Raise();
-    EXPECT_EQ(Take(), c.second);
+    EXPECT_EQ(TakeEventTrace(), c.second);
   }
 }
 
 TEST_F(EventTest, AThrowingSubscriberDoesNotEndTheRaise) {
   Both a("a");
-  auto s1 = ev().Listen([](const int32_t& v) { gTrace.push_back(std::string("t").append(std::to_string(v))); });
+  auto s1 = ev().Listen([](const int32_t& v) { gEventTrace.push_back(std::string("t").append(std::to_string(v))); });
   auto bad = ev().Listen([](const int32_t&) { throw std::runtime_error("listener boom"); });
-  auto s2 = ev().Listen([] { gTrace.push_back("u"); });
+  auto s2 = ev().Listen([] { gEventTrace.push_back("u"); });
   subs_.push_back(ev().AddListener(T(a)));
   ev().Raise(3);
-  EXPECT_EQ(Take(), "Ta=3 t3 u");
+  EXPECT_EQ(TakeEventTrace(), "Ta=3 t3 u");
 }
 
 TEST_F(EventTest, SubscriptionOutlivingItsEventIsHarmless) {

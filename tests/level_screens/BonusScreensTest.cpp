@@ -156,6 +156,44 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   EXPECT_FALSE(Paused()) << "a screen that goes away gives the game back";
 }
 
+// Shipped level 9 is a pre-win level: its win hands over a golden key, flown in from the goal gate
+// and described in the player's language, before the win screen.
+TEST_F(BonusScreensTest, ShippedLevel9HandsOverTheKeyBeforeTheWinScreen) {
+  ToMenu();
+  MeetTheGuides();
+  Normal()->SetLevelCurrent(9);
+  engine::Scene* kept = world().GetScene("DontDestroyOnLoad");
+  engine::GameObject* flow = kept ? kept->Find("LevelFlow") : nullptr;
+  auto* window = flow ? flow->GetComponentInChildren<game::LevelLoadManager>() : nullptr;
+  ASSERT_NE(window, nullptr);
+  window->OnReload();
+  engine_->SetRenderer(&renderer);
+  engine_->drawFrames = false;
+  Run(1.0);
+  ToGameplay();
+  auto* level = dynamic_cast<game::LevelPreWinSequence*>(Level());
+  ASSERT_NE(level, nullptr) << "level 9 is a pre-win level";
+  ASSERT_EQ(level->gameObject()->Name(), "Level_9");
+  const game::LevelPreWinSequencePopupData key = level->Type();
+  ASSERT_TRUE(key.popupSprite && key.startPoint && key.endPoint) << "its key and the scene points it flies between";
+  EXPECT_EQ(key.startPoint->Name(), "Goal");
+  level->AddPoints(level->targetPoint);
+  Run(0.2);
+  ASSERT_TRUE(Showing<game::LevelPreWinSequencePopup>());
+  auto* screen = Screen<game::LevelPreWinSequencePopup>();
+  EXPECT_EQ(screen->icon->sprite, key.popupSprite.Get());
+  Run(0.8);
+  EXPECT_EQ(TextOf(screen->gameObject(), "Panel/Desc"), "You found a golden key!");
+  engine_->drawFrames = true;
+  Run(0.05);
+  Shot("shipped_level_9_key.png");
+  engine_->drawFrames = false;
+  Tap(CenterOf(screen->tapToContinue.Get()));
+  Run(2.5);
+  EXPECT_FALSE(Showing<game::LevelPreWinSequencePopup>());
+  EXPECT_TRUE(Showing<game::WinPopup>());
+}
+
 TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBonusOnce) {
   // points the board adds (the scene's first batch scores a few more by itself), and whether the
   // countdown ends the level or the target does

@@ -43,6 +43,11 @@ class WinScreenTest : public LevelScreensTest {
       chest->Claim();
       for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
     }
+    if (Showing<game::LevelPreWinSequencePopup>()) {  // a pre-win level: its prize comes first
+      Run(0.8);
+      Screen<game::LevelPreWinSequencePopup>()->Close();
+      Run(1.0);
+    }
     Run(1.4);
     ASSERT_TRUE(Showing<game::WinPopup>()) << "the win screen follows the win record's delay";
   }

@@ -13,7 +13,9 @@ namespace {
 using testing::ColorNear;
 
 const Color kClear = Color::Hex(0x000000);
-const Color kRed = Color::Hex(0xff0000), kGreen = Color::Hex(0x00ff00), kBlue = Color::Hex(0x0000ff);
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
 
 void Fill(Renderer& r, Rect dest, Color c, float rotation = 0) {
   QuadDraw q;

@@ -16,7 +16,9 @@ namespace {
 
 using testing::ColorNear;
 
-const Color kBg = Color::Hex(0x000000), kRed = Color::Hex(0xff0000), kBlue = Color::Hex(0x0000ff);
+using testing::kBlue;
+using testing::kRed;
+const Color kBg = Color::Hex(0x000000);
 
 // An engine, a full-size offscreen renderer (one output pixel per logical pixel) and a scene.
 class WorldDraw : public ::testing::Test {

@@ -13,13 +13,13 @@
 namespace botstest {
 
 /// A step done `seconds` after it was executed; counts its executions and stops.
-class TimedTestStep : public game::BotActionStep {
+class TimedTestStep : public game::CharacterCustomAction {
  public:
   float seconds = 0;
   double startedAt = -1;
   int executions = 0, stops = 0;
   void Execute() override {
-    BotActionStep::Execute();
+    CharacterCustomAction::Execute();
     startedAt = engine::Time::time();
     ++executions;
   }

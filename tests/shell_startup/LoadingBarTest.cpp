@@ -12,7 +12,6 @@ using namespace startuptest;
 namespace {
 
 constexpr double kNoFlag = -2;
-constexpr double kNever = -1;
 
 struct BarCase {
   const char* name;

@@ -15,7 +15,6 @@ using game::AssetCatalogue;
 
 namespace {
 
-constexpr double kNever = -1;
 constexpr double kBeforeStart = -2;
 
 struct TimelineCase {

@@ -31,6 +31,9 @@
 namespace startuptest {
 namespace fs = std::filesystem;
 
+/// A backend ready time that never comes.
+inline constexpr double kNever = -1;
+
 /// Online services that answer Initialize on the main thread with a scripted result.
 class ScriptedServices : public platform::IGameServices {
  public:

@@ -11,9 +11,7 @@
 using namespace game;
 
 namespace {
-DateTime Local(int y, int mo, int d, int h, int mi, int s) {
-  return DateTime::FromFields(y, mo, d, h, mi, s, 0, DateTimeKind::Local);
-}
+using uikittest::Local;
 int64_t Unix(const DateTime& t) { return (t.ticks - TimeUtils::Epoch.ticks) / TimeUtils::kTicksPerSecond; }
 
 class NotificationTest : public uikittest::ServicesTest {

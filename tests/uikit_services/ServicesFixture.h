@@ -22,6 +22,11 @@
 namespace uikittest {
 namespace fs = std::filesystem;
 
+/// A local wall-clock time, to the second.
+inline game::DateTime Local(int y, int mo, int d, int h, int mi, int s) {
+  return game::DateTime::FromFields(y, mo, d, h, mi, s, 0, game::DateTimeKind::Local);
+}
+
 class ServicesTest : public testsupport::EngineFolderTest<0.02f> {
  protected:
   void SetUp() override {

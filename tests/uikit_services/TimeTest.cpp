@@ -20,9 +20,7 @@
 using namespace game;
 
 namespace {
-DateTime Local(int y, int mo, int d, int h, int mi, int s) {
-  return DateTime::FromFields(y, mo, d, h, mi, s, 0, DateTimeKind::Local);
-}
+using uikittest::Local;
 
 class TimeCheckerTest : public uikittest::ServicesTest {
  protected:
