@@ -6,6 +6,7 @@
 
 #include "engine/reflect/Registry.h"
 #include "services/attribution/AdjustLog.h"
+#include "shop/ShopFormat.h"
 #include "shop/piggy/PiggyBankData.h"
 #include "ui/rewards/RewardData.h"
 #include "ui/rewards/RewardManager.h"
@@ -13,13 +14,6 @@
 namespace game {
 
 namespace {
-
-std::vector<RewardData*> Live(const std::vector<engine::AssetRef<RewardData>>& list) {
-  std::vector<RewardData*> out;
-  for (const auto& r : list)
-    if (r) out.push_back(r.Get());
-  return out;
-}
 
 template <class T>
 std::vector<std::string> Keys(const std::vector<engine::AssetRef<T>>& list) {
@@ -39,7 +33,7 @@ void GrantPackContent(const IAPPackData& pack, const std::string& productId, Rew
                       engine::GameObject* source) {
   pack.MarkPurchased(productId);
   if (rewardManager)
-    rewardManager->Collect(Live(pack.rewards), EResourceReason::purchase, std::string(ToName(pack.placement)), source);
+    rewardManager->Collect(LiveRewards(pack.rewards), EResourceReason::purchase, std::string(ToName(pack.placement)), source);
   else if (!pack.rewards.empty())
     spdlog::error("[IAPPackGrants] no reward manager; the rewards of {} are not granted", productId);
   for (const auto& flag : pack.listVariable)

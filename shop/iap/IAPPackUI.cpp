@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
 #include "shell/services/RecordCodec.h"
+#include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackGrants.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 #include "ui/rewards/ClaimRewardPopup.h"
@@ -28,18 +29,9 @@ namespace game {
 
 namespace {
 
-std::string FormatCount(const std::string& format, int32_t value) {
-  std::string out = format;
-  const std::string token = "{0}";
-  if (auto at = out.find(token); at != std::string::npos) out.replace(at, token.size(), std::to_string(value));
-  return out;
-}
+void SetCardText(const engine::ObjectRef<engine::Text>& text, const std::string& value) { SetTextOf(text.Get(), value); }
 
-void SetText(const engine::ObjectRef<engine::Text>& text, const std::string& value) {
-  if (engine::Text* t = text.Get()) t->SetText(value);
-}
-
-void Show(const engine::ObjectRef<engine::GameObject>& obj, bool shown) {
+void ShowPart(const engine::ObjectRef<engine::GameObject>& obj, bool shown) {
   if (engine::GameObject* o = obj.Get()) o->SetActive(shown);
 }
 
@@ -82,11 +74,11 @@ void IAPPackUI::DoDisable() {
 void IAPPackUI::UpdateUI() {
   IAPPackData* pack = data.Get();
   if (!pack) return;
-  SetText(txtPrice, pack->PriceString());
-  SetText(txtName, pack->DisplayName());
+  SetCardText(txtPrice, pack->PriceString());
+  SetCardText(txtName, pack->DisplayName());
   const bool received = pack->IsProductReceived() && pack->IsAvailable();
-  Show(groupClaim, received);
-  Show(groupBuy, !received);
+  ShowPart(groupClaim, received);
+  ShowPart(groupBuy, !received);
 
   _listRewardData.clear();
   for (const auto& r : pack->rewards)
@@ -100,15 +92,14 @@ void IAPPackUI::UpdateUI() {
   }
 
   const bool sale = pack->IsSaleOff();
-  Show(saleOffGroup, sale);
-  Show(saleOffTag, sale);
+  ShowPart(saleOffGroup, sale);
+  ShowPart(saleOffTag, sale);
   if (TimerUI* timer = timerUI.Get()) timer->gameObject()->SetActive(sale);
   if (sale) {
-    SetText(txtPriceOriginal, pack->PriceOriginalString());
-    SetText(txtSaleOff, FormatCount(stringFormatTextSaleOff, pack->SaleOffCount()));
+    SetCardText(txtPriceOriginal, pack->PriceOriginalString());
+    SetCardText(txtSaleOff, FormatNumbers(stringFormatTextSaleOff, {pack->SaleOffCount()}));
     if (TimerUI* timer = timerUI.Get()) {
-      const int64_t remain = pack->TimeSaleOffRemain();
-      timer->SetUp(int(std::clamp<int64_t>(remain, -1, INT32_MAX)));
+      timer->SetUp(CountdownSeconds(pack->TimeSaleOffRemain()));
     }
   }
   RefreshUI();

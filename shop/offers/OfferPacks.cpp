@@ -7,6 +7,7 @@
 #include "framework/data/Data.h"
 #include "shell/services/RecordCodec.h"
 #include "shell/time/TimeUtils.h"
+#include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackData.h"
 #include "ui/rewards/RewardData.h"
 
@@ -21,12 +22,6 @@ struct Codec<game::PackShowButtonGroupData>
 
 namespace game {
 
-namespace {
-int64_t SecondsBetween(const DateTime& from, const DateTime& to) {
-  return (to.ticks - from.ticks) / DateTime::kTicksPerSecond;
-}
-}  // namespace
-
 DateTime TimedPackData::TimeEnd() const {
   return Data::IsInitialized() ? Data::Get<DateTime>(TimeEndKey(), IAPPackData::MinDate()) : IAPPackData::MinDate();
 }
@@ -36,7 +31,7 @@ void TimedPackData::SetIsFirstShowed(bool value) const { Data::Set(FirstOpenKey(
 DateTime TimedPackData::TimeCurrent() const { return TimeUtils::Now(); }
 
 int64_t TimedPackData::TimeRemain() const {
-  return std::min<int64_t>(SecondsBetween(TimeCurrent(), TimeEnd()), duration);
+  return std::min<int64_t>(SecondsUntil(TimeEnd()), duration);
 }
 
 DateTime TimedPackData::FirstEnd() const {
@@ -77,7 +72,7 @@ void NewYearPackData::Reflect(engine::TypeBuilder<NewYearPackData>& t) {
 
 int64_t WorldCupPackData::TimeRemain() const {
   // Without its own duration the offer runs to the close of its window.
-  if (!configDuration) return SecondsBetween(TimeCurrent(), TimeEnd());
+  if (!configDuration) return SecondsUntil(TimeEnd());
   return TimedPackData::TimeRemain();
 }
 

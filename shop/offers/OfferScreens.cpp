@@ -7,25 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
 #include "framework/runner/App.h"
+#include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackUI.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 #include "ui/rewards/RewardManager.h"
 #include "ui/timer/TimerUI.h"
 
 namespace game {
-
-namespace {
-
-int Clamped(int64_t seconds) { return int(std::clamp<int64_t>(seconds, -1, INT32_MAX)); }
-
-std::vector<RewardData*> Live(const std::vector<engine::AssetRef<RewardData>>& list) {
-  std::vector<RewardData*> out;
-  for (const auto& r : list)
-    if (r) out.push_back(r.Get());
-  return out;
-}
-
-}  // namespace
 
 // ---- OfferPackButton ----
 
@@ -68,7 +56,7 @@ void OfferPackButton::DoEnable() {
   TimedPackData* pack = Pack();
   if (!pack || !IsActive()) return;
   pack->Init();
-  if (TimerUI* timer = timerUI.Get()) timer->SetUp(Clamped(pack->TimeRemain()));
+  if (TimerUI* timer = timerUI.Get()) timer->SetUp(CountdownSeconds(pack->TimeRemain()));
 }
 
 void OfferPackButton::DoDisable() {
@@ -138,7 +126,7 @@ void StarterPackButton::DoEnable() {
   if (!starterPackData) return;
   starterPackData->Init();
   if (IsActive())
-    if (TimerUI* timer = timerUI.Get()) timer->SetUp(Clamped(starterPackData->TimeRemain()));
+    if (TimerUI* timer = timerUI.Get()) timer->SetUp(CountdownSeconds(starterPackData->TimeRemain()));
 }
 void StarterPackButton::ReopenAtStart() {
   if (!isResetShow || !isResetShow->GetValue() || !IsFirstShowed()) return;
@@ -198,7 +186,7 @@ void OfferPackPopup::BeforeShow(const std::any& data) {
   const auto* placementName = std::any_cast<std::string>(&data);
   if (IAPPackUI* card = Card()) card->Setup(placementName ? *placementName : placement, true, nullptr);
   if (TimerUI* timer = timerUI.Get())
-    if (TimedPackData* pack = Pack()) timer->SetUp(Clamped(pack->TimeRemain()));
+    if (TimedPackData* pack = Pack()) timer->SetUp(CountdownSeconds(pack->TimeRemain()));
 }
 
 void OfferPackPopup::Reflect(engine::TypeBuilder<OfferPackPopup>& t) {
@@ -242,8 +230,8 @@ void StarterPackPopup::Reflect(engine::TypeBuilder<StarterPackPopup>& t) {
 void ValentinePopup::Initialize() {
   OfferPackPopup::Initialize();
   if (!packData) return;
-  if (RewardGroupUI* g = coinRewardGroup.Get()) g->SetUp(Live(packData->coinRewards), nullptr);
-  if (RewardGroupUI* g = rewardGroup.Get()) g->SetUp(Live(packData->rewards), nullptr);
+  if (RewardGroupUI* g = coinRewardGroup.Get()) g->SetUp(LiveRewards(packData->coinRewards), nullptr);
+  if (RewardGroupUI* g = rewardGroup.Get()) g->SetUp(LiveRewards(packData->rewards), nullptr);
 }
 
 void ValentinePopup::BeforeShow(const std::any& data) {
@@ -270,8 +258,8 @@ void ValentinePopup::ClaimReward() {
   packData->ClaimReward();  // stored first: a second press finds it claimed
   engine::GameObject* source = coinRewardGroup ? coinRewardGroup->gameObject() : nullptr;
   if (RewardManager* m = rewardManager.Get()) {
-    m->Collect(Live(packData->coinRewards), EResourceReason::reward, placement, source);
-    m->Collect(Live(packData->rewards), EResourceReason::reward, placement, source);
+    m->Collect(LiveRewards(packData->coinRewards), EResourceReason::reward, placement, source);
+    m->Collect(LiveRewards(packData->rewards), EResourceReason::reward, placement, source);
   } else {
     spdlog::error("[ValentinePopup] no reward manager; the free reward is not granted");
   }

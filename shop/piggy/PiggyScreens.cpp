@@ -10,6 +10,7 @@
 #include "framework/data/Data.h"
 #include "scene/render/ParticleEffect.h"
 #include "shell/popups/PopupManager.h"
+#include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackData.h"
 #include "ui/rewards/RewardManager.h"
 #include "ui/timer/TimerUI.h"
@@ -17,18 +18,6 @@
 namespace game {
 
 namespace {
-
-std::string Format(const std::string& format, int64_t value) {
-  std::string out = format;
-  if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(value));
-  return out;
-}
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->SetText(s);
-}
-
-int Clamped(int64_t s) { return int(std::clamp<int64_t>(s, -1, INT32_MAX)); }
 
 std::vector<int32_t> Quantities(const PiggyBankData& bank) {
   std::vector<int32_t> q;
@@ -74,7 +63,7 @@ void PiggyBankButton::DoEnable() {
 
 void PiggyBankButton::UpdateUI() {
   if (!piggyBankData) return;
-  SetText(txtUnlock.Get(), Format(stringFormatTextUnlock, piggyBankData->LevelUnlock()));
+  SetTextOf(txtUnlock.Get(), FormatNumbers(stringFormatTextUnlock, {piggyBankData->LevelUnlock()}));
   if (piggyBankData->IsLevelEnoughToUnlock()) piggyBankData->Unlock();
   if (ButtonActiveUI* b = buttonActiveUI.Get()) b->UpdateUI(piggyBankData->IsUnlock());
 }
@@ -88,7 +77,7 @@ void PiggyBankButton::UpdatePiggypoint() {
     PiggyGoalData* next = piggyBankData->GetNextPiggyGoal();
     shown = std::min(saved, (next ? next : current)->coinQuantity);
   }
-  SetText(piggyPointText.Get(), std::to_string(shown));
+  SetTextOf(piggyPointText.Get(), std::to_string(shown));
 }
 
 void PiggyBankButton::UpdateTimerUI() {
@@ -103,7 +92,7 @@ void PiggyBankButton::UpdateTimerUI() {
     return;
   }
   bank->Init();
-  if (timer) timer->SetUp(Clamped(bank->TimeRemain()));  // an end already past empties the bank at once
+  if (timer) timer->SetUp(CountdownSeconds(bank->TimeRemain()));  // an end already past empties the bank at once
 }
 
 void PiggyBankButton::UpdateNotify() {
@@ -119,7 +108,7 @@ void PiggyBankButton::ResetCoin() {
 void PiggyBankButton::DisableTimerUI() { UpdatePiggypoint(); }
 
 void PiggyBankButton::ShowMessage() {
-  if (sendMessageEvent && piggyBankData) sendMessageEvent->Raise(Format(stringFormatTextNoti, piggyBankData->LevelUnlock()));
+  if (sendMessageEvent && piggyBankData) sendMessageEvent->Raise(FormatNumbers(stringFormatTextNoti, {piggyBankData->LevelUnlock()}));
 }
 
 void PiggyBankButton::OnClick() {
@@ -211,14 +200,14 @@ void PiggyBankPopup::UpdateProgressBar() {
   const size_t n = std::min({bank->listData.size(), piggyIcon.size(), piggyPointText.size()});
   for (size_t i = 0; i < n; ++i) {
     if (engine::Image* icon = piggyIcon[i].Get()) icon->sprite = bank->listData[i]->icon.Get();
-    SetText(piggyPointText[i].Get(), std::to_string(bank->listData[i]->coinQuantity));
+    SetTextOf(piggyPointText[i].Get(), std::to_string(bank->listData[i]->coinQuantity));
   }
 }
 
 void PiggyBankPopup::CheckBuyButton() {
   PiggyGoalData* current = currentPiggyGoal.Get();
   isCanBuy = current != nullptr;
-  SetText(priceText.Get(), current ? current->Priece() : std::string("Break it"));
+  SetTextOf(priceText.Get(), current ? current->Priece() : std::string("Break it"));
   if (ButtonActiveUI* b = buttonBuyActive.Get()) b->UpdateUI(isCanBuy);
 }
 
@@ -247,7 +236,7 @@ void PiggyBankPopup::CheckFullBank() {
   if (bank->TimeRemain() <= 0) bank->Init();
   if (timer) {
     timer->gameObject()->SetActive(true);
-    timer->SetUp(Clamped(bank->TimeRemain()));
+    timer->SetUp(CountdownSeconds(bank->TimeRemain()));
   }
 }
 
@@ -265,7 +254,7 @@ void PiggyBankPopup::UpdateTotal() {
   if (!next) next = finish;
   if (!next) return;
   const int32_t shown = finish ? std::min(saved, finish->coinQuantity) : saved;
-  SetText(totalPiggyPointText.Get(), std::to_string(shown) + " / " + std::to_string(next->coinQuantity));
+  SetTextOf(totalPiggyPointText.Get(), std::to_string(shown) + " / " + std::to_string(next->coinQuantity));
   if (engine::Image* fill = pointProgress.Get())
     fill->fillAmount = std::clamp(float(saved) / float(next->coinQuantity), 0.0f, 1.0f);
 }
@@ -409,8 +398,8 @@ void BuyPiggyBankPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   const auto* goal = std::any_cast<engine::Ref<PiggyGoalData>>(&data);
   PiggyGoalData* g = goal ? goal->Get() : nullptr;
-  SetText(txtCoins.Get(), g ? std::to_string(g->coinQuantity) : std::string());
-  SetText(txtPrice.Get(), g ? g->Priece() : std::string());
+  SetTextOf(txtCoins.Get(), g ? std::to_string(g->coinQuantity) : std::string());
+  SetTextOf(txtPrice.Get(), g ? g->Priece() : std::string());
 }
 
 void BuyPiggyBankPopup::Buy() {

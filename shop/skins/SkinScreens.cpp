@@ -9,18 +9,10 @@
 #include "services/ads/AdPlacements.h"
 #include "shell/debug/DebugObjects.h"
 #include "shell/popups/PopupManager.h"
+#include "shop/ShopFormat.h"
 #include "ui/missions/MissionVariable.h"
 
 namespace game {
-
-namespace {
-std::string FormatProgress(const std::string& format, int32_t watched, int32_t needed) {
-  std::string out = format;
-  if (auto at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, std::to_string(watched));
-  if (auto at = out.find("{1}"); at != std::string::npos) out.replace(at, 3, std::to_string(needed));
-  return out;
-}
-}  // namespace
 
 // ---- cells ----
 
@@ -72,7 +64,7 @@ void SkinElementUI::UpdateUI() {
 
 void SkinElementUI::UpdateWatchAdText() {
   if (engine::Text* t = txtWatchCount.Get(); t && _data)
-    t->SetText(FormatProgress(stringWatchAdFormat, _data->WatchAdCountCurrent(), _data->WatchAdCount()));
+    t->SetText(FormatNumbers(stringWatchAdFormat, {_data->WatchAdCountCurrent(), _data->WatchAdCount()}));
 }
 
 void SkinElementUI::RefreshUI() {
