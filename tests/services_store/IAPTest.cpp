@@ -91,17 +91,7 @@ TEST_F(IAPTest, KilledBetweenGrantAndConfirmGrantsExactlyOnceAfterRestart) {
   EXPECT_EQ(Count(a), 1);
   a.Kill();
   // The order was confirmed after the restart: a third start finds nothing waiting.
-  platform::LocalBilling books(platform::ProductCatalogue::LoadFile(platform::ProductCatalogue::DefaultPath()),
-                               (a.dir / "billing_pending.json").string());
-  bool fetched = false;
-  books.Connect([&](bool, const std::string&) {
-    books.FetchPurchases([&](const platform::PurchaseSet& set) {
-      fetched = true;
-      EXPECT_TRUE(set.unconfirmed.empty());
-    });
-  });
-  for (int i = 0; i < 40; ++i) platform::Dispatch::Tick(0.05);
-  EXPECT_TRUE(fetched);
+  EXPECT_EQ(UnconfirmedOrders(a), 0);  // confirmed at the restart
 }
 
 TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndIsGrantedOnceAtTheNextStart) {

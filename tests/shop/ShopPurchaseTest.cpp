@@ -118,17 +118,7 @@ TEST_F(ShopPurchaseTest, KilledOnceTheGrantIsSavedTheNextStartConfirmsWithoutAGr
   EXPECT_EQ(game::UserData::Coin() - before, 1200);  // one grant: the ledger knew the order
   EXPECT_EQ(Ledger(), 1u);
   a.Kill();
-  platform::LocalBilling books(platform::ProductCatalogue::LoadFile(platform::ProductCatalogue::DefaultPath()),
-                               (a.dir / "billing_pending.json").string());
-  bool fetched = false;
-  books.Connect([&](bool, const std::string&) {
-    books.FetchPurchases([&](const platform::PurchaseSet& set) {
-      fetched = true;
-      EXPECT_TRUE(set.unconfirmed.empty());  // the order was confirmed at the restart
-    });
-  });
-  for (int i = 0; i < 40; ++i) platform::Dispatch::Tick(0.05f);
-  EXPECT_TRUE(fetched);
+  EXPECT_EQ(storetest::UnconfirmedOrders(a), 0);  // confirmed at the restart
 }
 
 TEST_F(ShopPurchaseTest, TheSaleWindowSelectsTheSaleProductInsideBothEnds) {
