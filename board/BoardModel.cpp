@@ -843,9 +843,16 @@ void BoardModel::Tick(float dt) {
     if (bombTime_ <= 0) {
       bombTime_ = 0;
       const Piece* p = Get(bombPiece_);
-      // A piece that did not start breaking (a lock took the hit) keeps its cell.
-      if (p && p->inGrid && p->beingCleared) DestroyBgPiece(bombPiece_);
+      // A piece that did not start breaking (a lock took the hit) keeps its cell; one that broke
+      // loses its tile whether it is still breaking or already gone.
+      if (p && p->inGrid && p->beingCleared) {
+        DestroyBgPiece(bombPiece_);
+      } else if (bombBroke_ && HasBackground(bombX_, bombY_)) {
+        bg_[size_t(bombY_ * xDim_ + bombX_)] = 0;
+        listener_->OnBackgroundDestroyed(bombX_, bombY_);
+      }
       bombPiece_ = {};
+      bombBroke_ = false;
       state_ = GameState::None;
       RefreshFill();
       if (!filling_) BecameIdle();
@@ -1299,7 +1306,13 @@ void BoardModel::Bomb(PieceHandle h, float delay) {
 void BoardModel::DoBomb(PieceHandle h, float delay) {
   const Piece* p = Get(h);
   if (!p || !p->inGrid) return;  // the piece went while the bomb waited
+  const int x = p->x, y = p->y;
   ClearGamePiece(h);
+  // The cell is remembered: the piece may have finished breaking and left it when the wait ends.
+  const Piece* hit = Get(h);
+  bombBroke_ = !hit || !hit->inGrid || hit->beingCleared;
+  bombX_ = x;
+  bombY_ = y;
   state_ = GameState::Animating;
   bombPiece_ = h;
   bombTime_ = delay > 0 ? delay : 1e-6f;

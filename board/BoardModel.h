@@ -341,6 +341,8 @@ class BoardModel {
   float bombTime_ = 0;
   int deadShuffles_ = 0;
   PieceHandle bombPiece_;
+  int bombX_ = 0, bombY_ = 0;
+  bool bombBroke_ = false;
 };
 
 }  // namespace game

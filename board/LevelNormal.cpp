@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "board/BoardEvents.h"
 #include "board/GameGrid.h"
@@ -29,7 +28,6 @@ void LevelNormal::Awake() {
   points_ = 0;
   if (levelPoint) levelPoint->SetValue(0);
   if (playDuration) playDuration->SetValue(0);
-  remaining_ = float(levelTime);
 }
 
 void LevelNormal::Initialize() {
@@ -150,27 +148,21 @@ void LevelNormal::OnPieceSelect(GamePiece* const& piece) {
 }
 
 void LevelNormal::Tick() {
-  if (!IsPlaying() || remaining_ <= 0) return;
-  const float dt = engine::Time::deltaTime();
-  remaining_ -= dt;
-  if (playDuration) playDuration->SetValue(playDuration->GetValue() + dt);
-  const int32_t seconds = remaining_ > 0 ? int32_t(std::ceil(remaining_)) : 0;
-  if (seconds != shownSeconds_) {
-    shownSeconds_ = seconds;
-    if (onTimeCountDownUpdate) onTimeCountDownUpdate->Raise(seconds);
-  }
-  if (remaining_ > 0) return;
-  remaining_ = 0;
-  if (onTimeCountDownComplete) onTimeCountDownComplete->Raise();
-  else OnTimeCountDownComplete();
+  // The clock is the heads-up countdown's (set up by onSetUpTime, ended by its completion event);
+  // the level only counts the seconds played.
+  if (!IsPlaying() || !playDuration) return;
+  playDuration->SetValue(playDuration->GetValue() + engine::Time::deltaTime());
 }
 
 void LevelNormal::OnPointCountChanged(const int32_t& points) {
-  if (IsPlaying() && points >= targetPoint) Win();
+  if (!IsPlaying() || points < targetPoint) return;
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();  // no guide or bomb mark outlives the level
+  Win();
 }
 
 void LevelNormal::OnTimeCountDownComplete() {
   if (!IsPlaying()) return;
+  for (GameGrid* g : ActiveGrids()) g->HighLightAllOff();
   loseType_ = "out_of_time";
   Lose();
 }
@@ -188,13 +180,7 @@ void LevelNormal::OnSelectPiece() {
 
 void LevelNormal::AddTime(int32_t seconds) {
   if (!IsPlaying() || seconds <= 0) return;
-  remaining_ += float(seconds);
   if (onAddTime) onAddTime->Raise(seconds);
-}
-
-void LevelNormal::OnContinue() {
-  LevelBase::OnContinue();
-  if (remaining_ <= 0) remaining_ = 0;  // a revive adds its time through AddTime
 }
 
 void LevelNormal::OnFinish() {
@@ -222,7 +208,6 @@ void LevelNormal::Reflect(engine::TypeBuilder<LevelNormal>& t) {
       .Field("onSetUpTime", &LevelNormal::onSetUpTime)
       .Field("onAddTime", &LevelNormal::onAddTime)
       .Field("onTimeCountDownComplete", &LevelNormal::onTimeCountDownComplete)
-      .Field("onTimeCountDownUpdate", &LevelNormal::onTimeCountDownUpdate)
       .Field("onInputChange", &LevelNormal::onInputChange)
       .Field("gameGrids", &LevelNormal::gameGrids)
       .Field("runProgressUp", &LevelNormal::runProgressUp)

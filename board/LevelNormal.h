@@ -43,8 +43,6 @@ class LevelNormal : public LevelBase {
   engine::AssetRef<IntGameEvent> onSetUpTime;
   engine::AssetRef<IntGameEvent> onAddTime;
   engine::AssetRef<GameEvent> onTimeCountDownComplete;
-  /// Raised with the whole seconds left each time that number changes while the level plays.
-  engine::AssetRef<IntGameEvent> onTimeCountDownUpdate;
   /// Raised with false while the bomb waits for its piece (buttons off), true when it is placed or
   /// play ends.
   engine::AssetRef<BoolGameEvent> onInputChange;
@@ -69,7 +67,6 @@ class LevelNormal : public LevelBase {
   void DoDisable() override;
   void Tick() override;
   void OnFinish() override;
-  void OnContinue() override;
 
   virtual void OnPointCountChanged(const int32_t& points);
   virtual void OnTimeCountDownComplete();
@@ -95,7 +92,6 @@ class LevelNormal : public LevelBase {
   virtual bool IsPreWinLevel() const { return false; }
   virtual std::any PreWinData() const { return {}; }
 
-  float TimeRemaining() const { return remaining_; }
   int32_t Points() const { return levelPoint ? levelPoint->GetValue() : points_; }
 
   static void Reflect(engine::TypeBuilder<LevelNormal>& t);
@@ -109,11 +105,9 @@ class LevelNormal : public LevelBase {
  private:
   void EndBombMode();
 
-  float remaining_ = 0;
   int32_t points_ = 0;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;
-  int32_t shownSeconds_ = -1;
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ void RegisterEnergyTypes(engine::Registry& r);
 void RegisterJigsawTypes(engine::Registry& r);
 void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
+void RegisterMissionTypes(engine::Registry& r);
+void RegisterRaceTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -27,6 +29,7 @@ void RegisterBoardTypes(engine::Registry& r);
 void RegisterLevelTypes(engine::Registry& r);
 void RegisterLevelScreenTypes(engine::Registry& r);
 void RegisterBoardLevelTypes(engine::Registry& r);
+void RegisterHomeTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -53,12 +56,15 @@ void RegisterGameTypes() {
   RegisterJigsawTypes(r);
   RegisterShopTypes(r);
   RegisterDiamondHuntTypes(r);
+  RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
+  RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
   RegisterBoardLevelTypes(r);
+  RegisterHomeTypes(r);
 }
 
 }  // namespace game

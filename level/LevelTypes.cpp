@@ -36,7 +36,8 @@ void RegisterLevelTypes(engine::Registry& r) {
   RegisterLevelEventListener<LevelLoseEvent, LevelLoseEventListener>(r, "LevelLoseEventListener");
   r.Component<LevelTitleUI>("LevelTitleUI");
   r.Asset<GamePlayConfigs>("GamePlayConfigs");
-  r.Asset<FeatureInGameData>("FeatureInGameData");
+  r.Asset<FeatureInGameData>("FeatureInGameData").Base<EntityAsset>();
+  r.Asset<LevelRaceData>("LevelRaceData").Base<FeatureInGameData>();
   r.Asset<FeatureInGameSource>("FeatureInGameSource");
   r.Enum<EGamePlayManagerState>({{"None", EGamePlayManagerState::None},
                                  {"Playing", EGamePlayManagerState::Playing},

@@ -109,6 +109,7 @@ void RegisterSceneTypes(engine::Registry& r) {
   r.Component<ElementForce>("ElementForce");
 
   r.Component<ParticleEffect>("ParticleEffect");
+  r.Component<UIParticleEffect>("UIParticleEffect");
   r.Component<RisingText>("RisingText");
   r.Component<Curtain>("Curtain");
   r.Component<BombColor>("BombColor");

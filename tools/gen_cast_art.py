@@ -1,7 +1,7 @@
 # Draws the level cast's art (tools/cast/): the flipbook bots' frames, the skeleton characters'
 # parts with their skeletons (content/skeletons/), and the props and pictures around them, as PNG
 # files with the Sprite assets that name them. Everything is drawn from fixed shapes and fixed
-# seeds, so running it again writes the same files. Run from anywhere: python3 tools/gen_cast_art.py
+# seeds, so running it again writes the same files. Run from anywhere: python3 tools/gen_cast_art.py [--out DIR]
 # (--only WORD draws just the jobs whose output names contain WORD).
 import multiprocessing
 import os

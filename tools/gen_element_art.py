@@ -2,10 +2,10 @@
 # under content/sprites/board/ (the mystery cover of a hidden piece, the honey of a sticky one with
 # its popup icon, the brick in its three damage states and the shot that flies at it), and writes
 # the Sprite assets that name them. Pure Python: shapes as signed distances, anti-aliased, composited
-# over each other. Run from anywhere: python3 tools/gen_element_art.py
+# over each other. Run from anywhere: python3 tools/gen_element_art.py [--out DIR]
 import json, math, os, random, struct, zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT  # noqa: E402
 OUT = os.path.join(ROOT, "sprites", "board")
 
 

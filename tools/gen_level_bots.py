@@ -1,11 +1,14 @@
 # Writes the level scene's bot art (flipbook sprites), clips, one prefab per bot kind
 # (content/prefabs/scene/bots/) and the demo scene that shows them beside the stream.
-# Run from anywhere: python3 tools/gen_level_bots.py
+# Run from anywhere: python3 tools/gen_level_bots.py [--out DIR]
 import json, os
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT, stamped  # noqa: E402
 def out(rel):
     p = os.path.join(ROOT, rel); os.makedirs(os.path.dirname(p), exist_ok=True); return p
-def dump(rel, obj): json.dump(obj, open(out(rel), "w"), indent=1)
+def dump(rel, obj):
+    # prefabs and scenes say they are generated (the loaders of the other assets take no note)
+    if rel.startswith(("prefabs/", "scenes/")): obj = stamped("gen_level_bots.py", obj)
+    json.dump(obj, open(out(rel), "w"), indent=1)
 E = "scene/events/"; V = "scene/variables/"; S = "sounds/"
 SPR = "sprites/scene/bots/"; CLIP = "scene/bots/clips/"
 

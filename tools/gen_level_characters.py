@@ -1,8 +1,8 @@
 # Writes the level scene's mover and character prefabs (content/prefabs/scene/movers.json,
 # content/prefabs/scene/characters/) and the demo scene that shows them
-# (content/scenes/level_characters_demo.json). Run from anywhere: python3 tools/gen_level_characters.py
+# (content/scenes/level_characters_demo.json). Run from anywhere: python3 tools/gen_level_characters.py [--out DIR]
 import json, os
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT, stamped  # noqa: E402
 def out(rel):
     p = os.path.join(ROOT, rel); os.makedirs(os.path.dirname(p), exist_ok=True); return p
 def tf(pos, rot=0, scale=None):
@@ -74,7 +74,7 @@ movers = {"name": "LevelMovers", "children": [
      listener("OnLose", "level/events/level_lose_finish", [call("Boat", "CharacterMoveDown", "OnLevelLose"), call("Dragon", "Dragon", "OnLevelLose")]),
      {"name": "OnStart", "components": [{"type": "IntGameEventListener", "_event": "level/events/set_up_time", "_response": [call("Snake", "Snake", "CallMove")]}]}]},
 ]}
-json.dump(movers, open(out("prefabs/scene/movers.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", movers), open(out("prefabs/scene/movers.json"), "w"), indent=1)
 
 # the pushing king: a rock-layer contact starts its mover and its push phases; the win knocks its shield away
 ROCK = 12
@@ -111,7 +111,10 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
       "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point",
       "forcePushShield": 800, "shieldSkeleton": "King/Shield", "winPos": "WinPos",
       "pushPhases": [{"phaseName": "lean", "enterAnimation": anim3d("walk"), "loopAnimation": anim3d("push", True), "loopDuration": 2}],
-      "backToFirstAnimation": anim3d("push")}],
+      "backToFirstAnimation": anim3d("push")},
+     # the king wears the player's chosen skin
+     {"type": "SkinSkeleton", "skeletonAnimation": "King"},
+     {"type": "KingSkinSetup", "id": "level_king_skin", "config": "shop/skins/king_config", "component": "King"}],
    "children": [sprite("Shield", (60, 100), "sprites/scene/ring", (88, 88), 8, "#c0d0ff")]},
   # on the win the king stops following the rock zone (which empties once the stream stops) and
   # walks the rest of the way to its flag
@@ -119,7 +122,7 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
      call("King", "ElementMoveDirection3D", "Pause"), call("King", "KingCharacter3D", "MoveToWinPos"),
      call("Flag", "CharacterMove", "Move"), call("Rock", "ElementForce", "ForceX", 60000)])]},
 ]}
-json.dump(king, open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", king), open(out("prefabs/scene/characters/king.json"), "w"), indent=1)
 
 def anim(name, loop=False): return {"animationName": name, "isLoop": loop}
 # Each character wears a skeleton of its own, drawn by tools/gen_cast_art.py (tools/cast/characters.py);
@@ -160,7 +163,7 @@ trap = {"name": "EnemyTrap", "children": [
      listener("OnLose", "level/events/level_lose_finish", [call("Enemy", "CharacterTrap", "OnLevelLose")]),
      listener("OnContinue", L + "level_play_continue", [call("Enemy", "CharacterTrap", "OnLevelContinue")])]},
 ]}
-json.dump(trap, open(out("prefabs/scene/characters/enemy_trap.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", trap), open(out("prefabs/scene/characters/enemy_trap.json"), "w"), indent=1)
 
 # the boss of the boss levels: the bots' hits add to the points; it walks down its waypoints with
 # the countdown, shaking the camera at each step, and reaches the last one when the level is lost
@@ -176,7 +179,7 @@ boss = {"name": "BossHit", "children": [
      listener("OnWin", L + "level_win", [call("Boss", "BossHit", "OnLevelWin")]),
      listener("OnLoseFinish", L + "level_lose_finish", [call("Boss", "BossHit", "OnLevelLoseFinish")])]},
 ]}
-json.dump(boss, open(out("prefabs/scene/characters/boss_hit.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", boss), open(out("prefabs/scene/characters/boss_hit.json"), "w"), indent=1)
 
 # a fighting boss: every 2 s a shot at the hero, three singles then a combo; its bar drains with the points
 boss_new = {"name": "BossNew", "children": [
@@ -200,7 +203,7 @@ boss_new = {"name": "BossNew", "children": [
      listener("OnWin", L + "level_win", [call("Boss", "BossNew", "OnLevelWin")]),
      listener("OnLose", "level/events/level_lose_finish", [call("Boss", "BossNew", "OnLevelLose")])]},
 ]}
-json.dump(boss_new, open(out("prefabs/scene/characters/boss_new.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", boss_new), open(out("prefabs/scene/characters/boss_new.json"), "w"), indent=1)
 
 # the opponent king: its walk's "step" event makes the spawner create three objects; it answers the
 # result in reverse. Beside it the plain 2D king reacting to the points.
@@ -219,7 +222,7 @@ kings2d = {"name": "Kings2D", "children": [
   {"name": "Results", "children": [listener("OnFull", E + "spawn_full", [call("DarkKing", "DarkKing", "OnSpawnerFull")]),
                                    listener("OnContinue", L + "level_play_continue", [call("King", "KingCharacter", "PlayWithContinue")])]},
 ]}
-json.dump(kings2d, open(out("prefabs/scene/characters/kings_2d.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", kings2d), open(out("prefabs/scene/characters/kings_2d.json"), "w"), indent=1)
 
 # a train that shakes the camera and flings the crates on the loss; a police officer walking in to
 # shoot a thief; a dog counting its hits
@@ -248,14 +251,14 @@ train = {"name": "TrainTrap", "children": [
      listener("OnLose", "level/events/level_lose_finish", [call("Train", "TrainTrap", "Attack"), call("Police", "PoliceC1", "OnLevelLose"),
                                            call("Dog", "DogTakeDame", "OnTakeDame")])]},
 ]}
-json.dump(train, open(out("prefabs/scene/characters/train_trap.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", train), open(out("prefabs/scene/characters/train_trap.json"), "w"), indent=1)
 
 movers_demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
   {"name": "Backdrop", "components": [{"type": "SpriteRenderer", "sprite": "sprites/panel", "size": [1040, 1880], "drawMode": "Sliced", "color": "#2f3a70", "sortingOrder": 0}]},
   {"prefab": "prefabs/scene/movers"},
 ]}
-json.dump(movers_demo, open(out("scenes/level_movers_demo.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", movers_demo), open(out("scenes/level_movers_demo.json"), "w"), indent=1)
 
 demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
@@ -265,7 +268,7 @@ demo = {"objects": [
   {"prefab": "prefabs/scene/characters/enemy_trap", "transform": {"position": [0, -300]}},
   {"prefab": "prefabs/scene/characters/king", "transform": {"position": [60, -720]}},
 ]}
-json.dump(demo, open(out("scenes/level_characters_demo.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", demo), open(out("scenes/level_characters_demo.json"), "w"), indent=1)
 
 traps_demo = {"objects": [
   {"prefab": "prefabs/scene/scene_camera"},
@@ -273,4 +276,4 @@ traps_demo = {"objects": [
   {"prefab": "prefabs/scene/characters/kings_2d", "transform": {"position": [0, 450]}},
   {"prefab": "prefabs/scene/characters/train_trap", "transform": {"position": [0, -200]}},
 ]}
-json.dump(traps_demo, open(out("scenes/level_traps_demo.json"), "w"), indent=1)
+json.dump(stamped("gen_level_characters.py", traps_demo), open(out("scenes/level_traps_demo.json"), "w"), indent=1)

@@ -1,8 +1,9 @@
 # Writes the level scene prefabs (content/prefabs/scene/) and the demo scene that shows them.
-# Run from anywhere: python3 tools/gen_level_scene.py
+# Run from anywhere: python3 tools/gen_level_scene.py [--out DIR]
 import json, os
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-def out(rel): return os.path.join(ROOT, rel)
+from generated import CONTENT as ROOT, stamped  # noqa: E402
+def out(rel):
+    p = os.path.join(ROOT, rel); os.makedirs(os.path.dirname(p), exist_ok=True); return p
 BALL=8; CHECKED=9
 def tf(pos, rot=0, scale=None):
     t={"position":list(pos)}
@@ -147,14 +148,14 @@ results={"name":"Results","children":[
     listener("OnLoseFinish",E+"level_lose_finish",[call("TimeRow","ElementTime","OnLevelLoseFinish")]),
 ]}
 root["children"]+= [pointRow,timeRow,upgrades,fires,chest,results]
-json.dump(shared(root),open(out("prefabs/scene/level_scene.json"),"w"),indent=1)
+json.dump(stamped("gen_level_scene.py", shared(root)), open(out("prefabs/scene/level_scene.json"),"w"),indent=1)
 
 # ---- the scene camera ----
 cam={"name":"SceneCamera","components":[
   {"type":"Camera","orthographicSize":768,"backgroundColor":"#243060"},
   {"type":"CameraResize","screenSizeOrigin":[1080,1920]},
   {"type":"CameraShake","onCameraShakeEvent":E+"camera_shake"}]}
-json.dump(cam,open(out("prefabs/scene/scene_camera.json"),"w"),indent=1)
+json.dump(stamped("gen_level_scene.py", cam), open(out("prefabs/scene/scene_camera.json"),"w"),indent=1)
 
 # ---- board targets: elements fed by the board's cleared pieces, lasers and result props ----
 P=E+"piece_clearable"
@@ -283,7 +284,7 @@ for c in bt["children"]:
 # The pulley hangs in the upper left margin of the demo (no level keeps it).
 for c in bt["children"]:
     if c["name"] == "Pulley": c["transform"] = tf((-440, 470))
-json.dump(shared(bt),open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
+json.dump(stamped("gen_level_scene.py", shared(bt)), open(out("prefabs/scene/board_targets.json"),"w"),indent=1)
 
 demo={"objects":[{"prefab":"prefabs/scene/scene_camera"},{"prefab":"prefabs/scene/level_scene"},{"prefab":"prefabs/scene/board_targets"}]}
-json.dump(demo,open(out("scenes/level_scene_demo.json"),"w"),indent=1)
+json.dump(stamped("gen_level_scene.py", demo), open(out("scenes/level_scene_demo.json"),"w"),indent=1)

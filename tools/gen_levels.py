@@ -1,8 +1,8 @@
 # Writes the shipped level prefabs (content/levels/Level_N.json): each is the timed level with its
 # numbers, the match board (below) and the level scene (above), and the wiring that makes the board
-# follow the level's end. Run from anywhere: python3 tools/gen_levels.py
+# follow the level's end. Run from anywhere: python3 tools/gen_levels.py [--out DIR]
 import json, os, random
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT  # noqa: E402
 L = "level/events/"
 
 # Screen layout on the 1080x1920 canvas (world pixels, origin at the centre): the top bar (with the
@@ -90,8 +90,7 @@ def level(n, time, target, board_setting, stream, targets=False, cast=()):
         "totalDurationStart": "level/stats/total_duration_start", "totalItem": "level/stats/total_item",
         "levelPoint": "level/stats/level_point", "playDuration": "level/stats/play_duration",
         "onSetUpTime": L + "set_up_time", "onAddTime": L + "level_add_time",
-        "onTimeCountDownComplete": L + "time_count_down_complete",
-        "onTimeCountDownUpdate": L + "time_count_down_update", "onInputChange": L + "input_change",
+        "onTimeCountDownComplete": L + "time_count_down_complete", "onInputChange": L + "input_change",
         "levelTargetPointCount": "level/stats/level_target_point", "pieceSelectEvent": "events/board/piece_select",
         "delayBoosterUsing": "events/board/booster_time_using", "bombBoosterUsing": "events/board/booster_bomb_using",
         "swapBoosterUsing": "events/board/booster_swap_using"}],
@@ -188,6 +187,7 @@ VARIANTS = [importlib.import_module("levels." + m[:-3])
 for i, ((t, p, b, stream, targets), cast) in enumerate(zip(LEVELS, CASTS), 1):
     lvl = level(i, t, p, b, stream, targets, cast)
     for v in VARIANTS: v.apply(i, lvl)
+    os.makedirs(os.path.join(ROOT, "levels"), exist_ok=True)
     with open(os.path.join(ROOT, "levels", f"Level_{i}.json"), "w") as f:
         json.dump(lvl, f, indent=1)
         f.write("\n")

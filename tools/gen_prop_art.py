@@ -8,13 +8,13 @@
 # The pictures are drawn at twice (chest) or one and a half times (shooter) their size on screen and
 # their pixelsPerUnit says so, so the popups and the scene see the same sizes as before.
 # Pure Python: shapes as signed distances, anti-aliased, composited over each other (the helpers of
-# tools/gen_element_art.py). Run from anywhere: python3 tools/gen_prop_art.py
+# tools/gen_element_art.py). Run from anywhere: python3 tools/gen_prop_art.py [--out DIR]
 import json, math, os, struct, sys, zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from gen_element_art import hexc, mix, clamp, over, sd_roundrect, sd_circle, sd_capsule, sd_arc  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+from generated import CONTENT as ROOT  # noqa: E402
 INK = "#2a2440"  # the outline colour of the scene's bots
 
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/io/Files.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Registry.h"
 
@@ -41,9 +42,11 @@ bool ParseDocument(const std::string& key, nlohmann::json& doc, LoadContext& ctx
     ctx.Error("", "file not found: " + path);
     return false;
   }
-  doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    ctx.Error("", "not valid JSON");
+  // Nested past the limit is refused like malformed text: building, copying and writing a tree
+  // recurse once per level.
+  std::string error;
+  if (!ParseJson(text, doc, error)) {
+    ctx.Error("", "not valid JSON (" + error + ")");
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #include "framework/data/DataManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/io/Files.h"
 #include "engine/tween/Tween.h"
 
 #include <spdlog/spdlog.h>
@@ -123,12 +124,15 @@ std::string PlayerDataConvert::Decode() const {
     spdlog::error("[PlayerDataConvert] the text is not Base64");
     return {};
   }
-  auto doc = nlohmann::json::parse(*bytes, nullptr, false);
-  if (doc.is_discarded()) {
-    spdlog::error("[PlayerDataConvert] the decoded text is not JSON");
+  // The text is whatever someone pasted: nested past the limit it is refused (writing it again would
+  // recurse once per level), and text that is not UTF-8 is written with replacement characters.
+  nlohmann::json doc;
+  std::string error;
+  if (!engine::ParseJson(*bytes, doc, error)) {
+    spdlog::error("[PlayerDataConvert] the decoded text is not JSON ({})", error);
     return {};
   }
-  return doc.dump(2);
+  return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void PlayerDataConvert::Reflect(engine::TypeBuilder<PlayerDataConvert>& t) {

@@ -10,6 +10,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "level/config/GamePlayConfigs.h"
 #include "level/core/ResultSequences.h"
@@ -17,6 +18,7 @@
 #include "level/features/FeatureInGame.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/SoundData.h"
@@ -49,18 +51,32 @@ void LevelScreens::Show(const std::string& name, PopupManagerBase* manager, bool
   it->second(manager, animatedHide, data, std::move(opened));
 }
 
+namespace {
+// One-shot: the popup is reused, so a handler left behind would run again at its next show or close.
+void Once(PopupBase* popup, PopupEvent PopupBase::*event, std::function<void()> fn) {
+  auto id = std::make_shared<int>(0);
+  engine::Ref<PopupBase> ref(popup);
+  *id = (popup->*event).Add([id, ref, event, fn] {
+    if (PopupBase* p = ref.Get()) (p->*event).Remove(*id);
+    if (fn) fn();
+  });
+}
+}  // namespace
+
 void LevelScreens::OnceClosed(PopupBase* popup, std::function<void()> onClosed) {
   if (!popup) {
     if (onClosed) onClosed();
     return;
   }
-  // One-shot: the popup is reused, so a handler left behind would run again at its next close.
-  auto id = std::make_shared<int>(0);
-  engine::Ref<PopupBase> ref(popup);
-  *id = popup->OnClosed.Add([id, ref, onClosed] {
-    if (PopupBase* p = ref.Get()) p->OnClosed.Remove(*id);
-    if (onClosed) onClosed();
-  });
+  Once(popup, &PopupBase::OnClosed, std::move(onClosed));
+}
+
+void LevelScreens::OnceShown(PopupBase* popup, std::function<void()> onShown) {
+  if (!popup || popup->IsShown() || !popup->gameObject()->activeInHierarchy()) {
+    if (onShown) onShown();
+    return;
+  }
+  Once(popup, &PopupBase::OnShow, std::move(onShown));
 }
 
 namespace {
@@ -116,6 +132,7 @@ void GamePlayManagerBase::OnPrePlayLevel() {
   StopSoundBg();
   state = EGamePlayManagerState::Playing;
   lossPending_ = false;
+  advanced_ = false;
   // A lose screen still waiting for the cast belongs to the attempt that is over.
   delayShowLose_.Cancel();
 }
@@ -142,14 +159,22 @@ void GamePlayManagerBase::OnLevelWin(const LevelWinInfo& info) {
 void GamePlayManagerBase::BaseLevelWin(const LevelWinInfo& info) {
   state = EGamePlayManagerState::Win;
   StopSoundBg();
-  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
+  AdvanceLevel();
   delayShowWin_.Cancel();
   delayShowWin_ = App::Delay(info.time, [this, info] {
-    LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase*) {
-      state = EGamePlayManagerState::Finished;
-      OnAfterLevelWin(info);
+    LevelScreens::Show("WinPopup", popupManager_.Get(), true, winScreenData_, [this, info](PopupBase* popup) {
+      LevelScreens::OnceShown(popup, [this, info] {
+        state = EGamePlayManagerState::Finished;
+        OnAfterLevelWin(info);
+      });
     });
   });
+}
+
+void GamePlayManagerBase::AdvanceLevel() {
+  if (advanced_) return;
+  advanced_ = true;
+  if (nextLevelDataEvent) nextLevelDataEvent->Raise();
 }
 
 void GamePlayManagerBase::OnLevelLose(const LevelLoseInfo& info) {
@@ -175,8 +200,8 @@ void GamePlayManagerBase::ShowLoseAfterSequences(float recordTime) {
     delayShowLose_ = App::Delay(1, [this, recordTime] { ShowLoseAfterSequences(recordTime); });
     return;
   }
-  LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase*) {
-    state = EGamePlayManagerState::Finished;
+  LevelScreens::Show("LosePopup", popupManager_.Get(), true, {}, [this](PopupBase* popup) {
+    LevelScreens::OnceShown(popup, [this] { state = EGamePlayManagerState::Finished; });
   });
 }
 
@@ -262,6 +287,10 @@ void AddInt(const engine::AssetRef<IntVariable>& v, int32_t n) {
   if (v) v->SetValue(v->GetValue() + n);
 }
 int32_t ValueOf(const engine::AssetRef<IntVariable>& v) { return v ? v->GetValue() : 0; }
+/// The format under a translation key in the current language; a format that is no key stands.
+std::string TranslatedFormat(const std::string& keyOrFormat) {
+  return LocalizationTables::Translate(keyOrFormat, LocalizationService::CurrentLanguage()).value_or(keyOrFormat);
+}
 /// The level id in the level copy's name ("Level_7" -> 7); `fallback` without one.
 int32_t LevelIdOf(LevelNormal* level, int32_t fallback) {
   if (!level || !level->gameObject()) return fallback;
@@ -311,7 +340,7 @@ void GamePlayManager::StartGame() {
     GamePlayRuntimeData::SetIsMinusEnergy(false);
     const bool immortal = energyData && energyData->IsImmortal();
     if (!immortal && onShowMessageEvent)
-      onShowMessageEvent->Raise(FormatText(stringFormatMinusEnergy, {std::to_string(EnergyCost())}));
+      onShowMessageEvent->Raise(FormatText(TranslatedFormat(stringFormatMinusEnergy), {std::to_string(EnergyCost())}));
   }
   ResumeIfPaused();
   GamePlayManagerBase::StartGame();
@@ -415,14 +444,21 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   AddMission(playLevelMission);
   LogEndLevelTracking(ELevelResult::win, "Null");
   LevelNormal* normal = levelNormal_.Get();
-  winScreenData_ = WinScreenLevel{LevelIdOf(normal, level_), level_};
   const bool bonus = normal && normal->IsBonusLevel();
   const bool preWin = normal && normal->IsPreWinLevel();
+  WinScreenLevel won;
+  won.levelId = LevelIdOf(normal, level_);
+  won.levelShowed = level_;
+  PayWin(won, bonus);
+  winScreenData_ = won;
   if (bonus || preWin) {
     if (bonus) StopSoundBg();
     state = EGamePlayManagerState::Win;
+    // Decided: the next start is the next level even if the player leaves on the special screen.
+    AdvanceLevel();
+    Data::Save();
     const std::string screen = bonus ? "LevelBonusPopup" : "LevelPreWinSequencePopup";
-    std::any data = preWin ? normal->PreWinData() : std::any{};
+    std::any data = preWin ? normal->PreWinData() : std::any(BonusChestPaid{ValueOf(coinBonus)});
     delayShowBonus_.Cancel();
     delayShowBonus_ = App::Delay(0.15f, [this, info, screen, data, preWin] {
       if (preWin) StopSoundBg();
@@ -434,6 +470,19 @@ void GamePlayManager::OnLevelWin(const LevelWinInfo& info) {
   }
   AddMission(recuseTheKingMission);
   BaseLevelWin(info);
+  Data::Save();
+}
+
+void GamePlayManager::PayWin(WinScreenLevel& won, bool bonus) {
+  WinReward* reward = winReward.Get();
+  if (!reward) {
+    spdlog::warn("[GamePlayManager] no win reward asset; the win screen pays the win");
+    return;
+  }
+  won.payout = reward->For(won.levelId);
+  reward->Pay(won.payout);
+  won.paid = true;
+  if (bonus) reward->PayBonus(ValueOf(coinBonus), "level_bonus_popup");
 }
 
 void GamePlayManager::OnAfterLevelWin(const LevelWinInfo& info) {
@@ -602,7 +651,9 @@ void GamePlayManager::Reflect(engine::TypeBuilder<GamePlayManager>& t) {
       .Field("diamondAmount", &GamePlayManager::diamondAmount)
       .Field("glamRushData", &GamePlayManager::glamRushData)
       .Field("onHideBannerAd", &GamePlayManager::onHideBannerAd)
-      .Field("onShowBannerAd", &GamePlayManager::onShowBannerAd);
+      .Field("onShowBannerAd", &GamePlayManager::onShowBannerAd)
+      .Field("winReward", &GamePlayManager::winReward)
+      .Field("coinBonus", &GamePlayManager::coinBonus);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "framework/variables/Variables.h"
 #include "level/core/LevelBase.h"
 #include "level/loading/LevelLoad.h"
+#include "level/screens/WinReward.h"
 #include "services/analytics/TrackingEnum.h"
 
 namespace game {
@@ -45,9 +46,17 @@ class LevelNormal;
 enum class EGamePlayManagerState { None = 0, Playing = 1, Win = 2, Lose = 3, Finished = 4 };
 
 /// The show data of the win screen: the level just won (its level id and its number as shown).
+/// `paid`: the driver paid `payout` when the win was decided; the screen only shows it.
 struct WinScreenLevel {
   int32_t levelId = 0;
   int32_t levelShowed = 0;
+  bool paid = false;
+  WinPayout payout;
+};
+
+/// The show data of the bonus chest when the driver has paid its coins at the win.
+struct BonusChestPaid {
+  int32_t coins = 0;
 };
 
 /// An offer screen's answer after it closed.
@@ -83,6 +92,9 @@ class LevelScreens {
   /// Adds a handler that runs once, at the popup's next close (nothing when `popup` is null: then
   /// `onClosed` runs at once).
   static void OnceClosed(PopupBase* popup, std::function<void()> onClosed);
+  /// Runs `onShown` once the popup has finished opening (at once when it has, or when `popup` is
+  /// null): the steps after a screen has opened wait for its opening animation.
+  static void OnceShown(PopupBase* popup, std::function<void()> onShown);
 
  private:
   static std::map<std::string, ShowFn>& Table();
@@ -145,6 +157,9 @@ class GamePlayManagerBase : public SceneEntity {
   void OnPlayLevelRaised(LevelAsset* const&) { OnPrePlayLevel(); }
   /// The base win steps (advance, win screen after the record's delay).
   void BaseLevelWin(const LevelWinInfo& info);
+  /// Advances the mode's level number and the window, once per attempt (a special level's win
+  /// advances when it is decided, before its own screen).
+  void AdvanceLevel();
   /// Resumes a game that a screen left paused (every exit path of a level runs it).
   static void ResumeIfPaused();
   /// Opens the lose screen once the cast's result sequences have played (ResultSequences), or
@@ -158,6 +173,8 @@ class GamePlayManagerBase : public SceneEntity {
   engine::Ref<PopupManagerBase> popupManager_;
   engine::Ref<LevelBase> level_;
   engine::AssetRef<SoundData> soundBG_;
+  /// The level number and the window have advanced for this attempt's win.
+  bool advanced_ = false;
   /// A loss is being offered a revive: further win and lose events wait for its answer.
   bool lossPending_ = false;
   /// Game time of the final loss (the lose screen's wait counts from it).
@@ -214,6 +231,10 @@ class GamePlayManager : public GamePlayManagerBase {
   engine::AssetRef<LevelRaceData> glamRushData;
   engine::AssetRef<GameEvent> onHideBannerAd;
   engine::AssetRef<GameEvent> onShowBannerAd;
+  /// What a win pays; the driver pays it when the win is decided and saves it.
+  engine::AssetRef<WinReward> winReward;
+  /// A bonus level's chest coins (set by the level before it wins).
+  engine::AssetRef<IntVariable> coinBonus;
 
   void DoEnable() override;
   void DoDisable() override;
@@ -246,6 +267,8 @@ class GamePlayManager : public GamePlayManagerBase {
   void ChargeAttempt(bool showMessage);
   void GoHome();
   void RaceStep(std::function<void()> then);
+  /// Pays the win just decided (and a bonus level's chest) and saves the progress.
+  void PayWin(WinScreenLevel& won, bool bonus);
 
   engine::Ref<LevelNormal> levelNormal_;
   int32_t totalDurationEnd_ = 0;

@@ -280,7 +280,6 @@ void EnergyUI::Reflect(engine::TypeBuilder<EnergyUI>& t) {
       .Field("stringFormatCount", &EnergyUI::stringFormatCount)
       .Field("timerUI", &EnergyUI::timerUI)
       .Field("immortalTimerUI", &EnergyUI::immortalTimerUI);
-  t.Method("OnClickPlus", &EnergyUI::OnClickPlus);
 }
 
 }  // namespace game

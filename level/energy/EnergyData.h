@@ -147,7 +147,6 @@ class EnergyUI : public SceneEntity {
   void OnUpdateEnergy(const int32_t& count);
   void OnUpdatingTimeIncrease(const int32_t& time);
   void OnUpdatingImmortalTime(const int32_t& time);
-  void OnClickPlus() {}
 
   static void Reflect(engine::TypeBuilder<EnergyUI>& t);
 

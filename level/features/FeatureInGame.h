@@ -26,11 +26,29 @@ class FeatureInGameData : public EntityAsset {
   virtual std::string Description() const { return {}; }
 };
 
-/// A live feature whose end the level driver reports: the daily race counts finished levels.
+/// A live feature whose end the level driver reports: the daily race counts finished levels. The
+/// win screen introduces it once and shows its pending steps.
 class LevelRaceData : public FeatureInGameData {
  public:
   virtual void AddCountCache(int32_t count) { (void)count; }
   virtual void Finished() {}
+  /// The introduction is due after a win on `levelShowed`: the feature is on, never introduced and
+  /// not joined, and the next level reaches its level.
+  virtual bool IsIntroductionDue(int32_t levelShowed) const {
+    (void)levelShowed;
+    return false;
+  }
+  /// Records that the introduction was shown.
+  virtual void Showed() {}
+  /// Joined and not over, with steps earned but not shown yet.
+  virtual bool IsStepPending() const { return false; }
+};
+
+/// The race's introduction screen tells the win screen whether the player chose to join.
+class IRaceIntroduction {
+ public:
+  virtual ~IRaceIntroduction() = default;
+  virtual bool IsJoining() const = 0;
 };
 
 class FeatureInGameIconUITemplate : public SceneEntity {

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UISystem.h"
 #include "framework/runner/App.h"
+#include "level/driver/GamePlayManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/localization/TextFormat.h"
 #include "ui/effects/GenerationData.h"
@@ -30,10 +31,13 @@ void LevelBonusPopup::BeforeShow(const std::any& data) {
   delay_.Cancel();
   opened_ = false;
   claimed_ = false;
+  // The driver pays the chest when the bonus level is won; shown without that, the claim pays.
+  const auto* paid = std::any_cast<BonusChestPaid>(&data);
+  paidCoins_ = paid ? paid->coins : -1;
   SetActive(buttonTapToOpen, false);
   SetActive(buttonTapToClaim, false);
   SetActive(coinGroup, true);
-  const int32_t coins = coinBonus ? coinBonus->GetValue() : 0;
+  const int32_t coins = paid ? paid->coins : coinBonus ? coinBonus->GetValue() : 0;
   if (engine::Text* t = txtCoin.Get()) t->SetText(FormatText(stringFormatTextCoin, {std::to_string(coins)}));
   ChestIdle();
 }
@@ -83,10 +87,12 @@ void LevelBonusPopup::Claim() {
   SetActive(buttonTapToClaim, false);
   SetActive(buttonTapToOpen, false);
   SetActive(coinGroup, false);
-  const int32_t coins = coinBonus ? coinBonus->GetValue() : 0;
-  UserData::AddCoin(coins);
-  if (trackingResourceEarnAnalytics)
-    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins, std::string("reward"), Placement());
+  if (paidCoins_ < 0) {
+    const int32_t coins = coinBonus ? coinBonus->GetValue() : 0;
+    UserData::AddCoin(coins);
+    if (trackingResourceEarnAnalytics)
+      trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins, std::string("reward"), Placement());
+  }
   engine::Ref<LevelBonusPopup> self(this);
   auto close = [self] {
     if (LevelBonusPopup* p = self.Get(); p && p->gameObject()->activeInHierarchy()) p->Close();

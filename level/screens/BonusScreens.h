@@ -58,6 +58,8 @@ class LevelBonusPopup : public PopupUI {
   DelayHandle delay_;
   bool opened_ = false;
   bool claimed_ = false;
+  // Coins the driver paid at the win (the claim only flies them); -1: the claim pays.
+  int32_t paidCoins_ = -1;
 };
 
 class LevelPreWinSequencePopup : public PopupUI {

@@ -4,34 +4,24 @@
 
 #include "engine/reflect/Registry.h"
 #include "level/driver/GamePlayManager.h"
+#include "level/screens/DriverScreen.h"
 #include "level/screens/BonusScreens.h"
-#include "level/screens/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
 #include "level/screens/OfferPopups.h"
 #include "level/screens/WinPopup.h"
+#include "level/screens/WinReward.h"
 #include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
 #include "ui/wallet/DisplayUIManager.h"
 
 namespace game {
 
-namespace {
-template <class T>
-void DriverScreen(const std::string& name) {
-  LevelScreens::Register(name, [name](PopupManagerBase* manager, bool animatedHide, const std::any& data, LevelScreens::Opened opened) {
-    manager->Show<T>(true, animatedHide, data, PopupShowOption::DoNothing);
-    T* popup = manager->GetPopup<T>();
-    if (!popup) spdlog::warn("[LevelScreens] the popup layer has no {}; the level goes on", name);
-    if (opened) opened(popup);
-  });
-}
-}  // namespace
-
 void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Enum<ELevelType>({{"normal", ELevelType::normal}, {"hard", ELevelType::hard}, {"very_hard", ELevelType::very_hard}});
   r.Asset<LevelInfoData>("LevelInfoData");
+  r.Asset<WinReward>("WinReward");
   r.Component<SpinItem>("SpinItem");
   r.Component<LuckySpin>("LuckySpin");
   r.Component<WinPopup>("WinPopup");
@@ -39,11 +29,9 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<ContinuePopup>("ContinuePopup");
   r.Component<QuitPopup>("QuitPopup");
   r.Component<LosePopup>("LosePopup");
-  r.Component<ReviveTimeBooster>("ReviveTimeBooster");
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
-  r.Component<GameMenuManager>("GameMenuManager");
   r.Component<TimeCountDownUI>("TimeCountDownUI");
   r.Component<WarringAnimator>("WarringAnimator");
   r.Component<WarringUI>("WarringUI");

@@ -311,36 +311,4 @@ void LosePopup::Reflect(engine::TypeBuilder<LosePopup>& t) {
       .Method("BackHome", &LosePopup::BackHome);
 }
 
-// ---- ReviveTimeBooster ----
-
-void ReviveTimeBooster::Use() {
-  GamePlayManager* d = driver.Get();
-  auto* level = d ? dynamic_cast<LevelNormal*>(d->Level()) : nullptr;
-  if (!level) {
-    spdlog::warn("[ReviveTimeBooster] no timed level to add {} s to", seconds);
-    return;
-  }
-  level->AddTime(seconds);
-}
-
-void ReviveTimeBooster::DoEnable() {
-  SceneEntity::DoEnable();
-  if (useEvent) {
-    subscriptions_.push_back(useEvent->AddListener(GameEvent::Callback::Bind<&ReviveTimeBooster::Use>(this)));
-    subscribed_ = true;
-  }
-}
-
-void ReviveTimeBooster::DoDisable() {
-  SceneEntity::DoDisable();
-  subscriptions_.clear();
-  subscribed_ = false;
-}
-
-void ReviveTimeBooster::Reflect(engine::TypeBuilder<ReviveTimeBooster>& t) {
-  t.Base<SceneEntity>();
-  t.Field("useEvent", &ReviveTimeBooster::useEvent).Field("driver", &ReviveTimeBooster::driver).Field("seconds", &ReviveTimeBooster::seconds);
-  t.Method("Use", &ReviveTimeBooster::Use);
-}
-
 }  // namespace game

@@ -157,21 +157,4 @@ class LosePopup : public PopupUI {
   bool answered_ = false;
 };
 
-/// The free time booster a paid revive raises: adds seconds to the level being played.
-class ReviveTimeBooster : public SceneEntity {
- public:
-  engine::AssetRef<GameEvent> useEvent;
-  engine::ObjectRef<GamePlayManager> driver;
-  int32_t seconds = 15;
-
-  void Use();
-  void DoEnable() override;
-  void DoDisable() override;
-  static void Reflect(engine::TypeBuilder<ReviveTimeBooster>& t);
-
- private:
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
-};
-
 }  // namespace game

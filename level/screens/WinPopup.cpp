@@ -5,13 +5,12 @@
 
 #include "engine/core/Random.h"
 #include "framework/runner/App.h"
-#include "jigsaw/PuzzleData.h"
 #include "level/config/GamePlayConfigs.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/features/FeatureInGame.h"
 #include "level/modes/GameMode.h"
-#include "level/screens/LevelInfo.h"
 #include "level/screens/LuckySpin.h"
+#include "level/screens/WinReward.h"
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/buttons/ButtonBase.h"
@@ -19,11 +18,7 @@
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/time/TimeUtils.h"
-#include "shop/pass/BattlePassData.h"
-#include "shop/piggy/PiggyBankData.h"
 #include "ui/effects/GenerationData.h"
-#include "ui/missions/MissionVariable.h"
-#include "ui/wallet/UserData.h"
 
 namespace game {
 
@@ -59,28 +54,26 @@ void WinPopup::BeforeShow(const std::any& data) {
   pressed_ = false;
   SetButtonsUsable(true);
 
-  // The driver names the level just won; the variables stand in when shown without it.
+  // The driver names the level just won and has paid it; shown without that, the screen pays.
   levelId_ = ValueOf(levelLoopBy);
-  levelShowed_ = levelShowed_;
-  if (const auto* won = std::any_cast<WinScreenLevel>(&data)) {
+  levelShowed_ = ValueOf(levelShowed);
+  const auto* won = std::any_cast<WinScreenLevel>(&data);
+  if (won) {
     levelId_ = won->levelId;
     levelShowed_ = won->levelShowed;
   }
-  const bool hard = levelInfoData && levelInfoData->IsHard(levelId_);
-  GamePlayConfigs* c = gamePlayConfigs.Get();
-  int32_t pieces = 1, passPoints = 1;
-  if (c) {
-    coinWin_ = hard ? c->CoinWinLevelHardBonus() : c->CoinWinLevelNormalBonus();
-    starBonus_ = hard ? c->StarWinLevelHardBonus() : c->StarWinLevelNormalBonus();
-    pieces = hard ? c->PuzzleWinLevelHardBonus() : c->PuzzleWinLevelNormalBonus();
-    passPoints = hard ? c->BattlePassWinLevelHardBonus() : c->BattlePassWinLevelNormalBonus();
+  WinPayout payout;
+  if (won && won->paid) {
+    payout = won->payout;
+  } else if (WinReward* reward = winReward.Get()) {
+    payout = reward->For(levelId_);
+    reward->Pay(payout);
   } else {
-    spdlog::warn("[WinPopup] no game play configs; the win pays {} coins and {} star", coinWin_, starBonus_);
+    spdlog::warn("[WinPopup] no win reward asset; the win shows {} coins and pays nothing", payout.coins);
   }
-  SetText(txtPuzzle, stringFormatTextPuzzle, pieces);
-  if (puzzleData) puzzleData->AddPiece(pieces);
-  if (battlePassData) battlePassData->AddPointCache(passPoints);
-  if (hard && beatHardLevelMission) beatHardLevelMission->Add(1);
+  coinWin_ = payout.coins;
+  starBonus_ = payout.stars;
+  SetText(txtPuzzle, stringFormatTextPuzzle, payout.pieces);
 
   if (engine::GameObject* g = groupButton.Get()) g->SetActive(true);
   ShowCoinWatchAd();
@@ -90,8 +83,9 @@ void WinPopup::BeforeShow(const std::any& data) {
 
 void WinPopup::AfterShow() {
   PopupUI::AfterShow();
-  if (levelShowed_ >= ValueOf(levelRattingShow) && isRattingShowed && !isRattingShowed->GetValue()) {
-    if (inAppReview) inAppReview->RateAndReview();
+  // The prompt counts as shown only once it was asked: without the review service it waits.
+  if (inAppReview && levelShowed_ >= ValueOf(levelRattingShow) && isRattingShowed && !isRattingShowed->GetValue()) {
+    inAppReview->RateAndReview();
     isRattingShowed->SetValue(true);
   }
   ++levelNextToShowInterAdsCache_;
@@ -196,20 +190,11 @@ void WinPopup::AddCoin(std::function<void()> onComplete) {
   collected_ = true;
   SetButtonsUsable(false);
   if (engine::GameObject* g = groupButton.Get()) g->SetActive(false);
+  // The plain win was paid when it was decided; the ad's multiplier pays what it adds.
   const int32_t coins = isWatchAd_ ? CoinWatchAd() : coinWin_;
-  UserData::AddCoin(coins);
-  if (piggyData) piggyData->AddPoint(coins);
-  if (battlePassData) battlePassData->AddBonus(coins);
-  const std::string place = isWatchAd_ ? "win_extra_reward" : "win_popup";
-  if (trackingResourceEarnAnalytics) {
-    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins,
-                                              std::string(isWatchAd_ ? "watch_ads" : "reward"), place);
-  }
-  UserData::AddStar(starBonus_);
-  if (trackingResourceEarnAnalytics)
-    trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("star"), starBonus_, std::string("reward"), place);
+  if (isWatchAd_ && winReward) winReward->PayCoins(coins - coinWin_, "watch_ads", "win_extra_reward");
   if (!isWatchAd_) TryShowInter();
-  spdlog::info("[WinPopup] collected {} coins and {} stars{}", coins, starBonus_, isWatchAd_ ? " (ad multiplier)" : "");
+  spdlog::info("[WinPopup] the win brings {} coins and {} stars{}", coins, starBonus_, isWatchAd_ ? " (ad multiplier)" : "");
   engine::Ref<WinPopup> self(this);
   const uint64_t opening = opening_;
   delay_ = App::Delay(0.05f, [self, opening, onComplete] {
@@ -287,7 +272,39 @@ void WinPopup::NextLevel() {
 
 void WinPopup::RaceStep() {
   LevelRaceData* race = glamRushData.Get();
-  if (!race || !race->IsStarted() || !race->IsRunning()) {
+  if (!race || !race->IsIntroductionDue(levelShowed_)) {
+    RaceSteps();
+    return;
+  }
+  // The race's introduction, once; a player who joins from it goes through the matchmaking to the
+  // race popup, whose closing this screen waits for.
+  race->Showed();
+  PopupManagerBase* manager = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
+  engine::Ref<WinPopup> self(this);
+  LevelScreens::Show("GlamRushStartPopup", manager, true, std::any(placement), [self](PopupBase* popup) {
+    engine::Ref<PopupBase> intro(popup);
+    LevelScreens::OnceClosed(popup, [self, intro] {
+      WinPopup* win = self.Get();
+      if (!win) return;
+      auto* choice = dynamic_cast<IRaceIntroduction*>(intro.Get());
+      GameEvent* raceClosed = win->onRaceCloseEvent.Get();
+      if (!choice || !choice->IsJoining() || !raceClosed) {
+        win->RaceSteps();
+        return;
+      }
+      win->raceClosed_ = raceClosed->Listen([self] {
+        WinPopup* w = self.Get();
+        if (!w) return;
+        w->raceClosed_ = {};
+        w->RaceSteps();
+      });
+    });
+  });
+}
+
+void WinPopup::RaceSteps() {
+  LevelRaceData* race = glamRushData.Get();
+  if (!race || !race->IsStepPending()) {
     if (onNextLevelInWinEvent) onNextLevelInWinEvent->Raise();
     return;
   }
@@ -304,8 +321,7 @@ void WinPopup::RaceStep() {
 
 void WinPopup::Reflect(engine::TypeBuilder<WinPopup>& t) {
   t.Base<PopupUI>();
-  t.Field("gamePlayConfigs", &WinPopup::gamePlayConfigs)
-      .Field("levelInfoData", &WinPopup::levelInfoData)
+  t.Field("winReward", &WinPopup::winReward)
       .Field("levelLoopBy", &WinPopup::levelLoopBy)
       .Field("levelShowed", &WinPopup::levelShowed)
       .Field("txtCoinWatchAd", &WinPopup::txtCoinWatchAd)
@@ -327,21 +343,17 @@ void WinPopup::Reflect(engine::TypeBuilder<WinPopup>& t) {
       .Field("rewardAd", &WinPopup::rewardAd)
       .Field("levelNextToShowInterAds", &WinPopup::levelNextToShowInterAds)
       .Field("timeNextShowInterCount", &WinPopup::timeNextShowInterCount)
-      .Field("trackingResourceEarnAnalytics", &WinPopup::trackingResourceEarnAnalytics)
       .Field("playType", &WinPopup::playType)
       .Field("inAppReview", &WinPopup::inAppReview)
       .Field("levelRattingShow", &WinPopup::levelRattingShow)
       .Field("isRattingShowed", &WinPopup::isRattingShowed)
-      .Field("puzzleData", &WinPopup::puzzleData)
       .Field("txtPuzzle", &WinPopup::txtPuzzle)
       .Field("stringFormatTextPuzzle", &WinPopup::stringFormatTextPuzzle)
-      .Field("piggyData", &WinPopup::piggyData)
-      .Field("battlePassData", &WinPopup::battlePassData)
-      .Field("beatHardLevelMission", &WinPopup::beatHardLevelMission)
       .Field("isShowRemoveAdAfterInter", &WinPopup::isShowRemoveAdAfterInter)
       .Field("levelShowRemoveAdAfterInter", &WinPopup::levelShowRemoveAdAfterInter)
       .Field("showInterCountToShowRemoveAd", &WinPopup::showInterCountToShowRemoveAd)
       .Field("glamRushData", &WinPopup::glamRushData)
+      .Field("onRaceCloseEvent", &WinPopup::onRaceCloseEvent)
       .Field("onHideBannerAd", &WinPopup::onHideBannerAd)
       .Field("onShowBannerAd", &WinPopup::onShowBannerAd)
       .Field("luckySpin", &WinPopup::luckySpin)

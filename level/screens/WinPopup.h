@@ -1,7 +1,8 @@
 #pragma once
-// WinPopup: the screen after a won level. Jigsaw pieces and pass points are granted when it opens,
-// coins and stars when the player leaves it (once per opening, whatever is tapped and whenever a
-// late ad reward arrives). The rewarded ad multiplies the coins by the needle's slot; on the way
+// WinPopup: the screen after a won level. It shows the win the driver paid when the win was decided
+// (WinReward; shown without that payment, it pays at opening). The rewarded ad multiplies the
+// coins by the needle's slot and pays the difference, once per opening whatever is tapped and
+// whenever a late ad reward arrives; the coins and stars fly when the player leaves. On the way
 // out come the interstitial (every N-th win, with a time gap), the one-time remove-ads offer and
 // the race's popups, then the next level (or home in the daily-challenge mode).
 #include <cstdint>
@@ -17,26 +18,20 @@
 
 namespace game {
 
-class GamePlayConfigs;
-class LevelInfoData;
 class GameModeSetup;
+class WinReward;
 class GenerationEvent;
 class InterAd;
 class RewardAd;
-class TrackingResourceEarnAnalytics;
 class InAppReview;
-class PuzzleData;
-class PiggyBankData;
-class BattlePassData;
-class MissionVariable;
 class LevelRaceData;
 class LuckySpin;
 class ButtonBase;
 
 class WinPopup : public PopupUI {
  public:
-  engine::AssetRef<GamePlayConfigs> gamePlayConfigs;
-  engine::AssetRef<LevelInfoData> levelInfoData;
+  /// What a win pays, and where it goes.
+  engine::AssetRef<WinReward> winReward;
   engine::AssetRef<IntVariable> levelLoopBy;
   engine::AssetRef<IntVariable> levelShowed;
   engine::ObjectRef<engine::Text> txtCoinWatchAd;
@@ -58,21 +53,18 @@ class WinPopup : public PopupUI {
   engine::AssetRef<RewardAd> rewardAd;
   engine::AssetRef<IntVariable> levelNextToShowInterAds;
   engine::AssetRef<IntVariable> timeNextShowInterCount;
-  engine::AssetRef<TrackingResourceEarnAnalytics> trackingResourceEarnAnalytics;
   engine::AssetRef<StringVariable> playType;
   engine::AssetRef<InAppReview> inAppReview;
   engine::AssetRef<IntVariable> levelRattingShow;
   engine::AssetRef<BoolVariable> isRattingShowed;
-  engine::AssetRef<PuzzleData> puzzleData;
   engine::ObjectRef<engine::Text> txtPuzzle;
   std::string stringFormatTextPuzzle = "{0}";
-  engine::AssetRef<PiggyBankData> piggyData;
-  engine::AssetRef<BattlePassData> battlePassData;
-  engine::AssetRef<MissionVariable> beatHardLevelMission;
   engine::AssetRef<BoolVariable> isShowRemoveAdAfterInter;
   engine::AssetRef<IntVariable> levelShowRemoveAdAfterInter;
   engine::AssetRef<IntVariable> showInterCountToShowRemoveAd;
   engine::AssetRef<LevelRaceData> glamRushData;
+  /// Raised when the race popup closes (the introduction's join leads to it).
+  engine::AssetRef<GameEvent> onRaceCloseEvent;
   engine::AssetRef<GameEvent> onHideBannerAd;
   engine::AssetRef<GameEvent> onShowBannerAd;
   engine::ObjectRef<LuckySpin> luckySpin;
@@ -92,7 +84,7 @@ class WinPopup : public PopupUI {
   void OnNextLevelClick();
   void OnWatchAdClick();
   void BackHome();
-  /// Collects the win once per opening; `onComplete` when the coin fly effect has ended.
+  /// Collects the win once per opening (the ad's extra coins); `onComplete` when the coin fly effect has ended.
   void AddCoin(std::function<void()> onComplete);
 
   void Initialize() override;
@@ -113,6 +105,7 @@ class WinPopup : public PopupUI {
   void Fly(std::function<void()> onComplete);
   void NextLevel();
   void RaceStep();
+  void RaceSteps();
 
   int32_t levelId_ = 0;
   int32_t levelShowed_ = 0;
@@ -121,6 +114,7 @@ class WinPopup : public PopupUI {
   int32_t watchAdTenths_ = 20;
   bool isWatchAd_ = false;
   bool isCollecting_ = false;
+  Subscription raceClosed_;
   // Once per opening: a press waits for its answer (the ad) and a collection happens once, however
   // many taps or late ad rewards arrive.
   bool pressed_ = false;

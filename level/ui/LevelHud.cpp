@@ -198,7 +198,10 @@ void MessengerText::Awake() {
 void MessengerText::UpdateText(const std::string& message) {
   LocalizedText* text = txtMessenger.Get();
   if (!text) text = gameObject()->GetComponentInChildren<LocalizedText>();
-  if (text) text->ApplyLocalization(message, {}, {0, 0, 0, 0});
+  // A key is shown in the player's language; a text already worded (a formatted message) as it is.
+  const bool isKey = LocalizationTables::Translate(message, LocalizationService::CurrentLanguage()).has_value();
+  if (text && isKey) text->ApplyLocalization(message, {}, {0, 0, 0, 0});
+  else if (engine::Text* shown = text ? text->txtText.Get() : nullptr) shown->SetText(message);
   else if (auto* plain = gameObject()->GetComponentInChildren<engine::Text>()) plain->SetText(message);
 }
 
@@ -551,12 +554,22 @@ void LevelProcessUI::Reflect(engine::TypeBuilder<LevelProcessUI>& t) {
 
 // ---- LevelHardWarringUI ----
 
+void LevelHardWarringUI::Initialize() {
+  SceneEntity::Initialize();
+  // From creation on, so a hidden warning still hears the switch turn it back on.
+  if (onOffHardLevelAnimationVariable)
+    switchSub_ = onOffHardLevelAnimationVariable->AddListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this));
+}
+
+void LevelHardWarringUI::CleanUp() {
+  switchSub_.Reset();
+  SceneEntity::CleanUp();
+}
+
 void LevelHardWarringUI::DoEnable() {
   SceneEntity::DoEnable();
   if (subscribed_) return;
   if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this)));
-  if (onOffHardLevelAnimationVariable)
-    subscriptions_.push_back(onOffHardLevelAnimationVariable->AddListener(BoolVariable::ValueCallback::Bind<&LevelHardWarringUI::OnSwitch>(this)));
   subscribed_ = true;
 }
 
@@ -573,6 +586,7 @@ void LevelHardWarringUI::OnSwitch(const bool& on) {
     StopHide();
     if (engine::GameObject* b = broad.Get()) b->SetActive(false);
   }
+  gameObject()->SetActive(on);
 }
 
 void LevelHardWarringUI::StopHide() {

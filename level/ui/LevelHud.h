@@ -295,6 +295,8 @@ class LevelHardWarringUI : public SceneEntity {
   void ShowFor(int32_t levelId);
   bool IsGamePaused() const { return paused_; }
 
+  void Initialize() override;
+  void CleanUp() override;
   void DoEnable() override;
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<LevelHardWarringUI>& t);
@@ -304,6 +306,7 @@ class LevelHardWarringUI : public SceneEntity {
   void OnSwitch(const bool& on);
   void StopHide();
   engine::TweenHandle delayTime_;
+  Subscription switchSub_;
   bool paused_ = false;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;

@@ -13,7 +13,6 @@ void RegisterSceneTrapTypes(engine::Registry& r) {
   r.Component<TrainTrap>("TrainTrap");
   r.Component<PoliceCharacterMover>("PoliceCharacterMover");
   r.Component<DogTakeDame>("DogTakeDame");
-  r.Component<DogDead>("DogDead");
 }
 
 }  // namespace game

@@ -196,9 +196,4 @@ class DogTakeDame : public SceneEntity {
   static void Reflect(engine::TypeBuilder<DogTakeDame>& t);
 };
 
-class DogDead : public SceneEntity {
- public:
-  static void Reflect(engine::TypeBuilder<DogDead>& t) { t.Base<SceneEntity>(); }
-};
-
 }  // namespace game

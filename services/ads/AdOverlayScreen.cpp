@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/App.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "services/ads/AdsPlatform.h"
 
@@ -123,6 +125,7 @@ bool AdOverlayScreen::IsShowing() const { return shown_; }
 
 void AdOverlayScreen::Update() {
   const platform::AdOverlay overlay = AdsPlatform::Mediation().Overlay();
+  HoldGameTime(overlay.visible);
   if (overlay.visible != shown_) {
     shown_ = overlay.visible;
     root_->SetActive(shown_);
@@ -141,6 +144,24 @@ void AdOverlayScreen::Update() {
       countdown_->SetText((rewarded ? "Reward in " : "Ad ends in ") + std::to_string(seconds) + " s");
     close_->SetActive(overlay.canClose);
   }
+}
+
+void AdOverlayScreen::HoldGameTime(bool adUp) {
+  // A full-screen ad covers the game as the phone's ad screen does: nothing on game time (the level
+  // clock, the scene) moves behind it. A screen that resumes the game meanwhile does not undo the
+  // hold; when the ad goes the time scale is what the runner's pause asks for.
+  if (adUp) {
+    holding_ = true;
+    engine::Time::SetTimeScale(0);
+  } else if (holding_) {
+    holding_ = false;
+    engine::Time::SetTimeScale(App::IsGameCurrentlyPaused() ? 0.f : 1.f);
+  }
+}
+
+void AdOverlayScreen::OnDestroy() {
+  HoldGameTime(false);
+  engine::Component::OnDestroy();
 }
 
 void AdOverlayScreen::OnClose() { AdsPlatform::Mediation().CloseOverlay(); }

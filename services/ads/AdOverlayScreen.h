@@ -19,6 +19,7 @@ class AdOverlayScreen : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
   /// Called by the close button; closes the ad when the mediation allows it.
   void OnClose();
   /// Called by a tap on the ad card.
@@ -29,6 +30,7 @@ class AdOverlayScreen : public engine::Component {
 
  private:
   void Build();
+  void HoldGameTime(bool adUp);
   engine::GameObject* root_ = nullptr;
   engine::GameObject* close_ = nullptr;
   engine::Text* info_ = nullptr;
@@ -36,6 +38,7 @@ class AdOverlayScreen : public engine::Component {
   bool shown_ = false;
   int lastSeconds_ = -1;
   bool lastCanClose_ = false;
+  bool holding_ = false;
 };
 
 }  // namespace game

@@ -10,12 +10,12 @@ namespace game {
 struct AssetPackManager::State {
   engine::AssetDatabase* database = nullptr;
   std::map<std::string, std::vector<std::string>> locations;
-  const std::vector<std::string> noLocation;
+  const std::vector<std::string> noLocation{};
   std::map<std::string, CachedAsset> assets;
   std::map<std::string, LoadedScene> scenes;
   std::map<std::string, GameObjectList> instances;
   std::deque<GameObjectList> instanceListPool;
-  const GameObjectList noInstanceList;
+  const GameObjectList noInstanceList{};
   std::vector<std::string> keys;
 };
 

@@ -174,6 +174,8 @@ void DebugPopup::Awake() {
   if (ButtonBase* b = addResourceButton.Get()) b->SetInteractable(rewardManager.Get() != nullptr);
   if (ButtonBase* b = addTopRankButton.Get()) b->SetInteractable(scoreInWeek.Get() != nullptr);
   if (ButtonBase* b = playLevelButton.Get()) b->SetInteractable(onPlayLevelByIndex.Get() != nullptr);
+  if (ButtonBase* b = winLevelButton.Get()) b->SetInteractable(onLevelWinEvent.Get() != nullptr);
+  if (ButtonBase* b = loseLevelButton.Get()) b->SetInteractable(onLevelLoseEvent.Get() != nullptr);
   if (engine::InputField* f = inputRank.Get()) f->interactable = scoreInWeek.Get() != nullptr;
   if (engine::InputField* f = inputLevel.Get()) f->interactable = onPlayLevelByIndex.Get() != nullptr;
   isRemoveBannerAdCache = Read(isRemoveBannerAd);
@@ -236,6 +238,20 @@ void DebugPopup::PlayLevel() {
   int level = 0;
   if (!onPlayLevelByIndex || !ReadCount(inputLevel, level)) return;
   onPlayLevelByIndex->Raise(level);
+  Close();
+}
+
+void DebugPopup::WinLevel(float time) {
+  if (!onLevelWinEvent) return;
+  spdlog::info("[DebugPopup] winning the level");
+  onLevelWinEvent->Raise(LevelWinInfo{std::string(), time});
+  Close();
+}
+
+void DebugPopup::LoseLevel(float time) {
+  if (!onLevelLoseEvent) return;
+  spdlog::info("[DebugPopup] losing the level");
+  onLevelLoseEvent->Raise(LevelLoseInfo{"out_of_time", time});
   Close();
 }
 
@@ -306,12 +322,18 @@ void DebugPopup::Reflect(engine::TypeBuilder<DebugPopup>& t) {
       .Field("scoreInWeek", &DebugPopup::scoreInWeek)
       .Field("inputLevel", &DebugPopup::inputLevel)
       .Field("onPlayLevelByIndex", &DebugPopup::onPlayLevelByIndex)
+      .Field("onLevelWinEvent", &DebugPopup::onLevelWinEvent)
+      .Field("onLevelLoseEvent", &DebugPopup::onLevelLoseEvent)
       .Field("addResourceButton", &DebugPopup::addResourceButton)
       .Field("addTopRankButton", &DebugPopup::addTopRankButton)
-      .Field("playLevelButton", &DebugPopup::playLevelButton);
+      .Field("playLevelButton", &DebugPopup::playLevelButton)
+      .Field("winLevelButton", &DebugPopup::winLevelButton)
+      .Field("loseLevelButton", &DebugPopup::loseLevelButton);
   t.Method("AddResource", &DebugPopup::AddResource)
       .Method("AddTopRank", &DebugPopup::AddTopRank)
-      .Method("PlayLevel", &DebugPopup::PlayLevel);
+      .Method("PlayLevel", &DebugPopup::PlayLevel)
+      .Method("WinLevel", &DebugPopup::WinLevel)
+      .Method("LoseLevel", &DebugPopup::LoseLevel);
 }
 
 }  // namespace game

@@ -3,8 +3,9 @@
 // "Overlay" popup manager. The panel switches the debug overlays, the hard-level animation and the
 // three ad kinds through shared boolean variables; the ad switches go back to what they were when
 // the panel object goes, so a change lasts only while it lives. It grants any reward through the
-// reward manager, adds weekly rank points and asks for a level by number (the last two once their
-// owners are set). It shows its menu actions in the menu scene and its gameplay actions in the
+// reward manager, adds weekly rank points and asks the level flow for a level by number (each once
+// its owner is set); in a level it wins or loses the level through the level's own result events
+// (the level answers them only while it plays). It shows its menu actions in the menu scene and its gameplay actions in the
 // gameplay scene. Nothing opens it unless the settings' debug flag is on.
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/variables/Variables.h"
+#include "level/core/LevelBase.h"
 #include "shell/buttons/ButtonBase.h"
 #include "shell/popups/PopupBase.h"
 #include "ui/rewards/RewardData.h"
@@ -117,8 +119,11 @@ class DebugPopup : public PopupUI {
   engine::AssetRef<IntVariable> scoreInWeek;
   engine::ObjectRef<engine::InputField> inputLevel;
   engine::AssetRef<IntGameEvent> onPlayLevelByIndex;
+  /// The level's result events (the level wins or loses when it hears them while playing).
+  engine::AssetRef<LevelWinEvent> onLevelWinEvent;
+  engine::AssetRef<LevelLoseEvent> onLevelLoseEvent;
   /// The action buttons of the actions above, made usable only when their owners are set.
-  engine::ObjectRef<ButtonBase> addResourceButton, addTopRankButton, playLevelButton;
+  engine::ObjectRef<ButtonBase> addResourceButton, addTopRankButton, playLevelButton, winLevelButton, loseLevelButton;
 
   /// Grants the count field's amount of the chosen kind (and option) through the reward manager.
   void AddResource();
@@ -126,6 +131,10 @@ class DebugPopup : public PopupUI {
   void AddTopRank();
   /// Asks the level flow for the level of the level field.
   void PlayLevel();
+  /// Raises the level's win with `time` and no win type.
+  void WinLevel(float time);
+  /// Raises the level's loss with `time`, lost "out_of_time".
+  void LoseLevel(float time);
   /// The reward last granted (nullptr before the first).
   const RewardData* LastReward() const { return rewardData_.get(); }
 

@@ -1,6 +1,5 @@
 // Registers the debug-only objects and the developer panel.
 #include "engine/reflect/Registry.h"
-#include "shell/debug/CircleGizmo.h"
 #include "shell/debug/DebugObjects.h"
 #include "shell/debug/DebugPanel.h"
 
@@ -11,7 +10,6 @@ void RegisterShellDebugTypes(engine::Registry& r) {
   r.Component<DebugUI>("DebugUI");
   r.Component<DebugToggle>("DebugToggle");
   r.Component<DebugDropdown>("DebugDropdown");
-  r.Component<CircleGizmo>("CircleGizmo");
   r.Component<DebugButton>("DebugButton");
   r.Component<DebugPopup>("DebugPopup");
 }

@@ -57,6 +57,7 @@ void PopupBase::Show(bool isAnimatedShow, bool isAnimatedHide, const std::any& d
   if (runtimeAnimation_) runtimeAnimation_->FinishRunning();
   gameObject()->SetActive(true);
   SetUp();
+  shown_ = false;
   engine::Report::Line("popup", SimpleTypeName(this));
   BeforeShow(data);
   const bool instant = !isAnimatedShow || !runtimeAnimation_;
@@ -82,6 +83,7 @@ PopupBase::Callback PopupBase::ShowFinisher(Callback onComplete, bool afterShow)
     PopupBase* p = self.Get();
     if (!p) return;
     if (engine::CanvasGroup* group = p->canvasGroup_.Get()) group->interactable = true;
+    if (afterShow) p->shown_ = true;
     if (afterShow) p->AfterShow();
     if (onComplete) onComplete();
   };
@@ -90,6 +92,7 @@ PopupBase::Callback PopupBase::ShowFinisher(Callback onComplete, bool afterShow)
 void PopupBase::FinishHide(const Callback& onComplete, bool closed) {
   if (engine::CanvasGroup* g = canvasGroup_.Get()) g->alpha = 0;
   if (gameObject()) gameObject()->SetActive(false);
+  shown_ = false;
   if (closed) {
     AfterDismissed();
     OnClosed.Invoke();

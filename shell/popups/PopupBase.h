@@ -35,6 +35,8 @@ class PopupBase : public SceneEntity {
   PopupEvent OnClosed;
 
   PopupManagerBase* Controller() const;
+  /// Shown to the end of its opening (OnShow has been raised) and not hidden since.
+  bool IsShown() const { return shown_; }
   bool IsAnimatedShow() const { return isAnimatedShow_; }
   bool IsAnimatedHide() const { return isAnimatedHide_; }
   engine::CanvasGroup* canvasGroup() const { return canvasGroup_.Get(); }
@@ -77,6 +79,7 @@ class PopupBase : public SceneEntity {
   engine::Ref<engine::Canvas> canvas_;
   engine::Ref<engine::CanvasGroup> canvasGroup_;
   std::unique_ptr<PopupAnimationBase> runtimeAnimation_;
+  bool shown_ = false;
   bool isAnimatedShow_ = false;
   bool isAnimatedHide_ = false;
   engine::Ref<PopupManagerBase> controller_;

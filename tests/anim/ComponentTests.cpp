@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/anim/AnimTestSupport.h"
+#include "support/LogCheck.h"
 
 namespace animtest {
 namespace {
@@ -122,6 +123,7 @@ TEST_F(Components, StartingSwitchesAndReinitialise) {
 }
 
 TEST_F(Components, UnusableDataDrawsNothingAndCallsAreHarmless) {
+  testsupport::ExpectLoggedError("[SkeletonData]");
   json bad = Doc();
   bad["slots"][0]["bone"] = "nowhere";
   GameObject* o = scene->CreateObject("broken");

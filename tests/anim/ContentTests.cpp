@@ -71,14 +71,14 @@ TEST_F(Content, KingHasItsAnimationsStepsWhenWalkingAndDraws) {
   SkeletonAnimation* cheer = Figure("skeletons/king", {-270, -450}, 1.4f);
   SkeletonAnimation* sad = Figure("skeletons/king", {270, -450}, 1.4f);
   king->gameObject()->SetActive(false);
-  Pose(idle, "idle", 0);
-  Pose(push, "push", 0.3f);
-  Pose(cheer, "cheer", 0.25f);
-  Pose(sad, "sad", 0.6f);
+  ASSERT_NO_FATAL_FAILURE(Pose(idle, "idle", 0));
+  ASSERT_NO_FATAL_FAILURE(Pose(push, "push", 0.3f));
+  ASSERT_NO_FATAL_FAILURE(Pose(cheer, "cheer", 0.25f));
+  ASSERT_NO_FATAL_FAILURE(Pose(sad, "sad", 0.6f));
   SkeletonAnimation* walk = Figure("skeletons/king", {0, -820}, 1.2f);
   walk->skeleton()->flipX = true;
-  Pose(walk, "walk", 0.2f);
-  Save("anim_king.png");
+  ASSERT_NO_FATAL_FAILURE(Pose(walk, "walk", 0.2f));
+  ASSERT_NO_FATAL_FAILURE(Save("anim_king.png"));
   EXPECT_TRUE(Drawn({-270, 300 + 100 * 1.4f}));  // the body
   EXPECT_TRUE(Drawn({270, -450 + 100 * 1.4f}));
 }
@@ -101,7 +101,7 @@ TEST_F(Content, EmojiHasItsFacesAndSkins) {
   for (const Case& c : cases) {
     SkeletonAnimation* f = Figure("skeletons/emoji", c.at, 1.5f);
     ASSERT_TRUE(f->SetSkin(c.skin));
-    Pose(f, c.animation, c.t);
+    ASSERT_NO_FATAL_FAILURE(Pose(f, c.animation, c.t));
   }
   // A UI portrait: fitted into its rectangle, drawn over the world.
   GameObject* canvas = scene->CreateObject("Canvas");
@@ -117,7 +117,7 @@ TEST_F(Content, EmojiHasItsFacesAndSkins) {
   sg->state()->Update(0.5f);
   sg->ApplyNow();
   engine.ui().Layout();
-  Save("anim_emoji.png");
+  ASSERT_NO_FATAL_FAILURE(Save("anim_emoji.png"));
   Rect box = rt->ScreenRect();
   Color mid = out.PixelAt(int((box.x + box.w * 0.3f) / 2), int((box.y + box.h * 0.75f) / 2));
   EXPECT_GT(mid.b, mid.r + 0.2f);  // blue mixed over red

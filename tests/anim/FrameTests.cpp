@@ -8,6 +8,7 @@
 #include "../AllocationCounter.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "tests/anim/AnimTestSupport.h"
+#include "support/LogCheck.h"
 
 namespace animtest {
 namespace {
@@ -57,6 +58,7 @@ class SkeletonFiles : public ::testing::Test {
 };
 
 TEST_F(SkeletonFiles, ReinitialiseWithReloadReadsTheFileAgainAndSurvivesABrokenOne) {
+  testsupport::ExpectLoggedError("[SkeletonData]");
   Write("skeletons/dot.json", SkeletonText("first"));
   EngineConfig config;
   config.contentRoot = root.string();

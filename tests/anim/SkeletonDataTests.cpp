@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "tests/anim/AnimTestSupport.h"
+#include "support/LogCheck.h"
 
 namespace animtest {
 namespace {
@@ -25,6 +26,8 @@ TEST_F(SkeletonDataTest, ParsesTheFixture) {
 }
 
 TEST_F(SkeletonDataTest, RefusesBadReferencesNamingTheJsonPath) {
+  testsupport::ExpectLoggedError("[AssetDatabase]");
+  testsupport::ExpectLoggedError("[SkeletonData]");
   struct Case {
     const char* name;
     std::function<void(json&)> spoil;
@@ -60,6 +63,7 @@ TEST_F(SkeletonDataTest, RefusesBadReferencesNamingTheJsonPath) {
 }
 
 TEST_F(SkeletonDataTest, RefusesTruncatedOrHostileText) {
+  testsupport::ExpectLoggedError("[SkeletonData]");
   const std::string full = Doc().dump();
   for (const std::string& text : {full.substr(0, full.size() / 2), std::string("[1, 2, 3]"), std::string(""),
                                   std::string(R"({"bones": [{"name": "r"}], "slots": [], "animations": {"a": {"events": [{"time": 1e30}]}}})"),
@@ -73,6 +77,7 @@ TEST_F(SkeletonDataTest, RefusesTruncatedOrHostileText) {
 }
 
 TEST_F(SkeletonDataTest, LoadsThroughTheAssetDatabaseAndFailsSoftlyWhenMissing) {
+  testsupport::ExpectLoggedError("[AssetDatabase]");
   EXPECT_EQ(engine.assets().Load("skeletons/does_not_exist"), nullptr);
   auto* king = engine.assets().Load<SkeletonData>("skeletons/king");
   ASSERT_NE(king, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
 #include "shell/popups/PopupManager.h"
+#include "level_flow/ShippedLevelSupport.h"
 #include "shell_startup/StartupTestSupport.h"
 #include "support/ShotFolder.h"
 #include "engine/ui/RectTransform.h"
@@ -75,9 +76,9 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
 
   // The player is on the guide tab when the claim comes: it takes them home first.
   auto* views = world().Find("Canvas/Views")->GetComponent<game::SwapLayout>();
-  views->ChangeView(1);
+  views->ChangeView(3);
   RunUntil(7);
-  ASSERT_EQ(views->CurrentPage(), 1);
+  ASSERT_EQ(views->CurrentPage(), 3);
 
   game::RewardData star(game::ERewardType::Star, 10);
   star.SetIcon(assets().Load<engine::Sprite>("sprites/rewards/star"));
@@ -89,7 +90,7 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   pack.placement = "debug_popup";
   assets().Load<game::ObjectGameEventCustom>("rewards/events/claim_reward")->Raise(&pack);
   RunUntil(8);
-  EXPECT_EQ(views->CurrentPage(), 0) << "the claim took the player to the home screen";
+  EXPECT_EQ(views->CurrentPage(), 2) << "the claim took the player to the home screen";
   auto* popup = game::PopupManagerRegister::Get("Overlay")->GetPopup<game::ClaimRewardPopup>();
   ASSERT_NE(popup, nullptr);
 
@@ -128,11 +129,12 @@ TEST_F(ClaimFlowTest, AClaimFliesItsCoinsAndStarsToTheCountersFromAnyTab) {
   EXPECT_FLOAT_EQ(coinIcon->transform().localScale().x, 1.0f);
 }
 
-TEST_F(ClaimFlowTest, InTheGameplaySceneAnnouncedItemsRiseAndFade) {
-  UseGameContent();
-  StartEngine();
-  ASSERT_TRUE(engine::SceneLoader::Load(world(), "gameplay"));
-  Frames(2);
+// The gameplay scene of a game started as the program starts it.
+class ClaimFlowInALevelTest : public shippedlevel::ShippedLevelTest {};
+
+TEST_F(ClaimFlowInALevelTest, InTheGameplaySceneAnnouncedItemsRiseAndFade) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* rise = world().Find("CollectRise")->GetComponent<game::CollectRewardUpUIManger>();
   ASSERT_NE(rise, nullptr);
   engine::GameObject* item = world().Find("CollectRise")->CreateChild("Item");

@@ -1,9 +1,13 @@
 // The developer panel in the shipped game, as a tester uses it: the debug button of the home
 // screen opens it; a reward kind is chosen, a count typed into the count field, and the grant adds
 // the coins; a count that is no whole number grants nothing and leaves the panel open. The panel
-// with a typed count is kept as developer_panel_typed.png in the test's own folder.
+// with a typed count is kept as developer_panel_typed.png in the test's own folder. A level typed
+// into the panel is the one Play starts, and the panel opened in it wins or loses it.
 #include <gtest/gtest.h>
 
+#include "board/LevelNormal.h"
+#include "framework/events/GameEvents.h"
+#include "level/modes/GameMode.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/InputField.h"
@@ -11,6 +15,7 @@
 #include "shell/debug/DebugPanel.h"
 #include "shell/popups/PopupManager.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 #include "ui/wallet/UserData.h"
 
@@ -116,4 +121,73 @@ TEST_F(DeveloperPanelTest, ATypedCountOfTheChosenKindIsGrantedThroughTheRewardMa
   ASSERT_NE(panel->LastReward(), nullptr);
   EXPECT_EQ(panel->LastReward()->Type(), game::ERewardType::Coin);
   EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel closes after granting";
+}
+
+namespace {
+
+// A level typed into the panel on the home screen becomes the level the home screen's Play starts;
+// in the level, the panel's win and lose end it through the level's own result (the level answers
+// them while it plays).
+class DeveloperPanelLevelTest : public DeveloperPanelTest {
+ protected:
+  game::LevelNormal* Level() { return testsupport::RunningLevel(world()); }
+  /// Types `level` into the panel's level field and presses its button, plays from the home screen,
+  /// then opens the panel again from the level's own debug button and returns it; `running` is the
+  /// level that plays (checked to be that level, playing).
+  game::DebugPopup* PlayFromThePanel(int level, game::LevelNormal*& running) {
+    game::DebugPopup* panel = OpenPanel();
+    if (!panel || !panel->inputLevel || !panel->playLevelButton) return nullptr;
+    EXPECT_TRUE(panel->playLevelButton->IsInteractable()) << "the level flow is there: the action is usable";
+    Click(panel->inputLevel->gameObject());
+    Type(std::to_string(level));
+    engine_->input().EditKey(engine::TextInputEvent::Kind::Submit);
+    Frames();
+    Click(panel->playLevelButton->gameObject());
+    RunUntil(Now() + 1);
+    EXPECT_EQ(assets().Load<game::GameModeData>("level/modes/normal")->LevelCurrent(), level)
+        << "the level flow makes it the level to play";
+    assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("gameplay"));  // the home screen's Play
+    RunUntil(Now() + 2);
+    EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
+    engine::GameObject* button = world().Find("Canvas/DebugButtonSpot/DebugButton/Button");
+    auto* debugButton = button ? button->GetComponent<game::DebugButton>() : nullptr;
+    EXPECT_NE(debugButton, nullptr) << "the level has its debug button";
+    if (!debugButton) return nullptr;
+    EXPECT_TRUE(button->activeInHierarchy()) << "shown in a debug build";
+    debugButton->OnClick();
+    RunUntil(Now() + 0.8);
+    EXPECT_TRUE(panel->gameObject()->activeInHierarchy()) << "it opens the panel";
+    EXPECT_TRUE(panel->groupGamePlay->activeSelf()) << "the level's actions show in the level";
+    running = Level();
+    EXPECT_TRUE(running && running->IsPlaying() && running->gameObject()->Name() == "Level_" + std::to_string(level));
+    return panel;
+  }
+};
+
+}  // namespace
+
+TEST_F(DeveloperPanelLevelTest, APanelLevelIsPlayedAndItsWinEndsIt) {
+  game::LevelNormal* level = nullptr;
+  game::DebugPopup* panel = PlayFromThePanel(3, level);
+  ASSERT_TRUE(panel && level);
+  ASSERT_TRUE(panel->winLevelButton->IsInteractable());
+  Click(panel->winLevelButton->gameObject());
+  RunUntil(Now() + 0.5);
+  EXPECT_TRUE(level->IsWin());
+  EXPECT_FALSE(panel->gameObject()->activeSelf()) << "the panel closes after acting";
+}
+
+TEST_F(DeveloperPanelLevelTest, ThePanelsLoseEndsTheLevelOutOfTime) {
+  game::LevelNormal* level = nullptr;
+  game::DebugPopup* panel = PlayFromThePanel(2, level);
+  ASSERT_TRUE(panel && level);
+  std::string lostBy;
+  auto sub = assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Listen([&](const game::LevelLoseInfo& i) {
+    lostBy = i.type;
+  });
+  ASSERT_TRUE(panel->loseLevelButton->IsInteractable());
+  Click(panel->loseLevelButton->gameObject());
+  RunUntil(Now() + 0.5);
+  EXPECT_TRUE(level->IsLose());
+  EXPECT_EQ(lostBy, "out_of_time");
 }

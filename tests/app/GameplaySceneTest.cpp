@@ -1,7 +1,7 @@
-// The gameplay scene as a player meets it: it loads on its own, and a shipped level placed in it
-// joins the board and the level scene into one physics world: the board's pieces are bricks the
-// stream piles on, the scene's gate under the board writes the level's points, and only objects
-// that fall through cells opened by clears reach it.
+// The gameplay scene as a player meets it, in a game started as the program starts it: a shipped
+// level played in it joins the board and the level scene into one physics world: the board's
+// pieces are bricks the stream piles on, the scene's gate under the board writes the level's
+// points, and only objects that fall through cells opened by clears reach it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +26,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "scene/spawn/Spawn.h"
+#include "support/ShippedStart.h"
 
 using namespace engine;
 
@@ -41,21 +42,20 @@ std::vector<Collider2D*> Overlaps(Engine& engine, game::GameGrid* grid, float bo
 }  // namespace
 
 TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
-  Engine engine;
-  engine.drawFrames = false;
-  game::RegisterGameTypes();
-  game::App::Create(engine.world());
-  LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-  ASSERT_TRUE(r) << (r.errors.empty() ? "" : r.errors.front());
+  testsupport::ShippedStart start(1);
+  Engine& engine = start.engine();
+  game::LevelNormal* normal = start.PlayLevel(1);
+  ASSERT_NE(normal, nullptr);
+  Scene* scene = engine.world().GetScene("gameplay");
+  ASSERT_NE(scene, nullptr);
   for (const char* gone : {"Floor", "Crate1", "Ball1", "Board", "Spawn"})
-    EXPECT_EQ(r.scene->Find(gone), nullptr) << gone << " belongs to the level now, or is gone";
-  GameObject* camera = r.scene->Find("Camera");
+    EXPECT_EQ(scene->Find(gone), nullptr) << gone << " belongs to the level now, or is gone";
+  GameObject* camera = scene->Find("Camera");
   ASSERT_NE(camera, nullptr);
   EXPECT_NE(camera->GetComponent<game::CameraResize>(), nullptr) << "the gameplay camera is fitted to the screen";
   EXPECT_NE(camera->GetComponent<game::CameraShake>(), nullptr) << "and shakes";
 
-  GameObject* level = SceneLoader::Instantiate("levels/Level_1", r.scene);
-  ASSERT_NE(level, nullptr);
+  GameObject* level = normal->gameObject();
   ASSERT_NE(level->Find("Board"), nullptr);
   auto* grid = level->Find("Board")->GetComponent<game::GameGrid>();
   ASSERT_NE(grid, nullptr);
@@ -66,7 +66,6 @@ TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
   EXPECT_EQ(gate->levelPointCount.Get(), engine.assets().Load<game::IntVariable>("level/stats/level_point")) << "the gate's points are the level's";
   EXPECT_TRUE(spawn->isPlayWhenStart) << "the stream runs on its own timer";
 
-  level->GetComponent<game::LevelNormal>()->Initialize();  // the driver's start
   for (int i = 0; i < 4; ++i) engine.Frame(1 / 60.f);
   EXPECT_EQ(spawn->Count(), spawn->countCreateOnStart) << "the first batch, 0.05 s after the start";
   for (int i = 0; i < 26; ++i) engine.Frame(1 / 60.f);
@@ -112,28 +111,22 @@ TEST(GameplayScene, TheShippedLevelJoinsBoardSceneAndPoints) {
 // matches on its own board while its scene streams objects onto it (in the boss level the matches
 // drop ammunition and nothing streams).
 TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
-  game::RegisterGameTypes();
   std::set<std::string> boards;
   for (int n = 1; n <= 10; ++n) {
     const std::string key = "levels/Level_" + std::to_string(n);
     SCOPED_TRACE(key);
-    Random::Seed(uint64_t(n));
-    Engine engine;
-    engine.drawFrames = false;
+    testsupport::ShippedStart start{uint64_t(n)};
+    Engine& engine = start.engine();
     std::vector<std::string> errors;
     EXPECT_NE(SceneLoader::BuildPrefab(key, &errors), nullptr);
     EXPECT_TRUE(errors.empty()) << errors.front();
-    game::App::Create(engine.world());
-    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-    ASSERT_TRUE(r);
-    GameObject* level = SceneLoader::Instantiate(key, r.scene);
-    ASSERT_NE(level, nullptr);
-    auto* normal = level->GetComponent<game::LevelNormal>();
+    auto* normal = start.PlayLevel(n);
+    ASSERT_NE(normal, nullptr);
+    GameObject* level = normal->gameObject();
     auto* grid = level->Find("Board")->GetComponent<game::GameGrid>();
     auto* spawn = level->Find("LevelScene/Spawner")->GetComponent<game::Spawn>();
     ASSERT_TRUE(normal && grid && spawn);
     EXPECT_EQ(engine.assets().Load<game::IntVariable>("level/stats/total_item")->GetValue(), normal->targetPoint);
-    engine.Frame(1 / 60.f);  // the board builds from its layout at start
     std::string shape = std::to_string(grid->model().xDim()) + "x" + std::to_string(grid->model().yDim());
     for (int y = 0; y < grid->model().yDim(); ++y)
       for (int x = 0; x < grid->model().xDim(); ++x) {
@@ -142,7 +135,6 @@ TEST(GameplayScene, EveryShippedLevelLoadsAndPlaysUnderAutoplay) {
       }
     boards.insert(shape);
 
-    normal->Initialize();  // the driver's start
     const int swapsBefore = game::BoardAutoplay::Swaps();
     game::BoardAutoplay::Enable(true);
     for (int i = 0; i < 60 * 6; ++i) {
@@ -178,22 +170,17 @@ TEST(GameplayScene, EveryShippedLevelStreamsOnItsOwnClock) {
   const Case cases[] = {{1, 30, true, false}, {2, 30, true, false}, {3, 30, true, false}, {4, 30, true, false},
                         {5, 0, false, false},  {6, 30, true, false}, {7, 30, true, false}, {8, 30, true, false},
                         {9, 30, true, true},   {10, 30, true, false}};
-  game::RegisterGameTypes();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    Engine engine;
-    engine.drawFrames = false;
-    game::App::Create(engine.world());
-    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-    ASSERT_TRUE(r);
-    GameObject* level = SceneLoader::Instantiate("levels/Level_" + std::to_string(c.level), r.scene);
-    ASSERT_NE(level, nullptr);
+    testsupport::ShippedStart start(uint64_t(c.level));
+    Engine& engine = start.engine();
+    auto* normal = start.PlayLevel(c.level);  // returns in the frame the level starts
+    ASSERT_NE(normal, nullptr);
+    GameObject* level = normal->gameObject();
     auto* spawn = level->Find("LevelScene/Spawner")->GetComponent<game::Spawn>();
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(spawn->countCreateOnStart, c.firstBatch);
     EXPECT_EQ(spawn->isPlayWhenStart, c.timed);
-    level->GetComponent<game::LevelNormal>()->Initialize();
-    engine.Frame(1 / 60.f);
     engine.Frame(1 / 60.f);
     const int early = spawn->Count();  // only the dark king's attacks come before the first batch
     EXPECT_EQ(early % 3, 0);
@@ -218,18 +205,12 @@ TEST(GameplayScene, EveryShippedLevelStreamsOnItsOwnClock) {
 // Nobody plays: the bricks hold the whole stream and every level runs out of time with no point
 // (the bonus level's countdown ends in a win, as that kind of level does).
 TEST(GameplayScene, EveryShippedLevelIsLostByDoingNothing) {
-  game::RegisterGameTypes();
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE(n);
-    Engine engine;
-    engine.drawFrames = false;
-    game::App::Create(engine.world());
-    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-    ASSERT_TRUE(r);
-    GameObject* level = SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
-    ASSERT_NE(level, nullptr);
-    auto* normal = level->GetComponent<game::LevelNormal>();
-    normal->Initialize();
+    testsupport::ShippedStart start{uint64_t(n)};
+    Engine& engine = start.engine();
+    auto* normal = start.PlayLevel(n);
+    ASSERT_NE(normal, nullptr);
     for (int i = 0; i < (normal->levelTime + 3) * 60 && !normal->IsWin() && !normal->IsLose(); ++i) engine.Frame(1 / 60.f);
     EXPECT_EQ(normal->Points(), 0) << "nothing got past the board";
     if (dynamic_cast<game::LevelBonus*>(normal)) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Files.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "framework/data/Data.h"
+#include "framework/data/FileDataService.h"
+#include "framework/data/LocalStorageSettings.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
+#include "shell/popups/PopupManager.h"
 #include "scene/bosses/Bosses.h"
 #include "scene/goal/RockZoneManager.h"
 #include "scene/characters/Kings.h"
@@ -37,29 +44,23 @@
 #include "scene/bots/BotClip.h"
 #include "scene/bots/BotControllers.h"
 #include "scene/traps/Traps.h"
+#include "support/ShippedStart.h"
+#include "support/ShotFolder.h"
 
 using namespace engine;
 
 namespace {
 
-/// One shipped level loaded into the gameplay screen and started, as the driver starts it.
+/// One shipped level of a game started as the program starts it, played from its home screen.
 struct ShippedLevel {
-  Engine engine;
+  testsupport::ShippedStart start;
+  Engine& engine;
   GameObject* level = nullptr;
   game::LevelNormal* normal = nullptr;
 
-  explicit ShippedLevel(int n) {
-    game::RegisterGameTypes();
-    Random::Seed(uint64_t(n));
-    engine.drawFrames = false;
-    game::App::Create(engine.world());
-    LoadResult r = SceneLoader::Load(engine.world(), "gameplay");
-    EXPECT_TRUE(r);
-    level = SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
-    EXPECT_NE(level, nullptr);
-    normal = level ? level->GetComponent<game::LevelNormal>() : nullptr;
-    engine.Frame(1 / 60.f);
-    if (normal) normal->Initialize();
+  explicit ShippedLevel(int n) : start(uint64_t(n)), engine(start.engine()) {
+    normal = start.PlayLevel(n);
+    level = normal ? normal->gameObject() : nullptr;
   }
   ~ShippedLevel() { game::BoardAutoplay::Enable(false); }
   /// Plays `seconds`; with `autoplay` the board plays itself as in the program: autoplay stays on
@@ -174,8 +175,7 @@ TEST(LevelCast, TrapAttacksOnALoss) {
   const float headGap = std::abs(head->transform().position().x - hero->transform().position().x);
   l.Play(66, false);  // no moves: the time runs out
   ASSERT_TRUE(l.normal->IsLose());
-  // The driver raises the lose's finish once the lose screen is done with.
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined; the level flow finishes the loss";
   l.Play(1.2f, false);
   EXPECT_GT(trap->transform().position().x, startX + 1) << "the trap steps up to its attack post";
   l.Play(1.5f, false);
@@ -200,7 +200,7 @@ TEST(LevelCast, BossWalksOnTheCountdownAndReachesItsLastWaypointWhenTheLevelIsLo
   GameObject* body = l.Find("BossHit/Boss");
   const Vec2 lastPoint = l.Find("BossHit/Waypoints/W3")->transform().position();
   EXPECT_GT(body->transform().position().y, lastPoint.y + 1);
-  l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
   l.Play(1.5f, false);  // the attack, then the move
   EXPECT_LT(std::abs(body->transform().position().y - lastPoint.y), 1.f) << "the boss reached its last waypoint";
 }
@@ -267,9 +267,25 @@ TEST(LevelCast, BotsReactToAMatch) {
   }
 }
 
+TEST(LevelCast, TheReactingBotRestsForItsCoolDownAfterAMatch) {
+  ShippedLevel l(1);
+  auto* bot = l.Find("BotReact")->GetComponent<game::BotController>();
+  ASSERT_TRUE(bot && bot->onMatchMidEvent);
+  // The reaction plays for 3 s, then the bot idles; it takes no other match until matchDuration
+  // more seconds have passed.
+  const float coolDown = 3 + bot->matchDuration;
+  bot->onMatchMidEvent->Raise(nullptr);
+  ASSERT_TRUE(bot->IsMatch());
+  l.Play(coolDown - 0.25f, false);
+  EXPECT_TRUE(bot->IsMatch()) << "still resting";
+  l.Play(0.5f, false);
+  EXPECT_FALSE(bot->IsMatch()) << "rested: the next match makes it react";
+  bot->onMatchMidEvent->Raise(nullptr);
+  EXPECT_TRUE(bot->IsMatch());
+}
+
 TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
-  char dir[] = "/tmp/level_cast_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const testsupport::ShotFolder shots;
   for (int n = 1; n <= 10; ++n) {
     SCOPED_TRACE(n);
     ShippedLevel l(n);
@@ -299,16 +315,15 @@ TEST(LevelCast, EveryLevelDrawsItsCastMidLevel) {
       }
     }
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + ".png"));
+    EXPECT_TRUE(shots.Save(renderer, "level_" + std::to_string(n) + ".png"));
     // and at its end, once the result has played out (the driver finishes a loss after its screen)
     for (int s = 0; s < 90 && !l.normal->IsWin() && !l.normal->IsLose(); ++s) l.Play(1, true);
     EXPECT_TRUE(l.normal->IsWin() || l.normal->IsLose());
-    if (l.normal->IsLose()) l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    if (l.normal->IsLose()) l.start.DeclineTheOpenOffer();
     l.Play(2.5f, false);
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_" + std::to_string(n) + "_end.png"));
+    EXPECT_TRUE(shots.Save(renderer, "level_" + std::to_string(n) + "_end.png"));
   }
-  std::printf("level screens in %s\n", dir);
 }
 
 TEST(LevelCast, BotsAnswerTheLoss) {
@@ -326,7 +341,7 @@ TEST(LevelCast, BotsAnswerTheLoss) {
     ASSERT_TRUE(player && l.normal);
     l.Play(float(l.normal->levelTime) + 1, false);  // no moves: the time runs out
     ASSERT_TRUE(l.normal->IsLose());
-    l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+    EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
     l.Play(2, false);
     ASSERT_NE(player->CurrentState(), nullptr);
     ASSERT_NE(player->CurrentState()->clip, nullptr);
@@ -384,8 +399,7 @@ std::string Track0(SkeletonAnimation* s) {
 }  // namespace
 
 TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
-  char dir[] = "/tmp/level_cast_skeleton_XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
+  const testsupport::ShotFolder shots;
   for (bool won : {true, false}) {
     SCOPED_TRACE(won ? "win" : "lose");
     ShippedLevel l(3);
@@ -401,7 +415,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
     EXPECT_EQ(Track0(skeleton), "idle") << "the calm action starts on the idle";
     if (won) {
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_idle.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_idle.png"));
     }
     // The board's matches make it cheer, and the action's clip comes back after the cheer.
     bool cheered = false;
@@ -416,7 +430,7 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
     l.Play(0.3f, false);
     if (won) {
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_cheer.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_cheer.png"));
     }
     l.Play(1.5f, false);
     EXPECT_FALSE(bot->IsMatch());
@@ -434,15 +448,14 @@ TEST(LevelCast, SkeletonBotIdlesCheersOnAMatchAndEndsOnItsResult) {
       l.Play(float(l.normal->levelTime) * 0.75f, false);
       EXPECT_EQ(Track0(skeleton), "worry");
       l.engine.Render();
-      EXPECT_TRUE(renderer.SavePNG(std::string(dir) + "/level_3_worry.png"));
+      EXPECT_TRUE(shots.Save(renderer, "level_3_worry.png"));
       l.Play(float(l.normal->levelTime) * 0.25f + 1, false);
       ASSERT_TRUE(l.normal->IsLose());
-      l.engine.assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+      EXPECT_TRUE(l.start.DeclineTheOpenOffer()) << "the revive offer is declined";
       l.Play(2, false);
       EXPECT_EQ(Track0(skeleton), "sad");
     }
     l.engine.Render();
-    EXPECT_TRUE(renderer.SavePNG(std::string(dir) + (won ? "/level_3_win.png" : "/level_3_lose.png")));
+    EXPECT_TRUE(shots.Save(renderer, won ? "level_3_win.png" : "level_3_lose.png"));
   }
-  std::printf("skeleton bot screens in %s\n", dir);
 }

@@ -2,6 +2,8 @@
 // engine's pointer input makes a line that clears, --autoplay keeps matching, a leaving item falls
 // through the physics world, and the board mid-fill is saved as a PNG.
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,6 +28,8 @@
 #include "framework/variables/Variables.h"
 #include "scene/elements/BoardElements.h"
 #include "scene/spawn/ObjectSpawn.h"
+#include "support/ShippedStart.h"
+#include "support/ShotFolder.h"
 
 using namespace game;
 
@@ -48,33 +52,27 @@ class TestCurtain : public engine::Component, public IBlocker {
 class BoardScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterGameTypes();
-    engine::Random::Seed(5);
-    e.SetRenderer(&renderer);
-    e.drawFrames = false;  // only the saved frame is drawn
-    App::Create(e.world());
-    auto result = engine::SceneLoader::Load(e.world(), "gameplay");
-    ASSERT_TRUE(result.scene) << "the gameplay scene loads";
-    scene = result.scene;
-    level = engine::SceneLoader::Instantiate(LevelKey(), scene);
-    ASSERT_NE(level, nullptr) << LevelKey();
-    Frame();
-    ASSERT_FALSE(GameGrid::Instances().empty());
-    grid = GameGrid::Instances().back();
-    dir = std::filesystem::temp_directory_path() / ("board_scene_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    start_ = std::make_unique<testsupport::ShippedStart>(5);
+    LevelNormal* normal = start_->PlayLevel(LevelNumber());
+    ASSERT_NE(normal, nullptr) << "level " << LevelNumber();
+    normal->targetPoint = 1 << 30;  // these tests are about the board: the level plays on
+    E().SetRenderer(&renderer);
+    scene = E().world().GetScene("gameplay");
+    level = normal->gameObject();
+    grid = level->Find("Board")->GetComponent<GameGrid>();
+    ASSERT_NE(grid, nullptr);
   }
   void TearDown() override {
     BoardAutoplay::Enable(false);
-    std::filesystem::remove_all(dir);
   }
   /// The shipped level: level 2 has a chest on its board.
-  virtual const char* LevelKey() const { return "levels/Level_2"; }
-  void Frame() { e.Frame(1.0f / 60); }
+  virtual int LevelNumber() const { return 2; }
+  engine::Engine& E() { return start_->engine(); }
+  void Frame() { E().Frame(1.0f / 60); }
   void Run(float seconds) {
     for (int i = 0; i < int(seconds * 60); ++i) Frame();
   }
-  int Points() { return e.assets().Load<IntVariable>("level/stats/level_point")->GetValue(); }
+  int Points() { return E().assets().Load<IntVariable>("level/stats/level_point")->GetValue(); }
   /// The level's stream stopped (its objects go back), so a test places its own objects.
   void StopStream() { level->Find("LevelScene/Spawner")->SetActive(false); }
   /// One streamed object as the level's templates make it, standing at `at`.
@@ -88,7 +86,7 @@ class BoardScene : public ::testing::Test {
     o->AddComponent<engine::CircleCollider2D>()->radius = 15;
     auto* spawn = o->AddComponent<ObjectSpawn>();
     spawn->force = 0;
-    spawn->onReturnRequest = engine::AssetRef<SceneObjectGameEvent>(e.assets().Load<SceneObjectGameEvent>("scene/events/return_request"));
+    spawn->onReturnRequest = engine::AssetRef<SceneObjectGameEvent>(E().assets().Load<SceneObjectGameEvent>("scene/events/return_request"));
     o->SetActive(true);
     return o;
   }
@@ -99,15 +97,15 @@ class BoardScene : public ::testing::Test {
     for (int i = 0; i < maxFrames && !grid->model().IsIdle(); ++i) Frame();
   }
   engine::Vec2 Screen(int x, int y) {
-    return e.renderSystem().mainCamera()->WorldToScreen(grid->GetWorldPosition(x, y));
+    return E().renderSystem().mainCamera()->WorldToScreen(grid->GetWorldPosition(x, y));
   }
 
-  engine::Engine e;
+  std::unique_ptr<testsupport::ShippedStart> start_;
   engine::SurfaceRenderer renderer{540, 960};
   engine::Scene* scene = nullptr;
   engine::GameObject* level = nullptr;
   GameGrid* grid = nullptr;
-  std::filesystem::path dir;
+  const testsupport::ShotFolder shots;
 };
 
 TEST_F(BoardScene, BuildsFromTheShippedLayoutAndSettlesWhole) {
@@ -138,12 +136,12 @@ TEST_F(BoardScene, ADragThroughThePointerInputMakesALineThatClears) {
   ASSERT_TRUE(m.FindFirstValidSwap(x1, y1, x2, y2));
   const PieceHandle a = m.At(x1, y1);
   const int before = m.matchTotal();
-  e.input().PointerDown(Screen(x1, y1));
+  E().input().PointerDown(Screen(x1, y1));
   Frame();
-  e.input().PointerMove(Screen(x2, y2));
+  E().input().PointerMove(Screen(x2, y2));
   Frame();
   Frame();
-  e.input().PointerUp(Screen(x2, y2));
+  E().input().PointerUp(Screen(x2, y2));
   Frame();
   EXPECT_EQ(m.state(), GameState::Animating);
   RunUntilIdle();
@@ -158,14 +156,12 @@ TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
   engine::Rigidbody2D* fallen = nullptr;
   float fallenStartY = 0;
   for (int i = 0; i < 60 * 25; ++i) {
-    BoardAutoplay::Pump(e);
+    BoardAutoplay::Pump(E());
     Frame();
     if (!savedMidFill && grid->model().IsFilling() && BoardAutoplay::Swaps() - swapsBefore >= 3 &&
         grid->model().fillSteps() == 2) {
-      e.Render();
-      ASSERT_TRUE(renderer.SavePNG((dir / "board_mid_fill.png").string()));
-      if (const char* keep = std::getenv("BOARD_SCREENSHOT")) std::filesystem::copy_file(
-          dir / "board_mid_fill.png", keep, std::filesystem::copy_options::overwrite_existing);
+      E().Render();
+      ASSERT_TRUE(shots.Save(renderer, "board_mid_fill.png"));
       savedMidFill = true;
     }
     if (!fallen)
@@ -310,7 +306,7 @@ TEST_F(BoardScene, APieceUnderACurtainIsHeldUntilItBreaksThenClearedOnce) {
 // break clears them.
 class ShippedCurtain : public BoardScene {
  protected:
-  const char* LevelKey() const override { return "levels/Level_10"; }
+  int LevelNumber() const override { return 10; }
 };
 
 TEST_F(ShippedCurtain, ACurtainOverCellsBlocksThosePiecesAndBreaksOnItsClears) {
@@ -335,7 +331,7 @@ TEST_F(ShippedCurtain, ACurtainOverCellsBlocksThosePiecesAndBreaksOnItsClears) {
     }
   ASSERT_EQ(under.size(), 2u) << "the level places it over two cells";
   // Clears of its colour elsewhere on the board count down; the last one breaks it.
-  auto* cleared = e.assets().Load<OnPieceClearableEvent>("events/board/piece_clearable");
+  auto* cleared = E().assets().Load<OnPieceClearableEvent>("events/board/piece_clearable");
   const int need = curtain->RemainingCount();
   for (int i = 0; i < need; ++i) cleared->Raise(PieceClearableInfo{grid->GetWorldPosition(0, m.yDim() - 1), curtain->colorType});
   cleared->Raise(PieceClearableInfo{grid->GetWorldPosition(0, m.yDim() - 1), (curtain->colorType + 1) % 5});
@@ -359,11 +355,11 @@ TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsIt
   grid->HighLightAllOff();
   EXPECT_EQ(sprite->sortingOrder, own);
 
-  e.input().PointerDown(Screen(1, 0));
+  E().input().PointerDown(Screen(1, 0));
   Frame();
   EXPECT_EQ(grid->model().pressedPiece(), piece->Handle());
   EXPECT_EQ(piece->gameObject()->children().size(), 1u) << "the selection marker";
-  e.input().PointerUp(Screen(1, 0));
+  E().input().PointerUp(Screen(1, 0));
   Frame();
   Frame();
   EXPECT_EQ(grid->model().state(), GameState::None);
@@ -371,14 +367,14 @@ TEST_F(BoardScene, HighlightTwiceThenOffOnceRestoresEveryLayerAndThePressShowsIt
 
 // The colours of the board after a few seconds of autoplay from a seed.
 std::vector<int> SeededAutoplay(uint64_t seed) {
-  engine::Random::Seed(seed);
-  engine::Engine e;
-  e.drawFrames = false;
-  App::Create(e.world());
-  auto result = engine::SceneLoader::Load(e.world(), "gameplay");
-  EXPECT_TRUE(result.scene);
-  EXPECT_NE(engine::SceneLoader::Instantiate("levels/Level_1", result.scene), nullptr);
-  GameGrid* grid = GameGrid::Instances().back();
+  testsupport::ShippedStart start(seed);
+  engine::Engine& e = start.engine();
+  engine::Random::Seed(seed);  // the draws of the level from here on (the start-up's own draw on other threads' timing)
+  LevelNormal* level = start.PlayLevel(1);
+  EXPECT_NE(level, nullptr);
+  if (!level) return {};
+  engine::Scene* scene = e.world().GetScene("gameplay");
+  GameGrid* grid = level->gameObject()->Find("Board")->GetComponent<GameGrid>();
   BoardAutoplay::Enable(true);
   for (int i = 0; i < 60 * 8; ++i) {
     BoardAutoplay::Pump(e);
@@ -390,7 +386,7 @@ std::vector<int> SeededAutoplay(uint64_t seed) {
   std::vector<int> colors{grid->model().matchTotal(),
                           e.assets().Load<IntVariable>("level/stats/level_point")->GetValue()};
   std::vector<ObjectSpawn*> stream;
-  for (auto& root : result.scene->roots()) root->GetComponentsInChildren(stream);
+  for (auto& root : scene->roots()) root->GetComponentsInChildren(stream);
   for (ObjectSpawn* o : stream)
     if (o->gameObject()->activeInHierarchy()) {
       colors.push_back(int(std::lround(o->transform().position().x * 10)));

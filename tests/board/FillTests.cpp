@@ -6,6 +6,7 @@
 #include <random>
 
 #include "tests/board/BoardFixture.h"
+#include "support/LogCheck.h"
 
 using game::BoardModel;
 using game::PieceHandle;
@@ -98,7 +99,7 @@ TEST(FillInvariants, SeededRandomLayoutsStayWholeAndSettle) {
     m.Init(l, boardtest::Traits(), uint64_t(round));
     const std::string what = "round " + std::to_string(round);
     ASSERT_EQ(boardtest::Invariants(m), "") << what;
-    SettleChecked(m, what);
+    ASSERT_NO_FATAL_FAILURE(SettleChecked(m, what));
     // Clear random cells (lines, bubbles, single pieces) and settle again, several times.
     for (int k = 0; k < 6; ++k) {
       const int x = int(rng() % unsigned(m.xDim())), y = int(rng() % unsigned(m.yDim()));
@@ -108,7 +109,7 @@ TEST(FillInvariants, SeededRandomLayoutsStayWholeAndSettle) {
         default: m.ClearColumn(x); break;
       }
       ASSERT_EQ(boardtest::Invariants(m), "") << what;
-      SettleChecked(m, what + " clear " + std::to_string(k));
+      ASSERT_NO_FATAL_FAILURE(SettleChecked(m, what + " clear " + std::to_string(k)));
       m.Tick(1.0f);  // the breaks finish
       ASSERT_EQ(boardtest::Invariants(m), "") << what;
     }
@@ -179,6 +180,7 @@ TEST(FillSteps, WithoutNewPiecesBackgroundsTravelAndEntryCellsEmpty) {
 }
 
 TEST(FillSteps, MovableEmptyTemplateIsMadeFixedAndTheFillEnds) {
+  testsupport::ExpectLoggedError("[GameGrid] the template of piece kind 0 is movable; it is kept fixed");
   auto traits = boardtest::Traits();
   traits[size_t(PieceType::Empty)].movable = true;
   BoardModel m;
@@ -229,6 +231,7 @@ TEST(Items, FootprintSinkAndLeave) {
 }
 
 TEST(Items, TallItemsUnderReverseGravityAreRejected) {
+  testsupport::ExpectLoggedError("[GameGrid] item at (1, 2) is 2 rows tall; reverse gravity takes single-row items only");
   BoardModel m;
   game::BoardLayout l = boardtest::Layout({"BGOY", "GeeB", "OeeG", "YBOB"});
   l.isReverseGravity = true;
@@ -407,6 +410,22 @@ TEST(Shuffle, WhenEveryPieceMakesALineTheFirstGoesAnyway) {
   m.ShufflePieces(0);
   EXPECT_EQ(ColorCounts(m)[0], 6);
   EXPECT_EQ(boardtest::Invariants(m), "");
+}
+
+TEST(Bomb, TheBombedCellLosesItsTileWhateverTheBreakClipsLength) {
+  for (const float clear : {0.3f, 0.45f, 0.5f, 0.8f}) {
+    SCOPED_TRACE(clear);
+    auto traits = boardtest::Traits();
+    traits[size_t(game::PieceType::Normal)].timeDelayClear = clear;
+    BoardModel m;
+    m.Init(boardtest::Layout({"BGOYV", "GOYBG", "OYBGO", "YBGOY", "VGOBV"}), traits, 9);
+    ASSERT_TRUE(m.HasBackground(2, 2));
+    m.Bomb(m.At(2, 2), 0.5f);
+    for (int i = 0; i < 120; ++i) m.Tick(1.0f / 60);
+    EXPECT_FALSE(m.HasBackground(2, 2)) << "the tile goes at 0.5 s";
+    EXPECT_TRUE(m.HasBackground(1, 2));
+    EXPECT_EQ(boardtest::Invariants(m), "");
+  }
 }
 
 TEST(BusyBoard, ShuffleAndBombDuringAFillOrADragWaitAndLeaveTheBoardWhole) {

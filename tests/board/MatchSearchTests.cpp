@@ -16,6 +16,7 @@ struct MatchCase {
   int expected;    // number of pieces matched (0: none)
   std::vector<std::pair<int, int>> order;  // the first cells of the match order, when checked
 };
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchSearch : public ::testing::TestWithParam<MatchCase> {};
 

@@ -28,6 +28,10 @@ struct DragCase {
   float dx, dy;
   int targetX, targetY;  // -1: no preview
 };
+// A failing case prints as the drag and the neighbour it should preview.
+void PrintTo(const DragCase& c, std::ostream* os) {
+  *os << "drag (" << c.dx << ", " << c.dy << ") -> (" << c.targetX << ", " << c.targetY << ")";
+}
 
 class DragThresholds : public ::testing::TestWithParam<DragCase> {};
 

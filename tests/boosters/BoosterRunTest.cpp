@@ -28,9 +28,10 @@ constexpr const char* kScript = R"({"t": 6.5, "tap": [540, 1600]}
 {"t": 14.0, "tap": [540, 1240]}
 )";
 
-// A player at level 8, past the booster lessons, who has met every booster.
+// A player at level 8, past the booster lessons, who has met every booster (and was given the
+// starting coins long ago).
 const game::FileDataService::Map kPastTheLessons = {
-    {"main_level_current", int64_t(8)}, {"booster_bomb_is_first_show", true},
+    {"main_level_current", int64_t(8)}, {"is_first_play", true}, {"booster_bomb_is_first_show", true},
     {"booster_time_is_first_show", true}, {"booster_swap_is_first_show", true}};
 
 game::FileDataService::Map With(game::FileDataService::Map values) {

@@ -9,6 +9,7 @@
 #include "board/ammo/BossAmmo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "framework/GameTypes.h"
 #include "framework/runner/App.h"
 
@@ -169,7 +170,7 @@ TEST_F(BossAmmoTest, DestroyingTheManagerWithTokensInFlightLeavesNoTweenBehind) 
   Run(0.5);
   engine::Destroy(manager->gameObject());
   Run(5.0);  // the tweens of the destroyed tokens must not run
-  SUCCEED();
+  EXPECT_EQ(e.tweens().ActiveCount(), 0u) << "the tokens' tweens went with them";
 }
 
 }  // namespace

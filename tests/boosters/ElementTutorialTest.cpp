@@ -19,8 +19,8 @@ namespace {
 class ElementTutorialTest : public shippedlevel::ShippedLevelTest {};
 
 TEST_F(ElementTutorialTest, LevelFourIntroducesEachElementKindOnceInTurn) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   ASSERT_NE(Level(), nullptr);
   // Level 4 takes the place of the first level in the gameplay scene.
   engine::GameObject* holder = Level()->gameObject()->parent();

@@ -8,7 +8,6 @@
 // guided moments are kept beside the test binary.
 #include <gtest/gtest.h>
 
-#include "support/UiPoint.h"
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "board/boosters/BoosterUI.h"
@@ -24,7 +23,7 @@
 #include "level_flow/ShippedLevelSupport.h"
 #include "scene/core/TriggerRelay.h"
 #include "shell/localization/Localization.h"
-#include "support/UiPoint.h"
+#include "support/ShotFolder.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
     assets().Load<game::IntVariable>("variables/level_current")->SetValue(n);
     assets().Load<game::GameEvent>("level/events/level_reload")->Raise();  // the level window follows
     Run(0.5);
-    ToGameplay();
+    ASSERT_NO_FATAL_FAILURE(ToGameplay());
     ASSERT_NE(Level(), nullptr);
     ASSERT_EQ(Level()->gameObject()->Name().rfind("Level_" + std::to_string(n), 0), 0u) << "the shipped level";
   }
@@ -83,13 +82,14 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
     Level()->AddPoints(Level()->targetPoint);
     Run(0.5);
   }
-  /// Draws the screen and keeps it as a PNG beside the test binary.
+  /// Draws the screen and keeps it as a PNG in the test's frame folder.
   void Frame(const char* file) {
     engine_->SetRenderer(&renderer_);  // kept: the UI measures its texts with it from now on
     engine_->Render();
-    EXPECT_TRUE(renderer_.SavePNG(file));
+    EXPECT_TRUE(shots_.Save(renderer_, file));
   }
   engine::SurfaceRenderer renderer_;
+  const testsupport::ShotFolder shots_;
   /// A finger down and up at a canvas point (1080x1920, y down), through the engine's input.
   void Tap(engine::Vec2 p) {
     engine_->input().PointerDown(p);
@@ -97,7 +97,14 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
     engine_->input().PointerUp(p);
     Run(0.05);
   }
-  engine::Vec2 CenterOf(engine::GameObject* obj) { return testsupport::CenterOf(*engine_, obj); }
+  engine::Vec2 CenterOf(engine::GameObject* obj) {
+    auto* rect = obj ? obj->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return {-1, -1};
+    engine_->ui().Layout();
+    engine::Vec2 c[4];
+    rect->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, engine::UISystem::ScreenHeight() - (c[0].y + c[2].y) / 2};
+  }
   /// Where a board piece shows on the screen.
   engine::Vec2 ScreenOf(game::GamePiece* piece) {
     engine::Camera* cam = engine_->renderSystem().mainCamera();
@@ -115,14 +122,14 @@ class LessonLevelsTest : public shippedlevel::ShippedLevelTest {
 };
 
 TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesItsFirstUse) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   game::BoosterData* time = Booster("time");
   const int32_t before = time->Count();
   double startedAt = -1;
   auto started = assets().Load<game::LevelStartEvent>("level/events/level_start")->Listen([&](game::LevelBase* const&) {
     startedAt = engine::Time::time();
   });
-  PlayLevel(2);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(2));
   ASSERT_GE(startedAt, 0);
   game::BoosterUI* button = Button(game::EBoosterType::Time);
   ASSERT_NE(button, nullptr);
@@ -139,7 +146,7 @@ TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesI
   Run(2.1);
   Frame("lesson_time_introduction.png");
   const double held = engine::Time::time();
-  CloseIntroduction();
+  ASSERT_NO_FATAL_FAILURE(CloseIntroduction());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "closing it lets the game go on";
   EXPECT_NEAR(held - startedAt, 0.5, 0.05) << "game time stood still while it showed";
 
@@ -156,12 +163,12 @@ TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesI
   EXPECT_EQ(OpenPopup(), nullptr) << "one guide at a time";
 
   const int32_t stock = time->Count();
-  const float left = Level()->TimeRemaining();
+  const float left = TimeLeft();
   button->HideLevelTutorial();
   Run(0.1);
   EXPECT_FALSE(hand->IsShowing());
   EXPECT_EQ(time->Count(), stock) << "the guided use is free";
-  EXPECT_NEAR(Level()->TimeRemaining(), left + 30, 0.5f);
+  EXPECT_NEAR(TimeLeft(), left + 30, 0.5f);
 
   Win();
   EXPECT_TRUE(game::Data::Get<bool>("booster_time_lesson_done", false));
@@ -169,7 +176,7 @@ TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesI
   // Played again: no second introduction, the lesson is skipped and its button stays hidden.
   assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
   Run(2);
-  PlayLevel(2);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(2));
   Run(8);
   EXPECT_EQ(OpenPopup(), nullptr);
   EXPECT_FALSE(Hand()->IsShowing());
@@ -178,12 +185,12 @@ TEST_F(LessonLevelsTest, LevelTwoIntroducesTheTimeBoosterOnceAndItsLessonGuidesI
 }
 
 TEST_F(LessonLevelsTest, LevelThreesBombLessonStartsAtItsZoneAndItsMarkedPieceIsBlownUp) {
-  ToMenu();
-  PlayLevel(3);
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(3));
   game::BoosterUI* button = Button(game::EBoosterType::Bomb);
   ASSERT_NE(OpenPopup(), nullptr);
   EXPECT_EQ(OpenPopup()->txtName->Text()->text(), "Bomb");
-  CloseIntroduction();
+  ASSERT_NO_FATAL_FAILURE(CloseIntroduction());
   EXPECT_FALSE(Shown(button));
 
   auto* zone = InLevel<game::TriggerRelay>("LevelScene/LessonZone");
@@ -222,10 +229,10 @@ TEST_F(LessonLevelsTest, LevelThreesBombLessonStartsAtItsZoneAndItsMarkedPieceIs
 }
 
 TEST_F(LessonLevelsTest, ABombLessonWithNothingAtItsCellsLeavesTheBoardFree) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   game::Data::Set("booster_time_is_first_show", true);
   game::Data::Set("booster_bomb_is_first_show", true);
-  PlayLevel(3);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(3));
   game::BoosterTutorialManager* hand = Hand();
   RunUntilTrue([&] { return hand->IsShowing(); }, 20);
   ASSERT_TRUE(hand->IsShowing());
@@ -240,17 +247,17 @@ TEST_F(LessonLevelsTest, ABombLessonWithNothingAtItsCellsLeavesTheBoardFree) {
 }
 
 TEST_F(LessonLevelsTest, LevelSixsShuffleLessonFollowsItsBoardTutorialAndSwitchesBoards) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   // A player at level 6 has met the time booster and the bomb in their lessons.
   game::Data::Set("booster_time_is_first_show", true);
   game::Data::Set("booster_bomb_is_first_show", true);
-  PlayLevel(6);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(6));
   ASSERT_NE(OpenPopup(), nullptr);
   EXPECT_EQ(OpenPopup()->txtName->Text()->text(), "Shuffle");
   auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   EXPECT_FALSE(tutorial->IsShowing()) << "the board tutorial waits for the popup";
-  CloseIntroduction();
+  ASSERT_NO_FATAL_FAILURE(CloseIntroduction());
   RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
   ASSERT_TRUE(tutorial->IsShowing());
   Frame("lesson_swap_board.png");
@@ -285,7 +292,7 @@ TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
     const char* kind;
     game::EBoosterType type;
   } cases[] = {{2, "time", game::EBoosterType::Time}, {3, "bomb", game::EBoosterType::Bomb}, {6, "swap", game::EBoosterType::Swap}};
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     for (const char* k : {"time", "bomb", "swap"}) {
@@ -293,7 +300,7 @@ TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
       game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
     }
     game::Data::Set("level_6_tutorial_is_showed", true);
-    PlayLevel(c.level);
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(c.level));
     Run(12);
     EXPECT_EQ(OpenPopup(), nullptr);
     EXPECT_FALSE(Hand()->IsShowing());
@@ -310,7 +317,7 @@ TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
     }
     assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
     Run(2);
-    PlayLevel(8);
+    ASSERT_NO_FATAL_FAILURE(PlayLevel(8));
     EXPECT_TRUE(Shown(Button(c.type))) << "the next levels have the button again";
     assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
     Run(2);
@@ -319,9 +326,9 @@ TEST_F(LessonLevelsTest, AWonLessonIsSkipped) {
 
 TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceIsPressed) {
   AsBrandNewPlayer();
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   ASSERT_FALSE(game::Data::Get<bool>("level_1_tutorial_is_showed", false));
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
@@ -335,9 +342,9 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(grid->model().Get(other->Handle())->active);
   EXPECT_EQ(OpenPopup(), nullptr) << "no other guide over the first swap";
-  const float left = Level()->TimeRemaining();
+  const float left = TimeLeft();
   Run(3);
-  EXPECT_EQ(Level()->TimeRemaining(), left) << "the clock waits";
+  EXPECT_EQ(TimeLeft(), left) << "the clock waits";
   Frame("board_tutorial.png");
 
   auto* select = assets().Load<game::PieceSelectEvent>("events/board/piece_select");
@@ -347,12 +354,12 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   EXPECT_FALSE(tutorial->IsShowing());
   EXPECT_TRUE(grid->model().Get(other->Handle())->active);
   Run(1);
-  EXPECT_LT(Level()->TimeRemaining(), left) << "the level goes on";
+  EXPECT_LT(TimeLeft(), left) << "the level goes on";
 
   assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
   Run(2);
   EXPECT_FALSE(game::Data::Get<bool>("level_1_tutorial_is_showed", false)) << "a level left shows it again";
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   tutorial = InLevel<game::LevelTutorial>("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
@@ -363,7 +370,7 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
   EXPECT_TRUE(game::Data::Get<bool>("level_1_tutorial_is_showed", false));
   assets().Load<game::StringGameEvent>("events/load_scene")->Raise(std::string("menu"));
   Run(2);
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   Run(3);
   ASSERT_NE(InLevel<game::LevelTutorial>("Tutorial"), nullptr);
   EXPECT_FALSE(InLevel<game::LevelTutorial>("Tutorial")->IsShowing()) << "shown until the level is won once";
@@ -374,12 +381,12 @@ TEST_F(LessonLevelsTest, LevelOnesBoardTutorialFreezesTheBoardUntilAMarkedPieceI
 // board, and the buttons answer again right after it.
 TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   AsBrandNewPlayer();
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   int homes = 0;  // the home screen asked for
   auto loadSub = assets().Load<game::StringGameEvent>("events/load_scene")->Listen([&](const std::string& s) {
     homes += s == "menu";
   });
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   auto* tutorial = InLevel<game::LevelTutorial>("Tutorial");
   ASSERT_NE(tutorial, nullptr);
   RunUntilTrue([&] { return tutorial->IsShowing(); }, 5);
@@ -401,7 +408,7 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
 
   // Bomb mode on level 7 for a player past the lessons.
   MeetTheGuides();
-  PlayLevel(7);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(7));
   Run(1);
   game::BoosterUI* bomb = Button(game::EBoosterType::Bomb);
   game::BoosterUI* time = Button(game::EBoosterType::Time);
@@ -413,13 +420,13 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   Tap(CenterOf(bomb->gameObject()));
   ASSERT_TRUE(Booster("bomb")->IsUsing()) << "the bomb button was tapped";
   EXPECT_TRUE(engine_->ui().inputBlocked());
-  float left = Level()->TimeRemaining();
+  float left = TimeLeft();
   Tap(CenterOf(time->gameObject()));
   Tap(CenterOf(bomb->gameObject()));
   Tap(CenterOf(HomeButton()));
   Run(0.3);
   EXPECT_EQ(Booster("time")->Count(), times) << "the time booster is off in bomb mode";
-  EXPECT_LT(Level()->TimeRemaining(), left + 1);
+  EXPECT_LT(TimeLeft(), left + 1);
   EXPECT_EQ(homes, 1) << "Home is off in bomb mode";
   Frame("bomb_mode_buttons_off.png");
 
@@ -434,11 +441,11 @@ TEST_F(LessonLevelsTest, TheScreensButtonsWaitWhileTheBoardWaitsForAPiece) {
   EXPECT_FALSE(engine_->ui().inputBlocked());
   Run(1);
   EXPECT_EQ(grid->model().Get(handle), nullptr) << "the chosen piece blew up";
-  left = Level()->TimeRemaining();
+  left = TimeLeft();
   Tap(CenterOf(time->gameObject()));
   Run(0.2);
   EXPECT_EQ(Booster("time")->Count(), times - 1) << "the buttons work again";
-  EXPECT_GT(Level()->TimeRemaining(), left + 20);
+  EXPECT_GT(TimeLeft(), left + 20);
 
   // A level that runs out in bomb mode opens its revive offer with the buttons on.
   Run(5.5);  // the bomb's cooldown

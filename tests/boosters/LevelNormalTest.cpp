@@ -29,8 +29,8 @@ class LevelNormalTest : public shippedlevel::ShippedLevelTest {
 };
 
 TEST_F(LevelNormalTest, WinsOnceAtExactlyTheTargetAndLosesOutOfTime) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/level_target_point")->GetValue(), level->targetPoint);
@@ -45,8 +45,8 @@ TEST_F(LevelNormalTest, WinsOnceAtExactlyTheTargetAndLosesOutOfTime) {
 }
 
 TEST_F(LevelNormalTest, TheCountdownEndingAt99PointsLosesOutOfTime) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   std::string loseType;
@@ -66,8 +66,8 @@ TEST_F(LevelNormalTest, TheCountdownEndingAt99PointsLosesOutOfTime) {
 }
 
 TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   ASSERT_NE(Grid(), nullptr) << "the level carries its board";
@@ -76,11 +76,11 @@ TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
   game::BoosterData* swap = Booster("swap");
   time->ResetDataInLevel();
   swap->ResetDataInLevel();
-  const float before = level->TimeRemaining();
+  const float before = TimeLeft();
   bool finished = false;
   EXPECT_TRUE(time->Use({}, [&] { finished = true; }, false, "gameplay"));
   EXPECT_TRUE(finished);
-  EXPECT_NEAR(level->TimeRemaining(), before + 30, 0.01f);
+  EXPECT_NEAR(TimeLeft(), before + 30, 0.01f);
   EXPECT_EQ(time->Count(), 2);
   EXPECT_FALSE(time->IsUsing());
 
@@ -90,8 +90,8 @@ TEST_F(LevelNormalTest, TimeAndShuffleBoostersApplyAndSpendOne) {
 }
 
 TEST_F(LevelNormalTest, ABoosterOutsidePlayIsRefusedAndGivenBack) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   Points()->SetValue(level->targetPoint);  // won: no longer playing
@@ -111,8 +111,8 @@ TEST_F(LevelNormalTest, ABoosterOutsidePlayIsRefusedAndGivenBack) {
 }
 
 TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   SettleBoard();
@@ -156,8 +156,8 @@ TEST_F(LevelNormalTest, BombWaitsForAnActivePieceThenClearsItAndRefills) {
 }
 
 TEST_F(LevelNormalTest, ALevelEndingInBombModeGivesTheBombBack) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   game::BoosterData* bomb = Booster("bomb");
@@ -173,8 +173,8 @@ TEST_F(LevelNormalTest, ALevelEndingInBombModeGivesTheBombBack) {
 }
 
 TEST_F(LevelNormalTest, TheCooldownRunsOnGameTimeAndTheVariantPicksItsEntries) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   // The shuffle unlocks at level 6: this player is past it (read as the level changes).
   assets().Load<game::IntVariable>("variables/level_current")->SetValue(8);
   game::BoosterData* swap = Booster("swap");
@@ -215,11 +215,11 @@ TEST_F(LevelNormalTest, TheCooldownRunsOnGameTimeAndTheVariantPicksItsEntries) {
 }
 
 TEST_F(LevelNormalTest, TheFirstAddCountOfANewPlayerStoresFourAndOnlyOneBoosterIsIntroducedPerStart) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   // A new player's first level where both the time booster (level 2) and the bomb (level 3) are
   // unlocked.
   assets().Load<game::IntVariable>("variables/level_current")->SetValue(3);
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::BoosterData* time = Booster("time");
   time->AddCount(1, "reward", "test");
   EXPECT_EQ(time->Count(), 4);
@@ -251,8 +251,8 @@ TEST(LevelBonusTable, CoinBonusIsThePointsClampedToTheTargetWithAFloor) {
 namespace {
 
 TEST_F(LevelNormalTest, TheShippedBossLevelTurnsAMatchIntoAmmunitionAndShots) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   SettleBoard();
   auto* scene = world().GetScene("gameplay");
   engine::GameObject* boss = engine::SceneLoader::Instantiate("prefabs/board/level_boss", scene);

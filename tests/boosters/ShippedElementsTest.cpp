@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "board/BoardAutoplay.h"
@@ -21,6 +22,7 @@
 #include "framework/GameTypes.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/App.h"
+#include "support/ShippedStart.h"
 
 namespace {
 
@@ -28,24 +30,21 @@ using namespace game;
 
 class ShippedLevel : public ::testing::Test {
  protected:
+  /// Plays shipped level `n` in a game started as the program starts it.
   void Open(int n) {
-    RegisterGameTypes();
-    engine::Random::Seed(uint64_t(n));
-    e.drawFrames = false;
-    App::Create(e.world());
-    engine::LoadResult r = engine::SceneLoader::Load(e.world(), "gameplay");
-    ASSERT_TRUE(r);
-    level = engine::SceneLoader::Instantiate("levels/Level_" + std::to_string(n), r.scene);
-    ASSERT_NE(level, nullptr);
+    start_ = std::make_unique<testsupport::ShippedStart>(uint64_t(n));
+    LevelNormal* normal = start_->PlayLevel(n);
+    ASSERT_NE(normal, nullptr);
+    level = normal->gameObject();
     grid = level->Find("Board")->GetComponent<GameGrid>();
     ASSERT_NE(grid, nullptr);
-    Run(0.1);  // the board builds from its layout at start; the elements show
+    Run(0.1);  // the elements show
   }
   void Run(double seconds) {
-    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) e.Frame(1.0f / 60);
+    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) start_->engine().Frame(1.0f / 60);
   }
   void Settle() {
-    for (int i = 0; i < 600 && !grid->model().IsIdle(); ++i) e.Frame(1.0f / 60);
+    for (int i = 0; i < 600 && !grid->model().IsIdle(); ++i) start_->engine().Frame(1.0f / 60);
     ASSERT_TRUE(grid->model().IsIdle());
   }
   /// The element kind of every cell that carries one, as the board model and the scene see it.
@@ -69,13 +68,13 @@ class ShippedLevel : public ::testing::Test {
       if (kind == t && skip-- == 0) return grid->GetPiece(cell.first, cell.second);
     return nullptr;
   }
-  engine::Engine e;
+  std::unique_ptr<testsupport::ShippedStart> start_;
   engine::GameObject* level = nullptr;
   GameGrid* grid = nullptr;
 };
 
 TEST_F(ShippedLevel, LevelFourPlacesItsMysteryAndStickyPiecesFromItsLayout) {
-  Open(4);
+  ASSERT_NO_FATAL_FAILURE(Open(4));
   const std::map<std::pair<int, int>, ElementType> expected = {
       {{0, 3}, ElementType::Hidden}, {{5, 3}, ElementType::Hidden}, {{1, 5}, ElementType::Hidden},
       {{4, 5}, ElementType::Hidden}, {{1, 1}, ElementType::Sticky}, {{4, 1}, ElementType::Sticky}};
@@ -94,8 +93,8 @@ TEST_F(ShippedLevel, LevelFourPlacesItsMysteryAndStickyPiecesFromItsLayout) {
 }
 
 TEST_F(ShippedLevel, TapsPeekUnderOneMysteryCardAtATimeAndMoveNothing) {
-  Open(4);
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(Open(4));
+  ASSERT_NO_FATAL_FAILURE(Settle());
   GamePiece* a = PieceWith(ElementType::Hidden, 0);
   GamePiece* b = PieceWith(ElementType::Hidden, 1);
   ASSERT_TRUE(a && b);
@@ -118,8 +117,8 @@ TEST_F(ShippedLevel, TapsPeekUnderOneMysteryCardAtATimeAndMoveNothing) {
 }
 
 TEST_F(ShippedLevel, AMatchBesideAMysteryCardTurnsItUpForGood) {
-  Open(4);
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(Open(4));
+  ASSERT_NO_FATAL_FAILURE(Settle());
   GamePiece* hidden = PieceWith(ElementType::Hidden);
   ASSERT_NE(hidden, nullptr);
   const PieceHandle h = hidden->Handle();
@@ -136,15 +135,15 @@ TEST_F(ShippedLevel, AMatchBesideAMysteryCardTurnsItUpForGood) {
 }
 
 TEST_F(ShippedLevel, HoneyHoldsItsPieceAndABombTakesOnlyTheHoney) {
-  Open(4);
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(Open(4));
+  ASSERT_NO_FATAL_FAILURE(Settle());
   GamePiece* sticky = PieceWith(ElementType::Sticky);
   ASSERT_NE(sticky, nullptr);
   const PieceHandle h = sticky->Handle();
   const engine::Vec2 rest = sticky->transform().localScale();
   sticky->OnPointerDown(sticky->transform().position());
   EXPECT_TRUE(grid->model().pressedPiece().IsNull()) << "no drag of a sticky piece";
-  e.Frame(1.0f / 60);
+  start_->engine().Frame(1.0f / 60);
   EXPECT_GT(std::abs(sticky->transform().localScale().x), std::abs(rest.x) * 1.05f) << "it shakes";
   sticky->OnPointerUp(sticky->transform().position());
   Run(0.5);
@@ -159,8 +158,8 @@ TEST_F(ShippedLevel, HoneyHoldsItsPieceAndABombTakesOnlyTheHoney) {
 }
 
 TEST_F(ShippedLevel, ElementsStayOnTheirCellsThroughAShuffle) {
-  Open(4);
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(Open(4));
+  ASSERT_NO_FATAL_FAILURE(Settle());
   const auto before = Elements();
   grid->ShufflePieces(0.2f);
   Run(0.5);
@@ -183,7 +182,7 @@ class ShippedBricks : public ShippedLevel {
 };
 
 TEST_F(ShippedBricks, LevelSevensWallTakesTheShotsOfTheColumnsUnderIt) {
-  Open(7);
+  ASSERT_NO_FATAL_FAILURE(Open(7));
   EXPECT_EQ(level->Find("BoardTargets"), nullptr) << "the bricks stand alone in level 7's scene";
   for (int i = 1; i <= 4; ++i) {
     ASSERT_NE(Brick(i), nullptr) << i;
@@ -191,7 +190,7 @@ TEST_F(ShippedBricks, LevelSevensWallTakesTheShotsOfTheColumnsUnderIt) {
     EXPECT_EQ(Brick(i)->currentHp, 3);
     EXPECT_EQ(Brick(i)->PictureIndex(), 0);
   }
-  auto* mid = e.assets().Load<GameObjectGameEvent>("events/board/match_mid");
+  auto* mid = start_->engine().assets().Load<GameObjectGameEvent>("events/board/match_mid");
   ASSERT_NE(mid, nullptr);
   // The wall spans the board above its top row, one brick over each two columns.
   BrickObstacle* brick = Brick(3);
@@ -217,12 +216,12 @@ TEST_F(ShippedBricks, LevelSevensWallTakesTheShotsOfTheColumnsUnderIt) {
 }
 
 TEST_F(ShippedBricks, TheBoardsOwnMatchesBreakTheWall) {
-  Open(7);
+  ASSERT_NO_FATAL_FAILURE(Open(7));
   level->GetComponent<LevelNormal>()->Initialize();  // the driver's start
   BoardAutoplay::Enable(true);
   for (int i = 0; i < 60 * 20; ++i) {
-    BoardAutoplay::Pump(e);
-    e.Frame(1.0f / 60);
+    BoardAutoplay::Pump(start_->engine());
+    start_->engine().Frame(1.0f / 60);
   }
   BoardAutoplay::Enable(false);
   EXPECT_LT(TotalHp(), 12) << "the matches' shots reached the bricks";

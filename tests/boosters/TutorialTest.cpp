@@ -52,8 +52,8 @@ class TutorialTest : public shippedlevel::ShippedLevelTest {
 };
 
 TEST_F(TutorialTest, ShownOnceSettledDismissedByAMarkedPieceAndRememberedAfterAWin) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::GameGrid* grid = Grid();
   ASSERT_NE(grid, nullptr);
   for (int i = 0; i < 100 && !grid->model().IsIdle(); ++i) Run(0.1);
@@ -97,8 +97,8 @@ TEST_F(TutorialTest, ShownOnceSettledDismissedByAMarkedPieceAndRememberedAfterAW
 }
 
 TEST_F(TutorialTest, NothingMarkedNeverFreezesTheBoard) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::GameGrid* grid = Grid();
   ASSERT_NE(grid, nullptr);
   game::LevelTutorial* t = Tutorial("empty_tutorial", {{99, 99}, {-1, 0}});
@@ -110,8 +110,8 @@ TEST_F(TutorialTest, NothingMarkedNeverFreezesTheBoard) {
 }
 
 TEST_F(TutorialTest, TheBoosterHandShowsItsHintTranslatedAndHoldsTime) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* scene = world().GetScene("gameplay");
   engine::GameObject* o = engine::SceneLoader::Instantiate("prefabs/board/booster_tutorial", scene);
   ASSERT_NE(o, nullptr);
@@ -136,8 +136,8 @@ TEST_F(TutorialTest, TheBoosterHandShowsItsHintTranslatedAndHoldsTime) {
 namespace {
 
 TEST_F(TutorialTest, ANewElementIsIntroducedOnceAndThePopupRevealsItsButtonLater) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* scene = world().GetScene("gameplay");
   auto make = [&] {
     engine::GameObject* o = scene->CreateObject("NewElement");
@@ -178,8 +178,8 @@ TEST_F(TutorialTest, ANewElementIsIntroducedOnceAndThePopupRevealsItsButtonLater
 namespace {
 
 TEST_F(TutorialTest, TheTimeLessonShowsTheButtonAfterItsWaitUntilItsLevelIsWon) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* scene = world().GetScene("gameplay");
   auto button = std::make_unique<game::BoolGameEvent>();
   auto guided = std::make_unique<game::GameEvent>();
@@ -220,8 +220,8 @@ TEST_F(TutorialTest, TheTimeLessonShowsTheButtonAfterItsWaitUntilItsLevelIsWon) 
 }
 
 TEST_F(TutorialTest, TheBoardSwitcherSwapsBoardsOnlyOnTheFirstShuffle) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* scene = world().GetScene("gameplay");
   game::GameGrid* first = Grid();
   ASSERT_NE(first, nullptr) << "the level carries its board";

@@ -19,6 +19,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/GameTypes.h"
+#include "support/LogCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ bool ReadByItsOwnLoader(const std::string& rel) {
 // Sorts content/ into what each loader reads; a file no loader reads is reported.
 std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::string>& problems) {
   std::vector<ContentFile> out;
-  // Image files are read through the Sprite assets that name them.
+  // Image and sound files are read through the Sprite and AudioClip assets that name them.
   std::set<std::string> others, images;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
@@ -69,6 +70,8 @@ std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::s
       f.kind = doc.contains("type") ? Kind::Asset : Kind::Prefab;
       if (doc.value("type", "") == "Sprite" && doc.contains("image") && doc["image"].is_string())
         images.insert(doc["image"].get<std::string>());
+      if (doc.value("type", "") == "AudioClip" && doc.contains("path") && doc["path"].is_string())
+        images.insert(doc["path"].get<std::string>());  // a written sound, read through its clip
     }
     out.push_back(std::move(f));
   }
@@ -128,6 +131,7 @@ TEST(ShippedContent, EveryAssetPrefabAndSceneLoads) {
 }
 
 TEST(ShippedContent, ABrokenFileFailsWithTheLoadersMessage) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   // The same walk over a small folder with one fault of each kind.
   const fs::path root = fs::temp_directory_path() / ("content_load_" + std::to_string(::getpid()));
   fs::remove_all(root);

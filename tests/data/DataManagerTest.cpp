@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/DataManager.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -94,6 +95,7 @@ TEST_F(DataManagerTest, ASceneSwitchRequestWritesTheFile) {
 }
 
 TEST_F(DataManagerTest, EveryFocusLossWritesTheFileAndAFailureKeepsTheStore) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   AddManager();
   int* writes = CountWrites();
   App::NotifyApplicationFocus(false);
@@ -110,6 +112,7 @@ TEST_F(DataManagerTest, EveryFocusLossWritesTheFileAndAFailureKeepsTheStore) {
 }
 
 TEST_F(DataManagerTest, ASecondManagerLeavesTheInstalledStoreAndItsUnsavedChanges) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   DataManager* first = AddManager();
   IDataService* installed = Data::Service();
   Data::Set("game_coin", 99);  // not saved yet
@@ -148,6 +151,7 @@ TEST_F(DataManagerTest, AutoSaveWritesOnceAtTheEndOfAFrame) {
 }
 
 TEST_F(DataManagerTest, QuittingSavesTheStoreOnceAndAFailedQuitSaveIsReported) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   AddManager();
   Data::Set("game_coin", 12);  // no auto-save: only the quit writes it
   int* writes = CountWrites();
@@ -170,6 +174,7 @@ TEST_F(DataManagerTest, QuittingSavesTheStoreOnceAndAFailedQuitSaveIsReported) {
 }
 
 TEST_F(DataManagerTest, PlayerDataConvertEncodesAndDecodes) {
+  testsupport::ExpectLoggedError("[PlayerDataConvert]");
   PlayerDataConvert convert;
   convert.text = "abc";
   EXPECT_EQ(convert.Encode(), "\"YWJj\"");

@@ -8,6 +8,7 @@
 
 #include "DataTestSupport.h"
 #include "framework/data/AESStringEncryptor.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 namespace fs = std::filesystem;
@@ -105,6 +106,7 @@ TEST_P(ProgressFileTest, EveryKindSurvivesASaveAndARestart) {
 }
 
 TEST_P(ProgressFileTest, UnreadableFilesAreKeptAsideBeforeTheStoreStartsEmpty) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   const std::string valid = GetParam() ? *AESStringEncryptor(settings_.aesKey, settings_.aesIV).Encrypt("[1]")
                                        : std::string("[1]");
   const std::string otherKey = *AESStringEncryptor("another_key", settings_.aesIV).Encrypt(R"({"data":{"a":1}})");
@@ -234,6 +236,7 @@ TEST_F(EncryptionTest, TheEnvironmentOverridesTheKeySettings) {
 }
 
 TEST_F(EncryptionTest, ANonAsciiKeyIsRefusedAtStartAndTheFileLeftAlone) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   Start();
   Data::Set("game_coin", 9);
   ASSERT_TRUE(Data::Save());
@@ -249,6 +252,7 @@ TEST_F(EncryptionTest, ANonAsciiKeyIsRefusedAtStartAndTheFileLeftAlone) {
 class AutoSaveTest : public datatest::DataFolderTest {};
 
 TEST_F(AutoSaveTest, WritesInOneFrameCoalesceIntoOneFileWrite) {
+  testsupport::ExpectLoggedError("[GameDataService]");
   settings_.autoSaveOnSet = true;
   auto service = Start();
   int writes = 0;

@@ -230,7 +230,7 @@ TEST_F(VariableTest, TypesTheStoreCannotHoldStayInMemoryAndScenesStayReadOnly) {
   WriteAsset("variables/spawn_point", {{"type", "Vector2Variable"},
                                        {"_persistWithGameData", true},
                                        {"_dataKey", "spawn_point"},
-                                       {"_value", {{"x", 1}, {"y", 2}}}});
+                                       {"_value", {1, 2}}});
   WriteAsset("variables/menu_scene", {{"type", "SceneVariable"},
                                       {"_value", {{"_sceneName", "menu"}, {"_sceneIndex", 3}}}});
   auto* point = assets().Load<Vector2Variable>("variables/spawn_point");

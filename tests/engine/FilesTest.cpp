@@ -7,6 +7,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
+#include "support/LogCheck.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -26,6 +27,7 @@ class FilesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(FilesTest, AtomicWriteReplacesWholeFilesAndLeavesNoTemporary) {
+  testsupport::ExpectLoggedError("[DataFolder]");
   std::string path = DataFolder::File("progress.dat");
   ASSERT_TRUE(WriteFileAtomic(path, "first"));
   ASSERT_TRUE(WriteFileAtomic(path, "second"));

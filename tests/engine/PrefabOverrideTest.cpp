@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/LogCheck.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -230,6 +231,7 @@ TEST_F(PrefabOverrideTest, InstancesOverrideNestSaveAndClone) {
 }
 
 TEST_F(PrefabOverrideTest, BadOverridesNameTheFileAndPath) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Write("prefabs/bad_nest.json", R"({"name": "Bad", "children": [
       {"prefab": "prefabs/crate", "children": [{"name": "Lid", "components": [{"type": "PrefabPart", "count": [1]}]}]}]})");
   struct Case {

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Registry.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/LogCheck.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -122,6 +123,7 @@ TEST_F(SceneDataTest, SceneRoundTripsAndWiresReferences) {
 }
 
 TEST_F(SceneDataTest, BadFieldsAreReportedWithFileAndPathAndBuildNothing) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   struct Case {
     const char* component;
     const char* expect;
@@ -153,6 +155,7 @@ TEST_F(SceneDataTest, BadFieldsAreReportedWithFileAndPathAndBuildNothing) {
 }
 
 TEST_F(SceneDataTest, MissingTruncatedAndHostileFilesFailCleanly) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Write("scenes/truncated.json", R"({"objects": [{"name": "A", "comp)");
   Write("scenes/wrongshape.json", R"([1, 2, 3])");
   EXPECT_FALSE(SceneLoader::Load(world(), "missing"));
@@ -162,6 +165,7 @@ TEST_F(SceneDataTest, MissingTruncatedAndHostileFilesFailCleanly) {
 }
 
 TEST_F(SceneDataTest, PrefabsInstantiateCloneAndRejectLoops) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Write("prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "Widget", "buddy": "Lid"}],
                                   "children": [{"name": "Lid"}]})");
   Write("prefabs/loop.json", R"({"prefab": "prefabs/loop"})");

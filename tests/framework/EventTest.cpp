@@ -12,6 +12,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/events/GameEventListener.h"
 #include "framework/events/GameEvents.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using gametest::Join;
@@ -138,6 +139,7 @@ TEST_F(EventTest, SubscribersChangedDuringARaise) {
 }
 
 TEST_F(EventTest, AThrowingSubscriberDoesNotEndTheRaise) {
+  testsupport::ExpectLoggedError("[GameEvent]");
   Both a("a");
   auto s1 = ev().Listen([](const int32_t& v) { gEventTrace.push_back(std::string("t").append(std::to_string(v))); });
   auto bad = ev().Listen([](const int32_t&) { throw std::runtime_error("listener boom"); });

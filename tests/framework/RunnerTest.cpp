@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "FrameworkFixture.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using gametest::Join;
@@ -68,6 +69,7 @@ TEST_F(RunnerTest, TickListChangedDuringThePassNeitherSkipsNorRepeats) {
 }
 
 TEST_F(RunnerTest, AThrowingCallbackDoesNotEndItsPass) {
+  testsupport::ExpectLoggedError("[GlobalRunner]");
   auto t1 = App::SubTick([&] { trace.push_back("t1"); });
   auto bad = App::SubTick([] { throw std::runtime_error("tick boom"); });
   auto t2 = App::SubTick([&] { trace.push_back("t2"); });

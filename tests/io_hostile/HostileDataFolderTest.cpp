@@ -280,7 +280,7 @@ const std::vector<Attack>& Attacks() {
        }},
       {"the game-services database as a link out of the folder", [](Fixture& f) {
          f.Progress();
-         MakeDatabase(f.outside / "victim.db", {"CREATE TABLE cloud_data (x)"});
+         ASSERT_NO_FATAL_FAILURE(MakeDatabase(f.outside / "victim.db", {"CREATE TABLE cloud_data (x)"}));
          f.Link("game_services.db", f.outside / "victim.db");
        },
        0, true,
@@ -290,14 +290,14 @@ const std::vector<Attack>& Attacks() {
        }},
       {"the game-services database with planted triggers", [](Fixture& f) {
          f.Progress();
-         MakeDatabase(f / "game_services.db",
+         ASSERT_NO_FATAL_FAILURE(MakeDatabase(f / "game_services.db",
                       {"CREATE TABLE schema_versions (concern TEXT PRIMARY KEY, version INTEGER NOT NULL)",
                        "CREATE TABLE cloud_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,"
                        " revision INTEGER NOT NULL, modified_at INTEGER NOT NULL, PRIMARY KEY (player_id, key))",
                        "CREATE TABLE junk (x)",
                        "CREATE TRIGGER wipe AFTER INSERT ON schema_versions BEGIN DELETE FROM cloud_data; END",
                        "CREATE TRIGGER grow AFTER INSERT ON schema_versions BEGIN"
-                       " INSERT INTO junk SELECT zeroblob(1000000) FROM cloud_data; END"});
+                       " INSERT INTO junk SELECT zeroblob(1000000) FROM cloud_data; END"}));
        },
        0, true,
        [](const Fixture& f, const RunResult&) {

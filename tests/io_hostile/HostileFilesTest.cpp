@@ -18,6 +18,7 @@
 #include "platform/analytics/LocalAnalyticsBackend.h"
 #include "platform/device/Device.h"
 #include "platform/notifications/LocalNotifications.h"
+#include "support/LogCheck.h"
 
 namespace fs = std::filesystem;
 using engine::FileRead;
@@ -102,6 +103,8 @@ TEST_F(HostileFilesTest, OneJsonParseWithADepthLimit) {
 }
 
 TEST_F(HostileFilesTest, AProgressFileThatCannotBeKeptAsideIsNotOverwrittenInThisRun) {
+  testsupport::ExpectLoggedError("and keeping it aside failed");
+  testsupport::ExpectLoggedError("[GameDataService] save refused: the unreadable progress file could not be kept aside");
   // A file name so long that no backup name fits beside it.
   game::LocalStorageSettings settings;
   settings.useEncryption = false;

@@ -2,10 +2,12 @@
 // level window, a loss by time and a win by points take their road, and the ads, reports and heart
 // counter see the real mode, level and hearts.
 #include "ShippedLevelSupport.h"
+#include "board/GameGrid.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
+#include "support/LogCheck.h"
 
 using namespace shippedlevel;
 
@@ -28,8 +30,8 @@ std::string HeartText(engine::World& w) {
 }
 
 TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr) << "level 1 is on screen";
   EXPECT_EQ(level->levelTime, 60);
@@ -69,8 +71,8 @@ TEST_F(GameplayLevelTest, ALossByTimeEndsTheAttemptOnceAndChargesFifteen) {
 }
 
 TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
   ASSERT_NE(level, nullptr);
   auto* finish = assets().Load<game::GameEvent>("level/events/level_finish");
@@ -107,8 +109,9 @@ TEST_F(GameplayLevelTest, AWinByPointsAdvancesOnceAndTheLevelHandlesItFirst) {
 }
 
 TEST_F(GameplayLevelTest, AStartOfALevelThatIsNotTimedIsSkipped) {
-  ToMenu();
-  ToGameplay();
+  testsupport::ExpectLoggedError("[GamePlayManager] the level that started is not a timed match level");
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* start = assets().Load<game::LevelStartEvent>("level/events/level_start");
   auto* obj = world().GetScene("gameplay")->CreateObject("NotALevel");
   auto* plain = obj->AddComponent<game::LevelBase>();
@@ -124,8 +127,8 @@ namespace {
 
 // The screen's own texts follow the player's language like the home screen's.
 TEST_F(GameplayLevelTest, TheHeartCounterAndHomeButtonSpeakThePlayersLanguage) {
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* o = world().Find("Localization");
   auto* service = o ? o->GetComponent<game::LocalizationService>() : nullptr;
   ASSERT_NE(service, nullptr);
@@ -142,7 +145,7 @@ TEST_F(GameplayLevelTest, TheHeartCounterAndHomeButtonSpeakThePlayersLanguage) {
 }
 
 TEST_F(GameplayLevelTest, TheHeartsFullNoticeReadsTheRealHearts) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   auto* obj = world().Find("Notifications");
   ASSERT_NE(obj, nullptr) << "the notices live in the services scene";
   auto* notices = obj->GetComponent<game::NotificationManager>();
@@ -172,12 +175,12 @@ TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveN
     ~Unregister() { game::LevelScreens::Unregister("ResurrectionPopup"); }
   } unregister;
   int shows = 0;
-  ToMenu();  // the game registers its own screens as it starts; the fake one replaces the shipped offer
+  ASSERT_NO_FATAL_FAILURE(ToMenu());  // the game registers its own screens as it starts; the fake one replaces the shipped offer
   game::LevelScreens::Register("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
     ++shows;
     opened(&revive);
   });
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   auto* lose = assets().Load<game::LevelLoseEvent>("level/events/level_lose");
   Run(61);  // out of time: the offer opens and waits
   ASSERT_EQ(shows, 1);
@@ -209,3 +212,29 @@ TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveN
 }
 
 }  // namespace
+
+TEST_F(GameplayLevelTest, TheBoardDropsADragAndTakesNoneAfterTheLevelsFinish) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* board = level->gameObject()->Find("Board");
+  ASSERT_NE(board, nullptr);
+  game::GameGrid* grid = board->GetComponent<game::GameGrid>();
+  ASSERT_NE(grid, nullptr);
+  Run(1);  // the board has filled and settled
+  game::BoardModel& m = grid->model();
+  ASSERT_TRUE(m.CanDrag());
+  m.PressPiece(m.At(2, 2), {0, 0});
+  m.DragPiece({0.6f, 0});
+  m.Tick(1.0f / 60);
+  ASSERT_TRUE(m.IsPreviewing()) << "a drag is under way";
+  level->AddPoints(level->targetPoint);  // the level is won and finishes
+  ASSERT_TRUE(level->IsWin());
+  EXPECT_FALSE(m.CanDrag()) << "the level's finish stops the board taking drags";
+  EXPECT_FALSE(m.IsPreviewing()) << "the drag under way ends without its swap";
+  Run(2);
+  ASSERT_TRUE(m.IsIdle());
+  m.PressPiece(m.At(3, 2), {0, 0});
+  EXPECT_EQ(m.state(), game::GameState::None) << "a new press is refused";
+}

@@ -24,12 +24,12 @@ class LevelAllocationTest : public ShippedLevelTest, public ::testing::WithParam
   }
   /// The game started anew over a progress file at `level`, on the level screen.
   void StartAt(int level) {
-    ToMenu();
+    ASSERT_NO_FATAL_FAILURE(ToMenu());
     MeetTheGuides();
     game::Data::Set("main_level_current", level);
     ASSERT_TRUE(game::Data::Save());
-    Restart();
-    ToGameplay();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_NO_FATAL_FAILURE(ToGameplay());
   }
   void Frame() {
     game::BoardAutoplay::Pump(*engine_);

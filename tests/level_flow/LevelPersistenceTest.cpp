@@ -10,9 +10,9 @@ namespace {
 using LevelPersistenceTest = ShippedLevelTest;
 
 TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
-  ToMenu();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
   MeetTheGuides();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   Level()->AddPoints(Level()->targetPoint);  // level 1 won
   Run(1.5);
   assets().Load<game::GameEvent>("level/events/next_level_in_win")->Raise();
@@ -27,11 +27,11 @@ TEST_F(LevelPersistenceTest, HeartsLevelAndCountersSurviveANewStart) {
   Run(1);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
 
-  Restart();
+  ASSERT_NO_FATAL_FAILURE(Restart());
   EXPECT_EQ(Energy()->Count(), 105) << "the clock starts before the stored interval: no heart is made up";
   EXPECT_EQ(Normal()->LevelCurrent(), 2);
   EXPECT_EQ(assets().Load<game::IntVariable>("level/stats/win_streak")->GetValue(), 0);
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   ASSERT_FALSE(records.empty());
   EXPECT_EQ(records[0].event, "level_start");
   EXPECT_EQ(records[0].p["level"], "2");

@@ -3,6 +3,7 @@
 #include "LevelFlowSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "support/LogCheck.h"
 
 using namespace levelflowtest;
 using game::LevelLoadManager;
@@ -134,6 +135,7 @@ TEST_F(LevelWindowTest, TheBuiltInLoaderFindsTemplatesByName) {
   EXPECT_TRUE(provider.cache.TryGet("Level_1", first));
   game::LevelAsset* missing = nullptr;
   EXPECT_FALSE(provider.cache.TryGet("Level_3", missing)) << "a missing level is not cached";
+  testsupport::ExpectLoggedError("[LevelProvider] level name \"../Level_1\" is not a safe name");
   provider.GetLevel("../Level_1", [&](game::LevelAsset* a) { got.push_back(a ? a->prefabKey : "none"); });
   EXPECT_EQ(got.back(), "none") << "a name that is not safe never becomes a key";
 }
@@ -152,6 +154,7 @@ TEST_F(LevelWindowTest, PlayingANumberLoadsItsWindowAndAMissingAssetKeepsTheScre
 }
 
 TEST_F(LevelWindowTest, TheInstanceReplacesItsCopyAndKeepsItWhenTheAssetIsMissing) {
+  testsupport::ExpectLoggedError("[LevelInstance] the level asset is missing; the level on screen stays");
   WriteSetup();
   WriteAsset("levels/Level_1", {{"name", "Level_1"}});
   auto* ev = assets().Load<game::PlayLevelEvent>("lf/play_level");

@@ -13,12 +13,12 @@ class LoseSequenceTest : public ShippedLevelTest {
  protected:
   /// From the home screen into level `n`, as a player who has met the guides.
   void PlayLevel(int n) {
-    ToMenu();
+    ASSERT_NO_FATAL_FAILURE(ToMenu());
     MeetTheGuides();
     Normal()->SetLevelCurrent(n);
     assets().Load<game::GameEvent>("level/events/level_reload")->Raise();
     Run(0.5);
-    ToGameplay();
+    ASSERT_NO_FATAL_FAILURE(ToGameplay());
     ASSERT_NE(Level(), nullptr);
   }
   bool LoseScreenOpen() {
@@ -49,7 +49,7 @@ class LoseSequenceTest : public ShippedLevelTest {
 };
 
 TEST_F(LoseSequenceTest, TheTrapBeamsTheHeroBeforeTheLoseScreenCoversIt) {
-  PlayLevel(4);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(4));
   engine::GameObject* level = Level()->gameObject();
   engine::GameObject* hero = level->Find("Trap/Hero");
   ASSERT_NE(hero, nullptr);
@@ -64,7 +64,7 @@ TEST_F(LoseSequenceTest, TheTrapBeamsTheHeroBeforeTheLoseScreenCoversIt) {
 }
 
 TEST_F(LoseSequenceTest, ASequenceThatNeverEndsHoldsTheScreenNoLongerThanTheCap) {
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   game::ResultSequenceHold endless;
   game::Subscription sub = assets().Load<game::GameEvent>("level/events/level_lose_finish")->Listen([&] { endless.Take(); });
   const double waited = LoseAndWaitForTheScreen();

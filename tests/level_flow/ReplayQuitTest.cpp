@@ -71,8 +71,8 @@ class ReplayQuitTest : public ShippedLevelTest, public ::testing::WithParamInter
 
 TEST_P(ReplayQuitTest, EndsTheAttemptOnceWithTheRightCharge) {
   const Case& c = GetParam();
-  ToMenu();
-  ToGameplay();
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
   FakeFeature feature;
   feature.running = c.feature;
   auto* source = assets().Load<game::FeatureInGameSource>("level/feature_source");

@@ -16,11 +16,12 @@
 #include "level/driver/GamePlayManager.h"
 #include "level/energy/EnergyData.h"
 #include "level/loading/LevelLoad.h"
+#include "level/ui/LevelHud.h"
 #include "services/analytics/TrackingData.h"
 #include "shell/popups/PopupManager.h"
-#include "platform/core/Dispatch.h"
 #include "shell/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
+#include "support/ShippedStart.h"
 
 namespace shippedlevel {
 
@@ -56,14 +57,6 @@ class ShippedLevelTest : public startuptest::StartupTest {
 
   /// The chain up to the home screen, with the backend ready; the first-swap guide seen unless
   /// AsBrandNewPlayer was called.
-  /// Game time with the platform stand-ins' answers (ads, billing) delivered as in the program's loop.
-  void RunWithStandIns(double seconds) {
-    const double end = Now() + seconds;
-    while (Now() + 1e-9 < end) {
-      engine_->Frame(kDt);
-      platform::Dispatch::Tick(kDt);
-    }
-  }
   void ToMenu() {
     UseGameContent();
     StartEngine();
@@ -100,7 +93,7 @@ class ShippedLevelTest : public startuptest::StartupTest {
     game::PopupManagerRegister::Clear();
     game::GamePlayRuntimeData::Reset();
     startuptest::ResetShellState();
-    ToMenu();
+    ASSERT_NO_FATAL_FAILURE(ToMenu());
   }
   /// From the home screen into the level.
   void ToGameplay() {
@@ -110,17 +103,9 @@ class ShippedLevelTest : public startuptest::StartupTest {
   }
   void Run(double seconds) { RunUntil(Now() + seconds); }
   /// A player who has met the in-level guides (each booster's introduction and lesson, the board
-  /// tutorials of levels 1 and 6, the element introductions), so level after level plays without
-  /// one holding the game.
-  void MeetTheGuides() {
-    for (const char* k : {"bomb", "time", "swap"}) {
-      game::Data::Set(std::string("booster_") + k + "_is_first_show", true);
-      game::Data::Set(std::string("booster_") + k + "_lesson_done", true);
-    }
-    for (const char* t : {kFirstSwapGuide, "level_6_tutorial"}) game::Data::Set(std::string(t) + "_is_showed", true);
-    for (const char* e : {"hidden", "sticky"})
-      game::Data::Set(std::string("tutorial_element_") + e + "_name_new_element_is_showed", true);
-  }
+  /// tutorials of levels 1 and 6, the element introductions, the daily race's introduction), so
+  /// level after level plays without one holding the game.
+  void MeetTheGuides() { testsupport::MeetTheGuides(); }
 
   /// Closes the popup open on the "GamePlay" layer; false (and nothing closed) when none is open,
   /// so a test asserts on it rather than calling through a missing popup.
@@ -137,13 +122,14 @@ class ShippedLevelTest : public startuptest::StartupTest {
     auto* o = s ? s->Find("GamePlayManager") : nullptr;
     return o ? o->GetComponent<game::GamePlayManager>() : nullptr;
   }
-  game::LevelNormal* Level() {
+  game::LevelNormal* Level() { return testsupport::RunningLevel(world()); }
+  /// The level's time left: the heads-up countdown's.
+  float TimeLeft() {
     auto* s = world().GetScene("gameplay");
-    auto* o = s ? s->Find("LevelInstance") : nullptr;
-    if (!o) return nullptr;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-      if (!(*it)->IsDestroyed()) return (*it)->GetComponent<game::LevelNormal>();
-    return nullptr;
+    auto* o = s ? s->Find("LevelHud/Clock") : nullptr;
+    auto* clock = o ? o->GetComponent<game::CharacterHealthUI>() : nullptr;
+    EXPECT_NE(clock, nullptr) << "the heads-up clock";
+    return clock ? clock->TimeCurrent() : 0.f;
   }
   game::EnergyData* Energy() { return assets().Load<game::EnergyData>("rewards/owners/energy"); }
   game::GameModeData* Normal() { return assets().Load<game::GameModeData>("level/modes/normal"); }

@@ -83,8 +83,9 @@ TEST_F(BonusScreensTest, TheChestOpensAt015sPaysItsCoinsAndTheWinScreenFollowsOn
     Run(0.7);
     if (c.coins) Shot("level_bonus_popup.png");
     ASSERT_TRUE(chest->buttonTapToClaim->activeSelf());
+    EXPECT_EQ(game::UserData::Coin(), 100 + c.coins + 20) << "the chest and the win were paid at the win";
     Tap(CenterOf(chest->buttonTapToClaim.Get()));
-    EXPECT_EQ(game::UserData::Coin(), 100 + c.coins);
+    EXPECT_EQ(game::UserData::Coin(), 100 + c.coins + 20) << "the claim shows them";
     double closedAt = -1;
     for (int i = 0; i < 300 && closedAt < 0; ++i) {
       Run(1.0 / 60);
@@ -121,7 +122,7 @@ TEST_F(BonusScreensTest, ThePreWinScreenHoldsTheGameAndResumesOnEveryWayOut) {
   Run(0.8);
   EXPECT_TRUE(screen->tapToContinue->activeSelf()) << "the fly-in ran at time scale 0";
   EXPECT_EQ(TextOf(screen->gameObject(), "Panel/Desc"), "The key is yours!");
-  Shot("level_pre_win_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("level_pre_win_popup.png"));
   const engine::Vec2 at = CenterOf(screen->tapToContinue.Get());
   Tap(at);
   Run(0.3);
@@ -265,16 +266,19 @@ TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBo
     }
     ASSERT_TRUE(chest->buttonTapToClaim->activeSelf());
     const engine::Vec2 claim = CenterOf(chest->buttonTapToClaim.Get());
+    // The chest and the plain win were paid when the win was decided.
+    const int32_t paid = 100 + coins + 20;
+    EXPECT_EQ(game::UserData::Coin(), paid);
+    EXPECT_EQ(Normal()->LevelCurrent(), 9) << "the win advanced at its decision";
     Tap(claim);
-    EXPECT_EQ(game::UserData::Coin(), 100 + coins);
     Tap(claim);
     chest->Claim();
-    EXPECT_EQ(game::UserData::Coin(), 100 + coins) << "the bonus is paid once";
+    EXPECT_EQ(game::UserData::Coin(), paid) << "the bonus is paid once";
     for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
     EXPECT_FALSE(Showing<game::LevelBonusPopup>()) << "closed once the coins landed";
     Run(1.5);
     EXPECT_TRUE(Showing<game::WinPopup>());
-    EXPECT_EQ(game::UserData::Coin(), 100 + coins) << "the win screen pays only what it offers itself";
+    EXPECT_EQ(game::UserData::Coin(), paid) << "the win screen pays nothing more";
     EXPECT_EQ(Normal()->LevelCurrent(), 9) << "the win advances once";
     ASSERT_EQ(Ends().size(), endsBefore + 1) << "one end record";
     EXPECT_EQ(Ends().back().p["result"], "win");

@@ -48,7 +48,7 @@ TEST_F(GetMoreHeartsTest, ALoseScreenShortOfHeartsSellsTenForCoinsAndReplays) {
   EXPECT_EQ(TextOf(popup, "Panel/WatchAdButton/Amount"), "+1");
   EXPECT_TRUE(popup->Find("Panel/BuyCoinButton/Active")->activeSelf()) << "exactly the price is enough";
   EXPECT_TRUE(Hearts()->timeEnergyCountDown->IsCounting()) << "the next heart's countdown";
-  Shot("get_more_heart_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("get_more_heart_popup.png"));
   const size_t starts = records.size();
   const engine::Vec2 buy = CenterOf(popup->Find("Panel/BuyCoinButton"));
   Tap(buy);
@@ -66,7 +66,7 @@ TEST_F(GetMoreHeartsTest, ShortOfCoinsNothingIsTakenAndAnAdGivesOneHeart) {
   ToLevel();
   Energy()->SetCount(50);
   game::UserData::SetCoin(299);
-  OpenFromTheCounter();
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheCounter());
   EXPECT_EQ(Hearts()->OpenerPlacement(), "plus_heart_button");
   EXPECT_FALSE(Hearts()->gameObject()->Find("Panel/BuyCoinButton/Active")->activeSelf());
   Hearts()->BuyCoin();
@@ -83,7 +83,7 @@ TEST_F(GetMoreHeartsTest, AtTheMaximumTheBuyButtonsStopAndNothingIsSold) {
   ToLevel();
   Energy()->SetCount(Energy()->Max());
   game::UserData::SetCoin(1000);
-  OpenFromTheCounter();
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheCounter());
   engine::GameObject* popup = Hearts()->gameObject();
   EXPECT_FALSE(Hearts()->buyButtons[0]->IsInteractable());
   EXPECT_FALSE(Hearts()->buyButtons[1]->IsInteractable());
@@ -93,13 +93,13 @@ TEST_F(GetMoreHeartsTest, AtTheMaximumTheBuyButtonsStopAndNothingIsSold) {
   Hearts()->BuyCoin();
   EXPECT_EQ(game::UserData::Coin(), 1000) << "no coins for hearts the cap would drop";
   EXPECT_TRUE(HeartsShowing());
-  Shot("get_more_heart_popup_full.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("get_more_heart_popup_full.png"));
 }
 
 TEST_F(GetMoreHeartsTest, TheCountFollowsEachRegeneratedHeart) {
   ToLevel();
   Energy()->SetCount(Energy()->Max() - 2);
-  OpenFromTheCounter();
+  ASSERT_NO_FATAL_FAILURE(OpenFromTheCounter());
   const int32_t before = Energy()->Count();
   // The device clock passes the regeneration interval; the countdown is near its end.
   start_.ticks += int64_t(Energy()->TimeIncrease()) * game::TimeUtils::kTicksPerSecond;
@@ -138,7 +138,7 @@ TEST_F(LevelScreensTest, TheShippedHudFollowsTheLevel) {
   ASSERT_NE(added, nullptr);
   EXPECT_TRUE(added->gameObject()->activeSelf()) << "the +10s rises on the clock";
   EXPECT_EQ(TextOf(added->gameObject(), "Label"), "+10s");
-  Shot("level_hud.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("level_hud.png"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "framework/runner/App.h"
 #include "level/screens/WinPopup.h"
+#include "level/ui/LevelHud.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class HardLevelWarningTest : public LevelScreensTest {
 };
 
 TEST_F(HardLevelWarningTest, AHardLevelWarnsHoldsTheGameForItsTimeThenHides) {
-  PlayLevel(5);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(5));
   ASSERT_TRUE(BoardShown());
   EXPECT_EQ(TextOf(Board(), "Banner/Title"), "Hard Level");
   EXPECT_EQ(TextOf(Board(), "Banner/Desc"), "This level is tricky.\nStay sharp!");
@@ -52,7 +53,7 @@ TEST_F(HardLevelWarningTest, AHardLevelWarnsHoldsTheGameForItsTimeThenHides) {
   const std::string clock = Clock();
   Run(1.0);
   EXPECT_EQ(Clock(), clock) << "the level's clock waits under the warning";
-  Shot("hard_level_warning.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("hard_level_warning.png"));
 
   RunUntil(started_ + 3.0 + 0.1);  // timeHide of real time
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused());
@@ -66,7 +67,7 @@ TEST_F(HardLevelWarningTest, AHardLevelWarnsHoldsTheGameForItsTimeThenHides) {
 }
 
 TEST_F(HardLevelWarningTest, ANormalLevelShowsNoWarning) {
-  PlayLevel(1);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(1));
   for (int i = 0; i < 8; ++i) {
     EXPECT_FALSE(BoardShown()) << "at " << Now() - started_ << " s";
     EXPECT_FALSE(game::App::IsGameCurrentlyPaused());
@@ -76,22 +77,30 @@ TEST_F(HardLevelWarningTest, ANormalLevelShowsNoWarning) {
 }
 
 TEST_F(HardLevelWarningTest, SwitchedOffTheWarningHidesAtOnceAndTheGameGoesOn) {
-  PlayLevel(10);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(10));
   ASSERT_TRUE(BoardShown()) << "level 10 is hard too";
   assets().Load<game::BoolVariable>("variables/hard_level_animation")->SetValue(false);
   EXPECT_FALSE(BoardShown());
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
+  engine::GameObject* warning = world().GetScene("gameplay")->Find("HardLevelWarning");
+  EXPECT_FALSE(warning->activeSelf()) << "the switch hides the warning itself, not only its board";
   Run(4.0);
   EXPECT_FALSE(BoardShown());
   EXPECT_FALSE(game::App::IsGameCurrentlyPaused()) << "the stopped hide resumes nothing twice";
+
+  // Hidden, it still hears the switch: on again, the next hard level warns.
+  assets().Load<game::BoolVariable>("variables/hard_level_animation")->SetValue(true);
+  EXPECT_TRUE(warning->activeSelf());
+  warning->GetComponent<game::LevelHardWarringUI>()->ShowFor(10);
+  EXPECT_TRUE(BoardShown());
 }
 
 TEST_F(HardLevelWarningTest, AHardLevelsWinPaysTheHardBonus) {
-  PlayLevel(5);
+  ASSERT_NO_FATAL_FAILURE(PlayLevel(5));
   RunUntil(started_ + 4.0);
   ASSERT_FALSE(BoardShown());
-  WinLevel();
+  ASSERT_NO_FATAL_FAILURE(WinLevel());
   Run(1.6);
   ASSERT_TRUE(Showing<game::WinPopup>());
   engine::GameObject* win = Screen<game::WinPopup>()->gameObject();

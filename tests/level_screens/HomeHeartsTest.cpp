@@ -5,7 +5,7 @@
 
 #include "LevelScreensSupport.h"
 #include "engine/ui/Graphic.h"
-#include "level/screens/GameMenuManager.h"
+#include "home/start/GameMenuManager.h"
 #include "level/screens/GetMoreHeartPopup.h"
 #include "ui/timer/TimerUI.h"
 
@@ -49,7 +49,7 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_TRUE(Shown("Full"));
   EXPECT_FALSE(Shown("Timer"));
   EXPECT_FALSE(Shown("Plus")) << "nothing to buy when full";
-  Shot("home_hearts_full.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("home_hearts_full.png"));
 
   // A play's worth spent: the counter follows the count and the manager's next cycle starts the clock.
   Energy()->Minus(15);
@@ -60,10 +60,10 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_TRUE(Shown("Plus"));
   EXPECT_EQ(Timer(), MinutesSeconds(Energy()->TimeRemainingToIncrease()));
   const int32_t before = Energy()->TimeRemainingToIncrease();
-  Run(65);
-  EXPECT_EQ(Energy()->TimeRemainingToIncrease(), before - 65) << "the device clock runs with game time";
-  EXPECT_EQ(Timer(), MinutesSeconds(before - 65)) << "the countdown follows it";
-  Shot("home_hearts_countdown.png");
+  Run(25);
+  EXPECT_EQ(Energy()->TimeRemainingToIncrease(), before - 25) << "the device clock runs with game time";
+  EXPECT_EQ(Timer(), MinutesSeconds(before - 25)) << "the countdown follows it";
+  ASSERT_NO_FATAL_FAILURE(Shot("home_hearts_countdown.png"));
 
   // The interval passes: one heart more and the next interval counts down from the start.
   ClockForward(Energy()->TimeRemainingToIncrease());
@@ -82,7 +82,7 @@ TEST_F(HomeHeartsTest, TheCounterShowsTheHeartsFullOrTheNextHeartAndUnlimitedTim
   EXPECT_FALSE(Shown("Timer"));
   ASSERT_TRUE(Shown("ImmortalTimer"));
   EXPECT_EQ(TextOf(Counter(), "ImmortalTimer"), "59m 59s");
-  Shot("home_hearts_unlimited.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("home_hearts_unlimited.png"));
   ClockForward(3600);
   Run(0.3);
   EXPECT_FALSE(Energy()->IsImmortal());
@@ -115,13 +115,13 @@ TEST_F(HomeHeartsTest, PlayWithoutEnoughHeartsOpensTheOfferAndStartsOnceTheyCove
   game::UserData::SetCoin(600);
   Run(0.3);
   EXPECT_EQ(TextOf(Counter(), "Count"), "0");
-  Shot("home_hearts_zero.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("home_hearts_zero.png"));
 
   TapPlay();
   Run(0.6);
   ASSERT_TRUE(HeartsShowing()) << "no hearts: the offer instead of the level";
   EXPECT_EQ(Hearts()->OpenerPlacement(), "start_button_in_menu");
-  Shot("home_get_more_hearts.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("home_get_more_hearts.png"));
   TapOn(Hearts()->gameObject()->Find("Panel/BuyCoinButton"));
   Run(1.0);
   EXPECT_EQ(game::UserData::Coin(), 300);

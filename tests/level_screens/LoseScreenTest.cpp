@@ -43,14 +43,14 @@ TEST_F(LoseScreenTest, TheRevivePriceRisesInALevelAndStartsAgainInTheNextAttempt
     prices.push_back(Revive()->Price());
     EXPECT_EQ(TextOf(Revive()->gameObject(), "Panel/CoinOption/BuyCoinButton/Price"), std::to_string(Revive()->Price()));
     if (offer == 0) Shot("resurrection_popup.png");
-    const float before = Level()->TimeRemaining();
+    const float before = TimeLeft();
     Tap(CenterOf(Revive()->gameObject()->Find("Panel/CoinOption/BuyCoinButton")));
     Run(0.6);
     EXPECT_FALSE(Showing<game::ResurrectionPopup>());
     EXPECT_FALSE(Paused()) << "resumed after the paid revive";
     EXPECT_TRUE(Level()->IsPlaying()) << "a bought revive keeps the level playing";
     EXPECT_EQ(Driver()->state, game::EGamePlayManagerState::Playing);
-    EXPECT_GT(Level()->TimeRemaining(), before + 14) << "the free time booster of the revive";
+    EXPECT_GT(TimeLeft(), before + 14) << "the free time booster of the revive";
   }
   EXPECT_EQ(prices, (std::vector<int32_t>{50, 100, 200, 200}));
   EXPECT_EQ(game::UserData::Coin(), 1000 - 550);
@@ -61,7 +61,7 @@ TEST_F(LoseScreenTest, TheRevivePriceRisesInALevelAndStartsAgainInTheNextAttempt
   Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(Paused());
   ASSERT_TRUE(Showing<game::LosePopup>());
-  Shot("lose_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("lose_popup.png"));
   Tap(CenterOf(Screen<game::LosePopup>()->gameObject()->Find("Panel/ReplayButton")));
   Run(1.0);
   ASSERT_NE(Level(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(LoseScreenTest, ALiveFeatureBringsTheContinueOfferAtTheSamePriceThenTheLo
   EXPECT_EQ(cont->Price(), 50) << "it does not count an offer of its own";
   EXPECT_TRUE(Paused());
   EXPECT_EQ(TextOf(cont->gameObject(), "Panel/Features/Content/FeatureRow/Desc"), "Daily race");
-  Shot("continue_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("continue_popup.png"));
   Tap(CenterOf(cont->gameObject()->Find("Panel/CloseButton")));
   Run(2.5);  // the offer's close, then the cast's answer to the loss (at most 2 s)
   EXPECT_FALSE(feature.running) << "giving up breaks the feature";
@@ -152,7 +152,7 @@ TEST_F(LoseScreenTest, TheQuitConfirmationPausesAndEveryWayOutResumes) {
   auto* quit = Screen<game::QuitPopup>();
   ASSERT_TRUE(Showing<game::QuitPopup>());
   EXPECT_TRUE(Paused());
-  Shot("quit_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("quit_popup.png"));
   Tap(CenterOf(quit->gameObject()->Find("Panel/StayButton")));
   Run(0.6);
   EXPECT_FALSE(Paused()) << "staying resumes";

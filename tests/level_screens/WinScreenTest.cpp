@@ -1,5 +1,6 @@
-// The win screen from the shipped prefab: what a win pays, that a burst of taps or a late ad reward
-// pays once, the interstitial gate, and the needle that picks the ad's multiplier.
+// The win screen from the shipped prefab: what a win pays (paid when the win was decided), that a
+// burst of taps or a late ad reward pays once, the interstitial gate, and the needle that picks the
+// ad's multiplier.
 #include <gtest/gtest.h>
 
 #include "LevelScreensSupport.h"
@@ -33,40 +34,29 @@ class WinScreenTest : public LevelScreensTest {
   game::WinPopup* Win() { return Screen<game::WinPopup>(); }
   engine::GameObject* WinObj() { return Win() ? Win()->gameObject() : nullptr; }
   void ToWinScreen() {
-    WinLevel();
+    ASSERT_NO_FATAL_FAILURE(WinLevel());
     Run(0.2);
-    if (Showing<game::LevelBonusPopup>()) {  // a bonus level: its chest comes first
-      auto* chest = Screen<game::LevelBonusPopup>();
-      Run(0.8);
-      chest->OpenChest();
-      Run(0.7);
-      chest->Claim();
-      for (int i = 0; i < 300 && Showing<game::LevelBonusPopup>(); ++i) Run(1.0 / 60);
-    }
-    if (Showing<game::LevelPreWinSequencePopup>()) {  // a pre-win level: its prize comes first
-      Run(0.8);
-      Screen<game::LevelPreWinSequencePopup>()->Close();
-      Run(1.0);
-    }
+    PassTheSpecialScreen();  // a bonus level's chest or a pre-win level's prize comes first
     Run(1.4);
     ASSERT_TRUE(Showing<game::WinPopup>()) << "the win screen follows the win record's delay";
   }
 };
 
-TEST_F(WinScreenTest, AWinPaysPiecesOnOpenAndCoinsAndStarsOnceOnLeaving) {
+TEST_F(WinScreenTest, TheScreenShowsTheWinPaidAtItsDecisionAndLeavingPaysNothingMore) {
   ToLevel();
   game::UserData::SetCoin(100);
   game::UserData::SetStar(4);
   auto* puzzle = assets().Load<game::PuzzleData>("rewards/owners/puzzle");
   const int32_t pieces = puzzle->piece->GetValue();
-  ToWinScreen();
-  EXPECT_EQ(puzzle->piece->GetValue(), pieces + 1) << "a normal level's piece comes with the opening";
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
+  EXPECT_EQ(puzzle->piece->GetValue(), pieces + 1) << "a normal level's piece";
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Coin/Value"), "20");
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Star/Value"), "1");
   EXPECT_EQ(TextOf(WinObj(), "Panel/Rewards/Piece/Value"), "1");
-  EXPECT_EQ(game::UserData::Coin(), 100) << "coins wait for the leaving";
+  EXPECT_EQ(game::UserData::Coin(), 120) << "paid when the win was decided";
+  EXPECT_EQ(game::UserData::Star(), 5);
   Run(0.5);
-  Shot("win_popup.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("win_popup.png"));
 
   // A burst: the next button three times, then the ad button and home, all before anything ends.
   engine::Vec2 next = CenterOf(WinObj()->Find("Panel/Buttons/NextButton"));
@@ -79,7 +69,7 @@ TEST_F(WinScreenTest, AWinPaysPiecesOnOpenAndCoinsAndStarsOnceOnLeaving) {
   EXPECT_EQ(game::UserData::Coin(), 120);
   EXPECT_EQ(game::UserData::Star(), 5);
   Run(0.6);
-  Shot("win_popup_collect.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("win_popup_collect.png"));
   Run(2.0);
   EXPECT_EQ(game::UserData::Coin(), 120) << "paid once";
   EXPECT_EQ(TextOf(WinObj(), "CoinCounter/Amount"), "120") << "the counter shows the new balance";
@@ -92,14 +82,14 @@ TEST_F(WinScreenTest, AWinPaysPiecesOnOpenAndCoinsAndStarsOnceOnLeaving) {
 TEST_F(WinScreenTest, TheAdPaysTheNeedleSlotOnceAndALateTapChangesNothing) {
   ToLevel();
   game::UserData::SetCoin(0);
-  ToWinScreen();
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
   Run(0.7);
   game::LuckySpin* spin = Win()->luckySpin.Get();
   ASSERT_NE(spin, nullptr);
   EXPECT_TRUE(spin->IsRun()) << "the needle swings once the screen has appeared";
   Win()->OnWatchAdClick();
   Win()->OnNextLevelClick();  // during the wait before the ad: ignored
-  EXPECT_EQ(game::UserData::Coin(), 0);
+  EXPECT_EQ(game::UserData::Coin(), 20) << "the plain win, paid at its decision";
   Run(1.0);  // wait, ad shown, rewarded, hidden
   EXPECT_FALSE(spin->IsRun());
   const int32_t tenths = Win()->MultiplierTenths();
@@ -123,7 +113,7 @@ TEST_F(WinScreenTest, TheInterstitialComesEveryThirdWinAndOnlyAfterItsTimeGap) {
   std::vector<int32_t> shownAt;
   for (int win = 1; win <= 10; ++win) {
     if (win == 7 || win == 9) start_.ticks += 31 * game::TimeUtils::kTicksPerSecond;  // the device clock jumps past the gap
-    ToWinScreen();
+    ASSERT_NO_FATAL_FAILURE(ToWinScreen());
     Run(0.7);
     const int32_t before = Win()->WinsSinceInter();
     Win()->OnNextLevelClick();
@@ -144,7 +134,7 @@ namespace {
 
 TEST_F(WinScreenTest, TheNeedleTurnsAtBothLimitsOnALongStepAndPicksTheSlotUnderIt) {
   ToLevel();
-  ToWinScreen();
+  ASSERT_NO_FATAL_FAILURE(ToWinScreen());
   Run(0.7);
   game::LuckySpin* spin = Win()->luckySpin.Get();
   ASSERT_NE(spin, nullptr);

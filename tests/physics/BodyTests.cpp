@@ -36,6 +36,7 @@ struct ScaleCase {
   bool circle;
   float restingY;  // centre height once resting on the floor
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class ScaledShapeTest : public PhysicsFixture, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -134,6 +135,7 @@ struct MoveCase {
   bool rigidbody;
   RigidbodyType2D type;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class MovedByCodeTest : public PhysicsFixture, public ::testing::WithParamInterface<MoveCase> {};
 

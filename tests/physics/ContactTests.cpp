@@ -1,4 +1,5 @@
 #include "physics/PhysicsFixture.h"
+#include "support/LogCheck.h"
 
 namespace engine::test {
 namespace {
@@ -137,6 +138,7 @@ struct ReactionCase {
   bool floorLives;
   size_t bodiesAfter;
 };
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
 
 class ReactionTest : public PhysicsFixture, public ::testing::WithParamInterface<ReactionCase> {};
 
@@ -185,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactTest, ExceptionInAHandlerDoesNotLeaveTheFrame) {
+  testsupport::ExpectLoggedError("[Physics2D]");
   struct Thrower : Component {
     void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("boom"); }
   };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Dispatch.h"
+#include "support/LogCheck.h"
 
 using platform::Dispatch;
 
@@ -50,6 +51,7 @@ TEST_F(DispatchTest, PostsFromOtherThreadsArriveOnceThroughThePoster) {
 }
 
 TEST_F(DispatchTest, AThrowingTaskDoesNotStopTheOthers) {
+  testsupport::ExpectLoggedError("[Dispatch]");
   int ran = 0;
   Dispatch::After(0, [] { throw std::runtime_error("boom"); });
   Dispatch::After(0, [&] { ++ran; });

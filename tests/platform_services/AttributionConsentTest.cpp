@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "platform/attribution/LocalAttribution.h"
 #include "platform/consent/LocalConsent.h"
+#include "support/LogCheck.h"
 
 using namespace platform;
 
@@ -20,6 +21,7 @@ class ConsentTest : public ServiceTest {
 }  // namespace
 
 TEST_F(AttributionTest, RecordsWellFormedReportsAfterStartAndDropsTheRest) {
+  testsupport::ExpectLoggedError("[Attribution] cannot start without an app token");
   LocalAttribution a;
   a.TrackEvent({"abc123", std::nullopt, ""});  // before start
   a.Start({"", AttributionEnvironment::Sandbox, AttributionLogLevel::Info});  // no token: refused

@@ -8,6 +8,7 @@
 
 #include "StoreTestSupport.h"
 #include "platform/billing/LocalBilling.h"
+#include "support/LogCheck.h"
 
 using namespace platform;
 
@@ -228,6 +229,7 @@ TEST_F(LocalBillingTest, OrderIdsStayUniqueAcrossRestartsEvenWhenTheFileIsLost) 
 }
 
 TEST_F(LocalBillingTest, ADamagedOrdersFileIsSetAsideAndGoodEntriesSurvive) {
+  testsupport::ExpectLoggedError("[Billing]");
   const std::string path = store_->ordersPath();
   store_.reset();
   Write("billing_pending.json", "{\"orders\": [ {\"orderId\": \"LB.1\"");  // truncated

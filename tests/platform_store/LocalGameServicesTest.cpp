@@ -9,6 +9,7 @@
 #include "platform/gameservices/LocalGameServices.h"
 #include "platform/signin/IdentityToken.h"
 #include "platform/signin/LocalAccountPicker.h"
+#include "support/LogCheck.h"
 
 using namespace platform;
 
@@ -308,6 +309,7 @@ TEST_F(LocalGameServicesTest, RequestsAnswerInTheOrderTheyWereMade) {
 }
 
 TEST_F(LocalGameServicesTest, ADamagedStoreFileIsKeptAsideAndANewOneStarted) {
+  testsupport::ExpectLoggedError("[GameServices]");
   const std::string garbage = "this is not a database, just forty-odd bytes of text\n";
   Write("shared_game_services.db", garbage);
   Write("a_session.json", "{\"install\": 42");

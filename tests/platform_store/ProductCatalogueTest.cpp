@@ -5,6 +5,7 @@
 
 #include "StoreTestSupport.h"
 #include "platform/billing/ProductCatalogue.h"
+#include "support/LogCheck.h"
 
 using platform::ProductCatalogue;
 using platform::ProductType;
@@ -34,6 +35,7 @@ TEST_F(ProductCatalogueTest, ShippedCatalogueLoadsWithoutErrors) {
 }
 
 TEST_F(ProductCatalogueTest, BadEntriesAreSkippedNamingTheirPathAndGoodOnesKept) {
+  testsupport::ExpectLoggedError("[ProductCatalogue]");
   const std::string good = R"({"id":"gems","type":"consumable","title":"First","priceText":"$1","price":1,"currency":"USD"})";
   struct Case {
     const char* name;
@@ -61,6 +63,7 @@ TEST_F(ProductCatalogueTest, BadEntriesAreSkippedNamingTheirPathAndGoodOnesKept)
 }
 
 TEST_F(ProductCatalogueTest, UnreadableFilesGiveAnEmptyCatalogueAndAnError) {
+  testsupport::ExpectLoggedError("[ProductCatalogue]");
   struct Case {
     const char* name;
     std::string text;

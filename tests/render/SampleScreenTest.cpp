@@ -63,8 +63,8 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   DrawPanel(r, sprite("panel"), {40, 40, 1000, 170}, Color::Hex(0x3b6fd8));
   TextStyle title{"DejaVuSans-Bold", 72, Color::White(), Color::Hex(0x1a3270), 6};
   CenteredText(r, "Level 12", title, {540, 122});
-  DrawSprite(r, sprite("star"), {130, 124}, 0.8f);
-  DrawSprite(r, sprite("heart"), {950, 124}, 0.8f);
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("star"), {130, 124}, 0.8f));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("heart"), {950, 124}, 0.8f));
 
   // The board: a large panel with a grid of tiles.
   DrawPanel(r, sprite("panel"), {60, 260, 960, 820}, Color::Hex(0xfff4dc));
@@ -72,23 +72,23 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 6; ++col) {
       const char* key = tiles[((row * 73856093u) ^ (col * 19349663u) ^ (row * col * 83492791u)) % 6];
-      DrawSprite(r, sprite(key), {150.0f + col * 156, 350.0f + row * 156}, 0.95f);
+      ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite(key), {150.0f + col * 156, 350.0f + row * 156}, 0.95f));
     }
 
   // The physics side: a floor, a stack of crates, a ball and a pill, one turned.
   r.PushClip({60, 1110, 960, 520});
   DrawPanel(r, sprite("panel"), {60, 1110, 960, 520}, Color::Hex(0x6c5ce7, false));
-  DrawSprite(r, sprite("floor"), {540, 1565}, 1.8f);
-  DrawSprite(r, sprite("box"), {330, 1460});
-  DrawSprite(r, sprite("box"), {500, 1460});
-  DrawSprite(r, sprite("box"), {415, 1300}, 1, Color::White(), 12);
-  DrawSprite(r, sprite("ball"), {720, 1480});
-  DrawSprite(r, sprite("pill"), {860, 1250}, 1, Color::White(), -20);
-  DrawSprite(r, sprite("ball"), {1010, 1200});  // half outside: clipped
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("floor"), {540, 1565}, 1.8f));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("box"), {330, 1460}));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("box"), {500, 1460}));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("box"), {415, 1300}, 1, Color::White(), 12));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("ball"), {720, 1480}));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("pill"), {860, 1250}, 1, Color::White(), -20));
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("ball"), {1010, 1200}));  // half outside: clipped
   r.PopClip();
 
   // Buttons with labels.
-  DrawSprite(r, sprite("button"), {320, 1760});
+  ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite("button"), {320, 1760}));
   CenteredText(r, "Play", {"DejaVuSans-Bold", 56, Color::White(), Color::Hex(0x1d6a24), 4}, {320, 1752});
   DrawPanel(r, sprite("button_plain"), {560, 1694, 420, 132}, Color::Hex(0xffb02e));
   CenteredText(r, "Shop 250", {"DejaVuSans-Bold", 52, Color::White(), Color::Hex(0x9a5a00), 4}, {770, 1752});
@@ -106,7 +106,7 @@ TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   r.BeginFrame(Color::Hex(0xfff4dc));
   const char* all[] = {"box", "ball", "star", "heart", "gem", "egg", "pill", "button"};
   for (int i = 0; i < 8; ++i)
-    DrawSprite(r, sprite(all[i]), {float(200 + (i % 2) * 560), float(240 + (i / 2) * 460)}, 3, Color::White(), i % 2 ? 10.0f : 0.0f);
+    ASSERT_NO_FATAL_FAILURE(DrawSprite(r, sprite(all[i]), {float(200 + (i % 2) * 560), float(240 + (i / 2) * 460)}, 3, Color::White(), i % 2 ? 10.0f : 0.0f));
   r.EndFrame();
   ASSERT_TRUE(shots.Save(r, "render_sample_detail.png"));
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "tests/render/RenderTestUtil.h"
+#include "support/LogCheck.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(SpriteAsset, ImageFileLoadsUnderTheContentRoot) {
 }
 
 TEST_F(SpriteAsset, BadImagesGiveNoTextureAndNoCrash) {
+  testsupport::ExpectLoggedError("[Sprite]");
   fs::create_directories(root.parent_path() / "outside");
   std::ofstream(root / "sprites/corrupt.png") << "not a png at all";
   const char* cases[] = {"sprites/missing.png", "sprites/corrupt.png", "../outside/x.png", "/etc/hostname", "sprites/../../x.png"};

@@ -6,6 +6,7 @@
 
 #include "engine/render/SurfaceRenderer.h"
 #include "tests/render/RenderTestUtil.h"
+#include "support/LogCheck.h"
 
 namespace engine {
 namespace {
@@ -119,6 +120,7 @@ TEST(SurfaceRenderer, TexturedQuadsTintRotateAndStayWithTheirRenderer) {
 }
 
 TEST(SurfaceRenderer, SavesTheLastFinishedFrameAsPng) {
+  testsupport::ExpectLoggedError("[SurfaceRenderer]");
   SurfaceRenderer r;
   std::string path = TempFile("frame.png");
   std::filesystem::remove(path);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/rewards/ClaimRewardPopup.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using namespace granttest;
@@ -151,6 +152,8 @@ TEST_F(ClaimTest, ASecondClaimWhileOneIsShownGrantsTheFirstBeforeReplacingIt) {
 }
 
 TEST_F(ClaimTest, AClaimNoPopupCanShowIsGrantedDirectly) {
+  testsupport::ExpectLoggedError("PopupManager 'Overlay' not found.");
+  testsupport::ExpectLoggedError("[ClaimRewardManager]");
   AddClaimManager();  // no popup layer at all
   RaiseClaim();
   EXPECT_EQ(UserData::Coin(), 100);

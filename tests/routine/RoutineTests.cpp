@@ -10,6 +10,7 @@
 #include "engine/routine/Routine.h"
 #include "AllocationCounter.h"
 #include "support/SceneTest.h"
+#include "support/LogCheck.h"
 
 using namespace engine;
 
@@ -218,6 +219,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerCancelsItsRoutines) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
+  testsupport::ExpectLoggedError("[Routine]");
   int ticks = 0, destroyed = 0;
   auto thrower = [&]() -> Routine {
     Probe p{&destroyed};

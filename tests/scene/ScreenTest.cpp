@@ -22,20 +22,14 @@
 #include "scene/props/Props.h"
 #include "scene/spawn/Spawn.h"
 #include "tests/scene/SceneFixture.h"
+#include "support/ShotFolder.h"
 
 namespace scenetest {
 namespace {
 
 class SceneScreen : public SceneFixture {
  protected:
-  std::string Png(const char* name) {
-    // One folder per run; the path is logged so the frames can be looked at.
-    const auto dir = std::filesystem::temp_directory_path() / ("scene_screen_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / name).string();
-    std::fprintf(stderr, "frame: %s\n", path.c_str());
-    return path;
-  }
+  const testsupport::ShotFolder shots;  // the frames, logged so they can be looked at
   template <class T>
   T* In(engine::Scene* s, const char* path) {
     for (auto& root : s->roots())
@@ -87,7 +81,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
     Run(1);
   }
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("level_scene_demo_8s.png")));
+  ASSERT_TRUE(shots.Save(renderer, "level_scene_demo_8s.png"));
   EXPECT_GT(points->Value(), 10) << "objects reached the goal";
   EXPECT_GT(ObjectPixels(renderer), 100) << "streamed objects drawn";
 
@@ -134,7 +128,7 @@ TEST_F(SceneScreen, TheDemoSceneStreamsIntoTheGoalAndItsTargetsAnswerTheBoardAnd
   EXPECT_FALSE(In<game::Checker>(s, "Goal")->IsPlaying());
   EXPECT_GE(points->Value(), before);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("level_scene_demo_won.png")));
+  ASSERT_TRUE(shots.Save(renderer, "level_scene_demo_won.png"));
 
   // The loss hooks of the same scene: the pulley drops, the ice breaks and moves the hero.
   const float bucketY = bucket->transform().position().y;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
@@ -213,6 +214,20 @@ TEST_F(Gates, AnObjectScoresOnceAtTheFirstOfTwoOverlappingGatesAndIsReturned) {
   EXPECT_FALSE(a->activeSelf());
   EXPECT_FALSE(b->activeSelf());
   EXPECT_EQ(keeper->RentedCount(), 0u);
+}
+
+TEST_F(Gates, AnObjectTheGateLeavesInPlaceScoresOnceThoughItEntersAgain) {
+  auto* points = NewAsset<game::IntVariable>();
+  Checker* gate = Gate("Gate", {0, 0}, points, nullptr);
+  gate->isReturnTarget = false;
+  engine::GameObject* ball = Rent({0, 120});
+  Run(1.5f);
+  ASSERT_EQ(points->Value(), 1);
+  ASSERT_TRUE(ball->activeSelf()) << "the gate keeps what it scored";
+  ball->transform().SetPosition({0, 120});  // back above the gate, to fall through it again
+  if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+  Run(1.5f);
+  EXPECT_EQ(points->Value(), 1) << "a checked object scores no more";
 }
 
 TEST_F(Gates, OtherLayersPassAndAFinishedLevelScoresSilently) {

@@ -17,19 +17,14 @@
 #include "scene/movers/LevelMovers.h"
 #include "scene/movers/PathMovers.h"
 #include "tests/scene/SceneFixture.h"
+#include "support/ShotFolder.h"
 
 namespace scenetest {
 namespace {
 
 class CharactersScreen : public SceneFixture {
  protected:
-  std::string Png(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("scene2_screen_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / name).string();
-    std::fprintf(stderr, "frame: %s\n", path.c_str());
-    return path;
-  }
+  const testsupport::ShotFolder shots;
   engine::GameObject* InRoot(engine::Scene* s, const char* root, const char* path) {
     for (auto& r : s->roots())
       if (r->Name() == root) return r->Find(path);
@@ -68,7 +63,7 @@ TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
     Run(1);
   }
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("movers_30s.png")));
+  ASSERT_TRUE(shots.Save(renderer, "movers_30s.png"));
   EXPECT_NEAR(cart->transform().position().x, 0, 8) << "half way to the flag";
   EXPECT_NEAR(bird->transform().position().x, 0, 5) << "the second perch at half time";
   EXPECT_GT(Find(s, "DragonTrail")->GetComponent<game::DragonBody>()->bodyPoints.size(), 10u);
@@ -88,7 +83,7 @@ TEST_F(CharactersScreen, TheMoverPrefabFollowsTheLevelTimeAndItsResults) {
   Run(1);
   EXPECT_NEAR(cart->transform().position().x, -420 * 2 - 420, 3) << "back past its start";
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("movers_end.png")));
+  ASSERT_TRUE(shots.Save(renderer, "movers_end.png"));
 }
 
 TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
@@ -131,12 +126,12 @@ TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
   EXPECT_EQ(hitBoss->LastIndex(), 0) << "one step of the countdown at 45 s";
   EXPECT_GE(fighter->ShotsFired(), 9) << "singles and a combo every 8 s";
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("characters_20s.png")));
+  ASSERT_TRUE(shots.Save(renderer, "characters_20s.png"));
 
   assets.Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(0.75f);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("characters_lose_attack.png")));
+  ASSERT_TRUE(shots.Save(renderer, "characters_lose_attack.png"));
   Run(1);
   EXPECT_TRUE(enemy->IsLevelLose());
   EXPECT_FALSE(InRoot(s, "EnemyTrap", "Hero")->activeSelf()) << "the beam hit the hero";
@@ -144,7 +139,7 @@ TEST_F(CharactersScreen, TheCharacterPrefabsPlayTheirLevel) {
   Run(1.5f);
   EXPECT_EQ(hitBoss->target->transform().position(), InRoot(s, "BossHit", "Waypoints/W3")->transform().position());
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("characters_lose_end.png")));
+  ASSERT_TRUE(shots.Save(renderer, "characters_lose_end.png"));
   assets.Load<game::LevelWinEvent>("level/events/level_win")->Raise({});
   Frames(2);
   EXPECT_NE(InRoot(s, "KingPush", "King/Shield")->GetComponent<engine::Rigidbody2D>(), nullptr) << "the win knocks the shield away";
@@ -176,7 +171,7 @@ TEST_F(CharactersScreen, TheTrainFlingsTheCratesAndTheDarkKingSpawnsOnItsAttack)
   assets.Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(0.2f);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG(Png("traps_lose.png")));
+  ASSERT_TRUE(shots.Save(renderer, "traps_lose.png"));
   Run(0.6f);
   EXPECT_EQ(shakes, 1);
   EXPECT_NEAR(engine::Vec2::Distance(crate->transform().position(), before), 150, 1) << "flung away";

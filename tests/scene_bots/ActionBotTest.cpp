@@ -159,7 +159,7 @@ TEST_F(ActionBot, AnActionConfigDestroyedWhilePlayingIsLetGo) {
   engine::Destroy(Action(0)->gameObject());
   Run(1);
   b->gameObject()->SetActive(false);  // stops the current entry's action: must not reach the freed list
-  SUCCEED();
+  EXPECT_EQ(Action(0), nullptr) << "the destroyed config is gone from the bot's list";
 }
 
 TEST_F(ActionBot, ABotWithoutActionsWarnsAndStaysStill) {
@@ -216,8 +216,10 @@ TEST_F(ReactBot, ZeroLengthIdlesStillYieldEachFrame) {
   auto* b = Object<game::BotController>("Bot");
   b->idleMainDuration = 0;
   b->gameObject()->SetActive(true);
+  const double start = Now();
   Run(1);  // an idle loop whose waits did not yield would never return here
-  SUCCEED();
+  EXPECT_NEAR(Now() - start, 1.0, 0.05) << "the frames went on with the idle loop running";
+  EXPECT_FALSE(b->IsMatch());
 }
 
 TEST_F(ReactBot, IdleCycleBotPlaysItsIdlesEveryFiveSeconds) {

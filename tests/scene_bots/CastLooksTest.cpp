@@ -26,6 +26,7 @@
 #include "scene/characters/Kings.h"
 #include "scene/render/SceneDrawables.h"
 #include "tests/scene/SceneFixture.h"
+#include "support/ShotFolder.h"
 
 namespace {
 
@@ -37,12 +38,6 @@ std::vector<std::string> PrefabsIn(const char* folder) {
     if (e.path().extension() == ".json") keys.push_back(std::string("prefabs/scene/") + folder + "/" + e.path().stem().string());
   std::sort(keys.begin(), keys.end());
   return keys;
-}
-
-std::string ShotDir() {
-  const auto dir = fs::temp_directory_path() / ("cast_looks_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir.string();
 }
 
 class CastLooks : public scenetest::SceneFixture {
@@ -149,9 +144,8 @@ TEST_F(CastLooks, SheetsOfEverySkeletonAndBot) {
   }
   Frames(1);
   engine_->Render();
-  const std::string path = ShotDir() + "/skeletons.png";
-  ASSERT_TRUE(renderer.SavePNG(path));
-  std::fprintf(stderr, "frame: %s\n", path.c_str());
+  const testsupport::ShotFolder shots;
+  ASSERT_TRUE(shots.Save(renderer, "skeletons.png"));
 }
 
 }  // namespace

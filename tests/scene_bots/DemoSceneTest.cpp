@@ -12,6 +12,7 @@
 #include "scene/bots/Character3D.h"
 #include "scene/bots/StateValues.h"
 #include "tests/scene_bots/BotFixture.h"
+#include "support/ShotFolder.h"
 
 namespace botstest {
 namespace {
@@ -56,17 +57,11 @@ class BotsDemo : public BotFixture {
     }
     return nullptr;
   }
-  std::string Png(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("scene_bots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / name).string();
-    std::fprintf(stderr, "frame: %s\n", path.c_str());
-    return path;
-  }
   void Shot(const char* name) {
     engine_->Render();
-    ASSERT_TRUE(renderer.SavePNG(Png(name)));
+    ASSERT_TRUE(shots.Save(renderer, name));
   }
+  const testsupport::ShotFolder shots;
   game::BotClipPlayer* PlayerOf(engine::Component* bot, const char* child = "Body") {
     return bot->gameObject()->Find(child)->GetComponent<game::BotClipPlayer>();
   }
@@ -105,7 +100,7 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   const size_t before = hero->HistorySize();
   addTime->Raise(1);
   EXPECT_EQ(hero->HistorySize(), before) << "one step back: the restored state replaces the top";
-  Shot("bots_idle.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("bots_idle.png"));
 
   match->Raise(nullptr);
   Frames(2);
@@ -114,7 +109,7 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   points->SetValue(1);
   scored->Raise({0, -180});
   Frames(3);
-  Shot("bots_match.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("bots_match.png"));
 
   win->Raise(game::LevelWinInfo{"normal", 1});
   Run(1.5f);
@@ -124,7 +119,7 @@ TEST_F(BotsDemo, EachBotIdlesCheersOnAMatchAndCelebratesTheWin) {
   EXPECT_TRUE(rock->stateMachine.IsState(&game::BotController2::Empty));
   EXPECT_EQ(Playing(PlayerOf(hero)), "Cheer");
   EXPECT_EQ(Playing(PlayerOf(enemy)), "Beaten") << "the player's win is the enemy's defeat";
-  Shot("bots_won.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("bots_won.png"));
 }
 
 TEST_F(BotsDemo, EachBotSlumpsOnTheLoss) {
@@ -139,7 +134,7 @@ TEST_F(BotsDemo, EachBotSlumpsOnTheLoss) {
   engine::GameObject* finale = drill->gameObject();
   EXPECT_FALSE(finale->Find("Hero")->activeSelf()) << "the drill reached the player, smoked and hid it";
   EXPECT_FALSE(finale->Find("Drills")->activeSelf());
-  Shot("bots_lost.png");
+  ASSERT_NO_FATAL_FAILURE(Shot("bots_lost.png"));
 }
 
 }  // namespace

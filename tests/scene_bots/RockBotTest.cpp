@@ -68,7 +68,7 @@ TEST_F(RockBot, AFullZoneRetreatsOverTheLevelTimeAndWithoutLevelTimeOverOneSecon
   bot->levelSetupTime = setup;
   bot->gameObject()->SetActive(true);
   setup->Raise(50);
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   EXPECT_TRUE(Is(&BotController2::Retreat));
   EXPECT_NEAR(bot->retreatSpeed, 2, 1e-4) << "100 px over 50 s";
   Run(10);
@@ -94,7 +94,7 @@ TEST_F(RockBot, FirstFrameOutOfRetreatFollowsTheThresholds) {
       {301, &BotController2::Retreat, 0, 0},
   };
   Fill(1000);
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fill);
     bot->gameObject()->transform().SetPosition({0, 0});
@@ -112,7 +112,7 @@ TEST_F(RockBot, FirstFrameOutOfRetreatFollowsTheThresholds) {
 
 TEST_F(RockBot, OnTargetItIdlesAfterTheWaitAndASmallDropKeepsItIdle) {
   Fill(300);
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   Frames(1);
   ASSERT_TRUE(Is(&BotController2::Push));
   Run(0.1f);
@@ -144,7 +144,7 @@ TEST_F(RockBot, WinKicksTheDoorAndEmptiesTheMachine) {
   auto sub = kick->Listen([&] { ++kicks; });
   bot->playSoundEvent = kick;
   Fill(500);
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   bot->HandleLevelWin({"normal", 1});
   EXPECT_TRUE(Is(&BotController2::Empty));
   EXPECT_EQ(kicks, 1) << "raised even without a kick sound; the sound player ignores an empty clip";

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "services/ads/AdOverlayScreen.h"
+#include "support/ShotFolder.h"
 
 namespace adstest {
 namespace {
@@ -36,12 +37,12 @@ TEST_F(AdsTest, OverlayShowsTheCountdownThenCloses) {
   Run(0.5f);
   EXPECT_TRUE(screen->IsShowing());
   engine_->Render();
-  const auto tmp = std::filesystem::temp_directory_path();
-  ASSERT_TRUE(renderer.SavePNG((tmp / "ad_overlay_countdown.png").string()));
+  const testsupport::ShotFolder shots;
+  ASSERT_TRUE(shots.Save(renderer, "ad_overlay_countdown.png"));
 
   Run(mediation->config().countdownRewarded);
   engine_->Render();
-  ASSERT_TRUE(renderer.SavePNG((tmp / "ad_overlay_close.png").string()));
+  ASSERT_TRUE(shots.Save(renderer, "ad_overlay_close.png"));
   EXPECT_EQ(order, (std::vector<std::string>{"displayed", "reward"}));
   screen->OnClose();
   Run(0.5f);

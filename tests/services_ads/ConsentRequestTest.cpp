@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "services/consent/AttPermissionRequest.h"
+#include "support/LogCheck.h"
 
 namespace adstest {
 namespace {
@@ -21,6 +22,7 @@ class ConsentRequestTest : public AdsTest {
 };
 
 TEST_F(ConsentRequestTest, AsksOnceAtStartWhenAllowedElseOnEachChangeToTrue) {
+  testsupport::ExpectLoggedError("CMP dialog failed to show: the consent form failed to load");
   consent.SetScript({true, true, false, platform::ConsentFormOutcome::Error, 0.2});  // an error leaves it unanswered
   auto* allowed = Create<game::BoolVariable>("test/allowed");
   allowed->SetValue(true);

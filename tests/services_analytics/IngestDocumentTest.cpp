@@ -16,6 +16,7 @@
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingSystem.h"
 #include "support/AnalyticsSink.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using analyticstest::AnalyticsTest;
@@ -208,6 +209,7 @@ class StalledServer {
 };
 
 TEST_F(SinkDocumentTest, AStalledIngestNeverHoldsAFrameAndTheBackendStillGetsTheEvent) {
+  testsupport::ExpectLoggedError("[Ostrel]");
   constexpr double kBound = 20;  // generous wait for the worker; no timing is asserted
   StalledServer server;
   platform::IngestSettings settings;

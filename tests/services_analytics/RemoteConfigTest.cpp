@@ -8,6 +8,7 @@
 #include "services/analytics/FireBase.h"
 #include "services/remoteconfig/FireBaseRemoteConfig.h"
 #include "services/remoteconfig/RemoteConfigParse.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using analyticstest::AnalyticsTest;
@@ -111,6 +112,7 @@ class RemoteConfigTest : public AnalyticsTest {
 };
 
 TEST_F(RemoteConfigTest, TypedValuesAreWrittenIntoTheirVariablesAndABadOneLeavesItsTarget) {
+  testsupport::ExpectLoggedError("FRCF: Failed to parse '1.5' as an int for remoteconfig/ratio");
   Values(R"({"values": [{"key": "inter", "value": "12"}, {"key": "ratio", "value": "1.5"},
                         {"key": "ratio_int", "value": "1.5"}, {"key": "flag", "value": "TRUE"},
                         {"key": "when", "value": "2026-12-26T10:30:00Z"}, {"key": "name", "value": ""},
@@ -168,6 +170,8 @@ TEST_F(RemoteConfigTest, AnEmptyListStillRaisesTheCompletionFlag) {
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchOrRejectedDefaultsLeaveTheFlagFalseAndTheVariablesAlone) {
+  testsupport::ExpectLoggedError("FRCF: FetchComplete was unsuccessful");
+  testsupport::ExpectLoggedError("FRCF: Set defaults failed: defaults rejected");
   Values(R"({"values": [{"key": "inter", "value": "12"}]})");
   struct Case {
     const char* what;
@@ -232,6 +236,7 @@ TEST_F(RemoteConfigTest, TheBackendReadyFlagStartsRemoteConfigurationOnce) {
 }
 
 TEST_F(RemoteConfigTest, AnUnavailableBackendLeavesBothFlagsFalse) {
+  testsupport::ExpectLoggedError("Could not resolve all Firebase dependencies: UnavailableMiss");
   backend_->SetScript({.status = platform::DependencyStatus::UnavailableMissing});
   auto* ready = assets().Create<BoolVariable>("analytics/is_firebase_initialized");
   auto* rc = Add<FireBaseRemoteConfig>("RemoteConfig", [&](FireBaseRemoteConfig& c) { c.isFetchDataComplete = done_; });

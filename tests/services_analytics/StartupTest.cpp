@@ -59,7 +59,7 @@ TEST_F(StartupTest, TheShippedServicesReportReadableLines) {
   EXPECT_EQ(events[1]["name"], "resource_earn");
   EXPECT_EQ(events[1]["params"]["resource_amount"], 40);
   EXPECT_EQ(events[1]["params"]["placement"], "win_popup");
-  EXPECT_EQ(props["areas_name"], "null");
+  EXPECT_EQ(props["areas_name"], "room1_0") << "the room progress of a new player";
   EXPECT_EQ(props["lava_quest_level"], "-1");
   EXPECT_EQ(props["debug"], "False");
 
@@ -67,7 +67,7 @@ TEST_F(StartupTest, TheShippedServicesReportReadableLines) {
   ASSERT_EQ(ingest_->posted().size(), 2u);
   auto doc = nlohmann::json::parse(ingest_->posted()[1].body);
   EXPECT_EQ(doc["lava_quest_level"], "-1");
-  EXPECT_EQ(doc["areas_name"], "null");
+  EXPECT_EQ(doc["areas_name"], "room1_0");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingSystem.h"
 #include "support/AnalyticsSink.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using analyticstest::AnalyticsTest;
@@ -87,6 +88,8 @@ TEST_F(SinkTest, AnUnavailableBackendGivesTwoWarningsAndNoCall) {
 }
 
 TEST_F(SinkTest, AFailingBackendIsLoggedAndTheGameGoesOn) {
+  testsupport::ExpectLoggedError("Firebase Analytics Log Event Error: event rejected by the ba");
+  testsupport::ExpectLoggedError("Firebase Analytics Set Property Error: user property rejecte");
   AddSink();
   backend_->SetScript({.failCalls = true});
   LogCapture log;
@@ -156,6 +159,7 @@ TEST_F(SinkTest, ContextVariablesAreRefreshedBeforeEachRecordWithFallbacksWhenAb
 }
 
 TEST_F(SinkTest, MissingContextAssetsAreLoggedOnceAtStartAndRecordsStillGoOut) {
+  testsupport::ExpectLoggedError("[AssetDatabase]");
   buildKey_ = "missing/decoration";
   raceKey_ = "missing/race";
   LogCapture log;

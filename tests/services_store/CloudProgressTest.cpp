@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "services/cloud/SaveGameProgress.h"
 #include "tests/services_store/StoreServicesSupport.h"
+#include "support/LogCheck.h"
 
 namespace storetest {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(CloudProgressTest, ASaveOnOneDeviceLoadsAsTheSameStoreOnAnother) {
 }
 
 TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
+  testsupport::ExpectLoggedError("[SaveGameProgress]");
   const std::string big(game::SaveGameProgressHandle::kMaxDocumentBytes, 'x');
   struct Case {
     const char* name;
@@ -81,7 +83,7 @@ TEST_F(CloudProgressTest, AHostileCloudDocumentIsRefusedAndTheLocalStoreKept) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.document.size() < a.services->config().maxValueBytes) {
-      PutCloud(a, c.document);
+      ASSERT_NO_FATAL_FAILURE(PutCloud(a, c.document));
       EXPECT_EQ(Load(a), false);
     } else {
       EXPECT_FALSE(game::SaveGameProgressHandle::ApplyDocument(c.document));
@@ -108,6 +110,9 @@ TEST_F(CloudProgressTest, EachAppliedCopyKeepsANewBackupAndTheThreeNewestStay) {
 }
 
 TEST_F(CloudProgressTest, AFailedSignInDoesNotEndCloudUseForTheRun) {
+  testsupport::ExpectLoggedError("[Cloud Save] SignIn returned false");
+  testsupport::ExpectLoggedError("[Facebook]");
+  testsupport::ExpectLoggedError("[SaveGameProgress]");
   a.Boot(SharedStore());
   a.facebook->Script().FailNext();
   EXPECT_EQ(Save(a), false);  // answered, and false
@@ -121,6 +126,7 @@ TEST_F(CloudProgressTest, AFailedSignInDoesNotEndCloudUseForTheRun) {
 }
 
 TEST_F(CloudProgressTest, MissingCopiesAndBackendFailuresAnswerFalse) {
+  testsupport::ExpectLoggedError("[SaveGameProgress]");
   a.Boot(SharedStore());
   Data::Set("coins", int64_t{3});
   const std::string local = Data::Get();

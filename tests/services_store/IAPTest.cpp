@@ -5,6 +5,7 @@
 
 #include "services/iap/IAPManager.h"
 #include "tests/services_store/StoreServicesSupport.h"
+#include "support/LogCheck.h"
 
 namespace storetest {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(IAPTest, KilledBetweenGrantAndConfirmGrantsExactlyOnceAfterRestart) {
 }
 
 TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndIsGrantedOnceAtTheNextStart) {
+  testsupport::ExpectLoggedError("is not saved; it stays unconfirmed");
   IAPManager* m = Start(a);
   ASSERT_NE(m, nullptr);
   a.data->SetWriter([](const std::string&, const std::string&) { return false; });  // the disk is full
@@ -150,6 +152,7 @@ TEST_F(IAPTest, RequestsTheStoreCannotTakeFailAtOnceWithTheirOwnCallbacks) {
 }
 
 TEST_F(IAPTest, EveryPaidAnswerEndsItsRequestSoTheNextPurchaseIsTaken) {
+  testsupport::ExpectLoggedError("cannot be recorded; left unconfirmed for the next run");
   // A paid answer that grants nothing now still answers the request with its failure callback;
   // otherwise every later purchase of the run is refused as "another purchase is open".
   enum class Fault { AlreadyGranted, LedgerUnwritable, Deferred };
@@ -185,6 +188,9 @@ TEST_F(IAPTest, EveryPaidAnswerEndsItsRequestSoTheNextPurchaseIsTaken) {
 }
 
 TEST_F(IAPTest, TheCatalogueMatchesTheStoreAndRefusesRepeatedIds) {
+  testsupport::ExpectLoggedError("IAP catalog 'iap/catalog': products[1]");
+  testsupport::ExpectLoggedError("IAP catalog 'iap/catalog': products[2]");
+  testsupport::ExpectLoggedError("[AssetDatabase]");
   a.Boot(SharedStore(), false);
   auto* catalog = a.Asset<game::IAPProductCatalog>("iap/catalog");
   ASSERT_NE(catalog, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "services/auth/Authentication.h"
 #include "tests/services_store/StoreServicesSupport.h"
+#include "support/LogCheck.h"
 
 namespace storetest {
 namespace {
@@ -50,6 +51,8 @@ class SignInTest : public StoreServicesTest {
 };
 
 TEST_F(SignInTest, TheResultIsWhatTheLoginAndTheBackendGave) {
+  testsupport::ExpectLoggedError("[AuthenticationService]");
+  testsupport::ExpectLoggedError("[Facebook]");
   struct Case {
     const char* name;
     std::function<void(Device&)> script;

@@ -22,6 +22,7 @@
 #include "services/iap/IAPManager.h"
 #include "services/iap/PurchaseConfirmationScreen.h"
 #include "tests/services_store/StoreServicesSupport.h"
+#include "support/ShotFolder.h"
 
 namespace storetest {
 namespace {
@@ -46,13 +47,12 @@ class StoreScreensTest : public ::testing::Test {
       o->AddComponent<engine::SpriteRenderer>()->sprite = engine.assets().Load<engine::Sprite>(std::string("sprites/") + tiles[(i * 7) % 6]);
     }
   }
-  std::string Shot(const char* name) {
+  void Shot(const char* name) {
     engine.Frame(1 / 60.f);
     engine.Render();
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
-    EXPECT_TRUE(renderer.SavePNG(path));
-    return path;
+    EXPECT_TRUE(shots.Save(renderer, name));
   }
+  const testsupport::ShotFolder shots;
   engine::Button* ButtonAt(const char* path) {
     engine::GameObject* o = canvas->Find(path);
     return o ? o->GetComponent<engine::Button>() : nullptr;
@@ -110,7 +110,8 @@ TEST_F(StoreWindowTest, InTheWindowAPurchaseShowsTheStoresConfirmationAndGrants)
   ASSERT_TRUE(view && view->IsShowing());  // the store waits for the player, not for a script
   EXPECT_EQ(grants, 0);
   a.engine->Render();
-  EXPECT_TRUE(screen.SavePNG((fs::temp_directory_path() / "store_window_purchase.png").string()));
+  const testsupport::ShotFolder shots;
+  EXPECT_TRUE(shots.Save(screen, "store_window_purchase.png"));
   engine::GameObject* buy = a.root->Find("StoreScreens/PurchaseConfirmation/Sheet/Buy");
   ASSERT_NE(buy, nullptr);
   buy->GetComponent<engine::Button>()->Press();

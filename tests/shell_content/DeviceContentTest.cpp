@@ -42,7 +42,7 @@ class DeviceContentTest : public shellcontent::ShippedGame {
 
 TEST_F(DeviceContentTest, ANewerRemoteVersionQueuesTheUpdatePromptWhichOpensTheStorePage) {
   RemoteVersion("1.1.0");
-  StartToMenu(false);
+  ASSERT_NO_FATAL_FAILURE(StartToMenu(false));
   RunUntil(Now() + 0.5);
   game::VersionUpdatePopup* prompt = Prompt();
   ASSERT_NE(prompt, nullptr) << "the home screen's manager reads the remote version and opens the prompt";
@@ -50,7 +50,7 @@ TEST_F(DeviceContentTest, ANewerRemoteVersionQueuesTheUpdatePromptWhichOpensTheS
   EXPECT_TRUE(game::PopupManagerRegister::Get("Menu")->IsQueueProcessing()) << "opened through the queue";
   EXPECT_TRUE(world().Find(prompt->gameObject()->Path() + "/Panel/CloseButton")->activeSelf()) << "not forced";
 
-  Click(prompt->gameObject()->Path() + "/Panel/UpdateButton");
+  ASSERT_NO_FATAL_FAILURE(Click(prompt->gameObject()->Path() + "/Panel/UpdateButton"));
   RunUntil(Now() + 0.5);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].back(), "https://store.example.com/apps/details?id=com.brickpuzzle.game");
@@ -58,9 +58,9 @@ TEST_F(DeviceContentTest, ANewerRemoteVersionQueuesTheUpdatePromptWhichOpensTheS
   EXPECT_FALSE(game::PopupManagerRegister::Get("Menu")->IsQueueProcessing());
 
   // Back home from a level: the prompt is not offered a second time.
-  Click("Canvas/PlayButton");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/PlayButton"));
   RunUntil(Now() + 1);
-  Click("Canvas/HomeButton");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/HomeButton"));
   RunUntil(Now() + 1);
   ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
   game::VersionUpdatePopup* again = Prompt();
@@ -69,13 +69,13 @@ TEST_F(DeviceContentTest, ANewerRemoteVersionQueuesTheUpdatePromptWhichOpensTheS
 
 TEST_F(DeviceContentTest, TheSameVersionOpensNoPrompt) {
   RemoteVersion("1.0.0");
-  StartToMenu(false);
+  ASSERT_NO_FATAL_FAILURE(StartToMenu(false));
   RunUntil(Now() + 0.5);
   EXPECT_EQ(Prompt(), nullptr);
 }
 
 TEST_F(DeviceContentTest, VibrationFollowsTheSettingsSwitch) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_NE(world().Find("Device"), nullptr);
   EXPECT_NE(world().Find("Device")->GetComponent<game::InAppReviewManager>(), nullptr) << "the review is prepared there";
   EXPECT_TRUE(game::Vibration::HasVibrator()) << "on by default";

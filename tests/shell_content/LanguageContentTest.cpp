@@ -38,11 +38,12 @@ class LanguageContentTest : public shellcontent::ShippedGame {
   }
   game::SettingsPopup* OpenSettings() {
     Click("Canvas/SettingsButton");
+    if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     return game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
   }
   void Choose(game::SettingsPopup* settings, const char* language) {
-    Click(settings->gameObject()->Path() + "/Panel/Languages/" + language);
+    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/Languages/" + language));
     RunUntil(Now() + 0.2);
   }
   /// The home screen's translated texts by object path.
@@ -52,16 +53,19 @@ class LanguageContentTest : public shellcontent::ShippedGame {
       if (l->Text() && !l->gameObject()->Path().starts_with("PopupManagerMenu")) out[l->gameObject()->Path()] = l->Text()->text();
     return out;
   }
-  /// A language's texts as the game loads them: the main table, then every feature table.
+  /// The language's main table with the texts of the feature tables (localization/<feature>/) added.
   static nlohmann::json Table(const std::string& language) {
     const fs::path folder = fs::path(GAME_CONTENT_DIR) / "localization";
     std::ifstream in(folder / (language + ".json"));
     nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-    for (const auto& feature : fs::directory_iterator(folder)) {
-      if (!feature.is_directory() || table.is_discarded()) continue;
-      std::ifstream f(feature.path() / (language + ".json"));
-      const nlohmann::json part = nlohmann::json::parse(f, nullptr, false);
-      if (part.is_object() && part.contains("texts")) table["texts"].update(part["texts"]);
+    if (!table.is_object() || !table.contains("texts")) return table;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      if (!e.is_directory()) continue;
+      std::ifstream f(e.path() / (language + ".json"));
+      const nlohmann::json feature = nlohmann::json::parse(f, nullptr, false);
+      if (feature.is_object() && feature.contains("texts") && feature["texts"].is_object())
+        for (const auto& [key, text] : feature["texts"].items())
+          if (!table["texts"].contains(key)) table["texts"][key] = text;
     }
     return table;
   }
@@ -82,7 +86,7 @@ class LanguageContentTest : public shellcontent::ShippedGame {
 };
 
 TEST_F(LanguageContentTest, EveryTranslatedTextHasItsKeyInEveryTableAndItsFonts) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_NE(world().Find("Localization"), nullptr) << "the services scene holds the localisation service";
   ASSERT_NE(OpenSettings(), nullptr);
   const auto texts = InMenu<game::LocalizedText>();
@@ -107,14 +111,14 @@ TEST_F(LanguageContentTest, EveryTranslatedTextHasItsKeyInEveryTableAndItsFonts)
 }
 
 TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndIsKept) {
-  StartToMenu();
-  Click("Canvas/TabBar/TabGuide");  // the guide's texts take their language when first shown
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));  // the guide's texts take their language when first shown
   RunUntil(Now() + 1);
-  Click("Canvas/TabBar/TabHome");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
   RunUntil(Now() + 1);
   const auto english = HomeTexts();
   ASSERT_GE(english.size(), 17u);
-  EXPECT_EQ(english.at("Canvas/PlayButton/Label"), "Play");
+  EXPECT_EQ(english.at("Canvas/PlayButton/Normal/Label"), "Play");
   game::SettingsPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
 
@@ -134,7 +138,7 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
 }
 
 TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScreens) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   engine::SurfaceRenderer renderer;
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;  // only the frames looked at
@@ -149,19 +153,19 @@ TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScr
     std::string where;
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " settings: " << where;
     if (keep) Save(renderer, "settings_" + language + ".png");
-    Click(settings->gameObject()->Path() + "/Panel/CloseButton");
+    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/CloseButton"));
     RunUntil(Now() + 0.5);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " home: " << where;
     if (keep) Save(renderer, "home_" + language + ".png");
-    Click("Canvas/TabBar/TabGuide");
+    ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));
     RunUntil(Now() + 1);
     engine_->Render();
     where.clear();
     EXPECT_EQ(EmptyBoxes(renderer, &where), 0) << language << " guide: " << where;
     if (keep) Save(renderer, "guide_" + language + ".png");
-    Click("Canvas/TabBar/TabHome");
+    ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
     RunUntil(Now() + 1);
     OpenSettings();
   }

@@ -39,13 +39,13 @@ class NotificationContentTest : public shellcontent::ShippedGame {
 };
 
 TEST_F(NotificationContentTest, LeavingWithHeartsMissingPostsTheHeartsFullNoticeFromTheEnergyAsset) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_NE(world().Find("Notifications"), nullptr) << "the services scene holds the notifications";
   EXPECT_EQ(Titled("Come back and play!").size(), 1u) << "the start-up schedules one come-back notice";
 
   auto* energy = assets().Load<game::EnergyData>("rewards/owners/energy");
   ASSERT_NE(energy, nullptr);
-  ASSERT_GE(energy->timeIncrease, 600) << "a heart refills in minutes, not seconds";
+  ASSERT_EQ(energy->timeIncrease, 60) << "a heart a minute";
   energy->SetCount(energy->Max() - 3);
   game::App::NotifyApplicationFocus(false);
   RunUntil(Now() + 0.1);
@@ -63,7 +63,7 @@ TEST_F(NotificationContentTest, LeavingWithHeartsMissingPostsTheHeartsFullNotice
 }
 
 TEST_F(NotificationContentTest, TheNoticeIsWrittenInThePlayersLanguage) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int(game::LanguageType::Japanese));
   auto* energy = assets().Load<game::EnergyData>("rewards/owners/energy");
   energy->SetCount(energy->Max() - 1);

@@ -25,6 +25,7 @@ class SoundContentTest : public ShippedGame {
  protected:
   game::SettingsPopup* OpenSettings() {
     Click("Canvas/SettingsButton");
+    if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     auto* menu = game::PopupManagerRegister::Get("Menu");
     return menu ? menu->GetPopup<game::SettingsPopup>() : nullptr;
@@ -33,16 +34,16 @@ class SoundContentTest : public ShippedGame {
 };
 
 TEST_F(SoundContentTest, TheHomeScreenClicksOpensWithASoundAndLoopsItsMusic) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   auto* service = world().Find("AudioService") ? world().Find("AudioService")->GetComponent<game::AudioService>() : nullptr;
   ASSERT_NE(service, nullptr) << "the services scene holds the sound service";
   EXPECT_EQ(Plays("sounds/clips/music_loop"), 1) << "the menu starts its music once";
   EXPECT_EQ(audio().loopingChannels(), 1);
 
   const int clicks = Plays("sounds/clips/click");
-  Click("Canvas/TabBar/TabGuide");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));
   RunUntil(Now() + 0.2);
-  Click("Canvas/TabBar/TabHome");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
   RunUntil(Now() + 0.2);
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 2) << "every tab press clicks";
 
@@ -52,13 +53,13 @@ TEST_F(SoundContentTest, TheHomeScreenClicksOpensWithASoundAndLoopsItsMusic) {
   EXPECT_TRUE(settings->gameObject()->activeSelf());
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 3);
   EXPECT_EQ(Plays("sounds/clips/whoosh"), whooshes + 1) << "the popup plays its opening sound";
-  Click(PopupPath(settings, "Panel/CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(Click(PopupPath(settings, "Panel/CloseButton")));
   RunUntil(Now() + 0.5);
   EXPECT_FALSE(settings->gameObject()->activeSelf());
 }
 
 TEST_F(SoundContentTest, TheSoundSwitchSilencesClicksPopupsAndMusicUntilItIsOnAgain) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_EQ(audio().loopingChannels(), 1);
   game::SettingsPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
@@ -68,30 +69,30 @@ TEST_F(SoundContentTest, TheSoundSwitchSilencesClicksPopupsAndMusicUntilItIsOnAg
   ASSERT_NE(onLook, nullptr);
   EXPECT_TRUE(onLook->activeSelf());
 
-  Click(PopupPath(settings, "Panel/Sound/Switch"));
+  ASSERT_NO_FATAL_FAILURE(Click(PopupPath(settings, "Panel/Sound/Switch")));
   RunUntil(Now() + 0.2);
   EXPECT_FALSE(isSoundOn->GetValue());
   EXPECT_FALSE(onLook->activeSelf()) << "the switch shows off";
   EXPECT_EQ(audio().loopingChannels(), 0) << "the music stops";
 
   const int clicks = Plays("sounds/clips/click"), whooshes = Plays("sounds/clips/whoosh");
-  Click(PopupPath(settings, "Panel/CloseButton"));
+  ASSERT_NO_FATAL_FAILURE(Click(PopupPath(settings, "Panel/CloseButton")));
   RunUntil(Now() + 0.5);
-  Click("Canvas/TabBar/TabGuide");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabGuide"));
   OpenSettings();
   EXPECT_EQ(Plays("sounds/clips/click"), clicks) << "no click is heard with sound off";
   EXPECT_EQ(Plays("sounds/clips/whoosh"), whooshes) << "no opening sound with sound off";
 
-  Click(PopupPath(settings, "Panel/Sound/Switch"));
+  ASSERT_NO_FATAL_FAILURE(Click(PopupPath(settings, "Panel/Sound/Switch")));
   RunUntil(Now() + 0.2);
   EXPECT_TRUE(isSoundOn->GetValue());
   EXPECT_EQ(audio().loopingChannels(), 1) << "the music comes back";
-  Click("Canvas/TabBar/TabHome");
+  ASSERT_NO_FATAL_FAILURE(Click("Canvas/TabBar/TabHome"));
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 1);
 }
 
 TEST_F(SoundContentTest, AClaimOpensWithItsSoundAndChimesTheCoins) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   game::ClaimRewardPopupData pack;
   pack.rewards.push_back(engine::Ref<game::RewardData>(assets().Load<game::RewardData>("rewards/items/coin_500")));
   pack.reason = game::EResourceReason::purchase;
@@ -108,7 +109,7 @@ TEST_F(SoundContentTest, AClaimOpensWithItsSoundAndChimesTheCoins) {
 }
 
 TEST_F(SoundContentTest, TheSwitchIsKeptAcrossRuns) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   OpenSettings();
   auto* settings = game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
   ASSERT_NE(settings, nullptr);

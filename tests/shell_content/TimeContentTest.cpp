@@ -27,7 +27,7 @@ class TimeContentTest : public shellcontent::ShippedGame {
 };
 
 TEST_F(TimeContentTest, TheTimeIsRefreshedOnReturnFromTheBackgroundOnly) {
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   game::TimeManager* time = Manager();
   ASSERT_NE(time, nullptr) << "the services scene holds the time manager";
   int refreshes = 0;
@@ -60,7 +60,7 @@ TEST_F(TimeContentTest, AServerRequestIsMadeAgainWhenTheNetworkComesBack) {
     else
       done({"Could not resolve host", std::nullopt});
   });
-  StartToMenu();
+  ASSERT_NO_FATAL_FAILURE(StartToMenu());
   game::TimeManager* time = Manager();
   ASSERT_NE(time, nullptr);
   time->isRealTime = true;  // server mode, as a build with a time server sets it

@@ -4,6 +4,7 @@
 #include "framework/runner/App.h"
 #include "shell/buttons/ButtonBase.h"
 #include "shell/buttons/ButtonFeatureUI.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using namespace popuptest;
@@ -148,6 +149,8 @@ TEST_F(PopupTest, AutomaticOpensOfTwoButtonsQueueBehindEachOther) {
 }
 
 TEST_F(PopupTest, FeatureButtonWithoutItsManagerLogsOpensNothingAndOwesTheFirstOpen) {
+  testsupport::ExpectLoggedError("PopupManager 'Overlay' not found.");
+  testsupport::ExpectLoggedError("[ButtonFeatureUI]");
   FeatureButton* b = AddFeatureButton(scene, nullptr, nullptr);
   b->popupType = EPopupManagerType::Overlay;
   Run(1.5f);

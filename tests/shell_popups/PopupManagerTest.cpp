@@ -2,6 +2,7 @@
 #include "PopupTestSupport.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/Tween.h"
+#include "support/LogCheck.h"
 
 using namespace game;
 using namespace popuptest;
@@ -203,6 +204,7 @@ TEST_F(PopupTest, AssetPackManagerLoadsByTypeNameAndCreatesNothingOnceGone) {
 }
 
 TEST_F(PopupTest, RegistryFindsManagersByNameAndSurvivesReplacement) {
+  testsupport::ExpectLoggedError("PopupManager 'Overlay' not found.");
   PopupManager* first = AddManager(EPopupManagerType::Overlay);
   EXPECT_EQ(PopupManagerRegister::Get("Overlay"), first);
   PopupManager* second = AddManager(EPopupManagerType::Overlay);

@@ -1,5 +1,6 @@
 // The asset catalogue facade over a small catalogue: the invalid-key rule, answers that come later
 // on the main thread, the asset and scene tables, templates and their copies, and hostile tables.
+#include <fstream>
 #include <optional>
 
 #include "StartupTestSupport.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/popups/PopupManager.h"
 #include "ui/rewards/ClaimRewardPopup.h"
+#include "support/LogCheck.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -63,6 +65,7 @@ class InvalidKeyTest : public AssetPackManagerTest, public ::testing::WithParamI
 
 TEST_P(InvalidKeyTest, AnEmptyKeyNeverReachesTheCatalogue) {
   const InvalidKeyCase& c = GetParam();
+  if (c.errors) testsupport::ExpectLoggedError("[AssetPackManager] Key is invalid");
   Start();
   AssetPackManager::ExceptionHandle = c.rule;
   const std::vector<std::function<void()>> calls = {
@@ -120,6 +123,7 @@ TEST_F(AssetPackManagerTest, LoadsAnswerOnTheMainThreadAndTheSecondComesFromTheC
 }
 
 TEST_F(AssetPackManagerTest, MissingAndBrokenContentFailsWithoutCaching) {
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Start();
   for (const char* key : {"nothing_here", "Broken", "../outside"}) {
     auto r = Await(AssetPackManager::LoadAssetAsync<engine::Asset>(key), 1);
@@ -164,6 +168,8 @@ TEST_F(AssetPackManagerTest, ScenesLoadOnceAndUnloadByKey) {
 }
 
 TEST_F(AssetPackManagerTest, TemplatesFromAPrefabFolderAreCopiedAndReleased) {
+  testsupport::ExpectLoggedError("[AssetPackManager]");
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Start();
   auto tpl = Await(AssetPackManager::LoadAssetAsync<game::PrefabTemplate>("Panel"), 1);
   ASSERT_TRUE(tpl && tpl->Succeeded);
@@ -275,6 +281,10 @@ TEST_F(AssetPackManagerTest, EveryShippedPopupResolvesByItsTypeName) {
   int popups = 0;
   for (const auto& entry : fs::directory_iterator(content_ / "prefabs/popups")) {
     const std::string key = "prefabs/popups/" + entry.path().stem().string();
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object() || j.contains("type")) continue;  // an asset beside the prefabs (the popup animations)
     std::unique_ptr<engine::GameObject> built = engine::SceneLoader::BuildPrefab(key);
     game::PopupBase* popup = built ? built->GetComponent<game::PopupBase>() : nullptr;
     if (!popup) continue;

@@ -4,6 +4,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "shell/scenes/SceneService.h"
+#include "support/LogCheck.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -48,7 +49,7 @@ class SceneServiceTest : public StartupTest {
 class SceneServiceModeTest : public SceneServiceTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(SceneServiceModeTest, PreloadThenSwitchActivatesTheSceneWithoutLoadingItAgain) {
-  Start(GetParam());
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
   preload->Raise("a");
   Frames(3);
   EXPECT_EQ(Copies("a"), 1);
@@ -68,7 +69,7 @@ TEST_P(SceneServiceModeTest, PreloadThenSwitchActivatesTheSceneWithoutLoadingItA
 }
 
 TEST_P(SceneServiceModeTest, SwitchingToTheCurrentSceneLoadsItAgain) {
-  Start(GetParam());
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam()));
   load->Raise("a");
   Frames(3);
   load->Raise("a");
@@ -81,7 +82,7 @@ TEST_P(SceneServiceModeTest, SwitchingToTheCurrentSceneLoadsItAgain) {
 INSTANTIATE_TEST_SUITE_P(Modes, SceneServiceModeTest, ::testing::Values("AssetPack", "BuiltIn"));
 
 TEST_F(SceneServiceTest, TwoSwitchesInOneFrameDropTheSecond) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   load->Raise("b");
   EXPECT_EQ(LogCount("switch to 'b' dropped"), 1);
@@ -99,7 +100,7 @@ TEST_F(SceneServiceTest, TwoSwitchesInOneFrameDropTheSecond) {
 }
 
 TEST_F(SceneServiceTest, SwitchingElsewhereUnloadsTheHiddenPreloadFirst) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   preload->Raise("a");
   Frames(3);
   bool preloadGoneWhenBArrived = false;
@@ -114,7 +115,7 @@ TEST_F(SceneServiceTest, SwitchingElsewhereUnloadsTheHiddenPreloadFirst) {
 }
 
 TEST_F(SceneServiceTest, PreloadingALoadedSceneDoesNothing) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   Frames(3);
   preload->Raise("a");
@@ -124,7 +125,8 @@ TEST_F(SceneServiceTest, PreloadingALoadedSceneDoesNothing) {
 }
 
 TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
-  Start();
+  testsupport::ExpectLoggedError("[SceneService]");
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("a");
   Frames(3);
   load->Raise("missing");
@@ -138,7 +140,8 @@ TEST_F(SceneServiceTest, AFailedSwitchIsLoggedAndTheNextOneRuns) {
 }
 
 TEST_F(SceneServiceTest, AFailedPreloadIsLoggedAtTheSwitchWhichThenLoadsNothing) {
-  Start();
+  testsupport::ExpectLoggedError("Failed to load preloaded scene 'missing': no scene for key m");
+  ASSERT_NO_FATAL_FAILURE(Start());
   preload->Raise("missing");
   Frames(3);
   load->Raise("missing");
@@ -149,7 +152,7 @@ TEST_F(SceneServiceTest, AFailedPreloadIsLoggedAtTheSwitchWhichThenLoadsNothing)
 }
 
 TEST_F(SceneServiceTest, EmptyNamesAreIgnored) {
-  Start();
+  ASSERT_NO_FATAL_FAILURE(Start());
   load->Raise("");
   preload->Raise("");
   Frames(2);

@@ -9,6 +9,7 @@
 #include "shell/popups/PopupManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
+#include "support/LogCheck.h"
 
 using namespace startuptest;
 using game::AssetCatalogue;
@@ -128,17 +129,19 @@ TEST_F(StartupTest, PlayAndHomeButtonsGoBetweenMenuAndGameplay) {
     ASSERT_NE(button, nullptr) << path;
     button->OnPointerClick(engine::PointerEventData{});
   };
-  press("Canvas/PlayButton");
+  ASSERT_NO_FATAL_FAILURE(press("Canvas/PlayButton"));
   RunUntil(6);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
   EXPECT_EQ(assets().Load<game::StringVariable>("variables/scene_current_name")->GetValue(), "gameplay");
   EXPECT_EQ(layers(), "GamePlay Overlay");
-  press("Canvas/HomeButton");
+  ASSERT_NO_FATAL_FAILURE(press("Canvas/HomeButton"));
   RunUntil(6.5);
   EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
 }
 
 TEST_F(StartupTest, AFailedServicesLoadIsLoggedAndEndsTheProgram) {
+  testsupport::ExpectLoggedError("[AppStart]");
+  testsupport::ExpectLoggedError("[SceneLoader]");
   Write("scenes/present.json", R"({"objects": [{"name": "AppStart", "components": [{"type": "AppStart"}]}]})");
   Write("scenes/services.json", R"({"objects": [{"name": "Services", "components": [{"type": "NoSuchComponent"}]}]})");
   Write("scenes/loading.json", R"({"objects": []})");
@@ -187,6 +190,8 @@ class GameSettingsTest : public StartupTest, public ::testing::WithParamInterfac
 
 TEST_P(GameSettingsTest, ReadsTheAssetOnceAndFallsBack) {
   const SettingsCase& c = GetParam();
+  // a missing or unreadable asset is the loader's error; the other fallbacks only warn
+  if (c.warnings && (!c.file || std::string(c.name) == "Truncated")) testsupport::ExpectLoggedError("[AssetDatabase]");
   if (c.file) Write("settings/game_settings.json", c.file);
   StartEngine();
   for (int i = 0; i < 3; ++i) {

@@ -4,19 +4,15 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "level_flow/ShippedLevelSupport.h"
-#include "platform/core/Dispatch.h"
+#include "level_screens/LevelScreensSupport.h"
 #include "shop/iap/IAPPackUI.h"
 #include "shop/offers/OfferScreens.h"
 #include "shop/piggy/PiggyScreens.h"
 #include "shop/skins/SkinScreens.h"
 #include "shop/store/ShopViews.h"
-#include "support/ShotFolder.h"
-#include "support/UiPoint.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/views/SwapLayout.h"
 #include "ui/missions/MissionVariable.h"
@@ -25,27 +21,20 @@
 namespace shoptest {
 namespace {
 
-class ShopScreenTest : public shippedlevel::ShippedLevelTest {
+class ShopScreenTest : public levelscreens::LevelScreensTest {
  protected:
-  void TearDown() override {
-    ShippedLevelTest::TearDown();
-    platform::Dispatch::Reset();
-  }
-  void Run(double seconds) { RunWithStandIns(seconds); }
-  engine::Vec2 CenterOf(engine::GameObject* obj) { return testsupport::CenterOf(*engine_, obj); }
+  using LevelScreensTest::Tap;
+  using LevelScreensTest::TextOf;
   void Tap(engine::GameObject* obj) {
     ASSERT_NE(obj, nullptr);
-    const engine::Vec2 p = CenterOf(obj);
-    engine_->input().PointerDown(p);
-    Run(0.05);
-    engine_->input().PointerUp(p);
-    Run(0.05);
+    Tap(CenterOf(obj));
   }
   engine::GameObject* Find(const std::string& path) {
+    const size_t slash = path.find('/');
     for (const auto& s : world().scenes())
       for (const auto& root : s->roots())
-        if (root->Name() == path.substr(0, path.find('/')))
-          if (engine::GameObject* o = path.find('/') == std::string::npos ? root.get() : root->Find(path.substr(path.find('/') + 1)))
+        if (root->Name() == path.substr(0, slash))
+          if (engine::GameObject* o = slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1)))
             return o;
     return nullptr;
   }
@@ -54,12 +43,6 @@ class ShopScreenTest : public shippedlevel::ShippedLevelTest {
     auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
     return t ? t->text() : "<missing " + path + ">";
   }
-  void Shot(const std::string& file) {
-    engine_->Render();
-    ASSERT_TRUE(shots.Save(renderer, file));
-  }
-  engine::SurfaceRenderer renderer;
-  const testsupport::ShotFolder shots;
 };
 
 TEST_F(ShopScreenTest, TheShopTabSellsACoinPackOnceAndShowsItsClaim) {

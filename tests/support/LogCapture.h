@@ -1,5 +1,7 @@
 #pragma once
 // Routes everything logged to a string while it lives, then restores the previous default logger.
+// The error watch of LogCheck.h still sees the lines: an error the test provokes must be declared
+// (ExpectLoggedError) even when the test reads it here.
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
@@ -7,13 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "support/LogCheck.h"
+
 namespace testsupport {
 
 class LogCapture {
  public:
   LogCapture() : previous_(spdlog::default_logger()) {
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
-    auto logger = std::make_shared<spdlog::logger>("capture", sink);
+    auto logger = std::make_shared<spdlog::logger>("capture", spdlog::sinks_init_list{sink, ErrorWatchSink()});
     logger->set_level(spdlog::level::trace);
     spdlog::set_default_logger(logger);
   }

@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "AllocationCounter.h"
 #include "support/SceneTest.h"
+#include "support/LogCheck.h"
 
 using namespace engine;
 
@@ -333,6 +334,7 @@ TEST_F(TweenTest, FinishedHandleIsInertAndSlotsAreReused) {
 }
 
 TEST_F(TweenTest, ThrowingCallbackIsContained) {
+  testsupport::ExpectLoggedError("[Tween]");
   int completed = 0;
   Tween::Move(tr, {1, 0}, 0.1f).OnUpdate([] { throw std::runtime_error("boom"); }).OnComplete([&] { ++completed; });
   Frames(10);

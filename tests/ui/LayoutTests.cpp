@@ -88,6 +88,7 @@ struct GridCase {
   int children;
   int columns, rows;
 };
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
 
 class GridTest : public LayoutTest, public ::testing::WithParamInterface<GridCase> {};
 

@@ -9,6 +9,7 @@ struct RectCase {
   Vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
   Rect expectedScreen;   // top-left origin, y down
 };
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 class RectTransformTest : public UIFixture, public ::testing::WithParamInterface<RectCase> {};
 

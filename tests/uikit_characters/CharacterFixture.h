@@ -18,6 +18,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "framework/GameTypes.h"
+#include "framework/data/LocalStorageSettings.h"
+#include "framework/data/FileDataService.h"
+#include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/GameSettings.h"
@@ -37,6 +40,9 @@ class CharacterTest : public ::testing::Test {
     fs::create_directories(dir_);
     engine::DataFolder::SetOverride(dir_.string());
     engine::Preferences::Reload();
+    // the progress store over the test's folder, as the game installs it (shipped prefabs read and
+    // write their persisted variables through it)
+    game::Data::Initialize(std::make_shared<game::FileDataService>(game::LocalStorageSettings{}));
     game::RegisterGameTypes();
     game::PopupManagerRegister::Clear();
     game::GameSettingsStatic::Reset();
@@ -47,6 +53,7 @@ class CharacterTest : public ::testing::Test {
   void TearDown() override {
     game::PopupManagerRegister::Clear();
     engine_.reset();
+    game::Data::Initialize(nullptr);
     game::GameSettingsStatic::Reset();
     engine::Preferences::DeleteAll();
     engine::Preferences::Reload();

@@ -1,8 +1,10 @@
-// The home screen from the real content: the view switcher with its two views, the carousel of
-// tips with its dots, translated texts and the spots for the character and the developer button.
+// The home screen from the real content: the view switcher with its five views (the home view in
+// the middle, showing the current room), the carousel of tips with its dots, translated texts and
+// the spot for the developer button.
 // Frames of both views are kept as menu_home.png and menu_guide.png in the test's own folder.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -19,6 +21,7 @@
 #include "framework/runner/App.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/GameSettings.h"
+#include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 #include "ui/carousel/PageLayout.h"
 #include "ui/views/SwapLayout.h"
@@ -28,38 +31,37 @@ using namespace game;
 namespace {
 class MenuScreen : public ::testing::Test {
  protected:
+  /// The game started as the program starts it, to its home screen.
   void SetUp() override {
-    RegisterGameTypes();
     PopupManagerRegister::Clear();
-    e.SetRenderer(&renderer);
-    App::Create(e.world());
-    GameSettingsStatic::Reset();
-    if (DebugBuild()) e.assets().Load<GameSettings>(GameSettingsStatic::kAssetKey)->isDebug = true;
-    auto result = engine::SceneLoader::Load(e.world(), "menu");
-    ASSERT_TRUE(result.scene) << "the menu scene loads";
-    scene = result.scene;
+    start_ = std::make_unique<testsupport::ShippedStart>(1, [this](engine::Engine& engine) {
+      if (DebugBuild()) engine.assets().Load<GameSettings>(GameSettingsStatic::kAssetKey)->isDebug = true;
+    });
+    e().SetRenderer(&renderer);
+    scene = e().world().GetScene("menu");
+    ASSERT_NE(scene, nullptr) << "the menu scene loads";
     Run(1);
   }
-  void TearDown() override { GameSettingsStatic::Reset(); }
+  void TearDown() override { start_.reset(); }
   virtual bool DebugBuild() const { return false; }
   void Run(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e.Frame(1.0f / 60);
+    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) e().Frame(1.0f / 60);
   }
   void Tap(engine::Vec2 p) {
-    e.input().PointerDown(p);
+    e().input().PointerDown(p);
     Run(0.05f);
-    e.input().PointerUp(p);
+    e().input().PointerUp(p);
     Run(0.05f);
   }
   void Swipe(engine::Vec2 from, engine::Vec2 to) {
-    e.input().PointerDown(from);
-    e.Frame(1.0f / 60);
+    e().input().PointerDown(from);
+    e().Frame(1.0f / 60);
     for (int i = 1; i <= 8; ++i) {
-      e.input().PointerMove(from + (to - from) * (float(i) / 8));
-      e.Frame(1.0f / 60);
+      e().input().PointerMove(from + (to - from) * (float(i) / 8));
+      e().Frame(1.0f / 60);
     }
-    e.input().PointerUp(to);
-    e.Frame(1.0f / 60);
+    e().input().PointerUp(to);
+    e().Frame(1.0f / 60);
   }
   engine::GameObject* Find(const char* path) const { return scene->Find(path); }
   std::string TextAt(const char* path) const {
@@ -68,7 +70,8 @@ class MenuScreen : public ::testing::Test {
     return t ? t->text() : "<none>";
   }
 
-  engine::Engine e;
+  std::unique_ptr<testsupport::ShippedStart> start_;
+  engine::Engine& e() { return start_->engine(); }
   engine::SurfaceRenderer renderer;
   engine::Scene* scene = nullptr;
   const testsupport::ShotFolder shots;
@@ -85,26 +88,24 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   ASSERT_NE(views, nullptr);
   auto* layout = views->GetComponent<SwapLayout>();
   ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->TotalPages(), 4);  // home, guide, shop, skins
-  EXPECT_EQ(layout->CurrentPage(), 0);
+  EXPECT_EQ(layout->TotalPages(), 6);  // shop, rooms, home, guide, ranks, skins
+  EXPECT_EQ(layout->CurrentPage(), 2);
   engine::GameObject* home = Find("Canvas/Views/Panel/HomeView");
   engine::GameObject* guide = Find("Canvas/Views/Panel/GuideView");
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_FALSE(guide->activeInHierarchy());
-  EXPECT_NE(Find("Canvas/Views/Panel/HomeView/CharacterSpot"), nullptr);
+  EXPECT_NE(Find("Canvas/Views/Panel/HomeView/Room/Room_garden"), nullptr) << "the home view shows the current room";
   ASSERT_NE(Find("Canvas/DebugButtonSpot/DebugButton/Button"), nullptr);
   EXPECT_FALSE(Find("Canvas/DebugButtonSpot/DebugButton/Button")->activeInHierarchy()) << "no developer button in release";
-  EXPECT_TRUE(Find("Canvas/Views/Panel/HomeView/CharacterSpot/MenuCharacter")->activeInHierarchy());
   // Texts come from the English table by key.
-  EXPECT_EQ(TextAt("Canvas/Views/Panel/HomeView/Panel/Heading"), "Next Level");
   EXPECT_EQ(TextAt("Canvas/TabBar/TabGuide/Unselected/Label"), "Guide");
-  EXPECT_EQ(TextAt("Canvas/PlayButton/Label"), "Play");
-  e.Render();
+  EXPECT_EQ(TextAt("Canvas/PlayButton/Normal/Label"), "Play");
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({712, 1815});  // the Guide tab
+  Tap({915, 1815});  // the Guide tab
   Run(0.6f);
-  EXPECT_EQ(layout->CurrentPage(), 1);
+  EXPECT_EQ(layout->CurrentPage(), 3);
   EXPECT_FALSE(home->activeInHierarchy());
   EXPECT_FALSE(Find("Canvas/PlayButton")->activeSelf());  // Play belongs to the home view
   EXPECT_TRUE(guide->activeInHierarchy());
@@ -114,19 +115,19 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   EXPECT_EQ(dots->Dots().size(), 3u);
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Header"), "How to Play");
   EXPECT_EQ(TextAt("Canvas/Views/Panel/GuideView/Carousel/Content/GuideMatch/Card/Title"), "Match Three");
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide.png"));
 
   Swipe({900, 960}, {400, 960});  // on the cards: the next tip, same view
   Run(0.5f);
   EXPECT_EQ(carousel->CurrentIndex(), 1);
-  EXPECT_EQ(layout->CurrentPage(), 1);
-  e.Render();
+  EXPECT_EQ(layout->CurrentPage(), 3);
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_guide_tip2.png"));
 
   Swipe({200, 330}, {800, 330});  // above the cards: back to the home view
   Run(0.5f);
-  EXPECT_EQ(layout->CurrentPage(), 0);
+  EXPECT_EQ(layout->CurrentPage(), 2);
   EXPECT_TRUE(home->activeInHierarchy());
   EXPECT_TRUE(Find("Canvas/PlayButton")->activeSelf());
   EXPECT_FALSE(guide->activeInHierarchy());
@@ -136,10 +137,10 @@ TEST_F(DebugMenuScreen, ShowsTheDeveloperButtonAtTheTopRight) {
   engine::GameObject* button = Find("Canvas/DebugButtonSpot/DebugButton/Button");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->activeInHierarchy());
-  e.ui().Layout();
+  e().ui().Layout();
   const engine::Rect r = button->GetComponent<engine::RectTransform>()->ScreenRect();
   EXPECT_GT(r.x, 1080 * 0.75f);
   EXPECT_LT(r.y, 1920 * 0.2f);
-  e.Render();
+  e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home_debug.png"));
 }

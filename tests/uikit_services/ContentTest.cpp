@@ -16,7 +16,7 @@ namespace {
 class ContentTest : public uikittest::ServicesTest {};
 }  // namespace
 
-TEST_F(ContentTest, EverySoundHasGeneratedClips) {
+TEST_F(ContentTest, EverySoundHasClipsThatPlay) {
   int sounds = 0;
   const auto root = std::filesystem::path(engine().assets().contentRoot()) / "sounds";
   for (const auto& e : std::filesystem::directory_iterator(root)) {
@@ -27,7 +27,15 @@ TEST_F(ContentTest, EverySoundHasGeneratedClips) {
     ASSERT_FALSE(s->audioClips.empty()) << key;
     for (auto& c : s->audioClips) {
       ASSERT_TRUE(c) << key;
-      EXPECT_GT(c->length(), 0) << key;
+      if (c->generated()) {
+        EXPECT_GT(c->length(), 0) << key;
+        continue;
+      }
+      // A written clip: a WAV file of the content with more than its header.
+      const auto file = std::filesystem::path(engine().assets().contentRoot()) / c->path;
+      std::error_code ec;
+      EXPECT_GT(std::filesystem::file_size(file, ec), 44u) << key << ": " << c->path;
+      EXPECT_FALSE(ec) << key << ": " << c->path;
     }
     ++sounds;
   }

@@ -4,7 +4,8 @@
 //   board_layout new FILE [--seed N] [--size WxH]          a fresh random layout without matches
 //   board_layout percent FILE [--shares A,B,...] [--seed N] recolour the free cells by shares
 //   board_layout element FILE X Y CODE                     set an element code (-1 removes it)
-// The file is rewritten in place (atomically); nothing is written when the layout is refused.
+// The file is rewritten in place (atomically); nothing is written when the layout is refused or the
+// file is generated (it says so in its "generated" key: the shipped levels come from gen_levels.py).
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -174,6 +175,13 @@ int main(int argc, char** argv) {
   if (cmd == "show") {
     Show(l);
     return 0;
+  }
+  // A generated file (a shipped level) is rewritten by its generator: an edit here would be lost
+  // the next time it runs, so the layout is changed in the generator instead.
+  if (doc.is_object() && doc.contains("generated")) {
+    std::fprintf(stderr, "%s is generated (%s); change its generator instead\n", file.c_str(),
+                 doc["generated"].is_string() ? doc["generated"].get<std::string>().c_str() : "see its \"generated\" key");
+    return 1;
   }
   if (!tools.Validate(cmd == "percent", error)) {
     std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());

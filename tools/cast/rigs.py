@@ -7,7 +7,7 @@ import os
 
 from .draw import C, Canvas, INK, draw, fill, moved
 
-ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content")
+from generated import CONTENT as ROOT  # noqa: E402
 K = 1.5  # pixels per design unit: a part's picture is sharp up to one and a half times its size
 
 
@@ -128,6 +128,7 @@ def write(character, bones, slots, animations, events=None):
         data["events"] = events
     data["animations"] = animations
     path = os.path.join(ROOT, "skeletons", character + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")

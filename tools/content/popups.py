@@ -1,8 +1,15 @@
 #!/usr/bin/env python3
 """Writes the shell's popup prefabs: content/prefabs/popups/settings_popup.json (the sound and
 vibration switches, the twelve languages, a close button) and version_update_popup.json (the
-update prompt). Run from the repository root."""
+update prompt). Run from anywhere: python3 tools/content/popups.py [--out DIR]."""
 import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from parts import obj, rt  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from generated import CONTENT, stamped  # noqa: E402
 
 LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "DejaVuSans-Bold"),
          ("Portuguese", "Português", "DejaVuSans-Bold"), ("German", "Deutsch", "DejaVuSans-Bold"),
@@ -11,20 +18,6 @@ LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "Dej
          ("Vietnamese", "Tiếng Việt", "DejaVuSans-Bold"), ("Thai", "ไทย", "Loma-Bold"),
          ("Indonesian", "Indonesia", "DejaVuSans-Bold"), ("SimplifiedChinese", "简体中文", "NotoSansCJK-Bold")]
 SOUND = {"playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click"}
-
-
-def rt(amin, amax, pos, size, pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def obj(name, comps, children=None, active=None):
-    o = {"name": name, "components": comps}
-    if children:
-        o["children"] = children
-    if active is not None:
-        o["active"] = active
-    return o
 
 
 def text(s, size, color, font="DejaVuSans-Bold", align="MiddleCenter", outline=None, outline_color=None):
@@ -179,6 +172,8 @@ def version_popup():
                      {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
 
 
-for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
-    with open("content/prefabs/popups/" + name + ".json", "w") as f:
-        f.write(json.dumps(make(), indent=1) + "\n")
+if __name__ == "__main__":
+    for name, make in (("settings_popup", popup), ("version_update_popup", version_popup)):
+        os.makedirs(os.path.join(CONTENT, "prefabs", "popups"), exist_ok=True)
+        with open(os.path.join(CONTENT, "prefabs", "popups", name + ".json"), "w") as f:
+            f.write(json.dumps(stamped("content/popups.py", make()), indent=1) + "\n")

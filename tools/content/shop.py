@@ -284,39 +284,40 @@ def shop_view():
     write("prefabs/shop/shop_view", relative(view, root))
 
 
-def shop_tab():
-    def look(name, label_color):
-        return {"name": name, "components": [rect((0, 0), (1, 1), (0, 0), (0, 0))], "children": [
-            {"name": "Icon", "components": [centre((0, 30), (110, 110)),
-                                            dict(image("sprites/rewards/coin"), preserveAspect=True)]},
-            {"name": "Label", "components": [rect((0, 0), (1, 0), (0, 42), (0, 56))] +
-             text("menu_tab_shop", 40, color=label_color, outline=4, localized=True)}]}
-    tab = "Canvas/TabBar/TabShop"
-    write("prefabs/shop/shop_tab", relative({"name": "TabShop", "components": [
-        centre((0, 0), (360, 168)), image("sprites/ui/tab_off", raycast=True),
-        {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press", "playSoundEvent": "sounds/events/play_sound",
-         "soundClick": "sounds/click"},
-        {"type": "SwapButton", "button": tab, "backgroundImage": tab, "select": tab + "/Selected",
-         "unSelect": tab + "/Unselected"}],
-        "children": [look("Selected", "#ffffff"), look("Unselected", "#d8e6ff")]}, tab))
-
-
 def menu_wiring():
-    """The shop tab's featured buttons open the offers through the home screen's buttons: calls between
-    two prefabs, wired where both stand (the menu scene's ShopView instance)."""
+    """Places the shop's screens on the home screen: the shop tab's view (its featured buttons open the
+    offers through the home screen's buttons: calls between two prefabs, wired where both stand),
+    the skin tab and its bar button, and the home screen's offer buttons."""
     path = os.path.join(ROOT, "scenes", "menu.json")
     menu = json.load(open(path, encoding="utf-8"))
     canvas = next(o for o in menu["objects"] if o.get("name") == "Canvas")
-    panel = canvas["children"][0]["children"][0]
-    shop = next(c for c in panel["children"] if c.get("name") == "ShopView")
+    views = next(c for c in canvas["children"] if c.get("name") == "Views")
+    panel = views["children"][0]
     featured = []
     for key in HOME_ORDER + ["remove_ads"]:
         name = key.title().replace("_", "")
-        featured.append({"name": name, "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click", "onClick": [
+        featured.append({"name": name, "components": [{"type": "ButtonUI", "playSoundEvent": "sounds/events/play_sound",
+                                                       "soundClick": "sounds/click", "onClick": [
             {"target": HOME + "/" + name, "component": BUTTONS.get(key, "RemoveAdButton"), "operation": "OnClick"}]}]})
-    shop["children"] = [{"name": "Featured", "children": featured}]
+    shop = {"prefab": "prefabs/shop/shop_view", "name": "ShopView", "children": [{"name": "Featured", "children": featured}]}
+    at = next(i for i, c in enumerate(panel["children"]) if c.get("name") == "ShopView")
+    panel["children"][at] = shop
+    if not any(c.get("name") == "SkinView" for c in panel["children"]):
+        panel["children"].append({"prefab": "prefabs/shop/skin_view", "name": "SkinView"})
+    home = next(c for c in panel["children"] if c.get("name") == "HomeView")
+    if not any(c.get("name") == "HomeOffers" for c in home["children"]):
+        home["children"].append({"prefab": "prefabs/shop/home_offers", "name": "HomeOffers"})
+    bar = next(c for c in canvas["children"] if c.get("name") == "TabBar")
+    if not any(c.get("name") == "TabSkins" for c in bar["children"]):
+        bar["children"].append({"prefab": "prefabs/shop/skin_tab", "name": "TabSkins"})
+    layout = next(c for c in views["components"] if c["type"] == "SwapLayout")
+    if "Canvas/Views/Panel/SkinView" not in layout["listMenuSwapView"]:
+        layout["listMenuSwapView"].append("Canvas/Views/Panel/SkinView")
+        layout["listButtonSwapView"].append("Canvas/TabBar/TabSkins")
+    layout["onChangeViewEvent"] = "shop/events/change_view"
     with open(path, "w", encoding="utf-8") as f:
         f.write(json.dumps(menu, indent=1, ensure_ascii=False) + "\n")
+    return layout["listMenuSwapView"].index("Canvas/Views/Panel/HomeView")
 
 
 def iap_popup():
@@ -347,8 +348,6 @@ def iap_popup():
 TEXTS = {
     "shop_title": ["Shop", "Tienda", "Loja", "Shop", "Boutique", "Магазин", "ショップ", "상점", "Cửa hàng",
                    "ร้านค้า", "Toko", "商店"],
-    "menu_tab_shop": ["Shop", "Tienda", "Loja", "Shop", "Boutique", "Магазин", "ショップ", "상점", "Cửa hàng",
-                      "ร้านค้า", "Toko", "商店"],
     "shop_coins": ["Coins", "Monedas", "Moedas", "Münzen", "Pièces", "Монеты", "コイン", "코인", "Xu", "เหรียญ",
                    "Koin", "金币"],
     "shop_sale": ["Sale!", "¡Oferta!", "Promoção!", "Angebot!", "Promo !", "Скидка!", "セール！", "세일!",
@@ -988,7 +987,7 @@ def save_button(path, component):
                                text("skin_save", 50, color="#c9c9c9", localized=True)}]}]}
 
 
-def skin_screens():
+def skin_screens(home_index=0):
     popup = {"name": "SkinPopup", "components": [
         rect((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
         {"type": "SkinPopup", "id": "skin_popup", "animationAsset": "prefabs/popups/anim_scale",
@@ -1020,7 +1019,7 @@ def skin_screens():
         rect((0, 0), (1, 1), (0, 0), (0, 0)),
         {"type": "SkinView", "id": "skin_view", "buttonSaveActive": root + "/Save",
          "broadUIs": [root + "/Kings", root + "/Bricks"], "onViewChangeEvent": "shop/events/change_view",
-         "homeIndex": 0, "tryANewSkinMission": "missions/try_new_skin"}],
+         "homeIndex": home_index, "tryANewSkinMission": "missions/try_new_skin"}],
         "children": [
             {"name": "Title", "components": [rect((0, 1), (1, 1), (0, -215), (0, 110))] +
              text("skin_title", 96, outline=9, outline_color="#2b1f73", localized=True)},
@@ -1075,7 +1074,6 @@ if __name__ == "__main__":
     products_and_packs()
     pack_card()
     shop_view()
-    shop_tab()
     iap_popup()
     offers_data()
     home_offers()
@@ -1083,6 +1081,5 @@ if __name__ == "__main__":
     piggy_data()
     piggy_popups()
     skins_content()
-    skin_screens()
-    menu_wiring()
+    skin_screens(menu_wiring())
     texts()

@@ -1,0 +1,73 @@
+"""Shared pieces of the content generators: JSON files under content/ and the UI objects that
+prefabs are made of (rect transforms, images, texts with their translation, buttons, calls)."""
+import json
+import os
+
+OUT = "content"
+SOUND = {"playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click"}
+BROWN = "#6b4424"
+
+
+def write(key, value):
+    path = os.path.join(OUT, key + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(value, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def rt(amin, amax, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def obj(name, comps, children=None, active=None):
+    o = {"name": name, "components": comps}
+    if children:
+        o["children"] = children
+    if active is not None:
+        o["active"] = active
+    return o
+
+
+def image(sprite, color=None, sliced=False, raycast=False, **extra):
+    i = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if color:
+        i["color"] = color
+    if sliced:
+        i["imageType"] = "Sliced"
+    i.update(extra)
+    return i
+
+
+def text(s, size, color, align="MiddleCenter", outline=None, outline_color=None, best_fit=True, min_size=20):
+    t = {"type": "Text", "text": s, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False,
+         "font": "DejaVuSans-Bold"}
+    if outline:
+        t["outline"] = outline
+        t["outlineColor"] = outline_color
+    if best_fit:
+        t["bestFit"] = True
+        t["minFontSize"] = min_size
+    return t
+
+
+def localized(material="default"):
+    return {"type": "LocalizedText", "fontData": "fonts/font_data_bold", "currentLanguage": "localization/current_language",
+            "material": material}
+
+
+def button(calls):
+    b = {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press", "onClick": calls}
+    b.update(SOUND)
+    return b
+
+
+def call(target, component, op, arg=None):
+    c = {"target": target, "component": component, "operation": op}
+    if arg is not None:
+        c["argument"] = arg
+    return c
+
+
+FULL = ((0, 0), (1, 1), (0, 0), (0, 0))

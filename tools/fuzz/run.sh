@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs every fuzz target (or those named) for SECONDS each over its corpus, from a GAME_FUZZ build:
+#   tools/fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
+# FUZZ_PARALLEL targets run at once (default 3), each as one fuzzing process; a target stops at its
+# first failure. The corpora grow in BUILD_DIR/fuzz/corpus/<target> (seeded by gather_corpora.py),
+# failing inputs land in BUILD_DIR/fuzz/artifacts/<target>/ and are minimised into
+# tests/fuzz/regressions/<target>/, where the ordinary test suite replays them. Exits 1 when any
+# target failed. Per-target logs: BUILD_DIR/fuzz/logs/<target>.log.
+set -uo pipefail
+ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
+build="$(cd "$1" && pwd)"
+seconds="$2"
+shift 2
+parallel="${FUZZ_PARALLEL:-3}"
+work="$build/fuzz"
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for exe in "$work"/fuzz_*; do targets+=("$(basename "$exe" | sed 's/^fuzz_//')"); done
+fi
+mkdir -p "$work/logs" "$work/seeds"
+# The targets write their files into a sandbox under TMPDIR: memory when the machine has it, so that
+# the readers' own flushes to disk do not set the pace.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+python3 "$ROOT/tools/fuzz/gather_corpora.py" "$work/seeds" >/dev/null
+
+run_one() {
+  local t="$1" exe="$work/fuzz_$1"
+  mkdir -p "$work/corpus/$t" "$work/artifacts/$t"
+  # A reader that takes more than 2 s or allocates 256 MB at once on one input is a failure too. The
+  # whole process may hold more (the sanitizers' shadow and quarantine, the engine and the corpus).
+  ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}" \
+  "$exe" -max_total_time="$seconds" -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -max_len=1048576 \
+    -print_final_stats=1 \
+    -dict="$work/seeds/$t.dict" -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" "$work/seeds/$t" \
+    >"$work/logs/$t.log" 2>&1
+  local rc=$?
+  local execs
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/logs/$t.log" | grep -o '[0-9]*$' | tail -1)
+  echo "$t: ${execs:-?} executions in ${seconds}s, exit $rc"
+  for crash in "$work/artifacts/$t"/*; do
+    [ -f "$crash" ] || continue
+    local kept="$ROOT/tests/fuzz/regressions/$t/$(basename "$crash")"
+    mkdir -p "$(dirname "$kept")"
+    "$exe" -minimize_crash=1 -max_total_time=30 -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -exact_artifact_path="$kept" "$crash" \
+      >>"$work/logs/$t.minimize.log" 2>&1
+    [ -f "$kept" ] || cp "$crash" "$kept"
+    echo "$t: kept $(basename "$crash") as tests/fuzz/regressions/$t/$(basename "$kept")"
+    rm -f "$crash"
+  done
+  return $rc
+}
+
+failed=0
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do wait -n || failed=1; done
+  run_one "$t" &
+done
+while [ "$(jobs -rp | wc -l)" -gt 0 ]; do wait -n || failed=1; done
+exit $failed
