@@ -10,6 +10,7 @@
 #include "shop/iap/IAPPackData.h"
 #include "shop/iap/IAPPackGrants.h"
 #include "shop/store/ShopViews.h"
+#include "support/LogCheck.h"
 #include "tests/services_store/StoreServicesSupport.h"
 #include "ui/wallet/UserData.h"
 
@@ -75,6 +76,7 @@ TEST_F(ShopPurchaseTest, TwoCardsPressedOnlyTheConfirmedProductIsGranted) {
 }
 
 TEST_F(ShopPurchaseTest, WaitingOrdersOfEitherTypeAreGrantedOnceAtTheNextStart) {
+  testsupport::ExpectLoggedError("is not saved; it stays unconfirmed");  // the full disk, on purpose
   for (const char* product : {"coins_pack_1", "remove_ads"}) {
     SCOPED_TRACE(product);
     Start(a);

@@ -9,15 +9,15 @@ namespace {
 
 const std::string kCoinKey = "com.brickpuzzle.game_coin";
 
-// Canvas points (1080x1920) of the home screen, the shop tab and the popups they open.
-constexpr const char* kScript = R"({"t": 7.0, "tap": [860, 1815]}
+// Canvas points (1080x1920) of the home screen, the shop tab and the popups they open (the claim
+// takes the player back to the home view).
+constexpr const char* kScript = R"({"t": 7.0, "tap": [44, 1854]}
 {"t": 8.5, "tap": [255, 1535]}
 {"t": 10.0, "tap": [540, 1360]}
-{"t": 11.5, "tap": [74, 1830]}
-{"t": 13.0, "tap": [970, 720]}
+{"t": 13.0, "tap": [980, 1110]}
 {"t": 14.5, "tap": [540, 1310]}
 {"t": 16.0, "tap": [540, 1180]}
-{"t": 18.0, "tap": [1007, 1815]}
+{"t": 18.0, "tap": [1034, 1830]}
 {"t": 19.5, "tap": [540, 1010]}
 {"t": 20.5, "tap": [540, 1590]}
 )";
@@ -41,7 +41,8 @@ TEST(ShopRunTest, AScriptBuysAPackBreaksThePiggyBankAndSavesABrickSkin) {
   EXPECT_EQ(Count(out, "grant coins_pack_1 "), 1u) << out;
   EXPECT_EQ(Count(out, "grant piggy_bank_2 "), 1u) << out;
   EXPECT_NE(out.find("popup PiggyBankPopup"), std::string::npos) << out;
-  EXPECT_EQ(run.Stored(kCoinKey), 2500) << "500 from the pack, 2000 from the piggy bank's goal" << run.Err();
+  EXPECT_EQ(run.Stored(kCoinKey), 2800) << "300 of the first home visit, 500 from the pack, 2000 from the piggy bank's goal"
+                                        << run.Err();
   EXPECT_EQ(run.Stored("rewards/owners/piggy_coin"), 0);
   const auto stored = run.Stored();
   auto skin = stored.find("brick_skin_source_current_profile_id");
@@ -50,7 +51,7 @@ TEST(ShopRunTest, AScriptBuysAPackBreaksThePiggyBankAndSavesABrickSkin) {
 
   ASSERT_EQ(run.Run("", 8, "--seed 7"), 0) << run.Err();  // a second start over the same folder
   EXPECT_EQ(run.Out().find("grant "), std::string::npos) << "nothing is granted again" << run.Out();
-  EXPECT_EQ(run.Stored(kCoinKey), 2500);
+  EXPECT_EQ(run.Stored(kCoinKey), 2800);
   EXPECT_EQ(run.Stored("rewards/owners/piggy_coin"), 0);
   EXPECT_EQ(std::get<std::string>(run.Stored().at("brick_skin_source_current_profile_id")), "skin_brick_gem");
 }

@@ -54,7 +54,7 @@ TEST_F(ShopScreenTest, TheShopTabSellsACoinPackOnceAndShowsItsClaim) {
   Tap(Find("Canvas/TabBar/TabShop"));
   Run(1.0);
   auto* layout = Find("Canvas/Views")->GetComponent<game::SwapLayout>();
-  ASSERT_EQ(layout->CurrentPage(), 2);
+  ASSERT_EQ(layout->CurrentPage(), 0);  // the shop is the bar's first tab
   EXPECT_EQ(TextOf(view + "/Coins/Content/Coins1/Buy/Price"), "$0.99");
   EXPECT_EQ(TextOf(view + "/Coins/Content/Coins4/Name"), "Vault of Coins");
   // The clock of these tests is 2026-12-26: inside the shipped sale window.

@@ -464,23 +464,25 @@ def home_offers():
                                                 "placement": "home_remove_ad_button"},
                                   ICONS["remove_ads"], "offer_remove_ads_button", False))
     # Left: the starter pack, the seasonal slot (new year, cup and Valentine never overlap), remove-ads.
-    left = {"StarterPack": 0, "NewYearPack": 1, "WorldCupPack": 1, "RemoveAds": 2}
+    # One column at the right edge of the home screen: the starter pack, the seasonal slot (new year,
+    # cup and Valentine never overlap), remove-ads, the piggy bank, the skins.
+    slot = {"StarterPack": 0, "NewYearPack": 1, "WorldCupPack": 1, "RemoveAds": 2}
     for b in buttons:
-        b["components"][0] = rect((0, 1), (0, 1), (110, -80 - 175 * left[b["name"]]), (160, 160))
+        b["components"][0] = rect((1, 1), (1, 1), (-100, -80 - 170 * slot[b["name"]]), (150, 150))
     valentine = feature_button("Valentine", {"type": "ValentineButton", "id": "home_valentine_button",
                                              "placement": "home_valentine_button",
                                              "isResetShow": "shop/variables/valentine_pack_reset_show",
                                              "packData": "shop/offers/valentine_pack"},
                                ICONS["valentine_pack"], "offer_valentine_pack_button", True)
-    valentine["components"][0] = rect((0, 1), (0, 1), (110, -255), (160, 160))
+    valentine["components"][0] = rect((1, 1), (1, 1), (-100, -250), (150, 150))
     piggy = piggy_button()
-    piggy["components"][0] = rect((1, 1), (1, 1), (-110, -80), (160, 160))
+    piggy["components"][0] = rect((1, 1), (1, 1), (-100, -590), (150, 150))
     skins = feature_button("Skins", {"type": "SkinButton", "id": "home_skin_button"}, "sprites/skins/skin_king_royal",
                            "menu_tab_skins", False)
     del skins["components"][3]["broad"]
-    skins["components"][0] = rect((1, 1), (1, 1), (-110, -255), (160, 160))
+    skins["components"][0] = rect((1, 1), (1, 1), (-100, -760), (150, 150))
     write("prefabs/shop/home_offers", {"name": "HomeOffers", "components": [
-        rect((0, 1), (1, 1), (0, -640), (0, 900), pivot=(0.5, 1))], "children": buttons + [valentine, piggy, skins]})
+        rect((0, 1), (1, 1), (0, -520), (0, 900), pivot=(0.5, 1))], "children": buttons + [valentine, piggy, skins]})
 
 
 def featured_offer():
