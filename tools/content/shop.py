@@ -285,11 +285,20 @@ def shop_view():
 
 
 def menu_wiring():
-    """Places the shop's screens on the home screen: the shop tab's view (its featured buttons open the
-    offers through the home screen's buttons: calls between two prefabs, wired where both stand),
-    the skin tab and its bar button, and the home screen's offer buttons."""
+    """Wires the shop into the menu scene file (tools/gen_home_content.py does the same when it writes
+    the scene); returns the home view's index."""
     path = os.path.join(ROOT, "scenes", "menu.json")
     menu = json.load(open(path, encoding="utf-8"))
+    home_index = wire_menu(menu)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(menu, indent=1, ensure_ascii=False) + "\n")
+    return home_index
+
+
+def wire_menu(menu):
+    """Places the shop's screens on the home screen: the shop tab's view (its featured buttons open the
+    offers through the home screen's buttons: calls between two prefabs, wired where both stand),
+    the skin tab and its bar button, and the home screen's offer buttons. Returns the home view's index."""
     canvas = next(o for o in menu["objects"] if o.get("name") == "Canvas")
     views = next(c for c in canvas["children"] if c.get("name") == "Views")
     panel = views["children"][0]
@@ -315,8 +324,6 @@ def menu_wiring():
         layout["listMenuSwapView"].append("Canvas/Views/Panel/SkinView")
         layout["listButtonSwapView"].append("Canvas/TabBar/TabSkins")
     layout["onChangeViewEvent"] = "shop/events/change_view"
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(json.dumps(menu, indent=1, ensure_ascii=False) + "\n")
     return layout["listMenuSwapView"].index("Canvas/Views/Panel/HomeView")
 
 
