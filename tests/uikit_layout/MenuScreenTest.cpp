@@ -103,7 +103,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({915, 1815});  // the Guide tab
+  Tap({860, 1815});  // the Guide tab
   Run(0.6f);
   EXPECT_EQ(layout->CurrentPage(), 3);
   EXPECT_FALSE(home->activeInHierarchy());
