@@ -1,6 +1,8 @@
 #include "engine/reflect/Registry.h"
 #include "board/GameGrid.h"
 
+#include "shop/skins/SkinConfigs.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -95,6 +97,9 @@ engine::Vec2 GameGrid::ToBoardUnits(engine::Vec2 world) const {
 
 engine::Sprite* GameGrid::SpriteOf(int color) const {
   if (color < 0 || color >= int(colorSprites.size())) return nullptr;
+  if (size_t(color) < colorSkins.size())
+    if (SpritesSkinConfig* skin = colorSkins[size_t(color)].Get())
+      if (const SpritesSkinConfigData* entry = skin->Current(); entry && entry->SkinSprite()) return entry->SkinSprite();
   return colorSprites[size_t(color)].Get();
 }
 
@@ -421,6 +426,7 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
       .Field("pieceTemplates", &GameGrid::pieceTemplates)
       .Field("backgroundTemplate", &GameGrid::backgroundTemplate)
       .Field("colorSprites", &GameGrid::colorSprites)
+      .Field("colorSkins", &GameGrid::colorSkins)
       .Field("matchTotal", &GameGrid::matchTotal)
       .Field("comboCount", &GameGrid::comboCount)
       .Field("onMatch5Event", &GameGrid::onMatch5Event)

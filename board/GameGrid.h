@@ -19,6 +19,7 @@
 namespace game {
 
 class ElementData;
+class SpritesSkinConfig;
 class ElementPiece;
 class GamePiece;
 class MissionVariable;
@@ -62,6 +63,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   std::string backgroundTemplate;
   /// The sprite of each colour code (the colour asset's default skin).
   std::vector<engine::AssetRef<engine::Sprite>> colorSprites;
+  /// The brick skin's sprite of each colour (optional): the current skin's entry, else `colorSprites`.
+  std::vector<engine::AssetRef<SpritesSkinConfig>> colorSkins;
   engine::AssetRef<IntVariable> matchTotal;
   engine::AssetRef<IntVariable> comboCount;
   engine::AssetRef<GameObjectGameEvent> onMatch5Event;

@@ -631,6 +631,8 @@ def patch_menu():
         if not any(c["type"] == "TapView" for c in node["components"]):
             node["components"].append({"type": "TapView"})
     objs.append(events)
+    import shop as shop_content  # noqa: E402  (tools/content/shop.py: the shop's tab, skin tab and offers)
+    shop_content.wire_menu(scene)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")

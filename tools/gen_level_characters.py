@@ -111,7 +111,10 @@ king = {"name": "KingPush", "components": [{"type": "SceneLayers", "layers": [""
       "isUpdateAnimationInRuntime": True, "onAddLevelPoint": E + "add_level_point",
       "forcePushShield": 800, "shieldSkeleton": "King/Shield", "winPos": "WinPos",
       "pushPhases": [{"phaseName": "lean", "enterAnimation": anim3d("walk"), "loopAnimation": anim3d("push", True), "loopDuration": 2}],
-      "backToFirstAnimation": anim3d("push")}],
+      "backToFirstAnimation": anim3d("push")},
+     # the king wears the player's chosen skin
+     {"type": "SkinSkeleton", "skeletonAnimation": "King"},
+     {"type": "KingSkinSetup", "id": "level_king_skin", "config": "shop/skins/king_config", "component": "King"}],
    "children": [sprite("Shield", (60, 100), "sprites/scene/ring", (88, 88), 8, "#c0d0ff")]},
   # on the win the king stops following the rock zone (which empties once the stream stops) and
   # walks the rest of the way to its flag

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Report.h"
 #include "services/iap/StoreBackends.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void IAPManager::Initialize() {
   service->OnPurchaseSucceeded = [this](const std::string& pid, const platform::Order& o) { OnPurchaseSucceededHandle(pid, o); };
   service->OnPurchasePending = [this](const std::string& pid, const platform::Order& o) { OnPurchasePendingHandle(pid, o); };
   service->OnPurchaseFailed = [this](const std::string& pid, const std::string& reason) { OnPurchaseFailedHandle(pid, reason); };
+  service->OnPurchasesFetched = [this] { _onPurchasesFetched.Invoke(); };
   if (onBuyProductEvent)
     buySubscription_ = onBuyProductEvent->Listen([this](const BuyIAPProductInfo& info) { Buy(info); });
   if (onRestoreEvent) restoreSubscription_ = onRestoreEvent->Listen([this] { Restore(); });
@@ -54,6 +56,7 @@ void IAPManager::CleanUp() {
     service->OnPurchaseSucceeded = nullptr;
     service->OnPurchasePending = nullptr;
     service->OnPurchaseFailed = nullptr;
+    service->OnPurchasesFetched = nullptr;
   }
   service.reset();
   request_.reset();
@@ -108,6 +111,9 @@ void IAPManager::OnPurchaseSucceededHandle(const std::string& productId, const p
     if (iapTotalRevenue) iapTotalRevenue->SetValue(iapTotalRevenue->GetValue() + product->priceConfig);
   }
   catalog->AddPurchaseCount(1);
+  // The product's own grant comes first, whoever asked: a fresh order, a waiting one from an
+  // earlier run, a deferred payment that settled. The request's callbacks only refresh and report.
+  if (product->Grant(order.orderId)) engine::Report::Line("grant", productId + " " + order.orderId);
   if (auto request = TakeRequest(productId); request && request->onPurchaseSucceeded) request->onPurchaseSucceeded();
   _onPurchaseSucceeded.Invoke();
   OnPurchaseSucceeded.Invoke(OrderArgument(productId, order));

@@ -67,6 +67,9 @@ class IAPManager : public SceneEntity {
   IAPListenerList _onPurchaseSucceeded;
   IAPListenerList _onPurchasePending;
   IAPListenerList _onPurchaseFailed;
+  /// Heard once the store's list of owned and waiting orders has been read (after the waiting
+  /// orders with a grant were granted).
+  IAPListenerList _onPurchasesFetched;
 
   bool IsReady() const { return service && service->Initialized; }
 

@@ -24,6 +24,18 @@ void IAPProduct::RestoredPending() {
     if (cb) cb(productId);
 }
 
+bool IAPProduct::SetGrantHandler(GrantHandler handler) {
+  if (grant_) return false;
+  grant_ = std::move(handler);
+  return true;
+}
+
+bool IAPProduct::Grant(const std::string& orderId) const {
+  if (!grant_) return false;
+  grant_(orderId);
+  return true;
+}
+
 int IAPProduct::AddRestorePendingListener(RestorePendingCallback cb) {
   int handle = nextListener_++;
   restoreListeners_.emplace_back(handle, std::move(cb));

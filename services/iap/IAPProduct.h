@@ -19,6 +19,8 @@ namespace game {
 class IAPProduct : public engine::Asset {
  public:
   using RestorePendingCallback = std::function<void(const std::string& productId)>;
+  /// What one paid order of this product gives the player; told the order id.
+  using GrantHandler = std::function<void(const std::string& orderId)>;
 
   // Configured.
   std::string productId;
@@ -51,6 +53,15 @@ class IAPProduct : public engine::Asset {
   /// being granted now.
   void RestoredPending();
 
+  /// The one grant of this product, set by the shop at start-up: false (nothing changed) when one
+  /// is set already. The purchase manager runs it for every paid order, inside the store's success
+  /// report, so the ledger, the save and the confirmation follow it.
+  bool SetGrantHandler(GrantHandler handler);
+  void ClearGrantHandler() { grant_ = nullptr; }
+  bool HasGrantHandler() const { return static_cast<bool>(grant_); }
+  /// Runs the grant of one order (nothing without a handler); true when a handler ran.
+  bool Grant(const std::string& orderId) const;
+
   /// Subscribes to the restore-pending notice; returns a handle for removal.
   int AddRestorePendingListener(RestorePendingCallback cb);
   void RemoveRestorePendingListener(int handle);
@@ -61,6 +72,7 @@ class IAPProduct : public engine::Asset {
  private:
   std::vector<std::pair<int, RestorePendingCallback>> restoreListeners_;
   int nextListener_ = 1;
+  GrantHandler grant_;
 };
 
 class IAPProductCatalog : public engine::Asset {

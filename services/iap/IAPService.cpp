@@ -108,9 +108,26 @@ void IAPService::HandlePurchasesFetched(const platform::PurchaseSet& set) {
       spdlog::info("IAP order {} of {} was granted already; confirming it", order.orderId, order.productId);
       SaveAndConfirm(order.orderId);
     } else {
-      KeepUnconfirmed(order);
+      HandleWaitingOrder(order);
     }
   }
+  if (OnPurchasesFetched) OnPurchasesFetched();
+}
+
+void IAPService::HandleWaitingOrder(const platform::Order& order) {
+  IAPProduct* p = GetProduct(order.productId);
+  if (!p || !p->HasGrantHandler()) {
+    KeepUnconfirmed(order);
+    return;
+  }
+  if (!MarkGranted(order.orderId)) {
+    spdlog::error("IAP waiting order {} cannot be recorded; left for the next run", order.orderId);
+    KeepUnconfirmed(order);
+    return;
+  }
+  spdlog::info("IAP granting the waiting order {} of {}", order.orderId, order.productId);
+  if (OnPurchaseSucceeded) OnPurchaseSucceeded(order.productId, order);
+  SaveAndConfirm(order.orderId);
 }
 
 void IAPService::KeepUnconfirmed(const platform::Order& order) {
@@ -234,7 +251,7 @@ void IAPService::HandleOrderChanged(const platform::Order& order) {
     // A deferred payment settled: it waits for the shop like an order of an earlier run.
     if (!orders_) orders_ = platform::PurchaseSet{true, {}, {}, {}};
     if (IsGranted(order.orderId)) SaveAndConfirm(order.orderId);
-    else KeepUnconfirmed(order);
+    else HandleWaitingOrder(order);
   } else if (order.state == platform::OrderState::Declined) {
     HandlePurchaseFailed(order.productId, platform::billing_reason::kPaymentDeclined);
   }

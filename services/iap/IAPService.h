@@ -41,6 +41,8 @@ class IAPService {
   OrderCallback OnPurchaseSucceeded;
   OrderCallback OnPurchasePending;
   FailCallback OnPurchaseFailed;
+  /// The store's purchase list has been read: owned products are marked, waiting orders handled.
+  std::function<void()> OnPurchasesFetched;
 
   /// Connects (once) and fetches products and purchases; `done` runs when the start-up ends,
   /// whatever its outcome.
@@ -74,6 +76,9 @@ class IAPService {
   void Grant(const platform::Order& order);
   void SaveAndConfirm(const std::string& orderId);
   void KeepUnconfirmed(const platform::Order& order);
+  /// A paid order waiting from an earlier run (or a payment settled later): granted now, once per
+  /// order id, when its product has a grant; otherwise kept for the shop to restore.
+  void HandleWaitingOrder(const platform::Order& order);
   static bool MarkGranted(const std::string& orderId);
   template <class F>
   auto Guarded(F f);

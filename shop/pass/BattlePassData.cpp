@@ -42,13 +42,19 @@ void BattlePassData::AddBonus(int32_t count) {
   if (bonusBankData && IsBonusBankOpen()) bonusBankData->Add(count);
 }
 
+bool BattlePassData::IsLevelEnoughToUnlock() const {
+  return levelUnlock && levelCurrent && levelCurrent->GetValue() >= levelUnlock->GetValue();
+}
+
 void BattlePassData::Reflect(engine::TypeBuilder<BattlePassData>& t) {
   t.Base<EntityAsset>();
   t.Field("point", &BattlePassData::point)
       .Field("pointCache", &BattlePassData::pointCache)
       .Field("isPremium", &BattlePassData::isPremium)
       .Field("bonusBankData", &BattlePassData::bonusBankData)
-      .Field("listLevelData", &BattlePassData::listLevelData);
+      .Field("listLevelData", &BattlePassData::listLevelData)
+      .Field("levelUnlock", &BattlePassData::levelUnlock)
+      .Field("levelCurrent", &BattlePassData::levelCurrent);
 }
 
 }  // namespace game

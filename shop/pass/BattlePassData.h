@@ -40,6 +40,12 @@ class BattlePassData : public EntityAsset {
   engine::AssetRef<BoolVariable> isPremium;
   engine::AssetRef<BonusBankData> bonusBankData;
   std::vector<engine::AssetRef<BattlePassLevelData>> listLevelData;
+  /// The level gate: the pass opens at `levelUnlock` of the player's level `levelCurrent`.
+  engine::AssetRef<IntVariable> levelUnlock;
+  engine::AssetRef<IntVariable> levelCurrent;
+
+  /// `levelCurrent` >= `levelUnlock` (false while either is not set).
+  bool IsLevelEnoughToUnlock() const;
 
   void AddPoint(int32_t count);
   void AddPointCache(int32_t count);

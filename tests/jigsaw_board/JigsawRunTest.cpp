@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* kOpenBoard = R"({"t": 7.0, "tap": [705, 1815]}
+constexpr const char* kOpenBoard = R"({"t": 7.0, "tap": [642, 1815]}
 {"t": 8.0, "tap": [900, 506]}
 )";
 

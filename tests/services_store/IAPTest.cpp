@@ -92,20 +92,10 @@ TEST_F(IAPTest, KilledBetweenGrantAndConfirmGrantsExactlyOnceAfterRestart) {
   EXPECT_EQ(Count(a), 1);
   a.Kill();
   // The order was confirmed after the restart: a third start finds nothing waiting.
-  platform::LocalBilling books(platform::ProductCatalogue::LoadFile(platform::ProductCatalogue::DefaultPath()),
-                               (a.dir / "billing_pending.json").string());
-  bool fetched = false;
-  books.Connect([&](bool, const std::string&) {
-    books.FetchPurchases([&](const platform::PurchaseSet& set) {
-      fetched = true;
-      EXPECT_TRUE(set.unconfirmed.empty());
-    });
-  });
-  for (int i = 0; i < 40; ++i) platform::Dispatch::Tick(0.05);
-  EXPECT_TRUE(fetched);
+  EXPECT_EQ(UnconfirmedOrders(a), 0);  // confirmed at the restart
 }
 
-TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndTheShopGrantsItOnceAfterRestart) {
+TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndIsGrantedOnceAtTheNextStart) {
   testsupport::ExpectLoggedError("is not saved; it stays unconfirmed");
   IAPManager* m = Start(a);
   ASSERT_NE(m, nullptr);
@@ -116,17 +106,15 @@ TEST_F(IAPTest, AGrantThatCouldNotBeSavedStaysUnconfirmedAndTheShopGrantsItOnceA
   EXPECT_EQ(grants, 1);  // granted in memory, but nothing of it reached the disk
   a.Kill();
 
+  // The paid order is still on the store's books; its product's grant runs at start, once.
   IAPManager* restarted = Start(a);
   game::IAPProduct* p = restarted->GetProduct("starter_pack");
-  ASSERT_TRUE(p->RestorePending);  // the paid order is still on the store's books
-  EXPECT_EQ(Count(a), 0);
-  p->RestoredPending();  // the shop shows the card and grants the pack itself
-  a.Run();
   EXPECT_FALSE(p->RestorePending);
-  p->RestoredPending();  // shown again: nothing more is confirmed or counted
-  a.Run();
   EXPECT_EQ(Count(a), 1);
   EXPECT_FLOAT_EQ(Revenue(a), 1.99f);
+  p->RestoredPending();  // a shop that still asks grants nothing more
+  a.Run();
+  EXPECT_EQ(Count(a), 1);
   a.Kill();
   Start(a);
   EXPECT_FALSE(a.Find<IAPManager>()->GetProduct("starter_pack")->RestorePending);

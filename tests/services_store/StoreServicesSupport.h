@@ -95,6 +95,19 @@ struct Device {
   }
 };
 
+/// The paid orders still unconfirmed on a device's store books (read by a fresh stand-in), or -1
+/// when the books could not be read.
+inline int UnconfirmedOrders(const Device& d) {
+  platform::LocalBilling books(platform::ProductCatalogue::LoadFile(platform::ProductCatalogue::DefaultPath()),
+                               (d.dir / "billing_pending.json").string());
+  int unconfirmed = -1;
+  books.Connect([&](bool, const std::string&) {
+    books.FetchPurchases([&](const platform::PurchaseSet& set) { unconfirmed = int(set.unconfirmed.size()); });
+  });
+  for (int i = 0; i < 40; ++i) platform::Dispatch::Tick(0.05f);
+  return unconfirmed;
+}
+
 class StoreServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {

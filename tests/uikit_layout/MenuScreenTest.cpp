@@ -88,7 +88,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   ASSERT_NE(views, nullptr);
   auto* layout = views->GetComponent<SwapLayout>();
   ASSERT_NE(layout, nullptr);
-  EXPECT_EQ(layout->TotalPages(), 6) << "shop, rooms, home, jigsaw, guide and ranks";
+  EXPECT_EQ(layout->TotalPages(), 7) << "shop, rooms, home, jigsaw, guide, ranks and skins";
   EXPECT_EQ(layout->CurrentPage(), 2);
   engine::GameObject* home = Find("Canvas/Views/Panel/HomeView");
   engine::GameObject* guide = Find("Canvas/Views/Panel/GuideView");
@@ -103,7 +103,7 @@ TEST_F(MenuScreen, SwitchesBetweenHomeAndGuideByTabAndSwipe) {
   e().Render();
   ASSERT_TRUE(shots.Save(renderer, "menu_home.png"));
 
-  Tap({855, 1815});  // the Guide tab
+  Tap({767, 1815});  // the Guide tab
   Run(0.6f);
   EXPECT_EQ(layout->CurrentPage(), 4);
   EXPECT_FALSE(home->activeInHierarchy());

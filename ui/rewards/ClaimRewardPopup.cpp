@@ -26,6 +26,7 @@ void ClaimRewardPopupData::CopyFrom(const ClaimRewardPopupData& o) {
   go = o.go;
   description = o.description;
   icon = o.icon;
+  granted = o.granted;
 }
 
 void ClaimRewardRequest::Grant(engine::GameObject* go) {
@@ -80,7 +81,13 @@ void ClaimRewardPopup::BeforeShow(const std::any& data) {
 }
 
 void ClaimRewardPopup::Claim() {
-  if (!request_ || request_->granted) return;
+  if (!request_) return;
+  if (request_->data.granted) {
+    // Shown only: the effects play once, nothing is granted here.
+    request_->data.granted = false;
+  } else if (request_->granted) {
+    return;
+  }
   if (RewardGroupUI* group = rewradGroup.Get()) group->CreateResource();
   GrantPending(gameObject());
   Close();
@@ -126,6 +133,7 @@ void ClaimRewardManager::OnClaimReward(engine::Object* payload) {
   auto request = std::make_shared<ClaimRewardRequest>();
   request->data.CopyFrom(*data);
   request->rewardManager = engine::Ref<RewardManager>(rewardManager.Get());
+  request->granted = data->granted;
 
   if (gotoHomeEvent) gotoHomeEvent->Raise();
 

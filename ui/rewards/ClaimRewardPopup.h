@@ -41,6 +41,9 @@ class ClaimRewardPopupData : public engine::Object {
   engine::Ref<engine::GameObject> go;
   std::string description;
   engine::Sprite* icon = nullptr;
+  /// Granted already (a purchase is granted by its order): the popup only shows the rewards and
+  /// plays their collect effects.
+  bool granted = false;
 
   /// The rewards still alive, in order.
   std::vector<RewardData*> Rewards() const;
