@@ -25,8 +25,6 @@ namespace {
 // The drag passes from the first piece to the second in kSteps frames, the way a recorded drag of
 // kSteps / 60 s is played back from an input script, so a recorded autoplay run replays exactly.
 constexpr int kSteps = 6;
-// Seconds of unscaled time the pointer must be left alone by other input before autoplay acts.
-constexpr double kQuiet = 0.5;
 
 struct State {
   bool enabled = false;
@@ -121,11 +119,10 @@ void BoardAutoplay::Pump(engine::Engine& engine) {
   if (!s.enabled) return;
   engine::Input& in = engine.input();
   const double now = engine.time().unscaledTime;
-  // Pointer input from elsewhere this frame, or a pointer held by someone else: theirs.
-  if (!in.pointerEvents().empty() || (s.phase == 0 && in.pointerDown)) {
+  if (pointer_probe::OthersHaveThePointer(in, s.phase != 0)) {
     s.phase = 0;
     s.tap = false;
-    s.quietUntil = now + kQuiet;
+    s.quietUntil = now + pointer_probe::kQuiet;
     return;
   }
   if (s.phase == -1) {

@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr double kQuiet = 0.5;
 constexpr int kSteps = 8;
 
 struct State {
@@ -85,9 +84,9 @@ void JigsawAutoplay::Pump(engine::Engine& engine) {
   if (!s.enabled) return;
   engine::Input& in = engine.input();
   const double now = engine.time().unscaledTime;
-  if (!in.pointerEvents().empty() || (s.phase == 0 && in.pointerDown)) {
+  if (pointer_probe::OthersHaveThePointer(in, s.phase != 0)) {
     s.phase = 0;
-    s.quietUntil = now + kQuiet;
+    s.quietUntil = now + pointer_probe::kQuiet;
     return;
   }
   if (s.phase == 0) {
