@@ -34,16 +34,34 @@ bool InputScript::AddLine(const std::string& raw, std::string& error) {
     return false;
   }
   const double at = t->get<double>();
-  const bool tap = j.contains("tap"), drag = j.contains("drag");
-  if (tap == drag) {
-    error = "a line needs exactly one of \"tap\" and \"drag\"";
+  const bool tap = j.contains("tap"), drag = j.contains("drag"), text = j.contains("text");
+  if (int(tap) + int(drag) + int(text) != 1) {
+    error = "a line needs exactly one of \"tap\", \"drag\" and \"text\"";
     return false;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.key() != "t" && it.key() != "tap" && it.key() != "drag" && it.key() != "duration") {
+    if (it.key() != "t" && it.key() != "tap" && it.key() != "drag" && it.key() != "text" &&
+        !(it.key() == "duration" && !text)) {
       error = "unknown field \"" + it.key() + "\"";
       return false;
     }
+  }
+  if (text) {
+    // The parser has already refused text that is not UTF-8; control characters are refused
+    // here (the editing keys are not typed text).
+    const auto& v = j["text"];
+    const bool ok = v.is_string() && !v.get_ref<const std::string&>().empty() &&
+                    v.get_ref<const std::string&>().size() <= kMaxText &&
+                    std::none_of(v.get_ref<const std::string&>().begin(), v.get_ref<const std::string&>().end(),
+                                 [](char c) { return (unsigned char)c < 0x20 || c == 0x7f; });
+    if (!ok) {
+      error = "\"text\" needs 1 to " + std::to_string(kMaxText) + " bytes of text without control characters";
+      return false;
+    }
+    Event e{at, engine::PointerEventType::Move, {}, events_.size(), true, v.get<std::string>()};
+    events_.push_back(std::move(e));
+    sorted_ = false;
+    return true;
   }
   using T = engine::PointerEventType;
   auto push = [this](double time, T type, engine::Vec2 p) { events_.push_back({time, type, p, events_.size()}); };
@@ -119,6 +137,10 @@ void InputScript::Feed(double now, engine::Input& input) {
   if (!sorted_) Sort();
   while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
     const Event& e = events_[next_++];
+    if (e.isText) {
+      input.TextEntered(e.text);
+      continue;
+    }
     switch (e.type) {
       case engine::PointerEventType::Down: input.PointerDown(e.p); break;
       case engine::PointerEventType::Move: input.PointerMove(e.p); break;
@@ -171,6 +193,16 @@ void InputRecorder::Up(double t, engine::Vec2 p) {
     if (std::fabs(duration - InputScript::kTapHold) > 0.0005) line["duration"] = duration;
   }
   std::fprintf(file_, "%s\n", line.dump().c_str());
+  std::fflush(file_);
+}
+
+void InputRecorder::Text(double t, const std::string& utf8) {
+  if (!file_ || utf8.empty()) return;
+  nlohmann::ordered_json line;
+  line["t"] = std::floor(t * 1000.0) / 1000.0;
+  line["text"] = utf8;
+  // Text that is not UTF-8 is written with replacement characters rather than dropped.
+  std::fprintf(file_, "%s\n", line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
   std::fflush(file_);
 }
 

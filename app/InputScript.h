@@ -2,8 +2,9 @@
 // Pointer input as JSON lines on game time, in 1080x1920 canvas coordinates:
 //   {"t": 6.5, "tap": [540, 1500]}                 (held kTapHold, or "duration" seconds)
 //   {"t": 9, "drag": [[300, 1200], [420, 1200]], "duration": 0.15}
+//   {"t": 5, "text": "XMAS2026"}                   (typed into the focused text field)
 // InputScript plays such a file into the engine's input queue (the same queue the window feeds);
-// InputRecorder writes the window's pointer input in the same form. Blank lines and lines starting
+// InputRecorder writes the window's pointer and text input in the same form. Blank lines and lines starting
 // with '#' are skipped.
 #include <cstdio>
 #include <optional>
@@ -32,11 +33,16 @@ class InputScript {
   size_t Size() const { return events_.size(); }
 
  private:
+  /// Longest text a line may type, in bytes.
+  static constexpr size_t kMaxText = 256;
+
   struct Event {
     double t = 0;
     engine::PointerEventType type = engine::PointerEventType::Move;
     engine::Vec2 p{};
     size_t order = 0;
+    bool isText = false;
+    std::string text;
   };
   void Sort();
   std::vector<Event> events_;
@@ -52,6 +58,8 @@ class InputRecorder {
   void Down(double t, engine::Vec2 p);
   void Move(double t, engine::Vec2 p);
   void Up(double t, engine::Vec2 p);
+  /// Text typed into the focused field (one line per piece of text the window or script gave).
+  void Text(double t, const std::string& utf8);
   bool IsOpen() const { return file_ != nullptr; }
 
  private:

@@ -22,8 +22,8 @@ const char* Usage() {
          "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle;\n"
          "                     it answers the guides that wait for a press (lessons, tutorials); an open\n"
          "                     jigsaw board gets its tray pieces dragged to their cells\n"
-         "  --input FILE       play a JSON-lines pointer script on game time (1080x1920 canvas)\n"
-         "  --record FILE      write the window's pointer input to FILE in the same form\n"
+         "  --input FILE       play a JSON-lines pointer and text script on game time (1080x1920 canvas)\n"
+         "  --record FILE      write the window's pointer and text input to FILE in the same form\n"
          "  --clock TIME       start the device clock at local TIME and run it with game time\n";
 }
 

@@ -48,6 +48,7 @@ bool WindowInput::Pump() {
         break;
       case SDL_TEXTINPUT:
         input_.TextEntered(e.text.text);
+        if (recorder_) recorder_->Text(now_(), e.text.text);
         break;
       case SDL_KEYDOWN:
         // While a text field has the focus, the editing keys are its own.

@@ -143,6 +143,9 @@ int Run(const app::Options& opt) {
           else if (ev.type == engine::PointerEventType::Move) recorder.Move(t, ev.position);
           else recorder.Up(t, ev.position);
         }
+      if (recorder.IsOpen())
+        for (const engine::TextInputEvent& ev : engine.input().textEvents())
+          if (ev.kind == engine::TextInputEvent::Kind::Text) recorder.Text(engine.time().unscaledTime, ev.text);
       engine.Frame(kHeadlessStep);
     }
   } else {

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include "engine/core/Engine.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(gEng
   time_.fixedDeltaTime = config_.fixedDeltaTime;
   time_.maximumDeltaTime = config_.maximumDeltaTime;
   Time::Install(&time_);
-  assets_ = std::make_unique<AssetDatabase>(config_.contentRoot.empty() ? std::string(GAME_CONTENT_DIR) : config_.contentRoot);
+  assets_ = std::make_unique<AssetDatabase>(config_.contentRoot.empty() ? std::string(engine::ShippedContentDir()) : config_.contentRoot);
   world_ = std::make_unique<World>();
   physics_ = std::make_unique<Physics2D>();
   routines_ = std::make_unique<RoutineScheduler>();

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
@@ -53,7 +54,7 @@ bool InsideRoot(const std::string& root, const std::string& relative, std::strin
 Bitmap LoadImageFile(const std::string& key, const std::string& relative) {
   Bitmap img;
   AssetDatabase* db = AssetDatabase::Current();
-  std::string root = db ? db->contentRoot() : std::string(GAME_CONTENT_DIR);
+  std::string root = db ? db->contentRoot() : std::string(engine::ShippedContentDir());
   std::string full;
   if (!InsideRoot(root, relative, full)) {
     spdlog::error("[Sprite] '{}': image path '{}' must stay under the content folder", key, relative);

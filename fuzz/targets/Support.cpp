@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -76,9 +77,9 @@ const std::string& ContentRoot() {
     // scenes/ is a folder of its own (of links to the shipped scenes), since a scene is read by name
     // from it: the scene under test is written there, never into the shipped folder.
     fs::create_directories(r / "scenes");
-    for (const auto& entry : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "scenes"))
+    for (const auto& entry : fs::directory_iterator(fs::path(engine::ShippedContentDir()) / "scenes"))
       fs::create_symlink(entry.path(), r / "scenes" / entry.path().filename());
-    for (const auto& entry : fs::directory_iterator(GAME_CONTENT_DIR)) {
+    for (const auto& entry : fs::directory_iterator(engine::ShippedContentDir())) {
       const auto name = entry.path().filename();
       if (name != "fuzz" && name != "scenes") fs::create_symlink(entry.path(), r / name);
     }

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include "platform/ads/AdsConfig.h"
 
 #include <spdlog/spdlog.h>
@@ -86,7 +87,7 @@ AdsConfig AdsConfig::Load(const std::string& path) {
   std::string file = path;
   if (file.empty()) {
     if (auto* db = engine::AssetDatabase::Current()) file = db->PathOf("platform/ads.json");
-    else file = std::string(GAME_CONTENT_DIR) + "/platform/ads.json";
+    else file = std::string(engine::ShippedContentDir()) + "/platform/ads.json";
   }
   auto text = engine::ReadFileText(file);
   if (!text) {

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include "platform/billing/ProductCatalogue.h"
 
 #include <spdlog/spdlog.h>
@@ -59,7 +60,7 @@ const char* ProductTypeName(ProductType type) {
 
 std::string ProductCatalogue::DefaultPath() {
   if (auto* db = engine::AssetDatabase::Current()) return db->PathOf("platform/catalogue.json");
-  return std::string(GAME_CONTENT_DIR) + "/platform/catalogue.json";
+  return std::string(engine::ShippedContentDir()) + "/platform/catalogue.json";
 }
 
 void ProductCatalogue::Error(const std::string& message) {

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include "platform/remoteconfig/LocalRemoteConfig.h"
 
 #include <spdlog/spdlog.h>
@@ -91,7 +92,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::string contentFile, std::string overri
 std::string LocalRemoteConfig::ContentFile() const {
   if (!contentFile_.empty()) return contentFile_;
   if (auto* db = engine::AssetDatabase::Current()) return db->PathOf("platform/remote_config.json");
-  return std::string(GAME_CONTENT_DIR) + "/platform/remote_config.json";
+  return std::string(engine::ShippedContentDir()) + "/platform/remote_config.json";
 }
 
 std::string LocalRemoteConfig::OverrideFile() const {

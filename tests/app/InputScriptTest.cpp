@@ -61,6 +61,26 @@ TEST(InputScriptTest, ADragMovesFrameByFrameAndEndsAtItsPoint) {
   }
 }
 
+TEST(InputScriptTest, ATextLineTypesAtItsTimeInOrderWithTheGestures) {
+  app::InputScript s;
+  std::string error;
+  ASSERT_TRUE(s.AddLine(R"({"t": 5, "text": "Zoë7"})", error)) << error;
+  ASSERT_TRUE(s.AddLine(R"({"t": 4, "tap": [540, 900]})", error)) << error;
+  ASSERT_TRUE(s.AddLine(std::string(R"({"t": 6, "text": ")") + std::string(app::InputScript::kMaxText + 1, 'a') + "\"}",
+                        error) == false);
+  engine::Input input;
+  s.Feed(4.9, input);
+  EXPECT_TRUE(input.textEvents().empty());
+  EXPECT_EQ(input.pointerEvents().size(), 3u) << "the tap comes first";
+  engine::Input later;
+  s.Feed(5, later);
+  ASSERT_EQ(later.textEvents().size(), 1u);
+  EXPECT_EQ(later.textEvents()[0].kind, engine::TextInputEvent::Kind::Text);
+  EXPECT_EQ(later.textEvents()[0].text, "Zoë7");
+  EXPECT_TRUE(later.pointerEvents().empty());
+  EXPECT_TRUE(s.Done());
+}
+
 TEST(InputScriptTest, BadLinesAreRefusedWithTheirReason) {
   const char* bad[] = {
       "{\"t\": 1}",                                        // no gesture
@@ -73,6 +93,11 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirReason) {
       "{\"t\": 1, \"drag\": [[1, 1], [2, 2]], \"duration\": -3}",
       "{\"t\": 1, \"tap\": [1, 1], \"duration\": 61}",  // a hold past the limit
       "{\"t\": 1, \"tap\": [1, 1], \"hold\": 1}",          // unknown field
+      "{\"t\": 1, \"text\": \"\"}",                       // nothing to type
+      "{\"t\": 1, \"text\": 5}",                          // not text
+      "{\"t\": 1, \"text\": \"a\\u0007b\"}",              // a control character
+      "{\"t\": 1, \"text\": \"ab\", \"duration\": 1}",    // text is not held
+      "{\"t\": 1, \"text\": \"ab\", \"tap\": [1, 1]}",
       "[1, 2]",
       "not json",
   };
@@ -101,15 +126,18 @@ TEST(InputScriptTest, RecordedWindowInputReadsBackAsTheSameGestures) {
     r.Up(9.15, {420, 1200});
     r.Down(10, {540, 1310});  // a tap released in the next frame (automated play's)
     r.Up(10 + 1.0 / 60, {540, 1310});
+    r.Text(11.2501, "Player 7");
   }
   std::ifstream in(path);
-  std::string first, second, third;
+  std::string first, second, third, fourth;
   std::getline(in, first);
   std::getline(in, second);
   std::getline(in, third);
+  std::getline(in, fourth);
   EXPECT_EQ(first, R"({"t":6.5,"tap":[540,1600]})");
   EXPECT_EQ(second, R"({"t":9.0,"drag":[[300,1200],[420,1200]],"duration":0.15})");
   EXPECT_EQ(third, R"({"t":10.0,"tap":[540,1310],"duration":0.016})") << "its hold is kept";
+  EXPECT_EQ(fourth, R"({"t":11.25,"text":"Player 7"})");
   app::InputScript s;
   std::string error;
   EXPECT_TRUE(s.Load(path.string(), error)) << error;

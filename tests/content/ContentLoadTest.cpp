@@ -2,6 +2,7 @@
 // through the AssetDatabase, prefabs and scenes through the SceneLoader. A renamed field, a wrong
 // value or a dangling key fails here with the loader's own "file: json.path: ..." message, before a
 // player opens the screen that needs it. New files are picked up by walking the folder.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,10 +120,10 @@ std::string Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 TEST(ShippedContent, EveryAssetPrefabAndSceneLoads) {
-  engine::Engine engine(engine::EngineConfig{.contentRoot = GAME_CONTENT_DIR});
+  engine::Engine engine(engine::EngineConfig{.contentRoot = engine::ShippedContentDir()});
   game::RegisterGameTypes();
   std::map<Kind, int> counted;
-  std::vector<std::string> problems = LoadAll(engine, GAME_CONTENT_DIR, counted);
+  std::vector<std::string> problems = LoadAll(engine, engine::ShippedContentDir(), counted);
   EXPECT_TRUE(problems.empty()) << problems.size() << " problem(s) in content/:" << Lines(problems);
   // The walk found the shipped game, not an empty or wrong folder.
   EXPECT_GT(counted[Kind::Asset], 50);

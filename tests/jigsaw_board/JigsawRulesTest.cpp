@@ -1,6 +1,7 @@
 // The jigsaw's rules that need no screen: the shipped boards pass their load check and share one
 // cell layout, slot numbers, the hover tint, the picture fit, the tray gate, the chapter title, the
 // loop's wrap and the board record read from hostile text.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -157,7 +158,7 @@ TEST(JigsawSlicer, ARerunOfOneBoardMatchesTheShippedContentAndKeepsItsId) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("jigsaw_slicer_" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  const fs::path shipped(GAME_CONTENT_DIR);
+  const fs::path shipped(engine::ShippedContentDir());
   const slicer::BoardSpec spec = slicer::ShippedChapters()[0].boards[1];
   fs::create_directories(dir / "jigsaw/boards");
   fs::copy_file(shipped / "jigsaw/boards" / (spec.name + ".json"), dir / "jigsaw/boards" / (spec.name + ".json"));

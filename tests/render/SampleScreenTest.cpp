@@ -1,5 +1,6 @@
 // Draws a sample screen of the generated art to render_sample.png in the test's own folder for a
 // person to look at, and checks the file holds what was drawn.
+#include "engine/core/ContentDir.h"
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ void CenteredText(Renderer& r, const std::string& text, const TextStyle& st, Vec
 
 TEST(SampleScreen, DrawsTheGeneratedArtToAPng) {
   RegisterEngineTypes();
-  AssetDatabase db(GAME_CONTENT_DIR);
+  AssetDatabase db(engine::ShippedContentDir());
   auto sprite = [&](const char* key) { return db.Load<Sprite>(std::string("sprites/") + key); };
   SurfaceRenderer r(1080, 1920);
   const testsupport::ShotFolder shots;

@@ -1,3 +1,4 @@
+#include "engine/core/ContentDir.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -128,9 +129,9 @@ TEST_F(SpriteAsset, BadFieldsAreReportedWithTheirPath) {
 // Every sprite shipped in content/ loads cleanly and has pixels of its declared size.
 TEST(ContentSprites, AllLoadWithPixels) {
   RegisterEngineTypes();
-  AssetDatabase db(GAME_CONTENT_DIR);
+  AssetDatabase db(engine::ShippedContentDir());
   int count = 0;
-  for (auto& entry : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "sprites")) {
+  for (auto& entry : fs::directory_iterator(fs::path(engine::ShippedContentDir()) / "sprites")) {
     if (entry.path().extension() != ".json") continue;
     std::string key = "sprites/" + entry.path().stem().string();
     SCOPED_TRACE(key);

@@ -3,6 +3,7 @@
 // shares another's pictures, every picture loads, and no prefab carries an English-only label
 // (its world texts are numbers). A sheet of every skeleton of the cast in each of its animations,
 // and one of every bot in each of its clips, is saved as a PNG to look at.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> PrefabsIn(const char* folder) {
   std::vector<std::string> keys;
-  for (const auto& e : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "prefabs/scene" / folder))
+  for (const auto& e : fs::directory_iterator(fs::path(engine::ShippedContentDir()) / "prefabs/scene" / folder))
     if (e.path().extension() == ".json") keys.push_back(std::string("prefabs/scene/") + folder + "/" + e.path().stem().string());
   std::sort(keys.begin(), keys.end());
   return keys;
@@ -91,7 +92,7 @@ TEST_F(CastLooks, EveryCharacterAndBotDrawsFromArtOfItsOwn) {
     }
   }
   // The bots' clips: each bot's frames are pictures of its own.
-  for (const auto& e : fs::directory_iterator(fs::path(GAME_CONTENT_DIR) / "scene/bots/clips")) {
+  for (const auto& e : fs::directory_iterator(fs::path(engine::ShippedContentDir()) / "scene/bots/clips")) {
     const std::string name = e.path().stem().string();
     auto* clip = engine_->assets().Load<game::BotClip>("scene/bots/clips/" + name);
     ASSERT_NE(clip, nullptr) << name;

@@ -2,6 +2,7 @@
 // tracking asset reaches the backend with the sink's conversions, after its user properties (as
 // they read, without "null" and without "debug"); while the backend is not ready it gives the two
 // warnings and reaches nothing. The property kinds' text forms are checked in a table.
+#include "engine/core/ContentDir.h"
 #include "AnalyticsTestSupport.h"
 #include "engine/scene/SceneLoader.h"
 #include "services/analytics/FireBaseAnalytic.h"
@@ -12,7 +13,7 @@ namespace {
 
 class SecondRoadTest : public analyticstest::AnalyticsTest {
  protected:
-  engine::EngineConfig MakeConfig() override { return {.contentRoot = GAME_CONTENT_DIR}; }
+  engine::EngineConfig MakeConfig() override { return {.contentRoot = engine::ShippedContentDir()}; }
   std::string RemoteFile() override { return ""; }
 };
 

@@ -1,6 +1,7 @@
 // A headless start-up with the shipped analytics and remote-configuration objects: the backend
 // becomes ready, remote configuration completes, and the JSON-lines file of what was sent reads
 // back correctly.
+#include "engine/core/ContentDir.h"
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -16,7 +17,7 @@ namespace {
 
 class StartupTest : public analyticstest::AnalyticsTest {
  protected:
-  engine::EngineConfig MakeConfig() override { return {.contentRoot = GAME_CONTENT_DIR}; }
+  engine::EngineConfig MakeConfig() override { return {.contentRoot = engine::ShippedContentDir()}; }
   std::string BackendFile() override { return "analytics.jsonl"; }
   std::string RemoteFile() override { return ""; }  // the shipped values
 };

@@ -3,6 +3,7 @@
 // reaches the localisation service, changes every text of the home screen to that language and
 // its font, and is kept for the next run. In Japanese and Thai the screens draw no empty boxes:
 // every character of every text on screen has a glyph in the font it is drawn with.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,7 +56,7 @@ class LanguageContentTest : public shellcontent::ShippedGame {
   }
   /// The language's main table with the texts of the feature tables (localization/<feature>/) added.
   static nlohmann::json Table(const std::string& language) {
-    const fs::path folder = fs::path(GAME_CONTENT_DIR) / "localization";
+    const fs::path folder = fs::path(engine::ShippedContentDir()) / "localization";
     std::ifstream in(folder / (language + ".json"));
     nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
     if (!table.is_object() || !table.contains("texts")) return table;

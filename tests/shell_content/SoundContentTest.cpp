@@ -1,6 +1,7 @@
 // Sound in the shipped game: the sound service of the "services" scene plays what the home
 // screen's buttons, popups and music ask for, and the player's sound switch silences all of it.
 // The headless audio layer counts every play, so the counts are what a player would hear.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,7 +121,7 @@ TEST_F(SoundContentTest, TheSwitchIsKeptAcrossRuns) {
 // Every button of the shipped scenes and prefabs names the click sound, every popup its opening
 // sound, and the menu has no plain engine button left that would press silently.
 TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
-  const fs::path root = GAME_CONTENT_DIR;
+  const fs::path root = engine::ShippedContentDir();
   int buttons = 0, popups = 0;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string rel = fs::relative(entry.path(), root).generic_string();

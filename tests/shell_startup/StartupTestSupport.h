@@ -2,6 +2,7 @@
 // A headless engine over a content folder of the test's own (empty, or a copy of the game's), a
 // fresh data folder, a scripted online-services stand-in and a log capture; frames advance a
 // virtual clock of 1/60 s like the headless program.
+#include "engine/core/ContentDir.h"
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
@@ -103,7 +104,7 @@ class StartupTest : public ::testing::Test {
   }
 
   /// Copies the game's own content into the test's folder (so a test may spoil files).
-  void UseGameContent() { fs::copy(GAME_CONTENT_DIR, content_, fs::copy_options::recursive | fs::copy_options::overwrite_existing); }
+  void UseGameContent() { fs::copy(engine::ShippedContentDir(), content_, fs::copy_options::recursive | fs::copy_options::overwrite_existing); }
   void Write(const std::string& relative, const std::string& text) {
     fs::path p = content_ / relative;
     fs::create_directories(p.parent_path());

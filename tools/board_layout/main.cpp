@@ -6,6 +6,7 @@
 //   board_layout element FILE X Y CODE                     set an element code (-1 removes it)
 // The file is rewritten in place (atomically); nothing is written when the layout is refused or the
 // file is generated (it says so in its "generated" key: the shipped levels come from gen_levels.py).
+#include "engine/core/ContentDir.h"
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -54,7 +55,7 @@ nlohmann::json* FindComponent(nlohmann::json& obj, const char* type, nlohmann::j
 // Size of an item template: its GroupPiece's sizeX, sizeY (2 x 2 when unreadable).
 void ItemSize(const std::string& key, game::AuthoringItem& it) {
   if (key.empty() || key.find("..") != std::string::npos || key.front() == '/') return;
-  auto text = engine::ReadFileText(std::string(GAME_CONTENT_DIR) + "/" + key + ".json");
+  auto text = engine::ReadFileText(std::string(engine::ShippedContentDir()) + "/" + key + ".json");
   if (!text || text->size() > kMaxFileBytes) return;
   auto j = nlohmann::json::parse(*text, nullptr, false);
   if (auto* g = FindComponent(j, "GroupPiece", nullptr)) {
