@@ -64,7 +64,7 @@ bool InputScript::AddLine(const std::string& raw, std::string& error) {
     return true;
   }
   using T = engine::PointerEventType;
-  auto push = [this](double time, T type, engine::Vec2 p) { events_.push_back({time, type, p, events_.size()}); };
+  auto push = [this](double time, T type, engine::Vec2 p) { events_.push_back({time, type, p, events_.size(), false, {}}); };
   // A tap's duration is how long it is held, a drag's how long it takes.
   double duration = tap ? kTapHold : kDefaultDrag;
   if (j.contains("duration")) {

@@ -22,6 +22,8 @@ class InputScript {
   static constexpr double kTapHold = 0.05;
   /// Duration of a drag that gives none.
   static constexpr double kDefaultDrag = 0.15;
+  /// Longest text a line may type, in bytes.
+  static constexpr size_t kMaxText = 256;
 
   /// Reads the script; false with "FILE:LINE: what" in `error` on the first bad line.
   bool Load(const std::string& path, std::string& error);
@@ -33,9 +35,6 @@ class InputScript {
   size_t Size() const { return events_.size(); }
 
  private:
-  /// Longest text a line may type, in bytes.
-  static constexpr size_t kMaxText = 256;
-
   struct Event {
     double t = 0;
     engine::PointerEventType type = engine::PointerEventType::Move;
