@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/Files.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Registry.h"
 
@@ -94,11 +95,15 @@ Asset* AssetDatabase::Load(const std::string& key, LoadContext& ctx, const std::
   }
   std::stringstream buf;
   buf << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(buf.str(), nullptr, false);
+  // Nested past the limit is refused like malformed text: reading a field copies its tree, which
+  // recurses once per level.
+  nlohmann::json j;
+  std::string parseError;
   LoadContext own(key + ".json");
-  if (j.is_discarded() || !j.is_object()) {
+  if (!ParseJson(buf.str(), j, parseError) || !j.is_object()) {
     failed_[key] = true;
-    ctx.Error(fieldPath, "asset \"" + key + "\": " + file + " is not a JSON object");
+    ctx.Error(fieldPath, "asset \"" + key + "\": " + file + " is not a JSON object" +
+                             (parseError.empty() ? "" : " (" + parseError + ")"));
     return nullptr;
   }
   const TypeInfo* type = j.contains("type") && j["type"].is_string() ? Registry::Get().Find(j["type"].get<std::string>()) : nullptr;

@@ -37,6 +37,13 @@ int RemoteConfig(const uint8_t* data, size_t size);
 int IngestSettings(const uint8_t* data, size_t size);
 int CloudCopy(const uint8_t* data, size_t size);
 int InputScript(const uint8_t* data, size_t size);
+int Orders(const uint8_t* data, size_t size);
+int Catalogue(const uint8_t* data, size_t size);
+int GameServicesSession(const uint8_t* data, size_t size);
+int DeviceIdFile(const uint8_t* data, size_t size);
+int AdsConfig(const uint8_t* data, size_t size);
+int Skeleton(const uint8_t* data, size_t size);
+int Localization(const uint8_t* data, size_t size);
 
 // ---- shared by the entries ----
 

@@ -20,6 +20,9 @@ const std::vector<Target>& Targets() {
       {"scene", &Scene},         {"prefab", &Prefab}, {"level", &Level},
       {"asset", &Asset},         {"remote_config", &RemoteConfig}, {"ingest_settings", &IngestSettings},
       {"cloud_copy", &CloudCopy}, {"input_script", &InputScript},
+      {"orders", &Orders},       {"catalogue", &Catalogue}, {"game_services_session", &GameServicesSession},
+      {"device_id", &DeviceIdFile}, {"ads_config", &AdsConfig}, {"skeleton", &Skeleton},
+      {"localization", &Localization},
   };
   return all;
 }

@@ -35,6 +35,27 @@ REMOTE = [{"values": [{"key": "level_show_inter", "value": "3"}, {"key": "ratio"
                       {"key": "enabled", "value": True}, {"key": "start", "value": "2026-12-26T10:30:00.5+01:00"},
                       {"key": "day", "value": "2026-12-26"}, {"key": "big", "value": "2147483648"}]}]
 
+# The billing stand-in's orders file: each state, a product the catalogue no longer sells, a repeated
+# id and an entry that is not an order.
+ORDERS = [{"version": 1, "nextSequence": 9, "orders": [
+    {"orderId": "LB.0011223344556677.1", "productId": "coins_pack_1", "type": "consumable", "state": "paid"},
+    {"orderId": "LB.0011223344556677.2", "productId": "remove_ads", "type": "non_consumable", "state": "owned"},
+    {"orderId": "LB.0011223344556677.3", "productId": "starter_pack", "type": "consumable", "state": "deferred"},
+    {"orderId": "LB.0011223344556677.4", "productId": "remove_ads", "type": "non_consumable", "state": "paid"},
+    {"orderId": "LB.0011223344556677.5", "productId": "retired_pack", "type": "consumable", "state": "paid"},
+    {"orderId": "LB.0011223344556677.1", "productId": "coins_pack_2", "type": "consumable", "state": "paid"},
+    {"orderId": "", "productId": "coins_pack_3", "state": "paid"}]},
+    {"orders": []}]
+SESSIONS = [{"install": "0123456789abcdef" * 4}, {"install": "short"}, {}]
+DEVICE_IDS = ["0123456789abcdef0123456789abcdef\n", "0123456789ABCDEF0123456789ABCDEF", ""]
+# Values (not keys) a format gives meaning to.
+VALUES = {
+    "orders": ["paid", "deferred", "owned", "declined", "consumable", "non_consumable", "subscription", "remove_ads"],
+    "catalogue": ["consumable", "non_consumable", "subscription", "unclassified", "USD"],
+    "skeleton": ["linear", "stepped", "smooth", "default", "#ffffffff"],
+    "localization": ["{0}", "{1}", "{{", "}}", "%s", "%n"],
+}
+
 
 def shipped(rel_glob):
     return sorted(p for p in CONTENT.glob(rel_glob) if p.is_file())
@@ -59,10 +80,11 @@ def json_keys(paths):
             for x in v:
                 walk(x)
     for p in paths:
+        text = p.read_text() if isinstance(p, Path) else p
         try:
-            walk(json.loads(Path(p).read_text()) if isinstance(p, Path) else json.loads(p))
+            walk(json.loads(text))
         except ValueError:
-            for line in Path(p).read_text().splitlines():
+            for line in text.splitlines():
                 try:
                     walk(json.loads(line))
                 except ValueError:
@@ -94,6 +116,14 @@ def main():
         "prefab": [p for p in shipped("prefabs/**/*.json") if not is_asset(p)],
         "asset": [p for p in shipped("**/*.json") if is_asset(p)],
         "input_script": sorted((ROOT / "tests/app/scripts").glob("*.jsonl")),
+        "orders": [json.dumps(o) for o in ORDERS],
+        "catalogue": [CONTENT / "platform/catalogue.json"],
+        "game_services_session": [json.dumps(s) for s in SESSIONS],
+        "device_id": DEVICE_IDS,
+        "ads_config": [CONTENT / "platform/ads.json", json.dumps({"init_delay_seconds": -1, "revenue_usd": []})],
+        "skeleton": shipped("skeletons/*.json"),
+        "localization": shipped("localization/English.json") + shipped("localization/*/English.json")
+                        + shipped("localization/Thai.json"),
     }
     seeds["progress"] = [encrypt(s) for s in seeds["store"]]
     for target, items in seeds.items():
@@ -107,6 +137,7 @@ def main():
                 (d / f"{i:04d}.seed").write_bytes(item if isinstance(item, bytes) else item.encode())
         texts = [p for p in items if isinstance(p, Path)] + [s for s in items if isinstance(s, str)]
         words = sorted(json_keys(texts))
+        words += [v for v in VALUES.get(target, []) if v not in words]
         lines = [f"kw{i}={json.dumps(json.dumps(k))}" for i, k in enumerate(words)] + JSON_TOKENS
         (out / f"{target}.dict").write_text("\n".join(lines) + "\n")
         print(f"{target}: {len(items)} seeds, {len(words)} keys")
