@@ -44,6 +44,7 @@ int DeviceIdFile(const uint8_t* data, size_t size);
 int AdsConfig(const uint8_t* data, size_t size);
 int Skeleton(const uint8_t* data, size_t size);
 int Localization(const uint8_t* data, size_t size);
+int JigsawSave(const uint8_t* data, size_t size);
 
 // ---- shared by the entries ----
 

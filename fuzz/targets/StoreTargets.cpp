@@ -10,6 +10,7 @@
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "jigsaw/JigsawSave.h"
 
 namespace fuzz {
 namespace {
@@ -101,6 +102,22 @@ int Store(const uint8_t* data, size_t size) {
   }
   for (const auto& [key, value] : store) ConvertEveryWay(value);
   ExpectRoundTrip(game::FileDataService::Serialize(store));
+  return 0;
+}
+
+// The input is a jigsaw board's record, one text value of the store (it may come from another
+// device's cloud copy). A record that reads is written back in a form that reads to the same record.
+int JigsawSave(const uint8_t* data, size_t size) {
+  std::string error;
+  const auto save = game::JigsawSave::Parse(std::string(Text(data, size)), error);
+  if (!save) {
+    Expect(!error.empty(), "a refused record says why");
+    return 0;
+  }
+  Expect(save->pieceQuantity >= 0 && save->pieceQuantity <= game::JigsawSave::kMaxPieces, "the piece count is within the board");
+  const std::string written = save->ToJson();
+  const auto again = game::JigsawSave::Parse(written, error);
+  Expect(again && again->ToJson() == written, "a written record reads back the same");
   return 0;
 }
 

@@ -22,7 +22,7 @@ const std::vector<Target>& Targets() {
       {"cloud_copy", &CloudCopy}, {"input_script", &InputScript},
       {"orders", &Orders},       {"catalogue", &Catalogue}, {"game_services_session", &GameServicesSession},
       {"device_id", &DeviceIdFile}, {"ads_config", &AdsConfig}, {"skeleton", &Skeleton},
-      {"localization", &Localization},
+      {"localization", &Localization}, {"jigsaw_save", &JigsawSave},
   };
   return all;
 }

@@ -103,6 +103,8 @@ TEST(FuzzTargets, TakeSoundFilesOfTheirKindWithoutAnError) {
       {"ads_config", ReadAll(content / "platform/ads.json")},
       {"skeleton", ReadAll(content / "skeletons/bot.json")},
       {"localization", ReadAll(content / "localization/English.json")},
+      {"jigsaw_save", R"({"version": 1, "boardId": "b", "totalSlots": 4, "placed": [{"grid": {"x": 1, "y": 0},
+          "pieceId": "p1", "isLocked": true}], "bag": ["p2"], "scrollNormalized": 0.5, "pieceQuantity": 2})"},
   };
   std::set<std::string> covered;
   for (const auto& [name, input] : sound) {

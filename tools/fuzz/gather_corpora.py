@@ -48,6 +48,13 @@ ORDERS = [{"version": 1, "nextSequence": 9, "orders": [
     {"orders": []}]
 SESSIONS = [{"install": "0123456789abcdef" * 4}, {"install": "short"}, {}]
 DEVICE_IDS = ["0123456789abcdef0123456789abcdef\n", "0123456789ABCDEF0123456789ABCDEF", ""]
+# A jigsaw board's record as the board writes it.
+JIGSAW_SAVE = {"version": 1, "boardId": "puzzle_forest", "totalSlots": 20,
+               "placed": [{"grid": {"x": 3, "y": 4}, "pieceId": "piece_001", "isLocked": True}],
+               "scrollView": [{"pieceId": "piece_002", "normalizedPos": {"x": 0.25, "y": 0.5}, "grid": {"x": 1, "y": 0}}],
+               "bag": ["piece_003", "piece_004"], "scrollNormalized": 0.5, "pieceQuantity": 4,
+               "chests": [{"rewardType": 0, "atPoint": 5, "isClaimed": True}, {"rewardType": 1, "atPoint": 20, "isClaimed": False}],
+               "isUnlocked": True, "iscomplete": False}
 # Values (not keys) a format gives meaning to.
 VALUES = {
     "orders": ["paid", "deferred", "owned", "declined", "consumable", "non_consumable", "subscription", "remove_ads"],
@@ -122,6 +129,7 @@ def main():
         "device_id": DEVICE_IDS,
         "ads_config": [CONTENT / "platform/ads.json", json.dumps({"init_delay_seconds": -1, "revenue_usd": []})],
         "skeleton": shipped("skeletons/*.json"),
+        "jigsaw_save": [json.dumps(JIGSAW_SAVE), json.dumps({"placed": None, "bag": None})],
         "localization": shipped("localization/English.json") + shipped("localization/*/English.json")
                         + shipped("localization/Thai.json"),
     }
