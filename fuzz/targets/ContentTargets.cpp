@@ -1,17 +1,20 @@
 // Documents of the content folder through the loaders that read them in play: a scene, a prefab, a
 // level (a prefab under levels/ in the shipped game), an asset, a skeleton and a translation table.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/anim/SkeletonModel.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/ContentDir.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/io/Files.h"
 #include "fuzz/targets/FuzzTargets.h"
+#include "shell/assets/AssetCatalogue.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 
@@ -125,6 +128,40 @@ int Localization(const uint8_t* data, size_t size) {
   }
   (void)game::LocalizationTables::Translate("", game::LanguageType::Thai);
   game::LocalizationTables::Reset();
+  return 0;
+}
+
+// The input is the asset catalogue's table (content/catalogue/catalogue.json) of a content folder
+// whose other entries are the shipped ones. Every key it reports resolves to a place inside the
+// content folder.
+int AssetCatalogue(const uint8_t* data, size_t size) {
+  namespace fs = std::filesystem;
+  static const std::string root = [] {
+    const fs::path r = fs::path(Sandbox()) / "catalogue_content";
+    fs::create_directories(r / "catalogue");
+    for (const auto& entry : fs::directory_iterator(engine::ShippedContentDir()))
+      if (entry.path().filename() != "catalogue") fs::create_symlink(entry.path(), r / entry.path().filename());
+    return r.string();
+  }();
+  WriteFile(root + "/catalogue/catalogue.json", Text(data, size));
+  engine::AssetDatabase db(root);
+  game::AssetCatalogue::Reset();
+  auto init = game::AssetCatalogue::Initialize();
+  Expect(init->IsDone(), "without a runner the catalogue answers at once");
+  if (init->Status() == game::AsyncStatus::Succeeded) {
+    for (const std::string& key : init->Result().keys) {
+      game::AssetCatalogue::Entry entry;
+      Expect(game::AssetCatalogue::Resolve(key, entry), "a key the catalogue lists resolves");
+      const fs::path place(entry.path);
+      Expect(!entry.path.empty() && place.is_relative() && std::find(place.begin(), place.end(), "..") == place.end(),
+             "a catalogue entry stays inside the content folder");
+      auto where = game::AssetCatalogue::LoadResourceLocations(key);
+      Expect(where->Status() == game::AsyncStatus::Succeeded, "a listed key has a location");
+      game::AssetCatalogue::Release(where);
+    }
+  }
+  game::AssetCatalogue::Release(init);
+  game::AssetCatalogue::Reset();
   return 0;
 }
 

@@ -45,6 +45,7 @@ int AdsConfig(const uint8_t* data, size_t size);
 int Skeleton(const uint8_t* data, size_t size);
 int Localization(const uint8_t* data, size_t size);
 int JigsawSave(const uint8_t* data, size_t size);
+int AssetCatalogue(const uint8_t* data, size_t size);
 
 // ---- shared by the entries ----
 

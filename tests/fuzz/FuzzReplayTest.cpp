@@ -98,6 +98,7 @@ TEST(FuzzTargets, TakeSoundFilesOfTheirKindWithoutAnError) {
           {"orderId": "LB.00.2", "productId": "remove_ads", "type": "non_consumable", "state": "owned"},
           {"orderId": "LB.00.3", "productId": "starter_pack", "type": "consumable", "state": "deferred"}]})"},
       {"catalogue", ReadAll(content / "platform/catalogue.json")},
+      {"asset_catalogue", ReadAll(content / "catalogue/catalogue.json")},
       {"game_services_session", R"({"install": ")" + hex + hex + R"("})"},
       {"device_id", hex + "\n"},
       {"ads_config", ReadAll(content / "platform/ads.json")},

@@ -125,6 +125,7 @@ def main():
         "input_script": sorted((ROOT / "tests/app/scripts").glob("*.jsonl")),
         "orders": [json.dumps(o) for o in ORDERS],
         "catalogue": [CONTENT / "platform/catalogue.json"],
+        "asset_catalogue": [CONTENT / "catalogue/catalogue.json"],
         "game_services_session": [json.dumps(s) for s in SESSIONS],
         "device_id": DEVICE_IDS,
         "ads_config": [CONTENT / "platform/ads.json", json.dumps({"init_delay_seconds": -1, "revenue_usd": []})],
