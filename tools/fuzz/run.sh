@@ -5,7 +5,8 @@
 # first failure. The corpora grow in BUILD_DIR/fuzz/corpus/<target> (seeded by gather_corpora.py),
 # failing inputs land in BUILD_DIR/fuzz/artifacts/<target>/ and are minimised into
 # tests/fuzz/regressions/<target>/, where the ordinary test suite replays them. Exits 1 when any
-# target failed. Per-target logs: BUILD_DIR/fuzz/logs/<target>.log.
+# target failed. Per-target logs: BUILD_DIR/fuzz/logs/<target>.log. FUZZ_CPUS (a taskset list, e.g.
+# "12-14") keeps the fuzzers on those cores, so a shared machine keeps the rest.
 set -uo pipefail
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "$1" && pwd)"
@@ -23,13 +24,16 @@ mkdir -p "$work/logs" "$work/seeds"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 python3 "$ROOT/tools/fuzz/gather_corpora.py" "$work/seeds" >/dev/null
 
+pin=()
+[ -n "${FUZZ_CPUS:-}" ] && pin=(taskset -c "$FUZZ_CPUS")
+
 run_one() {
   local t="$1" exe="$work/fuzz_$1"
   mkdir -p "$work/corpus/$t" "$work/artifacts/$t"
   # A reader that takes more than 2 s or allocates 256 MB at once on one input is a failure too. The
   # whole process may hold more (the sanitizers' shadow and quarantine, the engine and the corpus).
   ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=64}" \
-  "$exe" -max_total_time="$seconds" -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -max_len=1048576 \
+  "${pin[@]}" "$exe" -max_total_time="$seconds" -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -max_len=1048576 \
     -print_final_stats=1 \
     -dict="$work/seeds/$t.dict" -artifact_prefix="$work/artifacts/$t/" "$work/corpus/$t" "$work/seeds/$t" \
     >"$work/logs/$t.log" 2>&1
@@ -41,7 +45,7 @@ run_one() {
     [ -f "$crash" ] || continue
     local kept="$ROOT/tests/fuzz/regressions/$t/$(basename "$crash")"
     mkdir -p "$(dirname "$kept")"
-    "$exe" -minimize_crash=1 -max_total_time=30 -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -exact_artifact_path="$kept" "$crash" \
+    "${pin[@]}" "$exe" -minimize_crash=1 -max_total_time=30 -timeout=2 -malloc_limit_mb=256 -rss_limit_mb=1024 -exact_artifact_path="$kept" "$crash" \
       >>"$work/logs/$t.minimize.log" 2>&1
     [ -f "$kept" ] || cp "$crash" "$kept"
     echo "$t: kept $(basename "$crash") as tests/fuzz/regressions/$t/$(basename "$kept")"
