@@ -210,11 +210,15 @@ bool AnimationState::Advance(int track, const std::shared_ptr<TrackEntry>& e, do
   if (hi <= lo) return true;
   double k0 = std::floor(lo / d);
   const double k1 = std::floor(hi / d);
-  if (k1 - k0 > kMaxLoopsPerStep) {
+  double loops = k1 - k0;
+  if (!(loops <= kMaxLoopsPerStep)) {  // also when a loop is so short that the count is infinite
+    loops = kMaxLoopsPerStep;
     k0 = k1 - kMaxLoopsPerStep;
     lo = k0 * d;
   }
-  for (double k = k0; k <= k1; ++k) {
+  // Counted, not stepped through k: past 2^53 loops, k + 1 is k again.
+  for (int n = 0; n <= int(loops); ++n) {
+    const double k = k0 + n;
     const double base = k * d;
     for (const EventKey& ev : a.events) {
       const double at = base + ev.time;

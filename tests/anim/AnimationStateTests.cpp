@@ -85,6 +85,18 @@ TEST_F(State, CompletionFiresOnceWhenNotLoopingAndPerLoopWhenLooping) {
   EXPECT_FALSE(b);  // the handle knows its entry is gone
 }
 
+TEST_F(State, ALoopTooShortToCountEndsALongStepWithItsLoopsCapped) {
+  // A key time of 1e-30 s makes a loop so short that a 10,000 s step covers about 1e34 of them.
+  json doc = AnimFixture::Doc();
+  doc["animations"] = json::parse(R"({"blink": {"bones": {"arm": {"rotate": [{"time": 0, "angle": 0},
+                                                                           {"time": 1e-30, "angle": 5}]}}}})");
+  AnimationState st(Data(doc)->model());
+  TrackEntryHandle e = st.SetAnimation(0, "blink", true);
+  st.Update(1e4f);
+  EXPECT_GT(e->completions(), 0);
+  EXPECT_LE(e->completions(), 257) << "one step reports at most 256 loops past the first";
+}
+
 TEST_F(State, EventsFireOnceEachAcrossLoopWrapsAndLargeSteps) {
   struct Case {
     const char* name;
