@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -32,7 +33,9 @@ struct Reader {
     if (it == o.end() || it->is_null()) return true;
     if (!it->is_number()) return Fail(std::string("\"") + k + "\" is not a number");
     const double v = it->get<double>();
-    if (!std::isfinite(v)) return Fail(std::string("\"") + k + "\" is not finite");
+    // Beyond a float's range the value would be kept as infinity (and written back as null).
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+      return Fail(std::string("\"") + k + "\" is not a finite number");
     out = float(v);
     return true;
   }

@@ -142,6 +142,7 @@ TEST(JigsawSaveRecord, WritesTheFormatAndReadsHostileRecordsSafely) {
       {R"({"boardId": "b", "placed": [{"grid": "x"}]})", false, 0},
       {R"({"boardId": "b", "placed": {"a": 1}})", false, 0},
       {R"([1, 2])", false, 0},
+      {R"({"boardId": "b", "scrollView": [{"normalizedPos": {"x": 1e39, "y": 0}}]})", false, 0},
   };
   for (auto& c : cases) {
     auto r = game::JigsawSave::Parse(c.text, error);
