@@ -25,12 +25,17 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-# build <dir> <cmake args...>; CMAKE_BUILD_PARALLEL_LEVEL caps the compile jobs (default: every core).
+# build <dir> <cmake args...>; CMAKE_BUILD_PARALLEL_LEVEL caps the compile jobs (default: every core)
+# and CMAKE_CXX_COMPILER_LAUNCHER names the compiler launcher (default: ccache when installed).
 build() {
   local dir="$1"
   shift
   local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  if [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
+  elif command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   cmake -S "$ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
