@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+
 #include "engine/anim/SkeletonModel.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/io/Files.h"
@@ -28,11 +30,16 @@ void SkeletonData::Reflect(TypeBuilder<SkeletonData>& t) {
 }
 
 void SkeletonData::OnLoaded() {
-  // Assets made in code arrive empty and are filled through Parse.
-  if (bones_.is_null() && slots_.is_null()) return;
+  // Assets made in code arrive empty, with no file behind them, and are filled through Parse. A file
+  // is read as its document says: a section it leaves out (or sets to null) is missing.
+  if (bones_.is_null() && slots_.is_null()) {
+    AssetDatabase* db = AssetDatabase::Current();
+    std::error_code ec;
+    if (!db || key().empty() || !std::filesystem::is_regular_file(db->PathOf(key() + ".json"), ec)) return;
+  }
   nlohmann::json doc = nlohmann::json::object();
-  doc["bones"] = std::move(bones_);
-  doc["slots"] = std::move(slots_);
+  if (!bones_.is_null()) doc["bones"] = std::move(bones_);
+  if (!slots_.is_null()) doc["slots"] = std::move(slots_);
   if (!skins_.is_null()) doc["skins"] = std::move(skins_);
   if (!events_.is_null()) doc["events"] = std::move(events_);
   if (!animations_.is_null()) doc["animations"] = std::move(animations_);
@@ -53,6 +60,10 @@ bool SkeletonData::Parse(const nlohmann::json& doc) {
 
 bool SkeletonData::ParseText(const std::string& text) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  // As the content folder reads the file: a section set to null is a section left out.
+  if (doc.is_object())
+    for (const char* section : {"bones", "slots", "skins", "events", "animations"})
+      if (auto it = doc.find(section); it != doc.end() && it->is_null()) doc.erase(it);
   if (doc.is_discarded()) {
     model_.reset();
     errors_.assign(1, "<root>: not valid JSON");

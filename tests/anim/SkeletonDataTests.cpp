@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tests/anim/AnimTestSupport.h"
@@ -74,6 +78,38 @@ TEST_F(SkeletonDataTest, RefusesTruncatedOrHostileText) {
     EXPECT_FALSE(d->valid());
     EXPECT_FALSE(d->errors().empty());
   }
+}
+
+TEST_F(SkeletonDataTest, AFileReadsTheSameWhenLoadedAndWhenReloaded) {
+  testsupport::ExpectLoggedError("[SkeletonData]");
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / ("skeleton_files_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "skeletons");
+  engine::AssetDatabase db(root.string());
+  struct Case {
+    const char* name;
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"bones and slots", R"({"type": "SkeletonData", "bones": [{"name": "root"}], "slots": []})", true},
+      {"optional sections null",
+       R"({"type": "SkeletonData", "bones": [{"name": "root"}], "slots": [], "skins": null, "events": null, "animations": null})", true},
+      {"no sections at all", R"({"type": "SkeletonData"})", false},
+      {"slots left out", R"({"type": "SkeletonData", "bones": [{"name": "root"}]})", false},
+      {"bones null", R"({"type": "SkeletonData", "bones": null, "slots": []})", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string key = "skeletons/s" + std::to_string(n++);
+    std::ofstream(root / (key + ".json")) << c.text;
+    auto* d = db.Load<SkeletonData>(key);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->valid(), c.valid);
+    EXPECT_EQ(d->errors().empty(), c.valid) << "a refused file says why";
+    EXPECT_EQ(d->Reload(), c.valid) << "read again, the same file reads the same way";
+  }
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(SkeletonDataTest, LoadsThroughTheAssetDatabaseAndFailsSoftlyWhenMissing) {
