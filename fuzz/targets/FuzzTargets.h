@@ -63,6 +63,8 @@ const std::string& Sandbox();
 void ClearDataFolder();
 /// Writes `bytes` to `path` (any previous file replaced); aborts when it cannot.
 void WriteFile(const std::string& path, std::string_view bytes);
+/// Writes the input as the sandbox's file `name` (outside the data folder) and returns its path.
+std::string InSandbox(const std::string& name, const uint8_t* data, size_t size);
 
 /// A content root for the loaders: the sandbox's "content", whose entries link to the shipped
 /// content/ folder, plus a folder "fuzz" of its own where entries place the document under test.

@@ -123,10 +123,7 @@ int Orders(const uint8_t* data, size_t size) {
 
 // The input is the product catalogue (content/platform/catalogue.json), read as the store does.
 int Catalogue(const uint8_t* data, size_t size) {
-  (void)Sandbox();
-  const std::string path = Sandbox() + "/catalogue.json";
-  WriteFile(path, Text(data, size));
-  const platform::ProductCatalogue c = platform::ProductCatalogue::LoadFile(path);
+  const platform::ProductCatalogue c = platform::ProductCatalogue::LoadFile(InSandbox("catalogue.json", data, size));
   std::set<std::string> ids;
   for (const auto& p : c.products()) {
     Expect(ids.insert(p.id).second, "no two products share an id");
@@ -199,10 +196,7 @@ int DeviceIdFile(const uint8_t* data, size_t size) {
 // The input is the ad mediation's settings (content/platform/ads.json): every delay, revenue and
 // countdown it gives the mediation's timers stays a number within its range.
 int AdsConfig(const uint8_t* data, size_t size) {
-  (void)Sandbox();
-  const std::string path = Sandbox() + "/ads.json";
-  WriteFile(path, Text(data, size));
-  const platform::AdsConfig c = platform::AdsConfig::Load(path);
+  const platform::AdsConfig c = platform::AdsConfig::Load(InSandbox("ads.json", data, size));
   auto within = [](double v, double max) { return std::isfinite(v) && v >= 0 && v <= max; };
   Expect(!c.networkName.empty(), "the network has a name");
   Expect(within(c.initDelaySeconds, 600) && within(c.loadDelaySeconds, 600) && within(c.loadTimeoutSeconds, 600) &&

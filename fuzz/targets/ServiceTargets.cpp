@@ -79,9 +79,7 @@ int CloudCopy(const uint8_t* data, size_t size) {
 
 // The input is a --input script file, then played into an input queue on game time.
 int InputScript(const uint8_t* data, size_t size) {
-  (void)Sandbox();
-  const std::string path = Sandbox() + "/input.jsonl";
-  WriteFile(path, Text(data, size));
+  const std::string path = InSandbox("input.jsonl", data, size);
   app::InputScript script;
   std::string error;
   if (!script.Load(path, error)) {

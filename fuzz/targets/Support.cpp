@@ -74,6 +74,12 @@ void WriteFile(const std::string& path, std::string_view bytes) {
   Expect(bool(out), "the sandbox can be written");
 }
 
+std::string InSandbox(const std::string& name, const uint8_t* data, size_t size) {
+  const std::string path = Sandbox() + "/" + name;
+  WriteFile(path, Text(data, size));
+  return path;
+}
+
 const std::string& ContentRoot() {
   static const std::string root = [] {
     fs::path r = fs::path(Sandbox()) / "content";
