@@ -20,9 +20,11 @@ namespace game {
 
 namespace {
 void SetCollidersEnabled(engine::GameObject* o, bool on) {
-  std::vector<engine::Collider2D*> cols;
+  // Pieces switch their colliders at every move: one list, reused, and empty between calls.
+  thread_local std::vector<engine::Collider2D*> cols;
   o->GetComponents(cols);
   for (auto* c : cols) c->SetEnabled(on);
+  cols.clear();
 }
 
 // One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
@@ -54,6 +56,9 @@ void GamePiece::Init(PieceHandle h, GameGrid* grid, PieceType type) {
   handle_ = h;
   grid_ = grid;
   _type = type;
+  movable_ = GetComponent<MovablePiece>();
+  color_ = GetComponent<ColorPiece>();
+  clearable_ = GetComponent<ClearablePiece>();
 }
 
 ElementPiece* GamePiece::Element() const { return grid_ ? grid_->ElementOf(handle_) : nullptr; }
@@ -206,9 +211,10 @@ void MovablePiece::Update() {
 void MovablePiece::SetLayer(int layer) {
   if (gameObject()->layer == layer) return;
   gameObject()->layer = layer;
-  std::vector<engine::Collider2D*> cols;
+  thread_local std::vector<engine::Collider2D*> cols;  // reused, empty between calls
   gameObject()->GetComponents(cols);
   for (auto* c : cols) c->RefreshLayer();
+  cols.clear();
 }
 
 void MovablePiece::TryClose() {
