@@ -62,6 +62,13 @@ struct TweenNode {
 
   std::function<void(float*)> get;
   std::function<void(const float*)> set;
+  // Tween::To's typed accessors (at most one pair is set, and then get/set are empty).
+  std::function<float()> getFloat;
+  std::function<void(float)> setFloat;
+  std::function<Vec2()> getVec2;
+  std::function<void(Vec2)> setVec2;
+  std::function<Color()> getColor;
+  std::function<void(Color)> setColor;
   std::function<void()> onStart, onUpdate, onComplete, onKill, call;
 
   // Sequences.
@@ -196,7 +203,15 @@ Vec2 PathAt(const TweenNode& n, float e) {
 void Capture(TweenNode& n) {
   if (n.kind == kCustom) {
     try {
-      if (n.get) n.get(n.from);
+      if (n.get) {
+        n.get(n.from);
+      } else if (n.getFloat) {
+        detail::TweenValue<float>::Pack(n.getFloat(), n.from);
+      } else if (n.getVec2) {
+        detail::TweenValue<Vec2>::Pack(n.getVec2(), n.from);
+      } else if (n.getColor) {
+        detail::TweenValue<Color>::Pack(n.getColor(), n.from);
+      }
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] getter threw: {}", ex.what());
     }
@@ -268,9 +283,11 @@ void ApplyLeaf(TweenNode& n, float local) {
     default: break;
   }
   if (n.kind == kCustom) {
-    if (!n.set) return;
     try {
-      n.set(v);
+      if (n.set) n.set(v);
+      else if (n.setFloat) n.setFloat(detail::TweenValue<float>::Unpack(v));
+      else if (n.setVec2) n.setVec2(detail::TweenValue<Vec2>::Unpack(v));
+      else if (n.setColor) n.setColor(detail::TweenValue<Color>::Unpack(v));
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] setter threw: {}", ex.what());
     }
@@ -466,6 +483,53 @@ TweenHandle TweenManager::Custom(Object* owner, int dims, std::function<void(flo
   n->get = std::move(get);
   n->set = std::move(set);
   n->duration = std::max(0.0f, duration);
+  return HandleOf(n);
+}
+
+TweenNode* TweenManager::TypedNode(Object* owner, int dims, const float* end, float duration, bool hasSetter) {
+  if (!hasSetter) {
+    spdlog::warn("[Tween] To needs a setter; the tween is not created");
+    return nullptr;
+  }
+  TweenNode* n = Allocate(kCustom);
+  n->hasOwner = owner != nullptr;
+  n->owner = owner ? owner->Id() : ObjectId{};
+  n->dims = dims;
+  std::copy(end, end + dims, n->to);
+  n->duration = std::max(0.0f, duration);
+  return n;
+}
+
+TweenHandle TweenManager::To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
+                             float duration) {
+  float e[4] = {};
+  detail::TweenValue<float>::Pack(end, e);
+  TweenNode* n = TypedNode(owner, 1, e, duration, bool(set));
+  if (!n) return {};
+  n->getFloat = std::move(get);
+  n->setFloat = std::move(set);
+  return HandleOf(n);
+}
+
+TweenHandle TweenManager::To(Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                             float duration) {
+  float e[4] = {};
+  detail::TweenValue<Vec2>::Pack(end, e);
+  TweenNode* n = TypedNode(owner, 2, e, duration, bool(set));
+  if (!n) return {};
+  n->getVec2 = std::move(get);
+  n->setVec2 = std::move(set);
+  return HandleOf(n);
+}
+
+TweenHandle TweenManager::To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                             float duration) {
+  float e[4] = {};
+  detail::TweenValue<Color>::Pack(end, e);
+  TweenNode* n = TypedNode(owner, 4, e, duration, bool(set));
+  if (!n) return {};
+  n->getColor = std::move(get);
+  n->setColor = std::move(set);
   return HandleOf(n);
 }
 
@@ -743,6 +807,12 @@ void TweenManager::Release(TweenNode* n) {
   n->killed = true;
   n->get = nullptr;
   n->set = nullptr;
+  n->getFloat = nullptr;
+  n->setFloat = nullptr;
+  n->getVec2 = nullptr;
+  n->setVec2 = nullptr;
+  n->getColor = nullptr;
+  n->setColor = nullptr;
   n->onStart = n->onUpdate = n->onComplete = n->onKill = n->call = nullptr;
   n->children.clear();
   free_.push_back(n->index);
