@@ -63,12 +63,19 @@ struct TweenNode {
   std::function<void(float*)> get;
   std::function<void(const float*)> set;
   // Tween::To's typed accessors (at most one pair is set, and then get/set are empty).
-  std::function<float()> getFloat;
-  std::function<void(float)> setFloat;
-  std::function<Vec2()> getVec2;
-  std::function<void(Vec2)> setVec2;
-  std::function<Color()> getColor;
-  std::function<void(Color)> setColor;
+  template <class T>
+  struct Accessors {
+    std::function<T()> get;
+    std::function<void(T)> set;
+  };
+  struct Typed {
+    Accessors<float> f;
+    Accessors<Vec2> v;
+    Accessors<Color> c;
+    Accessors<float>& Of(float*) { return f; }
+    Accessors<Vec2>& Of(Vec2*) { return v; }
+    Accessors<Color>& Of(Color*) { return c; }
+  } typed;
   std::function<void()> onStart, onUpdate, onComplete, onKill, call;
 
   // Sequences.
@@ -203,15 +210,10 @@ Vec2 PathAt(const TweenNode& n, float e) {
 void Capture(TweenNode& n) {
   if (n.kind == kCustom) {
     try {
-      if (n.get) {
-        n.get(n.from);
-      } else if (n.getFloat) {
-        detail::TweenValue<float>::Pack(n.getFloat(), n.from);
-      } else if (n.getVec2) {
-        detail::TweenValue<Vec2>::Pack(n.getVec2(), n.from);
-      } else if (n.getColor) {
-        detail::TweenValue<Color>::Pack(n.getColor(), n.from);
-      }
+      if (n.get) n.get(n.from);
+      else if (n.typed.f.get) detail::TweenValue<float>::Pack(n.typed.f.get(), n.from);
+      else if (n.typed.v.get) detail::TweenValue<Vec2>::Pack(n.typed.v.get(), n.from);
+      else if (n.typed.c.get) detail::TweenValue<Color>::Pack(n.typed.c.get(), n.from);
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] getter threw: {}", ex.what());
     }
@@ -285,9 +287,9 @@ void ApplyLeaf(TweenNode& n, float local) {
   if (n.kind == kCustom) {
     try {
       if (n.set) n.set(v);
-      else if (n.setFloat) n.setFloat(detail::TweenValue<float>::Unpack(v));
-      else if (n.setVec2) n.setVec2(detail::TweenValue<Vec2>::Unpack(v));
-      else if (n.setColor) n.setColor(detail::TweenValue<Color>::Unpack(v));
+      else if (n.typed.f.set) n.typed.f.set(detail::TweenValue<float>::Unpack(v));
+      else if (n.typed.v.set) n.typed.v.set(detail::TweenValue<Vec2>::Unpack(v));
+      else if (n.typed.c.set) n.typed.c.set(detail::TweenValue<Color>::Unpack(v));
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] setter threw: {}", ex.what());
     }
@@ -486,51 +488,36 @@ TweenHandle TweenManager::Custom(Object* owner, int dims, std::function<void(flo
   return HandleOf(n);
 }
 
-TweenNode* TweenManager::TypedNode(Object* owner, int dims, const float* end, float duration, bool hasSetter) {
-  if (!hasSetter) {
+template <class T>
+TweenHandle TweenManager::TypedTo(Object* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  using V = detail::TweenValue<T>;
+  if (!set) {
     spdlog::warn("[Tween] To needs a setter; the tween is not created");
-    return nullptr;
+    return {};
   }
   TweenNode* n = Allocate(kCustom);
   n->hasOwner = owner != nullptr;
   n->owner = owner ? owner->Id() : ObjectId{};
-  n->dims = dims;
-  std::copy(end, end + dims, n->to);
+  n->dims = V::dims;
+  V::Pack(end, n->to);
   n->duration = std::max(0.0f, duration);
-  return n;
+  auto& slot = n->typed.Of(static_cast<T*>(nullptr));
+  slot.get = std::move(get);
+  slot.set = std::move(set);
+  return HandleOf(n);
 }
 
 TweenHandle TweenManager::To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
                              float duration) {
-  float e[4] = {};
-  detail::TweenValue<float>::Pack(end, e);
-  TweenNode* n = TypedNode(owner, 1, e, duration, bool(set));
-  if (!n) return {};
-  n->getFloat = std::move(get);
-  n->setFloat = std::move(set);
-  return HandleOf(n);
+  return TypedTo<float>(owner, std::move(get), std::move(set), end, duration);
 }
-
 TweenHandle TweenManager::To(Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
                              float duration) {
-  float e[4] = {};
-  detail::TweenValue<Vec2>::Pack(end, e);
-  TweenNode* n = TypedNode(owner, 2, e, duration, bool(set));
-  if (!n) return {};
-  n->getVec2 = std::move(get);
-  n->setVec2 = std::move(set);
-  return HandleOf(n);
+  return TypedTo<Vec2>(owner, std::move(get), std::move(set), end, duration);
 }
-
 TweenHandle TweenManager::To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
                              float duration) {
-  float e[4] = {};
-  detail::TweenValue<Color>::Pack(end, e);
-  TweenNode* n = TypedNode(owner, 4, e, duration, bool(set));
-  if (!n) return {};
-  n->getColor = std::move(get);
-  n->setColor = std::move(set);
-  return HandleOf(n);
+  return TypedTo<Color>(owner, std::move(get), std::move(set), end, duration);
 }
 
 TweenHandle TweenManager::DelayedCall(Object* owner, float delay, std::function<void()> fn) {
@@ -807,12 +794,7 @@ void TweenManager::Release(TweenNode* n) {
   n->killed = true;
   n->get = nullptr;
   n->set = nullptr;
-  n->getFloat = nullptr;
-  n->setFloat = nullptr;
-  n->getVec2 = nullptr;
-  n->setVec2 = nullptr;
-  n->getColor = nullptr;
-  n->setColor = nullptr;
+  n->typed = {};
   n->onStart = n->onUpdate = n->onComplete = n->onKill = n->call = nullptr;
   n->children.clear();
   free_.push_back(n->index);

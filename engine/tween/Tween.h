@@ -150,8 +150,8 @@ class TweenManager {
   TweenHandle HandleOf(TweenNode* n) const;
   TweenNode* Allocate(int kind);
   TweenNode* ForTransform(Transform& t, int kind, float duration);
-  /// A custom node for To with `dims` end values, or null (logged) without a setter.
-  TweenNode* TypedNode(Object* owner, int dims, const float* end, float duration, bool hasSetter);
+  template <class T>
+  TweenHandle TypedTo(Object* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration);
   void AddToSequence(TweenNode* seq, TweenNode* child, float at, bool isJoin);
   void KillNode(TweenNode* n, bool complete, bool fireKill);
   void Release(TweenNode* n);
