@@ -229,12 +229,7 @@ void MovablePiece::TryClose() {
     // The cell, a little smaller than the brick, so an object resting on the brick below or
     // beside it does not count.
     const engine::Vec2 s = transform().lossyScale();
-    thread_local std::vector<engine::Collider2D*> hits;
-    physics->OverlapBox(transform().position(), {std::fabs(s.x) * 0.8f, std::fabs(s.y) * 0.8f}, 0, hits);
-    for (engine::Collider2D* h : hits) {
-      const engine::Rigidbody2D* rb = h->attachedRigidbody();
-      overlapped = overlapped || (!h->isTrigger && rb && rb->bodyType() == engine::RigidbodyType2D::Dynamic);
-    }
+    overlapped = physics->OverlapsDynamicBody(transform().position(), {std::fabs(s.x) * 0.8f, std::fabs(s.y) * 0.8f}, 0);
   }
   if (openLayerIndex_ < 0 && physics) openLayerIndex_ = physics->NameToLayer(openLayer);
   const int open = openLayerIndex_;
