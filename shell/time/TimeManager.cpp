@@ -14,8 +14,8 @@
 
 #include "engine/core/Object.h"
 #include "framework/runner/App.h"
+#include "framework/time/TimeUtils.h"
 #include "platform/net/CurlLibrary.h"
-#include "shell/time/TimeUtils.h"
 
 namespace game {
 namespace {
