@@ -141,6 +141,7 @@ void GameGrid::Clear() {
     if (auto* o = r.Get()) engine::Destroy(o);
   views_.clear();
   viewGens_.clear();
+  pieces_.clear();
   elements_.clear();
   backgrounds_.clear();
   items_.clear();
@@ -264,10 +265,7 @@ engine::GameObject* GameGrid::ViewOf(PieceHandle h) const {
   return views_[h.index].Get();
 }
 
-GamePiece* GameGrid::PieceOf(PieceHandle h) const {
-  engine::GameObject* o = ViewOf(h);
-  return o ? o->GetComponent<GamePiece>() : nullptr;
-}
+GamePiece* GameGrid::PieceOf(PieceHandle h) const { return ViewOf(h) ? pieces_[h.index] : nullptr; }
 
 GamePiece* GameGrid::GetPiece(int x, int y) const { return PieceOf(model_.At(x, y)); }
 
@@ -283,22 +281,24 @@ void GameGrid::OnPieceSpawned(PieceHandle h, int fromX, int fromY) {
   GamePiece* gp = o->GetComponent<GamePiece>();
   if (!gp) gp = o->AddComponent<GamePiece>();
   gp->Init(h, this, p->type);
-  if (auto* c = o->GetComponent<ColorPiece>()) c->SetColor(p->color);
+  if (ColorPiece* c = gp->Color()) c->SetColor(p->color);
   if (h.index >= views_.size()) {
     views_.resize(h.index + 1);
     viewGens_.resize(h.index + 1, 0);
+    pieces_.resize(h.index + 1, nullptr);
   }
   views_[h.index] = o;
   viewGens_[h.index] = h.gen;
+  pieces_[h.index] = gp;
 }
 
 void GameGrid::OnPieceMove(PieceHandle h, int x, int y, float time) {
-  engine::GameObject* o = ViewOf(h);
-  if (!o) return;
-  if (auto* m = o->GetComponent<MovablePiece>())
+  GamePiece* p = PieceOf(h);
+  if (!p) return;
+  if (MovablePiece* m = p->Movable())
     m->MoveToLocal(LocalPosition(float(x), float(y)), time);
   else
-    o->transform().SetLocalPosition(LocalPosition(float(x), float(y)));
+    p->transform().SetLocalPosition(LocalPosition(float(x), float(y)));
 }
 
 void GameGrid::OnPieceAlpha(PieceHandle h, float alpha) {
@@ -306,18 +306,21 @@ void GameGrid::OnPieceAlpha(PieceHandle h, float alpha) {
 }
 
 void GameGrid::OnPieceClearStarted(PieceHandle h) {
-  if (engine::GameObject* o = ViewOf(h))
-    if (auto* c = o->GetComponent<ClearablePiece>()) c->StartClear();
+  if (GamePiece* p = PieceOf(h))
+    if (ClearablePiece* c = p->Clearable()) c->StartClear();
 }
 
 void GameGrid::OnPieceBroken(PieceHandle h) {
-  if (engine::GameObject* o = ViewOf(h))
-    if (auto* c = o->GetComponent<ClearablePiece>()) c->OnBreak();
+  if (GamePiece* p = PieceOf(h))
+    if (ClearablePiece* c = p->Clearable()) c->OnBreak();
 }
 
 void GameGrid::OnPieceDestroyed(PieceHandle h) {
   if (engine::GameObject* o = ViewOf(h)) engine::Destroy(o);
-  if (h.index < views_.size()) views_[h.index] = nullptr;
+  if (h.index < views_.size()) {
+    views_[h.index] = nullptr;
+    pieces_[h.index] = nullptr;
+  }
   if (h.index < elements_.size()) elements_[h.index] = nullptr;
 }
 

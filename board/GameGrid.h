@@ -156,6 +156,7 @@ class GameGrid : public SceneEntity, public BoardListener {
   BoardModel model_;
   std::vector<engine::Ref<engine::GameObject>> views_;   // by piece slot
   std::vector<uint32_t> viewGens_;
+  std::vector<GamePiece*> pieces_;  // by piece slot: the view's GamePiece, valid while the view lives
   std::vector<engine::Ref<engine::GameObject>> backgrounds_;  // by cell
   std::vector<engine::Ref<engine::GameObject>> items_;        // by item slot
   std::vector<engine::Ref<ElementPiece>> elements_;           // by piece slot

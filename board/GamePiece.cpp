@@ -20,9 +20,11 @@ namespace game {
 
 namespace {
 void SetCollidersEnabled(engine::GameObject* o, bool on) {
-  std::vector<engine::Collider2D*> cols;
+  // Pieces switch their colliders at every move: one list, reused, and empty between calls.
+  thread_local std::vector<engine::Collider2D*> cols;
   o->GetComponents(cols);
   for (auto* c : cols) c->SetEnabled(on);
+  cols.clear();
 }
 
 // One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
@@ -54,6 +56,9 @@ void GamePiece::Init(PieceHandle h, GameGrid* grid, PieceType type) {
   handle_ = h;
   grid_ = grid;
   _type = type;
+  movable_ = GetComponent<MovablePiece>();
+  color_ = GetComponent<ColorPiece>();
+  clearable_ = GetComponent<ClearablePiece>();
 }
 
 ElementPiece* GamePiece::Element() const { return grid_ ? grid_->ElementOf(handle_) : nullptr; }
@@ -206,9 +211,10 @@ void MovablePiece::Update() {
 void MovablePiece::SetLayer(int layer) {
   if (gameObject()->layer == layer) return;
   gameObject()->layer = layer;
-  std::vector<engine::Collider2D*> cols;
+  thread_local std::vector<engine::Collider2D*> cols;  // reused, empty between calls
   gameObject()->GetComponents(cols);
   for (auto* c : cols) c->RefreshLayer();
+  cols.clear();
 }
 
 void MovablePiece::TryClose() {
@@ -223,12 +229,7 @@ void MovablePiece::TryClose() {
     // The cell, a little smaller than the brick, so an object resting on the brick below or
     // beside it does not count.
     const engine::Vec2 s = transform().lossyScale();
-    thread_local std::vector<engine::Collider2D*> hits;
-    physics->OverlapBox(transform().position(), {std::fabs(s.x) * 0.8f, std::fabs(s.y) * 0.8f}, 0, hits);
-    for (engine::Collider2D* h : hits) {
-      const engine::Rigidbody2D* rb = h->attachedRigidbody();
-      overlapped = overlapped || (!h->isTrigger && rb && rb->bodyType() == engine::RigidbodyType2D::Dynamic);
-    }
+    overlapped = physics->OverlapsDynamicBody(transform().position(), {std::fabs(s.x) * 0.8f, std::fabs(s.y) * 0.8f}, 0);
   }
   if (openLayerIndex_ < 0 && physics) openLayerIndex_ = physics->NameToLayer(openLayer);
   const int open = openLayerIndex_;

@@ -27,6 +27,10 @@ class ElementPiece;
 class GameGrid;
 class MissionVariable;
 
+class MovablePiece;
+class ColorPiece;
+class ClearablePiece;
+
 /// Every board piece's component: its cell and kind as the board model sees them.
 class GamePiece : public engine::Component, public IPointerInputHandler {
  public:
@@ -55,7 +59,11 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
   PieceHandle Handle() const { return handle_; }
   /// The element object the piece carries, or null.
   ElementPiece* Element() const;
+  /// Takes the piece into the board; finds its movable, colour and clearable parts once.
   void Init(PieceHandle h, GameGrid* grid, PieceType type);
+  MovablePiece* Movable() const { return movable_; }
+  ColorPiece* Color() const { return color_; }
+  ClearablePiece* Clearable() const { return clearable_; }
   /// Sets the alpha of the piece's sprites, keeping their colour.
   void SetPieceAlpha(float alpha);
   /// Lifts every sprite of the piece to the highlight layer's order; `HighlightOff` restores them.
@@ -72,6 +80,9 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
  private:
   PieceHandle handle_;
   GameGrid* grid_ = nullptr;
+  MovablePiece* movable_ = nullptr;
+  ColorPiece* color_ = nullptr;
+  ClearablePiece* clearable_ = nullptr;
   bool isHighlighted_ = false;
   std::vector<int> originalLayers_;
   engine::Ref<engine::GameObject> selectInstance;

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonModel.h"
+#include "engine/core/RecyclingAllocator.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ AnimationState::~AnimationState() {
 }
 
 std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation* a, bool loop) {
-  auto e = std::make_shared<TrackEntry>();
+  // Characters start clips all the time: the entries' storage is recycled.
+  auto e = std::allocate_shared<TrackEntry>(RecyclingAllocator<TrackEntry>());
   e->animation_ = a;
   e->track_ = track;
   e->loop_ = loop;

@@ -14,6 +14,46 @@ namespace engine {
 namespace {
 constexpr int kMusicChannel = 0;  // reserved: Play never picks it
 constexpr int kChannels = 16;
+
+// SDL_mixer is opened when a device is, not at program start: it pulls in a dozen decoders whose
+// loading and start-up code a headless run would pay for nothing.
+struct Mixer {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  int (*ReserveChannels)(int) = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  int (*PlayChannel)(int, Mix_Chunk*, int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+  void (*Pause)(int) = nullptr;
+  void (*Resume)(int) = nullptr;
+  void* library = nullptr;
+
+  template <class F>
+  bool Find(F& fn, const char* name) {
+    fn = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return fn != nullptr;
+  }
+  /// Opens the library once; false (with the reason in SDL_GetError) when it or a function is missing.
+  bool Open() {
+    if (library) return true;
+    library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    if (!library) return false;
+    const bool ok = Find(OpenAudio, "Mix_OpenAudio") && Find(AllocateChannels, "Mix_AllocateChannels") &&
+                    Find(ReserveChannels, "Mix_ReserveChannels") && Find(HaltChannel, "Mix_HaltChannel") &&
+                    Find(FreeChunk, "Mix_FreeChunk") && Find(CloseAudio, "Mix_CloseAudio") &&
+                    Find(LoadWAV_RW, "Mix_LoadWAV_RW") && Find(PlayChannel, "Mix_PlayChannel") &&
+                    Find(Volume, "Mix_Volume") && Find(Pause, "Mix_Pause") && Find(Resume, "Mix_Resume");
+    if (!ok) {
+      SDL_UnloadObject(library);
+      library = nullptr;
+    }
+    return ok;
+  }
+};
+Mixer mix;  // kept open for the program's life: chunks and the device outlive any one Audio
 }  // namespace
 
 Audio::Audio(bool headless) : headless_(headless) {
@@ -23,23 +63,29 @@ Audio::Audio(bool headless) : headless_(headless) {
     headless_ = true;
     return;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    spdlog::warn("[Audio] no audio device ({}); sounds are counted only", Mix_GetError());
+  if (!mix.Open()) {
+    spdlog::warn("[Audio] no sound library ({}); sounds are counted only", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     headless_ = true;
     return;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
+  if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    spdlog::warn("[Audio] no audio device ({}); sounds are counted only", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    headless_ = true;
+    return;
+  }
+  mix.AllocateChannels(kChannels);
+  mix.ReserveChannels(1);
   spdlog::info("[Audio] device open ({})", SDL_GetCurrentAudioDriver());
 }
 
 Audio::~Audio() {
   if (headless_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+  mix.HaltChannel(-1);
+  for (auto& [id, chunk] : chunks_) mix.FreeChunk(chunk);
   chunks_.clear();
-  Mix_CloseAudio();
+  mix.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -54,14 +100,14 @@ Mix_Chunk* Audio::ChunkOf(const AudioClip* clip) {
   Mix_Chunk* chunk = nullptr;
   if (clip->generated()) {
     std::vector<uint8_t> wav = clip->ToWav();
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+    chunk = mix.LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
   } else {
     AssetDatabase* db = AssetDatabase::Current();
     std::string file = db ? db->PathOf(clip->path) : clip->path;
-    chunk = Mix_LoadWAV(file.c_str());
+    chunk = mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   }
   // A failure is cached too, so a broken clip logs once.
-  if (!chunk) spdlog::warn("[Audio] cannot load clip '{}': {}", clip->key().empty() ? clip->path : clip->key(), Mix_GetError());
+  if (!chunk) spdlog::warn("[Audio] cannot load clip '{}': {}", clip->key().empty() ? clip->path : clip->key(), SDL_GetError());
   chunks_[key] = chunk;
   return chunk;
 }
@@ -73,8 +119,8 @@ int Audio::MixVolume(float volume) const {
 
 void Audio::ApplyVolumes() {
   if (headless_) return;
-  for (auto& [ch, v] : channelVolume_) Mix_Volume(ch, MixVolume(v));
-  Mix_Volume(kMusicChannel, MixVolume(musicVolume_));
+  for (auto& [ch, v] : channelVolume_) mix.Volume(ch, MixVolume(v));
+  mix.Volume(kMusicChannel, MixVolume(musicVolume_));
 }
 
 int Audio::Play(const AudioClip* clip, float volume, bool loop) {
@@ -90,14 +136,14 @@ int Audio::Play(const AudioClip* clip, float volume, bool loop) {
   } else {
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return -1;
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    channel = mix.PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
-      spdlog::warn("[Audio] no free channel: {}", Mix_GetError());
+      spdlog::warn("[Audio] no free channel: {}", SDL_GetError());
       return -1;
     }
     channelVolume_[channel] = volume;
-    Mix_Volume(channel, MixVolume(volume));
-    if (paused_) Mix_Pause(channel);
+    mix.Volume(channel, MixVolume(volume));
+    if (paused_) mix.Pause(channel);
   }
   if (loop) loopChannels_.push_back(channel);
   return channel;
@@ -110,7 +156,7 @@ void Audio::PlayLoop(const AudioClip* clip, float volume) {
   }
   musicVolume_ = volume;
   if (clip->Id() == music_) {
-    if (!headless_) Mix_Volume(kMusicChannel, MixVolume(volume));
+    if (!headless_) mix.Volume(kMusicChannel, MixVolume(volume));
     return;
   }
   music_ = clip->Id();
@@ -119,14 +165,14 @@ void Audio::PlayLoop(const AudioClip* clip, float volume) {
   if (headless_) return;
   Mix_Chunk* chunk = ChunkOf(clip);
   if (!chunk) return;
-  Mix_PlayChannel(kMusicChannel, chunk, -1);
-  Mix_Volume(kMusicChannel, MixVolume(volume));
-  if (paused_) Mix_Pause(kMusicChannel);
+  mix.PlayChannel(kMusicChannel, chunk, -1);
+  mix.Volume(kMusicChannel, MixVolume(volume));
+  if (paused_) mix.Pause(kMusicChannel);
 }
 
 void Audio::StopLoop() {
   music_ = {};
-  if (!headless_) Mix_HaltChannel(kMusicChannel);
+  if (!headless_) mix.HaltChannel(kMusicChannel);
 }
 
 void Audio::Stop(int channel) {
@@ -134,24 +180,24 @@ void Audio::Stop(int channel) {
   std::erase(loopChannels_, channel);
   if (headless_ || channel == kMusicChannel) return;
   channelVolume_.erase(channel);
-  Mix_HaltChannel(channel);
+  mix.HaltChannel(channel);
 }
 
 void Audio::StopAll() {
   loopChannels_.clear();
   channelVolume_.clear();
   music_ = {};
-  if (!headless_) Mix_HaltChannel(-1);
+  if (!headless_) mix.HaltChannel(-1);
 }
 
 void Audio::Pause() {
   paused_ = true;
-  if (!headless_) Mix_Pause(-1);
+  if (!headless_) mix.Pause(-1);
 }
 
 void Audio::Resume() {
   paused_ = false;
-  if (!headless_) Mix_Resume(-1);
+  if (!headless_) mix.Resume(-1);
 }
 
 void Audio::SetMasterVolume(float volume) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
@@ -53,9 +54,12 @@ int Collider2D::Layer() const {
 }
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
+  // Rigidbody2D is final, so its exact type says it: colliders look this up at every switch on,
+  // and a cast failing on every component up the chain cost more than the rest of the switch.
   for (const GameObject* o = gameObject(); o; o = o->parent())
     for (const auto& c : o->components())
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) return rb;
+      if (typeid(*c) == typeid(Rigidbody2D))
+        if (auto* rb = static_cast<Rigidbody2D*>(c.get()); rb->body_) return rb;
   return nullptr;
 }
 

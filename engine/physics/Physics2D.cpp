@@ -440,6 +440,20 @@ bool ShapeOverlaps(const b2Shape& shape, const b2Transform& xf, const b2Fixture*
   return false;
 }
 
+// Stops at the first solid fixture of a dynamic body whose shape overlaps.
+struct DynamicOverlapFinder final : b2QueryCallback {
+  DynamicOverlapFinder(uint32_t m, const b2Shape& s, const b2Transform& x) : mask(m), shape(s), xf(x) {}
+  uint32_t mask;
+  const b2Shape& shape;
+  const b2Transform& xf;
+  bool found = false;
+  bool ReportFixture(b2Fixture* f) override {
+    if (f->GetBody()->GetType() != b2_dynamicBody || !Accepts(f, mask, false)) return true;
+    found = ShapeOverlaps(shape, xf, f);
+    return !found;
+  }
+};
+
 }  // namespace
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) const {
@@ -535,6 +549,21 @@ int Physics2D::OverlapBox(Vec2 center, Vec2 size, float angleDeg, std::vector<Co
   poly.ComputeAABB(&box, xf, 0);
   return QueryBox(*world_, box, layerMask, queriesHitTriggers, out,
                   [&](const b2Fixture* f) { return ShapeOverlaps(poly, xf, f); });
+}
+
+bool Physics2D::OverlapsDynamicBody(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask) const {
+  const Vec2 half = PixelsToUnits(size) * 0.5f;
+  if (!(half.x > 0) || !(half.y > 0)) return false;
+  b2PolygonShape poly;
+  poly.SetAsBox(half.x, half.y);
+  b2Transform xf;
+  const Vec2 c = PixelsToUnits(center);
+  xf.Set({c.x, c.y}, angleDeg * kDeg2Rad);
+  b2AABB box;
+  poly.ComputeAABB(&box, xf, 0);
+  DynamicOverlapFinder finder(layerMask, poly, xf);
+  world_->QueryAABB(&finder, box);
+  return finder.found;
 }
 
 }  // namespace engine

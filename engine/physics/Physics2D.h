@@ -105,6 +105,9 @@ class Physics2D {
   /// Every collider overlapping the box (full size, rotated by `angleDeg`), into `out` (cleared).
   int OverlapBox(Vec2 center, Vec2 size, float angleDeg, std::vector<Collider2D*>& out,
                  uint32_t layerMask = kAllLayers) const;
+  /// True when a solid (not trigger) collider of a dynamic rigidbody overlaps the box; the same
+  /// answer as filtering OverlapBox's list, without testing the shapes of anything else.
+  bool OverlapsDynamicBody(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask = kAllLayers) const;
 
   /// The Box2D world, for diagnostics and benchmarks.
   b2World& box2d() { return *world_; }

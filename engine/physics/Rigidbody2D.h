@@ -17,7 +17,7 @@ class TypeBuilder;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   ~Rigidbody2D() override;
   static void Reflect(TypeBuilder<Rigidbody2D>& t);

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -97,11 +98,13 @@ class Builder {
     for (auto& c : obj.components()) ownComponents.push_back(c.get());
     std::vector<GameObject*> ownChildren;
     for (auto& ch : obj.children()) ownChildren.push_back(ch.get());
+    std::string p;  // the field's path for messages; one buffer for all of them
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
       const auto& v = it.value();
-      std::string p = Member(path, k);
       if (k == "prefab") continue;
+      if (path.empty()) p.assign(k);
+      else p.assign(path).append(".").append(k);
       if (k == "generated") {
         // A note naming the tool that writes the file; nothing to build.
         if (!v.is_string()) ctx_.Expected(p, "the name of the tool that writes this file", v);
@@ -130,14 +133,16 @@ class Builder {
           continue;
         }
         std::map<const TypeInfo*, size_t> seen;
-        for (size_t i = 0; i < v.size(); ++i) Component(obj, v[i], p + "[" + std::to_string(i) + "]", ownComponents, seen);
+        std::string cp;
+        for (size_t i = 0; i < v.size(); ++i) Component(obj, v[i], Indexed(cp, p, i), ownComponents, seen);
       } else if (k == "children") {
         if (!v.is_array()) {
           ctx_.Expected(p, "a list of objects", v);
           continue;
         }
+        std::string cp;
         for (size_t i = 0; i < v.size(); ++i) {
-          std::string cp = p + "[" + std::to_string(i) + "]";
+          Indexed(cp, p, i);
           if (GameObject* own = MatchChild(v[i], ownChildren)) {
             Apply(*own, v[i], cp, depth);
           } else if (auto child = Object(v[i], cp, depth)) {
@@ -148,6 +153,14 @@ class Builder {
         ctx_.Error(p, "unknown object field \"" + k + "\"");
       }
     }
+  }
+
+  // `base[i]` written into `out`, whose storage is reused from one entry to the next.
+  static const std::string& Indexed(std::string& out, const std::string& base, size_t i) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
+    out.assign(base).append("[").append(digits, end).append("]");
+    return out;
   }
 
   // The unmatched child an entry overrides: same name, and the entry names no prefab of its own
@@ -167,8 +180,9 @@ class Builder {
 
   void TransformFields(Transform& t, const nlohmann::json& j, const std::string& path) {
     if (!j.is_object()) return ctx_.Expected(path, "{position, rotation, scale}", j);
+    std::string p;
     for (auto it = j.begin(); it != j.end(); ++it) {
-      std::string p = path + "." + it.key();
+      p.assign(path).append(".").append(it.key());
       if (it.key() == "position") {
         Vec2 v = t.localPosition();
         Codec<Vec2>::Read(v, it.value(), ctx_, p);
@@ -216,10 +230,11 @@ class Builder {
       added = type->createComponent();
       target = added.get();
     }
+    std::string p;
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& k = it.key();
-      std::string p = path + "." + k;
       if (k == "type") continue;
+      p.assign(path).append(".").append(k);
       if (k == "enabled") {
         bool e = target->enabled();
         Codec<bool>::Read(e, it.value(), ctx_, p);

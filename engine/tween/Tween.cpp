@@ -62,6 +62,20 @@ struct TweenNode {
 
   std::function<void(float*)> get;
   std::function<void(const float*)> set;
+  // Tween::To's typed accessors (at most one pair is set, and then get/set are empty).
+  template <class T>
+  struct Accessors {
+    std::function<T()> get;
+    std::function<void(T)> set;
+  };
+  struct Typed {
+    Accessors<float> f;
+    Accessors<Vec2> v;
+    Accessors<Color> c;
+    Accessors<float>& Of(float*) { return f; }
+    Accessors<Vec2>& Of(Vec2*) { return v; }
+    Accessors<Color>& Of(Color*) { return c; }
+  } typed;
   std::function<void()> onStart, onUpdate, onComplete, onKill, call;
 
   // Sequences.
@@ -197,6 +211,9 @@ void Capture(TweenNode& n) {
   if (n.kind == kCustom) {
     try {
       if (n.get) n.get(n.from);
+      else if (n.typed.f.get) detail::TweenValue<float>::Pack(n.typed.f.get(), n.from);
+      else if (n.typed.v.get) detail::TweenValue<Vec2>::Pack(n.typed.v.get(), n.from);
+      else if (n.typed.c.get) detail::TweenValue<Color>::Pack(n.typed.c.get(), n.from);
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] getter threw: {}", ex.what());
     }
@@ -268,9 +285,11 @@ void ApplyLeaf(TweenNode& n, float local) {
     default: break;
   }
   if (n.kind == kCustom) {
-    if (!n.set) return;
     try {
-      n.set(v);
+      if (n.set) n.set(v);
+      else if (n.typed.f.set) n.typed.f.set(detail::TweenValue<float>::Unpack(v));
+      else if (n.typed.v.set) n.typed.v.set(detail::TweenValue<Vec2>::Unpack(v));
+      else if (n.typed.c.set) n.typed.c.set(detail::TweenValue<Color>::Unpack(v));
     } catch (const std::exception& ex) {
       spdlog::error("[Tween] setter threw: {}", ex.what());
     }
@@ -467,6 +486,38 @@ TweenHandle TweenManager::Custom(Object* owner, int dims, std::function<void(flo
   n->set = std::move(set);
   n->duration = std::max(0.0f, duration);
   return HandleOf(n);
+}
+
+template <class T>
+TweenHandle TweenManager::TypedTo(Object* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+  using V = detail::TweenValue<T>;
+  if (!set) {
+    spdlog::warn("[Tween] To needs a setter; the tween is not created");
+    return {};
+  }
+  TweenNode* n = Allocate(kCustom);
+  n->hasOwner = owner != nullptr;
+  n->owner = owner ? owner->Id() : ObjectId{};
+  n->dims = V::dims;
+  V::Pack(end, n->to);
+  n->duration = std::max(0.0f, duration);
+  auto& slot = n->typed.Of(static_cast<T*>(nullptr));
+  slot.get = std::move(get);
+  slot.set = std::move(set);
+  return HandleOf(n);
+}
+
+TweenHandle TweenManager::To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end,
+                             float duration) {
+  return TypedTo<float>(owner, std::move(get), std::move(set), end, duration);
+}
+TweenHandle TweenManager::To(Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                             float duration) {
+  return TypedTo<Vec2>(owner, std::move(get), std::move(set), end, duration);
+}
+TweenHandle TweenManager::To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                             float duration) {
+  return TypedTo<Color>(owner, std::move(get), std::move(set), end, duration);
 }
 
 TweenHandle TweenManager::DelayedCall(Object* owner, float delay, std::function<void()> fn) {
@@ -743,6 +794,7 @@ void TweenManager::Release(TweenNode* n) {
   n->killed = true;
   n->get = nullptr;
   n->set = nullptr;
+  n->typed = {};
   n->onStart = n->onUpdate = n->onComplete = n->onKill = n->call = nullptr;
   n->children.clear();
   free_.push_back(n->index);

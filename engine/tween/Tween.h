@@ -135,6 +135,11 @@ class TweenManager {
   TweenHandle Punch(Transform& t, int channel, Vec2 punch, float duration, int vibrato, float elasticity);
   TweenHandle Custom(Object* owner, int dims, std::function<void(float*)> get, std::function<void(const float*)> set,
                      const float* end, float duration);
+  /// Custom tweens of one float, Vec2 or Color through a typed getter and setter (Tween::To); the
+  /// accessors are kept as given, not wrapped, so making one allocates nothing of its own.
+  TweenHandle To(Object* owner, std::function<float()> get, std::function<void(float)> set, float end, float duration);
+  TweenHandle To(Object* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
+  TweenHandle To(Object* owner, std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
   TweenHandle DelayedCall(Object* owner, float delay, std::function<void()> fn);
   engine::Sequence NewSequence(Object* owner);
 
@@ -145,6 +150,8 @@ class TweenManager {
   TweenHandle HandleOf(TweenNode* n) const;
   TweenNode* Allocate(int kind);
   TweenNode* ForTransform(Transform& t, int kind, float duration);
+  template <class T>
+  TweenHandle TypedTo(Object* owner, std::function<T()> get, std::function<void(T)> set, T end, float duration);
   void AddToSequence(TweenNode* seq, TweenNode* child, float at, bool isJoin);
   void KillNode(TweenNode* n, bool complete, bool fireKill);
   void Release(TweenNode* n);
@@ -226,16 +233,9 @@ void LogNoManager();
 
 template <class T>
 TweenHandle Tween::To(Object* owner, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
-  using V = detail::TweenValue<T>;
   TweenManager* m = TweenManager::Current();
   if (!m) return detail::LogNoManager(), TweenHandle{};
-  float e[4] = {};
-  V::Pack(end, e);
-  std::function<void(float*)> get;
-  std::function<void(const float*)> set;
-  if (getter) get = [g = std::move(getter)](float* out) { V::Pack(g(), out); };
-  if (setter) set = [s = std::move(setter)](const float* in) { s(V::Unpack(in)); };
-  return m->Custom(owner, V::dims, std::move(get), std::move(set), e, duration);
+  return m->To(owner, std::move(getter), std::move(setter), end, duration);
 }
 
 }  // namespace engine

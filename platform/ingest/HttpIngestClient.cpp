@@ -1,22 +1,17 @@
 #include "platform/ingest/HttpIngestClient.h"
 
-#include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
 #include <atomic>
 #include <chrono>
 
 #include "platform/core/Dispatch.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
 namespace {
 constexpr size_t kMaxResponse = 64 * 1024;
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 size_t OnData(char* data, size_t size, size_t count, void* user) {
   auto* out = static_cast<std::string*>(user);
@@ -42,7 +37,6 @@ void Deliver(const std::weak_ptr<bool>& alive, std::function<void(const IngestRe
 HttpIngestClient::HttpIngestClient(IngestSettings settings) : settings_(std::move(settings)), aliveWeak_(alive_) {
   enabled_ = settings_.IsUsable();
   if (!enabled_) return;
-  GlobalInit();
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -113,36 +107,37 @@ void HttpIngestClient::Run() {
 
 IngestResult HttpIngestClient::Send(const Job& job) {
   IngestResult result;
-  CURL* curl = curl_easy_init();
+  const CurlApi* api = Curl();
+  CURL* curl = api ? api->easy_init() : nullptr;
   if (!curl) {
     result.error = "client unavailable";
     return result;
   }
   std::string key = "X-API-KEY: " + settings_.apiKey;
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, key.c_str());
-  headers = curl_slist_append(headers, "Content-Type: application/json");
-  headers = curl_slist_append(headers, "Expect:");  // no 100-continue round trip
+  headers = api->slist_append(headers, key.c_str());
+  headers = api->slist_append(headers, "Content-Type: application/json");
+  headers = api->slist_append(headers, "Expect:");  // no 100-continue round trip
   long timeoutMs = static_cast<long>(settings_.timeoutSeconds * 1000);
-  curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required for timeouts on a worker thread
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.response);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
-  CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
+  api->easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
+  api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required for timeouts on a worker thread
+  api->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  api->easy_setopt(curl, CURLOPT_POST, 1L);
+  api->easy_setopt(curl, CURLOPT_POSTFIELDS, job.body.data());
+  api->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job.body.size()));
+  api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+  api->easy_setopt(curl, CURLOPT_WRITEDATA, &result.response);
+  api->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  api->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  api->easy_setopt(curl, CURLOPT_XFERINFODATA, &abort_);
+  CURLcode code = api->easy_perform(curl);
+  api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  api->slist_free_all(headers);
+  api->easy_cleanup(curl);
   switch (code) {
     case CURLE_OK:
       result.ok = result.status >= 200 && result.status < 300;
@@ -152,7 +147,7 @@ IngestResult HttpIngestClient::Send(const Job& job) {
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST: result.error = "connect"; break;
     case CURLE_ABORTED_BY_CALLBACK: result.error = "cancelled"; break;
-    default: result.error = curl_easy_strerror(code); break;  // never contains the address or the key
+    default: result.error = api->easy_strerror(code); break;  // never contains the address or the key
   }
   return result;
 }

@@ -1,6 +1,5 @@
 #include "shell/time/TimeManager.h"
 
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -16,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "framework/runner/App.h"
 #include "framework/time/TimeUtils.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace game {
 namespace {
@@ -49,35 +49,34 @@ void CurlGet(const std::string& url, std::shared_ptr<std::atomic<bool>> cancelle
              std::function<void(HttpDateResult)> done) {
   // Detached: it ends within the time-out, or at once when cancelled through the progress hook.
   std::thread([url, cancelled, done = std::move(done)] {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     HttpDateResult result;
     CurlState st{std::nullopt, cancelled};
-    CURL* c = curl_easy_init();
+    const platform::CurlApi* api = platform::Curl();
+    CURL* c = api ? api->easy_init() : nullptr;
     if (!c) {
       result.error = "cannot create request";
     } else {
-      curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-      curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-      curl_easy_setopt(c, CURLOPT_TIMEOUT, 10L);
-      curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
-      curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-      curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-      curl_easy_setopt(c, CURLOPT_HEADERDATA, &st);
-      curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-      curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-      curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-      curl_easy_setopt(c, CURLOPT_XFERINFODATA, &st);
-      const CURLcode rc = curl_easy_perform(c);
+      api->easy_setopt(c, CURLOPT_URL, url.c_str());
+      api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+      api->easy_setopt(c, CURLOPT_TIMEOUT, 10L);
+      api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 10L);
+      api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+      api->easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+      api->easy_setopt(c, CURLOPT_HEADERDATA, &st);
+      api->easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+      api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+      api->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+      api->easy_setopt(c, CURLOPT_XFERINFODATA, &st);
+      const CURLcode rc = api->easy_perform(c);
       long status = 0;
-      curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+      api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
       if (rc != CURLE_OK)
-        result.error = curl_easy_strerror(rc);
+        result.error = api->easy_strerror(rc);
       else if (status >= 400)
         result.error = "HTTP/1.1 " + std::to_string(status);
       else
         result.date = st.date;
-      curl_easy_cleanup(c);
+      api->easy_cleanup(c);
     }
     done(std::move(result));
   }).detach();

@@ -38,6 +38,27 @@ TEST_F(Frames, PlayingAndDrawingAllocatesNothingOnceWarm) {
   EXPECT_GT(renderer.quads.size(), 60u);
 }
 
+// Characters start clips all the time (a push, an idle, a cheer): once each clip has been played,
+// starting them again allocates nothing either.
+TEST_F(Frames, StartingClipsAgainAllocatesNothingOnceWarm) {
+  GameObject* o = scene->CreateObject("king");
+  auto* sa = o->AddComponent<SkeletonAnimation>();
+  sa->skeletonData = engine.assets().Load<SkeletonData>("skeletons/king");
+  ASSERT_NE(sa->state(), nullptr);
+  const char* clips[] = {"walk", "idle", "push"};
+  auto play = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      if (i % 10 == 0) sa->SetAnimation(0, clips[(i / 10) % 3], true);
+      engine.Frame(1 / 60.f);
+    }
+  };
+  play(120);
+  test_alloc::Scope scope;
+  play(240);
+  EXPECT_EQ(scope.made(), 0);
+  EXPECT_NE(sa->state()->GetCurrent(0).Get(), nullptr);
+}
+
 class SkeletonFiles : public ::testing::Test {
  protected:
   SkeletonFiles() : root(std::filesystem::temp_directory_path() / ("anim_content_" + std::to_string(::getpid()))) {

@@ -90,6 +90,44 @@ TEST_F(QueryTest, OverlapQueriesRespectMasksAndTriggers) {
   EXPECT_TRUE(c->OverlapPoint({640, 40}));
 }
 
+// The cell check of a landed brick: only a solid collider of a dynamic body counts; the static
+// boxes A, B, C and the trigger D lie on the same row and never do.
+TEST_F(QueryTest, OverlapsDynamicBodyCountsOnlySolidDynamicBodies) {
+  auto body = [&](const char* name, Vec2 at, RigidbodyType2D type, bool trigger, int layer) {
+    Spawn(name, at, [&](GameObject& g) {
+      g.layer = layer;
+      g.AddComponent<Rigidbody2D>()->SetBodyType(type);
+      g.AddComponent<BoxCollider2D>()->isTrigger = trigger;
+    });
+  };
+  body("E", {200, 200}, RigidbodyType2D::Dynamic, false, 0);
+  body("F", {400, 200}, RigidbodyType2D::Dynamic, true, 0);
+  body("G", {600, 200}, RigidbodyType2D::Kinematic, false, 0);
+  body("H", {800, 200}, RigidbodyType2D::Dynamic, false, 5);
+  constexpr uint32_t kAll = Physics2D::kAllLayers;
+  struct Case {
+    const char* name;
+    Vec2 at, size;
+    uint32_t mask;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"the static row", {400, 0}, {500, 10}, kAll, false},
+      {"a dynamic box", {200, 200}, {80, 80}, kAll, true},
+      {"a dynamic trigger", {400, 200}, {80, 80}, kAll, false},
+      {"a kinematic box", {600, 200}, {80, 80}, kAll, false},
+      {"a dynamic box on layer 5", {800, 200}, {80, 80}, kAll, true},
+      {"the same, layer 5 masked out", {800, 200}, {80, 80}, kAllButFive, false},
+      {"the gap between E and F", {300, 200}, {40, 40}, kAll, false},
+      {"the whole upper row", {500, 200}, {800, 10}, kAll, true},
+  };
+  for (bool triggers : {true, false}) {
+    physics.queriesHitTriggers = triggers;  // triggers never count, whatever queries hit
+    for (const Case& k : cases)
+      EXPECT_EQ(physics.OverlapsDynamicBody(k.at, k.size, 0, k.mask), k.expected) << k.name;
+  }
+}
+
 TEST_F(QueryTest, ChainColliderIsReportedOnce) {
   GameObject* ground = Spawn("Ground", {0, -300}, [](GameObject& g) {
     g.AddComponent<EdgeCollider2D>()->points = {{-300, 0}, {-100, 0}, {100, 0}, {300, 0}};

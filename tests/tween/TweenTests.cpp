@@ -411,11 +411,20 @@ TEST(TweenShutdown, RoutineLocalsMayTouchTweensWhileTheEngineGoesDown) {
 TEST_F(TweenTest, FramesAllocateNothingOnceThePoolIsWarm) {
   std::vector<GameObject*> boxes;
   for (int i = 0; i < 40; ++i) boxes.push_back(scene->CreateObject("b"));
+  std::vector<float> alphas(40, 1.0f);
+  Color tint{};
   auto wave = [&] {
     for (GameObject* b : boxes) {
       Tween::Move(b->transform(), {1, 2}, 0.2f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
       Tween::ShakeRotation(b->transform(), 0.3f);
     }
+    // Fades through a getter and a setter, as rising texts make them at every point.
+    for (float& a : alphas) {
+      a = 1;
+      Tween::Fade(nullptr, [&a] { return a; }, [&a](float v) { a = v; }, 0.0f, 0.2f);
+    }
+    tint = {};
+    Tween::To<Color>(nullptr, [&tint] { return tint; }, [&tint](Color c) { tint = c; }, Color{1, 0.5f, 0.25f, 1}, 0.2f);
     Sequence s = Tween::Sequence();
     s.Append(Tween::Scale(boxes[0]->transform(), 2, 0.1f)).AppendInterval(0.1f).Append(Tween::Scale(boxes[0]->transform(), 1, 0.1f));
     Frames(30);
@@ -425,4 +434,6 @@ TEST_F(TweenTest, FramesAllocateNothingOnceThePoolIsWarm) {
   wave();
   EXPECT_EQ(scope.made(), 0);
   EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+  EXPECT_EQ(alphas.back(), 0.0f);
+  EXPECT_FLOAT_EQ(tint.g, 0.5f);
 }
