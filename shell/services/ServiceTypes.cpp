@@ -6,7 +6,6 @@
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
 #include "shell/notifications/Notifications.h"
-#include "shell/settings/SettingsPopup.h"
 #include "shell/sound/AudioService.h"
 #include "shell/sound/SceneMusic.h"
 #include "shell/time/TimeChecker.h"
@@ -50,8 +49,6 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
 
-  r.Component<SettingsPopup>("SettingsPopup").Base<PopupUI>();
-  r.Component<SettingsButton>("SettingsButton").Base<SceneEntity>();
   r.Asset<Input2DEvent>("Input2DEvent").Base<EntityAsset>();
 }
 
