@@ -14,6 +14,7 @@
 
 #include "engine/reflect/Codec.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"

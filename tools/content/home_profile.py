@@ -111,7 +111,7 @@ def notices(path):
                [obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (820, 110)), {"type": "CanvasGroup"},
                                  {"type": "MessengerText", "moveUpDistance": 120}],
                     [obj("Back", [full(), image("sprites/popups/body_frame", "#3b2a1fe0", sliced=True)]),
-                     obj("Label", [full((-40, 0)), text("", 44, "#ffffff", outline=(4, "#3b2a1f")), {"type": "LocalizedText"}])],
+                     obj("Label", [full((-40, 0)), text("", 44, "#ffffff", outline=(4, "#3b2a1f")), localized("outline")])],
                     active=False)])
 
 
