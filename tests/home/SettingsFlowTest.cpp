@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HomeSupport.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -138,6 +139,7 @@ TEST_F(SettingsFlowTest, ATogglesTwoTapsRestoreItsValueAndTogglesOfOneSettingSta
   twin->off.Set(off);
   other->SetActive(true);
   Run(0.1);
+  ASSERT_EQ(engine_->audio().loopingChannels(), 1) << "the home music plays";
   engine::GameObject* look = s->gameObject()->Find("Panel/Music/Switch/On");
   ASSERT_TRUE(music->GetValue());
   TapIn(s, "Panel/Music/Switch");
@@ -146,10 +148,12 @@ TEST_F(SettingsFlowTest, ATogglesTwoTapsRestoreItsValueAndTogglesOfOneSettingSta
   EXPECT_FALSE(on->activeSelf()) << "the other toggle follows";
   EXPECT_TRUE(off->activeSelf());
   EXPECT_FALSE(game::Data::Get<bool>("is_music_on", true)) << "kept in the store";
+  EXPECT_EQ(engine_->audio().loopingChannels(), 0) << "the music is silent, the sounds play on";
   TapIn(s, "Panel/Music/Switch");
   EXPECT_TRUE(music->GetValue());
   EXPECT_TRUE(look->activeSelf());
   EXPECT_TRUE(on->activeSelf());
+  EXPECT_EQ(engine_->audio().loopingChannels(), 1) << "and plays again";
 }
 
 TEST_F(SettingsFlowTest, InALevelRunThatStartedThereTheFirstOpeningPreloadsTheHomeSceneAndTheSecondDoesNot) {

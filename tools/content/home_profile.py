@@ -518,18 +518,14 @@ def wire_level():
                                                     button([call("Canvas/SettingButton", "SettingButton", "OnClick")]),
                                                     {"type": "SettingButton", "popupType": "GamePlay"}],
                                   [obj("Icon", [full(), text("⚙", 88, "#ffffff", outline=(4, "#a8501a"), best=False)])]))
-    write_raw("scenes/gameplay", scene)
+    write("scenes/gameplay", scene)
     with open(os.path.join(SOURCE, "prefabs/popups/manager_gameplay.json"), encoding="utf-8") as f:
         manager = json.load(f)
     templates = manager["components"][1]["popupTemplates"]
     for key in LEVEL_POPUPS:
         if key not in templates:
             templates.append(key)
-    write_raw("prefabs/popups/manager_gameplay", manager)
-
-
-def write_raw(key, value):
-    write(key, value)
+    write("prefabs/popups/manager_gameplay", manager)
 
 
 # ---------------------------------------------------------------- texts
@@ -655,7 +651,6 @@ def texts():
 
 
 def main():
-    parts.OUT = CONTENT
     countries()
     profile_data()
     for name, make in PREFABS.items():
