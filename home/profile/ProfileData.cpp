@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "framework/data/Data.h"
 #include "framework/data/LocalDateText.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/skins/SkinData.h"
 
 namespace game {

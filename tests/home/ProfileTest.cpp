@@ -11,7 +11,7 @@
 #include "home/profile/Login.h"
 #include "home/profile/ProfileData.h"
 #include "home/profile/ProfileScreens.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/skins/SkinData.h"
 
 namespace {
