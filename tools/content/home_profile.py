@@ -513,7 +513,7 @@ def wire_level():
         scene = json.load(f)
     canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
     canvas["children"] = [c for c in canvas["children"] if c.get("name") != "SettingButton"]
-    canvas["children"].append(obj("SettingButton", [rt((1, 1), (1, 1), (-66, -262), (110, 110)),
+    canvas["children"].append(obj("SettingButton", [rt((1, 1), (1, 1), (-62, -392), (110, 110)),
                                                     image("sprites/settings/gear_button", raycast=True),
                                                     button([call("Canvas/SettingButton", "SettingButton", "OnClick")]),
                                                     {"type": "SettingButton", "popupType": "GamePlay"}],
