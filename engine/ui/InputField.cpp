@@ -49,6 +49,20 @@ void InputField::Reflect(TypeBuilder<InputField>& t) {
       .Field("caretBlinkRate", &InputField::caretBlinkRate);
 }
 
+namespace {
+// The code point of the `n`-byte UTF-8 sequence at `i` (a malformed one gives U+FFFD).
+char32_t DecodeAt(const std::string& s, size_t i, size_t n) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  if (n == 1) return b(0);
+  char32_t cp = n == 2 ? (b(0) & 0x1F) : n == 3 ? (b(0) & 0x0F) : (b(0) & 0x07);
+  for (size_t k = 1; k < n; ++k) {
+    if ((b(k) & 0xC0) != 0x80) return 0xFFFD;
+    cp = (cp << 6) | (b(k) & 0x3F);
+  }
+  return cp;
+}
+}  // namespace
+
 std::string InputField::Filter(const std::string& value) const {
   std::string out;
   size_t chars = 0;
@@ -59,6 +73,7 @@ std::string InputField::Filter(const std::string& value) const {
     bool keep = c >= 0x20 && c != 0x7F;  // no control characters in a one-line field
     if (contentType == InputContentType::IntegerNumber)
       keep = (c >= '0' && c <= '9') || (c == '-' && out.empty());
+    if (keep && characterValidation) keep = characterValidation(DecodeAt(value, i, n));
     if (keep) {
       if (characterLimit > 0 && chars >= size_t(characterLimit)) break;
       out.append(value, i, n);
@@ -147,7 +162,11 @@ void InputField::ProcessText(Input& input) {
         f->Backspace();
         break;
       case TextInputEvent::Kind::Submit:
-        f->Unfocus();
+        if (f->onSubmit) {
+          auto submit = f->onSubmit;  // the listener may change the field
+          submit(f->text_);
+        }
+        if (Focused() == f) f->Unfocus();
         break;
       case TextInputEvent::Kind::Cancel:
         f->text_ = f->editStart_;

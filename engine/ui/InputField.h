@@ -37,8 +37,13 @@ class InputField : public Component, public IPointerClickHandler {
   /// Caret blinks per second (0: always shown).
   float caretBlinkRate = 1.7f;
 
+  /// When set, a character is kept only when this accepts its code point (after the content type's
+  /// own rule): a form that allows a narrower set of characters than the content types.
+  std::function<bool(char32_t)> characterValidation;
   /// Called after every change of the text while editing.
   std::function<void(const std::string&)> onValueChanged;
+  /// Called with the text when the player submits it (enter), before the edit ends.
+  std::function<void(const std::string&)> onSubmit;
   /// Called when an edit ends (enter, a press elsewhere, or the focus taken away).
   std::function<void(const std::string&)> onEndEdit;
 

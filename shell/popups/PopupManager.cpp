@@ -74,6 +74,76 @@ PopupTask PopupManagerBase::ShowOf(std::type_index type, const std::string& type
   return task;
 }
 
+namespace {
+// The popup component of `obj` whose registered type is `info`, or nullptr.
+PopupBase* PopupOfType(engine::GameObject* obj, const engine::TypeInfo* info) {
+  if (!obj) return nullptr;
+  for (const auto& c : obj->components())
+    if (auto* p = dynamic_cast<PopupBase*>(c.get()); p && engine::Registry::Get().Of(typeid(*p)) == info) return p;
+  return nullptr;
+}
+PopupBase* AlreadyPicked(engine::GameObject*) { return nullptr; }
+}  // namespace
+
+PopupBase* PopupManagerBase::GetPopupByTypeName(const std::string& typeName) const {
+  const engine::TypeInfo* info = engine::Registry::Get().Find(typeName);
+  if (!info) return nullptr;
+  for (const auto& [type, ref] : popupDict)
+    if (PopupBase* p = ref.Get(); p && engine::Registry::Get().Of(typeid(*p)) == info) return p;
+  return nullptr;
+}
+
+PopupBase* PopupManagerBase::AdoptNamed(const engine::TypeInfo* info, std::unique_ptr<engine::GameObject> built) {
+  PopupBase* popup = PopupOfType(built.get(), info);
+  if (!popup) return nullptr;
+  Root()->AddChild(std::move(built));
+  popup->Initialize(this);
+  popupDict[std::type_index(typeid(*popup))] = engine::Ref<PopupBase>(popup);
+  return popup;
+}
+
+PopupTask PopupManagerBase::ShowByTypeName(const std::string& typeName, bool isAnimatedShow, bool isAnimatedHide,
+                                           std::any data, PopupShowOption option) {
+  const engine::TypeInfo* info = engine::Registry::Get().Find(typeName);
+  const engine::TypeInfo* popupInfo = engine::Registry::Get().Of<PopupBase>();
+  auto nothing = [] {
+    PopupTask t;
+    t.SetResult();
+    return t;
+  };
+  if (!info || !popupInfo || !info->IsA(popupInfo)) {
+    spdlog::warn("[PopupManager] '{}' is not a popup type of this build; nothing shown", typeName);
+    return nothing();
+  }
+  if (PopupBase* p = GetPopupByTypeName(typeName))
+    return ShowOf(typeid(*p), typeName, &AlreadyPicked, isAnimatedShow, isAnimatedHide, std::move(data), option);
+  if (loadMode == PopupLoadMode::BuiltIn) {
+    for (const std::string& key : popupTemplates) {
+      std::unique_ptr<engine::GameObject> built = engine::SceneLoader::BuildPrefab(key);
+      if (!PopupOfType(built.get(), info)) continue;
+      PopupBase* p = AdoptNamed(info, std::move(built));
+      return ShowOf(typeid(*p), typeName, &AlreadyPicked, isAnimatedShow, isAnimatedHide, std::move(data), option);
+    }
+    spdlog::warn("[PopupManager] '{}' has no template for '{}'; nothing shown", Name(), typeName);
+    return nothing();
+  }
+  PopupTask task;
+  engine::Ref<PopupManagerBase> self(this);
+  AssetPackLoader()(typeName, [self, info, typeName, task, isAnimatedShow, isAnimatedHide, data = std::move(data),
+                               option](std::unique_ptr<engine::GameObject> built) mutable {
+    PopupManagerBase* m = self.Get();
+    PopupBase* p = m && !m->IsDestroyed() ? m->GetPopupByTypeName(typeName) : nullptr;
+    if (m && !m->IsDestroyed() && !p && built) p = m->AdoptNamed(info, std::move(built));
+    if (!p) {
+      if (!task.IsSet()) task.SetResult();
+      return;
+    }
+    (void)m->ShowOf(typeid(*p), typeName, &AlreadyPicked, isAnimatedShow, isAnimatedHide, std::move(data), option);
+    if (!task.IsSet()) task.SetResult();
+  });
+  return task;
+}
+
 void PopupManagerBase::ShowNow(PopupBase* popup, bool isAnimatedShow, bool isAnimatedHide, const std::any& data,
                                std::function<void()> onComplete) {
   if (!InStack(popup)) popupStack.emplace_back(popup);

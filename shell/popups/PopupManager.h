@@ -58,6 +58,13 @@ class PopupManagerBase : public SceneEntity {
                  PopupShowOption option = PopupShowOption::DoNothing) {
     return ShowOf(typeid(T), TypeKeyOf<T>(), &Pick<T>, isAnimatedShow, isAnimatedHide, std::move(data), option);
   }
+  /// Shows the popup whose registered type name is `typeName`, for callers that know a popup only
+  /// by its type (it may belong to a folder they do not include). A name that is not a registered
+  /// popup type is logged and shows nothing; the wait then ends at once.
+  PopupTask ShowByTypeName(const std::string& typeName, bool isAnimatedShow = true, bool isAnimatedHide = true,
+                           std::any data = {}, PopupShowOption option = PopupShowOption::DoNothing);
+  /// The created instance of the popup type named `typeName`, or nullptr.
+  PopupBase* GetPopupByTypeName(const std::string& typeName) const;
   /// The instance of T this manager has created (shown or not), or nullptr; never creates one.
   template <class T>
   T* GetPopup() const {
@@ -104,6 +111,7 @@ class PopupManagerBase : public SceneEntity {
   PopupBase* Find(std::type_index type) const;
   void GetOrCreate(std::type_index type, const std::string& typeKey, Picker pick, std::function<void(PopupBase*)> then);
   PopupBase* Adopt(std::type_index type, std::unique_ptr<engine::GameObject> built, Picker pick);
+  PopupBase* AdoptNamed(const engine::TypeInfo* info, std::unique_ptr<engine::GameObject> built);
   void ShowNow(PopupBase* popup, bool isAnimatedShow, bool isAnimatedHide, const std::any& data,
                std::function<void()> onComplete);
   bool InStack(const PopupBase* popup) const;

@@ -5,7 +5,6 @@
 #include "shell/input/Input2DEvent.h"
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
-#include "shell/settings/SettingsPopup.h"
 #include "shell/sound/AudioService.h"
 #include "shell/sound/SceneMusic.h"
 #include "shell/time/TimeChecker.h"
@@ -45,8 +44,6 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Component<InputPointerManager>("InputPointerManager").Base<SceneEntity>();
 
-  r.Component<SettingsPopup>("SettingsPopup").Base<PopupUI>();
-  r.Component<SettingsButton>("SettingsButton").Base<SceneEntity>();
   r.Asset<Input2DEvent>("Input2DEvent").Base<EntityAsset>();
 }
 

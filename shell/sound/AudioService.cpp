@@ -33,6 +33,7 @@ void AudioService::Initialize() {
   if (resumeAllSoundsEvent) subscriptions_.push_back(resumeAllSoundsEvent->Listen([this] { ResumeAll(); }));
   if (stopAllSoundsEvent) subscriptions_.push_back(stopAllSoundsEvent->Listen([this] { StopAll(); }));
   if (isAudioOn) subscriptions_.push_back(isAudioOn->Listen([this](const bool& on) { OnAudioOnChanged(on); }));
+  if (isMusicOn) subscriptions_.push_back(isMusicOn->Listen([this](const bool& on) { OnMusicOnChanged(on); }));
   initialized_ = true;
 }
 
@@ -104,7 +105,7 @@ void AudioService::PlaySound(SoundData* sound) {
   if (!sound) return;
   engine::AudioClip* clip = sound->AudioClip();
   if (!clip) return;
-  if (isAudioOn && !isAudioOn->GetValue()) {
+  if ((isAudioOn && !isAudioOn->GetValue()) || (sound->Loop() && isMusicOn && !isMusicOn->GetValue())) {
     if (sound->Loop() && !Contains(cacheSounds, sound)) cacheSounds.push_back(sound);
     return;
   }
@@ -174,6 +175,25 @@ void AudioService::StopAll() {
   for (AudioComponent* p : players) p->Stop();
 }
 
+void AudioService::OnMusicOnChanged(bool on) {
+  if (!on) {
+    // the music stops and is remembered, to start again when the switch is on
+    std::vector<AudioComponent*> players = activeAudios;
+    for (AudioComponent* p : players) {
+      auto it = soundOfPlayer_.find(p);
+      SoundData* s = it == soundOfPlayer_.end() ? nullptr : it->second;
+      if (!s || !s->Loop()) continue;
+      if (!Contains(cacheSounds, s)) cacheSounds.push_back(s);
+      p->Stop();
+    }
+    return;
+  }
+  if (isAudioOn && !isAudioOn->GetValue()) return;  // the sound switch starts it when it turns on
+  std::vector<SoundData*> cached = cacheSounds;
+  for (SoundData* s : cached)
+    if (PlayersOf(s).empty()) PlaySound(s);
+}
+
 void AudioService::OnAudioOnChanged(bool on) {
   if (!on) {
     PauseAll();
@@ -192,6 +212,7 @@ void AudioService::Reflect(engine::TypeBuilder<AudioService>& t) {
       .Field("soundRepeatDelay", &AudioService::soundRepeatDelay)
       .Field("audioInstanceTemplate", &AudioService::audioInstanceTemplate)
       .Field("isAudioOn", &AudioService::isAudioOn)
+      .Field("isMusicOn", &AudioService::isMusicOn)
       .Field("playSoundEvent", &AudioService::playSoundEvent)
       .Field("playSoundOneShotEvent", &AudioService::playSoundOneShotEvent)
       .Field("pauseSoundEvent", &AudioService::pauseSoundEvent)

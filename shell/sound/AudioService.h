@@ -29,6 +29,8 @@ class AudioService : public SceneEntity {
   /// Prefab key of the player object; empty: a bare object with an AudioComponent.
   std::string audioInstanceTemplate;
   engine::AssetRef<BoolVariable> isAudioOn;
+  /// The music switch: looping sounds (the music) stay silent while it is off, the rest plays on.
+  engine::AssetRef<BoolVariable> isMusicOn;
   engine::AssetRef<PlaySoundEvent> playSoundEvent;
   engine::AssetRef<PlaySoundOneShotEvent> playSoundOneShotEvent;
   engine::AssetRef<PauseSoundEvent> pauseSoundEvent;
@@ -64,6 +66,7 @@ class AudioService : public SceneEntity {
 
  private:
   void OnAudioOnChanged(bool on);
+  void OnMusicOnChanged(bool on);
   void OnPlayerCompleted(AudioComponent* player);
   bool PassesRepeatGuard(engine::AudioClip* clip);
   AudioComponent* Rent();

@@ -17,7 +17,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/Text.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/settings/SettingsPopup.h"
+#include "home/settings/SettingPopup.h"
 #include "support/ShotFolder.h"
 
 namespace {
@@ -37,16 +37,26 @@ class LanguageContentTest : public shellcontent::ShippedGame {
     for (auto& root : Menu()->roots()) root->GetComponentsInChildren<T>(out, true);
     return out;
   }
-  game::SettingsPopup* OpenSettings() {
+  game::SettingPopup* OpenSettings() {
     Click("Canvas/SettingsButton");
     if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
-    return game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
+    return game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingPopup>();
   }
-  void Choose(game::SettingsPopup* settings, const char* language) {
-    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/Languages/" + language));
-    RunUntil(Now() + 0.2);
+  /// Settings -> language chooser -> the language -> save, which comes back to settings.
+  void Choose(game::SettingPopup* settings, const char* language) {
+    ASSERT_NO_FATAL_FAILURE(Click(settings->gameObject()->Path() + "/Panel/LanguageButton"));
+    RunUntil(Now() + 0.5);
+    chooser = game::PopupManagerRegister::Get("Menu")->GetPopup<game::LanguagePopup>();
+    ASSERT_NE(chooser, nullptr);
+    // the entry may lie below the list's view: its button's action, as a tap on it gives
+    auto* entry = world().Find(chooser->gameObject()->Path() + "/Panel/List/Content/" + language);
+    ASSERT_NE(entry, nullptr) << language;
+    entry->GetComponent<game::LanguageEleUI>()->OnBtnClick();
+    ASSERT_NO_FATAL_FAILURE(Click(chooser->gameObject()->Path() + "/Panel/SaveButton"));
+    RunUntil(Now() + 0.5);
   }
+  game::LanguagePopup* chooser = nullptr;
   /// The home screen's translated texts by object path.
   std::map<std::string, std::string> HomeTexts() {
     std::map<std::string, std::string> out;
@@ -120,7 +130,7 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
   const auto english = HomeTexts();
   ASSERT_GE(english.size(), 17u);
   EXPECT_EQ(english.at("Canvas/PlayButton/Normal/Label"), "Play");
-  game::SettingsPopup* settings = OpenSettings();
+  game::SettingPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
 
   for (const char* language : {"Japanese", "Thai"}) {
@@ -130,8 +140,8 @@ TEST_F(LanguageContentTest, ChoosingALanguageChangesEveryTextOfTheHomeScreenAndI
     for (const auto& [path, text] : english) EXPECT_NE(now.at(path), text) << path << " in " << language;
     auto* title = world().Find("Canvas/Views/Panel/HomeView/TitleArt/Name")->GetComponent<engine::Text>();
     EXPECT_EQ(title->font, std::string(language) == "Thai" ? "Loma-Bold" : "NotoSansCJK-Bold");
-    EXPECT_TRUE(world().Find(settings->gameObject()->Path() + "/Panel/Languages/" + language + "/On")->activeSelf())
-        << "the chosen language is marked";
+    EXPECT_TRUE(world().Find(chooser->gameObject()->Path() + "/Panel/List/Content/" + language + "/Tick")->activeSelf())
+        << "the chosen language is ticked";
   }
   EXPECT_EQ(engine::Preferences::GetString("language_current"), "Thai") << "kept for the next run";
   Choose(settings, "English");
@@ -143,7 +153,7 @@ TEST_F(LanguageContentTest, NoLanguageDrawsEmptyBoxesOnTheHomeGuideOrSettingsScr
   engine::SurfaceRenderer renderer;
   engine_->SetRenderer(&renderer);
   engine_->drawFrames = false;  // only the frames looked at
-  game::SettingsPopup* settings = OpenSettings();
+  game::SettingPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
   for (int i = 0; i < game::kLanguageCount; ++i) {
     const std::string language = game::LanguageName(i);

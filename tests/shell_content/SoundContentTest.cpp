@@ -13,7 +13,7 @@
 
 #include "ShippedGame.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/settings/SettingsPopup.h"
+#include "home/settings/SettingPopup.h"
 #include "shell/sound/AudioService.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/rewards/RewardData.h"
@@ -24,12 +24,12 @@ using shellcontent::ShippedGame;
 
 class SoundContentTest : public ShippedGame {
  protected:
-  game::SettingsPopup* OpenSettings() {
+  game::SettingPopup* OpenSettings() {
     Click("Canvas/SettingsButton");
     if (HasFatalFailure()) return nullptr;  // the button is not there
     RunUntil(Now() + 0.5);
     auto* menu = game::PopupManagerRegister::Get("Menu");
-    return menu ? menu->GetPopup<game::SettingsPopup>() : nullptr;
+    return menu ? menu->GetPopup<game::SettingPopup>() : nullptr;
   }
   std::string PopupPath(game::PopupBase* p, const std::string& child) { return p->gameObject()->Path() + "/" + child; }
 };
@@ -49,7 +49,7 @@ TEST_F(SoundContentTest, TheHomeScreenClicksOpensWithASoundAndLoopsItsMusic) {
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 2) << "every tab press clicks";
 
   const int whooshes = Plays("sounds/clips/whoosh");
-  game::SettingsPopup* settings = OpenSettings();
+  game::SettingPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr) << "the settings button opens the settings popup";
   EXPECT_TRUE(settings->gameObject()->activeSelf());
   EXPECT_EQ(Plays("sounds/clips/click"), clicks + 3);
@@ -62,7 +62,7 @@ TEST_F(SoundContentTest, TheHomeScreenClicksOpensWithASoundAndLoopsItsMusic) {
 TEST_F(SoundContentTest, TheSoundSwitchSilencesClicksPopupsAndMusicUntilItIsOnAgain) {
   ASSERT_NO_FATAL_FAILURE(StartToMenu());
   ASSERT_EQ(audio().loopingChannels(), 1);
-  game::SettingsPopup* settings = OpenSettings();
+  game::SettingPopup* settings = OpenSettings();
   ASSERT_NE(settings, nullptr);
   auto* isSoundOn = assets().Load<game::BoolVariable>("settings/variables/is_sound_on");
   ASSERT_TRUE(isSoundOn->GetValue());
@@ -112,9 +112,11 @@ TEST_F(SoundContentTest, AClaimOpensWithItsSoundAndChimesTheCoins) {
 TEST_F(SoundContentTest, TheSwitchIsKeptAcrossRuns) {
   ASSERT_NO_FATAL_FAILURE(StartToMenu());
   OpenSettings();
-  auto* settings = game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingsPopup>();
+  auto* settings = game::PopupManagerRegister::Get("Menu")->GetPopup<game::SettingPopup>();
   ASSERT_NE(settings, nullptr);
-  settings->ToggleSound();
+  auto* sw = world().Find(PopupPath(settings, "Panel/Sound/Switch"));
+  ASSERT_NE(sw, nullptr);
+  sw->GetComponent<game::SettingItemUI>()->OnClick();
   EXPECT_FALSE(game::Data::Get<bool>("is_sound_on", true)) << "stored under its key";
 }
 
@@ -143,7 +145,7 @@ TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
         }
         if (type == "Button" && rel.rfind("scenes/", 0) == 0) ADD_FAILURE() << rel << here << " is a silent button";
         static const std::set<std::string> kPopups = {
-            "InfoPopup", "ClaimRewardPopup", "DebugPopup", "SettingsPopup", "WinPopup", "LosePopup",
+            "InfoPopup", "ClaimRewardPopup", "DebugPopup", "SettingPopup", "LanguagePopup", "SaveYourProgressPopup", "WinPopup", "LosePopup",
             "ResurrectionPopup", "ContinuePopup", "QuitPopup", "LevelBonusPopup", "LevelPreWinSequencePopup",
             "GetMoreHeartPopup"};
         if (kPopups.count(type)) {

@@ -23,6 +23,11 @@ class LogCapture {
   }
   ~LogCapture() { spdlog::set_default_logger(previous_); }
   std::string text() const { return out_.str(); }
+  /// Forgets what was logged so far (a test that declared an error it provoked).
+  void Clear() {
+    out_.str("");
+    out_.clear();
+  }
 
  private:
   std::shared_ptr<spdlog::logger> previous_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the shell's popup prefabs: content/prefabs/popups/settings_popup.json (the sound and
-vibration switches, the twelve languages, a close button) and version_update_popup.json (the
+"""Writes the shell's popup prefabs: content/prefabs/popups/settings_popup.json (the sound, music and
+vibration switches, the ways to the language chooser, the cloud save and the gift codes, the way home in a level,
+the version) and version_update_popup.json (the
 update prompt). Run from anywhere: python3 tools/content/popups.py [--out DIR]."""
 import json
 import os
@@ -11,12 +12,6 @@ from parts import obj, rt  # noqa: E402
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from generated import CONTENT, stamped  # noqa: E402
 
-LANGS = [("English", "English", "DejaVuSans-Bold"), ("Spanish", "Español", "DejaVuSans-Bold"),
-         ("Portuguese", "Português", "DejaVuSans-Bold"), ("German", "Deutsch", "DejaVuSans-Bold"),
-         ("French", "Français", "DejaVuSans-Bold"), ("Russian", "Русский", "DejaVuSans-Bold"),
-         ("Japanese", "日本語", "NotoSansCJK-Bold"), ("Korean", "한국어", "NotoSansCJK-Bold"),
-         ("Vietnamese", "Tiếng Việt", "DejaVuSans-Bold"), ("Thai", "ไทย", "Loma-Bold"),
-         ("Indonesian", "Indonesia", "DejaVuSans-Bold"), ("SimplifiedChinese", "简体中文", "NotoSansCJK-Bold")]
 SOUND = {"playSoundEvent": "sounds/events/play_sound", "soundClick": "sounds/click"}
 
 
@@ -40,19 +35,19 @@ def button(calls):
     return b
 
 
-def call(op, arg=None, component="SettingsPopup"):
-    c = {"target": "", "component": component, "operation": op}
+def call(op, arg=None, component="SettingPopup", target=""):
+    c = {"target": target, "component": component, "operation": op}
     if arg is not None:
         c["argument"] = arg
     return c
 
 
-def switch_row(name, key, y, op):
+def switch_row(name, key, y, variable):
     path = "Panel/" + name + "/Switch"
     sw = obj("Switch", [rt((1, 0.5), (1, 0.5), (-110, 0), (150, 76)),
                         {"type": "Image", "sprite": "sprites/white_square", "color": "#00000000"},
-                        button([call(op)]),
-                        {"type": "ButtonActiveUI", "groupActive": path + "/On", "groupDeactive": path + "/Off"}],
+                        button([call("OnClick", component="SettingItemUI", target=path)]),
+                        {"type": "SettingItemUI", "settingVariable": variable, "on": path + "/On", "off": path + "/Off"}],
              [obj("On", [rt((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Image", "sprite": "sprites/settings/switch_on",
                                                                 "raycastTarget": False}],
                   [obj("Knob", [rt((0.5, 0.5), (0.5, 0.5), (37, 0), (62, 62)),
@@ -68,28 +63,20 @@ def switch_row(name, key, y, op):
     return obj(name, [rt((0.5, 1), (0.5, 1), (0, y), (760, 110))], [label, sw])
 
 
-def language_chip(i, name, native, font):
-    col, row = i % 3, i // 3
-    x, y = -250 + col * 250, -50 - row * 100
-    path = "Panel/Languages/" + name
-    return obj(name, [rt((0.5, 1), (0.5, 1), (x, y), (230, 84)),
-                      {"type": "Image", "sprite": "sprites/white_square", "color": "#00000000"},
-                      button([call("ChooseLanguage", i)]),
-                      {"type": "ButtonActiveUI", "groupActive": path + "/On", "groupDeactive": path + "/Off"}],
-               [obj("On", [rt((0, 0), (1, 1), (0, 0), (0, 0)),
-                           {"type": "Image", "sprite": "sprites/settings/chip_on", "raycastTarget": False}],
-                    [obj("Label", [rt((0, 0), (1, 1), (0, 2), (-20, 0)),
-                                   dict(text(native, 34, "#ffffff", font, outline=3, outline_color="#a8401a"),
-                                        bestFit=True, minFontSize=20)])], active=False),
-                obj("Off", [rt((0, 0), (1, 1), (0, 0), (0, 0)),
-                            {"type": "Image", "sprite": "sprites/settings/chip_off", "raycastTarget": False}],
-                    [obj("Label", [rt((0, 0), (1, 1), (0, 2), (-20, 0)),
-                                   dict(text(native, 34, "#6b4424", font), bestFit=True, minFontSize=20)])])])
+def wide_button(name, key, op, y, sprite="sprites/button", color="#ffffff", outline="#1d6a24", active=None, x=0,
+                width=620):
+    b = obj(name, [rt((0.5, 1), (0.5, 1), (x, y), (width, 116)),
+                   {"type": "Image", "sprite": sprite, "imageType": "Sliced", "color": color}, button([call(op)])],
+            [obj("Label", [rt((0, 0), (1, 1), (0, 6), (-40, 0)),
+                           dict(text(key, 50, "#ffffff", outline=5, outline_color=outline), bestFit=True, minFontSize=26),
+                           localized(material="outline")])])
+    if active is not None:
+        b["active"] = active
+    return b
 
 
 def popup():
-    langs = [language_chip(i, n, native, f) for i, (n, native, f) in enumerate(LANGS)]
-    panel = obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (880, 1140)),
+    panel = obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (880, 1320)),
                           {"type": "Image", "sprite": "sprites/popups/panel", "imageType": "Sliced"}], [
         obj("Header", [rt((0.5, 1), (0.5, 1), (0, 0), (700, 150)),
                        {"type": "Image", "sprite": "sprites/popups/header", "imageType": "Sliced"}],
@@ -97,35 +84,34 @@ def popup():
                            dict(text("settings_title", 68, "#ffffff", outline=6, outline_color="#a8401a"), bestFit=True,
                                 minFontSize=30),
                            localized(material="outline")])]),
-        switch_row("Sound", "settings_sound", -200, "ToggleSound"),
-        switch_row("Vibration", "settings_vibration", -320, "ToggleVibration"),
-        obj("LanguageTitle", [rt((0.5, 1), (0.5, 1), (0, -425), (760, 80)),
-                              dict(text("settings_language", 52, "#6b4424", align="MiddleLeft"), bestFit=True,
-                                   minFontSize=30), localized()]),
-        obj("Languages", [rt((0.5, 1), (0.5, 1), (0, -480), (800, 420), pivot=(0.5, 1)),
-                          {"type": "Image", "sprite": "sprites/popups/body_frame", "imageType": "Sliced",
-                           "raycastTarget": False}], langs),
+        switch_row("Sound", "settings_sound", -190, "settings/variables/is_sound_on"),
+        switch_row("Music", "settings_music", -300, "settings/variables/is_music_on"),
+        switch_row("Vibration", "settings_vibration", -410, "settings/variables/is_vibration_on"),
+        wide_button("LanguageButton", "settings_language_button", "GotoLanguagePopup", -550, "sprites/button_plain",
+                    "#5b8cff", "#173a8a"),
+        wide_button("ProgressButton", "settings_progress_button", "GotoSaveProgressPopup", -690, "sprites/button_plain",
+                    "#ffa64d", "#8a3a10"),
+        wide_button("GiftCodeButton", "settings_gift_code_button", "GotoGiftCode", -830, "sprites/button_plain",
+                    "#e0457b", "#7a1230"),
+        wide_button("HomeButton", "settings_home", "OnBackHome", -970, active=False, width=360),
+        wide_button("RestoreButton", "settings_restore", "Close", -1100, "sprites/button_plain", "#8fa0b8", "#3b4a60",
+                    active=False, width=360),
+        obj("Version", [rt((0.5, 0), (0.5, 0), (0, 60), (700, 60)),
+                        dict(text("Version: 1.0.0", 34, "#8a6a4a"), bestFit=True, minFontSize=20)]),
         obj("CloseButton", [rt((1, 1), (1, 1), (-34, -34), (120, 120)),
                             {"type": "Image", "sprite": "sprites/popups/close_button"}, button([call("Close")])],
             [obj("Label", [rt((0, 0), (1, 1), (0, 4), (0, 0)),
                            text("X", 60, "#ffffff", outline=4, outline_color="#8f1f1f")])]),
-        obj("OkButton", [rt((0.5, 0), (0.5, 0), (0, 110), (420, 140)),
-                         {"type": "Image", "sprite": "sprites/button", "imageType": "Sliced"}, button([call("Close")])],
-            [obj("Label", [rt((0, 0), (1, 1), (0, 6), (-40, 0)),
-                           dict(text("settings_close", 60, "#ffffff", outline=5, outline_color="#1d6a24"), bestFit=True,
-                                minFontSize=28),
-                           localized(material="outline")])]),
     ])
-    return obj("SettingsPopup", [
+    return obj("SettingPopup", [
         rt((0, 0), (1, 1), (0, 0), (0, 0)), {"type": "Canvas"}, {"type": "CanvasGroup"},
-        {"type": "SettingsPopup", "id": "settings_popup", "animationAsset": "prefabs/popups/anim_scale",
+        {"type": "SettingPopup", "id": "settings_popup", "animationAsset": "prefabs/popups/anim_scale",
          "animationTarget": "Panel", "placement": "settings_popup", "isPlaySoundWhenOpen": True,
          "playSoundEvent": "sounds/events/play_sound", "pauseSoundEvent": "sounds/events/pause_sound",
-         "soundOpen": "sounds/popup_open", "isSoundOn": "settings/variables/is_sound_on",
-         "isVibrationOn": "settings/variables/is_vibration_on", "soundSwitch": "Panel/Sound/Switch",
-         "vibrationSwitch": "Panel/Vibration/Switch", "currentLanguage": "localization/current_language",
-         "onLanguageChange": "localization/on_language_change",
-         "languageMarks": ["Panel/Languages/" + n for n, _, _ in LANGS]}],
+         "soundOpen": "sounds/popup_open", "btnHome": "Panel/HomeButton", "btnRestore": "Panel/RestoreButton",
+         "sceneCurrentName": "variables/scene_current_name", "preLoadSceneEvent": "events/preload_scene",
+         "onBackHomeEvent": "level/events/back_home", "txtVersion": "Panel/Version",
+         "stringFormatVersion": "Version: {0}"}],
         [obj("Dim", [rt((0, 0), (1, 1), (0, 0), (0, 0)),
                      {"type": "Image", "sprite": "sprites/white_square", "color": "#1a1033b8"}]), panel])
 
