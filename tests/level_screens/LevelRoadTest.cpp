@@ -137,6 +137,29 @@ TEST_F(LevelRoadTest, ABonusLevelThenTwoWinsStartEachLevelOnce) {
   }
 }
 
+TEST_F(LevelRoadTest, TheClockStandsBehindTheBonusChestAndTheWinScreenAndRunsInTheNextLevel) {
+  PlayLevel(8);  // the bonus level
+  Run(2.0);
+  WinLevel();
+  Run(0.3);
+  ASSERT_TRUE(Showing<game::LevelBonusPopup>());
+  const float atTheWin = Clock()->TimeCurrent();
+  Run(3.0);
+  EXPECT_FLOAT_EQ(Clock()->TimeCurrent(), atTheWin) << "behind the chest";
+  PassTheSpecialScreen();
+  for (int i = 0; i < 200 && !Showing<game::WinPopup>(); ++i) Run(1.0 / 60);
+  ASSERT_TRUE(Showing<game::WinPopup>());
+  Run(3.0);
+  EXPECT_FLOAT_EQ(Clock()->TimeCurrent(), atTheWin) << "behind the win screen";
+  Screen<game::WinPopup>()->OnNextLevelClick();
+  Run(3.0);
+  ASSERT_NE(Level(), nullptr);
+  ASSERT_EQ(Level()->gameObject()->Name(), "Level_9");
+  const float started = Clock()->TimeCurrent();
+  Run(2.0);
+  EXPECT_LT(Clock()->TimeCurrent(), started - 1.5f) << "the next level's clock runs";
+}
+
 TEST_F(LevelRoadTest, TheReviewIsAskedOnceAtItsLevel) {
   PlayLevel(3);
   auto* shown = assets().Load<game::BoolVariable>("level/win/is_rating_showed");
