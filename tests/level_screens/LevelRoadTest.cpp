@@ -378,6 +378,27 @@ TEST_F(LevelRoadTest, TheBossLevelsWinJinglePlaysOnce) {
   EXPECT_EQ(engine_->audio().PlayCount(jingle), atWin) << "not again while the win screen stays";
 }
 
+TEST_F(LevelRoadTest, TheBoostersTextsAreInThePlayersLanguage) {
+  struct Case {
+    game::LanguageType language;
+    const char* locked;  // the bomb's unlock level, on its locked face in level 1
+    const char* name;    // the shuffle's name under its button
+  };
+  PlayLevel(1);
+  engine::GameObject* boosters = world().GetScene("gameplay")->Find("Boosters");
+  ASSERT_NE(boosters, nullptr);
+  for (const Case c : {Case{game::LanguageType::English, "Level 3", "Shuffle"}, Case{game::LanguageType::Japanese, "レベル 3", "シャッフル"},
+                       Case{game::LanguageType::Russian, "Уровень 3", "Перемешать"}, Case{game::LanguageType::Thai, "ด่าน 3", "สลับ"}}) {
+    SCOPED_TRACE(c.locked);
+    // As the settings screen changes it: the shown texts follow at once.
+    assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int32_t(c.language));
+    Run(0.1);
+    EXPECT_EQ(TextOf(boosters, "Bomb/Group/Locked/Label"), c.locked);
+    EXPECT_EQ(game::LocalizationTables::Translate("booster_swap_name", c.language).value_or(""), c.name);
+  }
+  assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int32_t(game::LanguageType::English));
+}
+
 TEST_F(LevelRoadTest, TheHeartCostMessageIsInThePlayersLanguage) {
   struct Case {
     game::LanguageType language;
