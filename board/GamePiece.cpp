@@ -16,10 +16,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "scene/render/ParticleEffect.h"
+#include "framework/variables/MissionVariable.h"
+#include "ui/effects/ParticleEffect.h"
 #include "shell/sound/SoundData.h"
 #include "ui/effects/ObjectPool.h"
-#include "ui/missions/MissionVariable.h"
 
 namespace game {
 
