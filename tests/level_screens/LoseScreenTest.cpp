@@ -187,6 +187,11 @@ TEST_F(LoseScreenTest, AnUnaffordablePriceOrAShopButtonOpensTheShopAboveTheScree
     const char* tap;
   };
   game::PopupManagerBase* overlay = nullptr;  // the running game's, once it is up
+  const auto openHearts = [&]() -> game::PopupBase* {
+    overlay->Show<game::GetMoreHeartPopup>(true, true, {}, game::PopupShowOption::DoNothing);
+    Run(0.6);
+    return overlay->GetPopup<game::GetMoreHeartPopup>();
+  };
   const Case cases[] = {
       {"the revive offer",
        [&]() -> game::PopupBase* {
@@ -202,20 +207,8 @@ TEST_F(LoseScreenTest, AnUnaffordablePriceOrAShopButtonOpensTheShopAboveTheScree
          return Screen<game::BoosterPopupBuy>();
        },
        "Panel/Coin/Inactive"},
-      {"the hearts offer's price",
-       [&]() -> game::PopupBase* {
-         overlay->Show<game::GetMoreHeartPopup>(true, true, {}, game::PopupShowOption::DoNothing);
-         Run(0.6);
-         return overlay->GetPopup<game::GetMoreHeartPopup>();
-       },
-       "Panel/BuyCoinButton/Inactive"},
-      {"the hearts offer's shop button",
-       [&]() -> game::PopupBase* {
-         overlay->Show<game::GetMoreHeartPopup>(true, true, {}, game::PopupShowOption::DoNothing);
-         Run(0.6);
-         return overlay->GetPopup<game::GetMoreHeartPopup>();
-       },
-       "Panel/ShopButton"},
+      {"the hearts offer's price", openHearts, "Panel/BuyCoinButton/Inactive"},
+      {"the hearts offer's shop button", openHearts, "Panel/ShopButton"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
