@@ -1,6 +1,7 @@
 #include "engine/reflect/Registry.h"
 #include "board/GameGrid.h"
 
+#include "shell/device/DeviceServices.h"
 #include "shop/skins/SkinConfigs.h"
 
 #include <spdlog/spdlog.h>
@@ -307,7 +308,14 @@ void GameGrid::OnPieceAlpha(PieceHandle h, float alpha) {
 
 void GameGrid::OnPieceClearStarted(PieceHandle h) {
   if (GamePiece* p = PieceOf(h))
-    if (ClearablePiece* c = p->Clearable()) c->StartClear();
+    if (ClearablePiece* c = p->Clearable()) c->StartClear(cascade_);
+}
+
+engine::GameObject* GameGrid::GetBreakFx(int color) const {
+  if (breakFxTemplates.empty()) return nullptr;
+  if (color >= 0 && size_t(color) < breakFxTemplates.size())
+    if (engine::GameObject* t = breakFxTemplates[size_t(color)].Get()) return t;
+  return breakFxTemplates.front().Get();
 }
 
 void GameGrid::OnPieceBroken(PieceHandle h) {
@@ -356,6 +364,8 @@ void GameGrid::OnClearPass(int piecesCleared) {
   if (matchTotal) matchTotal->SetValue(model_.matchTotal());
   if (comboCount) comboCount->SetValue(model_.comboCount());
   if (match3Mission) match3Mission->Add(1);
+  ++cascade_;
+  Vibration::Pop();  // one haptic pop per board-wide clear, through the vibration setting
   if (onPiecesClearedEvent) onPiecesClearedEvent->Raise(piecesCleared);
 }
 
@@ -397,6 +407,7 @@ void GameGrid::OnItemLeft(int item) {
 }
 
 void GameGrid::OnIdle() {
+  cascade_ = 0;
   if (onBoardIdleEvent) onBoardIdleEvent->Raise();
 }
 
@@ -430,6 +441,7 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
       .Field("backgroundTemplate", &GameGrid::backgroundTemplate)
       .Field("colorSprites", &GameGrid::colorSprites)
       .Field("colorSkins", &GameGrid::colorSkins)
+      .Field("breakFxTemplates", &GameGrid::breakFxTemplates)
       .Field("matchTotal", &GameGrid::matchTotal)
       .Field("comboCount", &GameGrid::comboCount)
       .Field("onMatch5Event", &GameGrid::onMatch5Event)

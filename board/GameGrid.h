@@ -65,6 +65,9 @@ class GameGrid : public SceneEntity, public BoardListener {
   std::vector<engine::AssetRef<engine::Sprite>> colorSprites;
   /// The brick skin's sprite of each colour (optional): the current skin's entry, else `colorSprites`.
   std::vector<engine::AssetRef<SpritesSkinConfig>> colorSkins;
+  /// The break effect of each colour (inactive templates of the board; the first stands in for a
+  /// colour without one).
+  std::vector<engine::ObjectRef<engine::GameObject>> breakFxTemplates;
   engine::AssetRef<IntVariable> matchTotal;
   engine::AssetRef<IntVariable> comboCount;
   engine::AssetRef<GameObjectGameEvent> onMatch5Event;
@@ -105,6 +108,8 @@ class GameGrid : public SceneEntity, public BoardListener {
   engine::Vec2 ToBoardUnits(engine::Vec2 world) const;
   int ColorCount() const { return int(colorSprites.size()); }
   engine::Sprite* SpriteOf(int color) const;
+  /// The break effect template of a colour, or null when the board has none.
+  engine::GameObject* GetBreakFx(int color) const;
 
   void ShufflePieces(float moveTime) { model_.ShufflePieces(moveTime); }
   void HighLightAllOn();
@@ -143,6 +148,7 @@ class GameGrid : public SceneEntity, public BoardListener {
   void OnIdle() override;
 
  private:
+  int cascade_ = 0;  // clear passes since the board last took a move
   engine::GameObject* ViewOf(PieceHandle h) const;
   engine::GameObject* MakeObject(const std::string& key, const char* fallbackName);
   void ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits);

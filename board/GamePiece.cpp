@@ -1,6 +1,8 @@
 #include "engine/reflect/Registry.h"
 #include "board/GamePiece.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/variables/MissionVariable.h"
+#include "ui/effects/ParticleEffect.h"
+#include "shell/sound/SoundData.h"
+#include "ui/effects/ObjectPool.h"
 
 namespace game {
 
@@ -265,11 +270,15 @@ void ColorPiece::Reflect(engine::TypeBuilder<ColorPiece>& t) { t.Field("_color",
 
 // ---------------------------------------------------------------- ClearablePiece
 
-void ClearablePiece::StartClear() {
+void ClearablePiece::StartClear(int cascade) {
   if (clearing_) return;
   clearing_ = true;
   t_ = 0;
   baseScale_ = transform().localScale();
+  SoundData* sound = soundBreak.Get();
+  if (cascade > 0 && !soundBreakCombo.empty())
+    sound = soundBreakCombo[size_t(std::min<int>(cascade, int(soundBreakCombo.size())) - 1)].Get();
+  if (sfxPlayEvent && sound) sfxPlayEvent->Raise(sound);
 }
 
 void ClearablePiece::OnBreak() {
@@ -283,7 +292,27 @@ void ClearablePiece::OnBreak() {
     if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
     if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);
     if (onPieceClearableEvent) onPieceClearableEvent->Raise(PieceClearableInfo{transform().position(), c->_color});
+    ShowBreakFx(c->_color);
   }
+}
+
+void ClearablePiece::ShowBreakFx(int color) {
+  // The colour's effect of the board's current brick skin, from the shared pool, unrotated.
+  GamePiece* piece = GetComponent<GamePiece>();
+  GameGrid* grid = piece ? piece->GameGridRef() : nullptr;
+  engine::GameObject* templ = grid ? grid->GetBreakFx(color) : nullptr;
+  if (!templ) return;
+  engine::GameObject* at = fxBreakTransform.Get() ? fxBreakTransform.Get() : gameObject();
+  engine::GameObject* holder = grid->gameObject()->parent() ? grid->gameObject()->parent() : grid->gameObject();
+  engine::GameObject* fx = ObjectPool::Shared().Rent(templ, holder);
+  if (!fx) {
+    spdlog::error("Error instantiating break effect: the pool gave no copy of '{}'", templ->Name());
+    return;
+  }
+  fx->transform().SetPosition(at->transform().position());
+  fx->transform().SetRotation(0);
+  // A pooled copy is enabled again, not created: its burst is asked for each time.
+  if (auto* burst = fx->GetComponent<ParticleEffect>()) burst->Play();
 }
 
 void ClearablePiece::Update() {
@@ -297,8 +326,12 @@ void ClearablePiece::Update() {
 
 void ClearablePiece::Reflect(engine::TypeBuilder<ClearablePiece>& t) {
   t.Field("col2D", &ClearablePiece::col2D)
+      .Field("fxBreakTransform", &ClearablePiece::fxBreakTransform)
       .Field("timeDelayClear", &ClearablePiece::timeDelayClear)
       .Field("clipLength", &ClearablePiece::clipLength)
+      .Field("sfxPlayEvent", &ClearablePiece::sfxPlayEvent)
+      .Field("soundBreak", &ClearablePiece::soundBreak)
+      .Field("soundBreakCombo", &ClearablePiece::soundBreakCombo)
       .Field("breakTotalBrickMission", &ClearablePiece::breakTotalBrickMission)
       .Field("breakRedBrickMission", &ClearablePiece::breakRedBrickMission)
       .Field("breakGreenBrickMission", &ClearablePiece::breakGreenBrickMission)

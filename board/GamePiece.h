@@ -26,6 +26,8 @@ namespace game {
 class ElementPiece;
 class GameGrid;
 class MissionVariable;
+class PlaySoundEvent;
+class SoundData;
 
 class MovablePiece;
 class ColorPiece;
@@ -140,20 +142,30 @@ class ClearablePiece : public engine::Component {
  public:
   /// The piece's collider, switched off at the break; unset: every collider of the piece.
   engine::ObjectRef<engine::Collider2D> col2D;
+  /// Where the break effect shows (unset: the piece itself).
+  engine::ObjectRef<engine::GameObject> fxBreakTransform;
   float timeDelayClear = 0.5f;
   float clipLength = 0.8f;
+  /// The break sound, played through `sfxPlayEvent` when the clear starts. A clear in a cascade
+  /// (the board clearing again after its refill) plays the cascade's entry of `soundBreakCombo`
+  /// instead, each a little higher, when the list has one.
+  engine::AssetRef<PlaySoundEvent> sfxPlayEvent;
+  engine::AssetRef<SoundData> soundBreak;
+  std::vector<engine::AssetRef<SoundData>> soundBreakCombo;
   engine::AssetRef<MissionVariable> breakTotalBrickMission;
   engine::AssetRef<MissionVariable> breakRedBrickMission;
   engine::AssetRef<MissionVariable> breakGreenBrickMission;
   /// Raised per broken coloured piece with its position and colour.
   engine::AssetRef<OnPieceClearableEvent> onPieceClearableEvent;
   bool IsBeingCleared() const { return clearing_; }
-  void StartClear();
+  /// `cascade`: the board's clear passes before this one since its last move (0: the move's own).
+  void StartClear(int cascade = 0);
   void OnBreak();
   void Update() override;
   static void Reflect(engine::TypeBuilder<ClearablePiece>& t);
 
  private:
+  void ShowBreakFx(int color);
   bool clearing_ = false;
   float t_ = 0;
   engine::Vec2 baseScale_{1, 1};

@@ -145,7 +145,7 @@ chest={"name":"Chest","transform":tf(at("Chest")),"components":[
 results={"name":"Results","children":[
     listener("OnFinish",E+"level_finish",[call("Goal","Checker","OnLevelFinish"),call("Chest","ChestBonus","OnLevelFinish"),call("Spawner","Spawn","Stop")]),
     listener("OnContinue",E+"level_continue",[call("Goal","Checker","OnLevelContinue"),call("Spawner","Spawn","Play")]),
-    listener("OnLoseFinish",E+"level_lose_finish",[call("TimeRow","ElementTime","OnLevelLoseFinish")]),
+    listener("OnLoseFinish",E+"level_lose_finish",[call("Goal","Checker","OnLevelLoseFinish"),call("TimeRow","ElementTime","OnLevelLoseFinish")]),
 ]}
 root["children"]+= [pointRow,timeRow,upgrades,fires,chest,results]
 json.dump(stamped("gen_level_scene.py", shared(root)), open(out("prefabs/scene/level_scene.json"),"w"),indent=1)

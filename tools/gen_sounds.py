@@ -8,6 +8,7 @@ arpeggio, so a loop reads as a few bars of music rather than one tone.
 import json
 import math
 import os
+import random
 import struct
 import sys
 import wave
@@ -114,6 +115,19 @@ def main():
         tone(lose, k * 0.22, 0.3, freq(n), 0.5, "tri", release=0.1)
     tone(lose, 0.66, 0.44, freq("C#4"), 0.5, "tri", release=0.3)
     write("lose", lose)
+    # A brick breaking: a short crack of noise under a rising pop. A cascade's later clears pop a
+    # whole tone higher each, so a combo climbs.
+    for step in range(1, 6):
+        crack = piece(0.16)
+        rnd = random.Random(step)
+        for i in range(int(0.03 * RATE)):
+            crack[i] += (rnd.random() * 2 - 1) * 0.35 * (1 - i / (0.03 * RATE)) ** 2
+        base = freq("E5") * 2 ** ((step - 1) * 2 / 12)
+        for i in range(int(0.12 * RATE)):
+            t = i / RATE
+            f = base * (1 + 0.5 * t / 0.12)
+            crack[i] += math.sin(2 * math.pi * f * t) * 0.5 * min(1.0, t / 0.003) * math.exp(-t / 0.04)
+        write("brick_break_%d" % step, crack, peak=0.7)
 
 
 if __name__ == "__main__":

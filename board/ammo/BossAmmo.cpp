@@ -258,9 +258,14 @@ engine::Vec2 MatchLevelBossManager::BarPosition() const {
 
 void MatchLevelBossManager::OnMatch(const MatchPieceInfo& info) {
   std::vector<engine::Vec2> positions;
-  for (GamePiece* p : info.pieces)
-    if (p && p->gameObject()) positions.push_back(p->gameObject()->transform().position());
-  OnMatchPositions(positions);
+  float unit = 1;
+  for (GamePiece* p : info.pieces) {
+    if (!p || !p->gameObject()) continue;
+    positions.push_back(p->gameObject()->transform().position());
+    // The pieces stand on the board object, whose scale is one cell in world units.
+    if (engine::GameObject* board = p->gameObject()->parent()) unit = std::abs(board->transform().lossyScale().x);
+  }
+  OnMatchPositions(positions, unit > 0 ? unit : 1);
 }
 
 void MatchLevelBossManager::Give(engine::GameObject* token) {
@@ -273,8 +278,9 @@ void MatchLevelBossManager::Arrived(engine::GameObject* token) {
   Give(token);
 }
 
-void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& positions) {
+void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& positions, float unit) {
   if (!isPlaying_ || positions.empty()) return;
+  unit_ = unit;
   const engine::Vec2 centre = positions[positions.size() / 2];
   const float groundY = ground ? ground->transform().position().y : centre.y;
   for (size_t i = 0; i < positions.size(); ++i) {
@@ -287,7 +293,7 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
     }
     ++out_;
     token->Default();
-    const float r = engine::Random::Range(-0.5f, 0.5f);
+    const float r = engine::Random::Range(-0.5f, 0.5f) * unit;
     const engine::Vec2 start{centre.x + r, centre.y}, landing{start.x, groundY};
     engine::Ref<engine::GameObject> ref = o;
     engine::Ref<MatchLevelBossManager> self = this;
@@ -298,12 +304,12 @@ void MatchLevelBossManager::OnMatchPositions(const std::vector<engine::Vec2>& po
       bar->AddAmount(1, false);
       const engine::Vec2 target = BarPosition();
       tweenMove_.AppendInterval(bulletDelayAfterMove);
-      tweenMove_.AppendCallback([self, ref, landing, target] {
+      tweenMove_.AppendCallback([self, ref, landing, target, unit] {
         MatchLevelBossManager* m = self.Get();
         engine::GameObject* t = ref.Get();
         if (!m || !t) return;
         auto* tv = t->GetComponent<BulletVirtual>();
-        tv->Jump(landing, target, m->bulletJumpDuration, m->bulletJumpPower, 1, [self, ref] {
+        tv->Jump(landing, target, m->bulletJumpDuration, m->bulletJumpPower * unit, 1, [self, ref] {
           if (MatchLevelBossManager* mm = self.Get()) mm->Arrived(ref.Get());
         });
       });
@@ -348,7 +354,7 @@ void MatchLevelBossManager::OnBulletBarUpdate() {
     bar->AddAmount(1, false);
     engine::Ref<engine::GameObject> ref = tv->gameObject();
     engine::Ref<MatchLevelBossManager> self = this;
-    tv->Jump(tv->gameObject()->transform().position(), BarPosition(), bulletJumpDuration, bulletJumpPower, 1,
+    tv->Jump(tv->gameObject()->transform().position(), BarPosition(), bulletJumpDuration, bulletJumpPower * unit_, 1,
              [self, ref] {
                if (MatchLevelBossManager* m = self.Get()) m->Arrived(ref.Get());
              });

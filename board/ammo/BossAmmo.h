@@ -125,8 +125,11 @@ class MatchLevelBossManager : public SceneEntity {
   /// Tokens out of the pool (falling, waiting, jumping, lying or fading).
   size_t TokensOut() const { return out_; }
 
-  /// Tokens for the matched pieces (world positions), the centre being the middle one.
-  void OnMatchPositions(const std::vector<engine::Vec2>& positions);
+  /// Tokens for the matched pieces (world positions), the centre being the middle one. `unit` is the
+  /// world length of one board unit (a cell): the tokens' spread and their jump height are in it.
+  void OnMatchPositions(const std::vector<engine::Vec2>& positions, float unit = 1);
+  /// A match of the board: tokens from its pieces, measured in the board's units.
+  void OnMatch(const MatchPieceInfo& info);
   void OnLevelLoseFinish() { isPlaying_ = false; }
   void ONLevelWin() { isPlaying_ = false; }
 
@@ -137,7 +140,6 @@ class MatchLevelBossManager : public SceneEntity {
   static void Reflect(engine::TypeBuilder<MatchLevelBossManager>& t);
 
  private:
-  void OnMatch(const MatchPieceInfo& info);
   void OnBulletBarUpdate();
   void Arrived(engine::GameObject* token);
   void Give(engine::GameObject* token);
@@ -146,6 +148,7 @@ class MatchLevelBossManager : public SceneEntity {
   TemplatePool bulletPool_;
   engine::Sequence tweenMove_;
   bool isPlaying_ = false;
+  float unit_ = 1;  // the board unit of the latest match, for the jumps of lying tokens
   std::deque<engine::Ref<BulletVirtual>> activeBullets_;
   std::deque<engine::Sequence> activeBulletTweens_;
   size_t out_ = 0;

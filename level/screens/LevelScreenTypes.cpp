@@ -14,6 +14,7 @@
 #include "level/screens/WinReward.h"
 #include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
+#include "shop/store/ShopViews.h"
 #include "ui/wallet/DisplayUIManager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   r.Component<ContinuePopup>("ContinuePopup");
   r.Component<QuitPopup>("QuitPopup");
   r.Component<LosePopup>("LosePopup");
+  r.Component<NotEnoughCoinsUI>("NotEnoughCoinsUI");
   r.Component<LevelBonusPopup>("LevelBonusPopup");
   r.Component<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   r.Component<GetMoreHeartPopup>("GetMoreHeartPopup");
@@ -52,6 +54,8 @@ void RegisterLevelScreenTypes(engine::Registry& r) {
   DriverScreen<LevelBonusPopup>("LevelBonusPopup");
   DriverScreen<LevelPreWinSequencePopup>("LevelPreWinSequencePopup");
   DriverScreen<GetMoreHeartPopup>("GetMoreHeartPopup");
+  // The shop, opened above a level's screens by their shop buttons and unaffordable prices.
+  DriverScreen<IAPPopup>("IAPPopup");
   // The heads-up heart counter's "+" opens the same offer, placed as from the counter.
   DisplayUIManager::SetEnergyOfferOpener([](PopupManagerBase* overlay) {
     overlay->Show<GetMoreHeartPopup>(true, true, GetMorePopupData{EPlacement::plus_heart_button},

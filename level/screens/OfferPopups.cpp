@@ -311,4 +311,22 @@ void LosePopup::Reflect(engine::TypeBuilder<LosePopup>& t) {
       .Method("BackHome", &LosePopup::BackHome);
 }
 
+void NotEnoughCoinsUI::OnClick() {
+  PopupManagerBase* shopLayer = PopupManagerRegister::Has(popupManagerName) ? PopupManagerRegister::Get(popupManagerName) : nullptr;
+  if (!shopLayer) {
+    spdlog::warn("[NotEnoughCoinsUI] no \"{}\" popup manager; the shop does not open", popupManagerName);
+    return;
+  }
+  spdlog::info("[NotEnoughCoinsUI] {} coins do not cover the price: the shop opens", UserData::Coin());
+  LevelScreens::Show("IAPPopup", shopLayer, true, {}, [](PopupBase* shop) {
+    if (!shop) spdlog::info("[NotEnoughCoinsUI] the shop is not available here");
+  });
+}
+
+void NotEnoughCoinsUI::Reflect(engine::TypeBuilder<NotEnoughCoinsUI>& t) {
+  t.Base<SceneEntity>();
+  t.Field("popupManagerName", &NotEnoughCoinsUI::popupManagerName);
+  t.Method("OnClick", &NotEnoughCoinsUI::OnClick);
+}
+
 }  // namespace game

@@ -157,4 +157,15 @@ class LosePopup : public PopupUI {
   bool answered_ = false;
 };
 
+/// The grey face of a coin price the wallet does not cover: a tap opens the shop above the screen
+/// (the "Overlay" layer), where coins are bought; the screen's own coin refresh turns the price
+/// active once they cover it.
+class NotEnoughCoinsUI : public SceneEntity {
+ public:
+  std::string popupManagerName = "Overlay";
+
+  void OnClick();
+  static void Reflect(engine::TypeBuilder<NotEnoughCoinsUI>& t);
+};
+
 }  // namespace game

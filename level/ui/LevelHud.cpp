@@ -66,7 +66,7 @@ void TimeCountDownUI::Step(float dt) {
     OnTimeUpdateComplete();
     return;
   }
-  if (!hold_) acc_ += dt;
+  if (!isPause_) acc_ += dt;
   if (acc_ >= timeToUpdate) {
     const float elapsed = acc_;
     timeCurrent_ -= elapsed;
@@ -84,9 +84,9 @@ void TimeCountDownUI::OnTimeUpdateComplete() {
 void TimeCountDownUI::OnLevelAddTime(const int32_t& time) {
   timeCurrent_ += float(time);
   // Exactly one countdown runs from a zero accumulator; added time after the end restarts it.
+  // The hold stays as it is: time a revive adds while the level is held runs once it continues.
   if (timeCurrent_ > 0) {
     running_ = true;
-    isPause_ = false;
     acc_ = 0;
   }
 }

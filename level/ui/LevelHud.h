@@ -41,9 +41,11 @@ class TimeCountDownUI : public SceneEntity {
   void Play(const int32_t& time);
   void Run();
   void Stop();
-  void Pause() { hold_ = true; }
-  void Resume() { hold_ = false; }
-  bool IsHeld() const { return hold_; }
+  /// Holds the countdown (the level has finished: a win's screens, the offers after a loss) or lets
+  /// it go on (the level continues); `Run` and `Stop` set the same hold.
+  void Pause() { isPause_ = true; }
+  void Resume() { isPause_ = false; }
+  bool IsHeld() const { return isPause_; }
   bool IsRunning() const { return running_; }
   float TimeCurrent() const { return timeCurrent_; }
   float TotalTime() const { return totalTime_; }
@@ -68,7 +70,6 @@ class TimeCountDownUI : public SceneEntity {
  private:
   void OnAddTimeRaised(const int32_t& time) { OnLevelAddTime(time); }
   bool running_ = false;
-  bool hold_ = false;
   float acc_ = 0;
   bool subscribed_ = false;
   std::vector<Subscription> subscriptions_;

@@ -36,7 +36,9 @@ void Checker::Reflect(engine::TypeBuilder<Checker>& t) {
       .Field("isHaveSound", &Checker::isHaveSound)
       .Field("playSoundEvent", &Checker::playSoundEvent)
       .Field("soundCollect", &Checker::soundCollect);
-  t.Method("OnLevelFinish", &Checker::OnLevelFinish).Method("OnLevelContinue", &Checker::OnLevelContinue);
+  t.Method("OnLevelFinish", &Checker::OnLevelFinish)
+      .Method("OnLevelContinue", &Checker::OnLevelContinue)
+      .Method("OnLevelLoseFinish", &Checker::OnLevelLoseFinish);
 }
 
 TriggerRelay* Checker::Relay() {
@@ -50,6 +52,7 @@ void Checker::DoEnable() {
   else spdlog::warn("[Checker] '{}' has no trigger relay; nothing scores here", gameObject()->Path());
   if (!levelPointCount) spdlog::warn("[Checker] '{}' has no level point counter", gameObject()->Path());
   isPlaying_ = true;
+  isCounting_ = true;
 }
 
 void Checker::DoDisable() { enterSub_.Reset(); }
@@ -64,6 +67,7 @@ void Checker::OnEnter(engine::Collider2D* other) {
   // The position is read before the return moves the object anywhere.
   const engine::Vec2 at = obj->transform().position();
   if (isReturnTarget) check->Return();
+  if (!isCounting_) return;
   if (IntVariable* v = levelPointCount.Get()) {
     v->SetValue(v->Value() + 1);
     spdlog::info("[Checker] '{}' scored '{}' at ({:.0f}, {:.0f}): {} points", gameObject()->Name(), obj->Name(), at.x, at.y,

@@ -38,6 +38,10 @@ class Checker : public SceneEntity {
   void OnLevelFinish() { isPlaying_ = false; }
   /// Allows the sound again (the level continues after a revive).
   void OnLevelContinue() { isPlaying_ = true; }
+  /// The loss is final: arrivals go back to their pool but score no more, so the points behind the
+  /// lose screen stand where the level ended.
+  void OnLevelLoseFinish() { isCounting_ = false; }
+  bool IsCounting() const { return isCounting_; }
   bool IsPlaying() const { return isPlaying_; }
 
   void DoEnable() override;
@@ -49,6 +53,7 @@ class Checker : public SceneEntity {
   void OnEnter(engine::Collider2D* other);
   TriggerRelay* Relay();
   bool isPlaying_ = false;
+  bool isCounting_ = true;
   Subscription enterSub_;  // the relay's enter notifications, while enabled
 };
 

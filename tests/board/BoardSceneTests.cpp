@@ -11,6 +11,12 @@
 #include "board/BoardAutoplay.h"
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "platform/device/Device.h"
+#include "ui/effects/ParticleEffect.h"
+#include "shell/device/DeviceServices.h"
+#include "ui/effects/ObjectPool.h"
 #include "engine/core/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
@@ -147,6 +153,52 @@ TEST_F(BoardScene, ADragThroughThePointerInputMakesALineThatClears) {
   RunUntilIdle();
   EXPECT_GT(m.matchTotal(), before);
   EXPECT_NE(m.At(x1, y1), a) << "the swap was kept";
+}
+
+TEST_F(BoardScene, EachClearedBrickSoundsAndBurstsAndEachClearPopsTheHaptics) {
+  RunUntilIdle();
+  Vibration::SetEnable(true);  // the player's vibration setting on
+  platform::Haptics::Reset();
+  auto* firstPop = E().assets().Load<engine::AudioClip>("sounds/clips/brick_break_1");
+  const int popsBefore = E().audio().PlayCount(firstPop);
+  int laterPops = 0;
+  std::vector<engine::AudioClip*> higher;
+  for (int k = 2; k <= 5; ++k) higher.push_back(E().assets().Load<engine::AudioClip>("sounds/clips/brick_break_" + std::to_string(k)));
+  std::vector<int> higherBefore;
+  for (auto* c : higher) higherBefore.push_back(E().audio().PlayCount(c));
+  BoardModel& m = grid->model();
+  int x1, y1, x2, y2;
+  ASSERT_TRUE(m.FindFirstValidSwap(x1, y1, x2, y2));
+  const int passesBefore = m.matchTotal();
+  ASSERT_TRUE(m.TrySwap(x1, y1, x2, y2));
+  bool burst = false;  // a rented break effect with live particles
+  for (int i = 0; i < 600 && !m.IsIdle(); ++i) {
+    Frame();
+    std::vector<ParticleEffect*> fx;
+    for (const auto& root : scene->roots()) root->GetComponentsInChildren(fx);
+    for (ParticleEffect* p : fx) burst = burst || (ObjectPool::Shared().IsRented(p->gameObject()) && p->ParticleCount() > 0);
+  }
+  const int passes = m.matchTotal() - passesBefore;
+  ASSERT_GE(passes, 1);
+  // The bricks of a line break together: their sound is one voice, not one stacked on another.
+  EXPECT_GE(E().audio().PlayCount(firstPop) - popsBefore, 1) << "the move's line breaks with its sound";
+  for (size_t k = 0; k < higher.size(); ++k) laterPops += E().audio().PlayCount(higher[k]) - higherBefore[k];
+  if (passes > 1) {
+    EXPECT_GT(laterPops, 0) << "a cascade's clears pop higher";
+  } else {
+    EXPECT_EQ(laterPops, 0) << "one clear: no cascade";
+  }
+  EXPECT_TRUE(burst) << "a break effect shows its burst where a brick broke";
+  int hapticPops = 0;
+  for (int64_t ms : platform::Haptics::History()) hapticPops += ms == 50;
+  EXPECT_EQ(hapticPops, passes) << "one haptic pop per clear";
+
+  Vibration::SetEnable(false);
+  platform::Haptics::Reset();
+  ASSERT_TRUE(m.FindFirstValidSwap(x1, y1, x2, y2));
+  ASSERT_TRUE(m.TrySwap(x1, y1, x2, y2));
+  RunUntilIdle();
+  EXPECT_TRUE(platform::Haptics::History().empty()) << "no pop with the vibration setting off";
 }
 
 TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {

@@ -4,9 +4,12 @@
 // hits; destroying the manager mid-flight disposes the pool after its tweens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "board/ammo/BossAmmo.h"
+#include "board/BoardEvents.h"
+#include "board/GamePiece.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
@@ -171,6 +174,38 @@ TEST_F(BossAmmoTest, DestroyingTheManagerWithTokensInFlightLeavesNoTweenBehind) 
   engine::Destroy(manager->gameObject());
   Run(5.0);  // the tweens of the destroyed tokens must not run
   EXPECT_EQ(e.tweens().ActiveCount(), 0u) << "the tokens' tweens went with them";
+}
+
+TEST_F(BossAmmoTest, AMatchsTokensSpreadAndArcInTheBoardsUnits) {
+  // A board whose cell is 84 world units, as the shipped boards are; one free slot in the bar.
+  engine::GameObject* board = scene->CreateObject("Board");
+  board->transform().SetLocalScale({84, 84});
+  MatchPieceInfo match;
+  for (int x = 0; x < 3; ++x) {
+    engine::GameObject* piece = scene->CreateObject("Piece");
+    piece->SetParent(board);
+    piece->transform().SetLocalPosition({float(x), 0});
+    match.pieces.push_back(piece->AddComponent<GamePiece>());
+  }
+  manager->OnMatch(match);
+  std::vector<engine::GameObject*> tokens;
+  for (const auto& c : manager->gameObject()->children())
+    if (c->activeSelf() && c->GetComponent<BulletVirtual>()) tokens.push_back(c.get());
+  ASSERT_EQ(tokens.size(), 3u);
+  float lo = 1e9f, hi = -1e9f;
+  for (engine::GameObject* t : tokens) {
+    const float x = t->transform().position().x;
+    EXPECT_NEAR(x, 84, 42.01) << "within half a cell of the match's middle piece";
+    lo = std::min(lo, x);
+    hi = std::max(hi, x);
+  }
+  EXPECT_GT(hi - lo, 5) << "the tokens of a match fall apart, not in one stack";
+  // The first token lands at 1.5 s, waits 0.5 s and jumps for 1 s from the ground (y -5) to the
+  // bar (y 10): half-way through the jump it is a cell's height above that line.
+  Run(2.5);
+  float top = -1e9f;
+  for (engine::GameObject* t : tokens) top = std::max(top, t->transform().position().y);
+  EXPECT_GT(top, 2.5f + 40) << "the jump arcs by the board's unit";
 }
 
 }  // namespace

@@ -137,6 +137,29 @@ TEST_F(LevelRoadTest, ABonusLevelThenTwoWinsStartEachLevelOnce) {
   }
 }
 
+TEST_F(LevelRoadTest, TheClockStandsBehindTheBonusChestAndTheWinScreenAndRunsInTheNextLevel) {
+  PlayLevel(8);  // the bonus level
+  Run(2.0);
+  WinLevel();
+  Run(0.3);
+  ASSERT_TRUE(Showing<game::LevelBonusPopup>());
+  const float atTheWin = Clock()->TimeCurrent();
+  Run(3.0);
+  EXPECT_FLOAT_EQ(Clock()->TimeCurrent(), atTheWin) << "behind the chest";
+  PassTheSpecialScreen();
+  for (int i = 0; i < 200 && !Showing<game::WinPopup>(); ++i) Run(1.0 / 60);
+  ASSERT_TRUE(Showing<game::WinPopup>());
+  Run(3.0);
+  EXPECT_FLOAT_EQ(Clock()->TimeCurrent(), atTheWin) << "behind the win screen";
+  Screen<game::WinPopup>()->OnNextLevelClick();
+  Run(3.0);
+  ASSERT_NE(Level(), nullptr);
+  ASSERT_EQ(Level()->gameObject()->Name(), "Level_9");
+  const float started = Clock()->TimeCurrent();
+  Run(2.0);
+  EXPECT_LT(Clock()->TimeCurrent(), started - 1.5f) << "the next level's clock runs";
+}
+
 TEST_F(LevelRoadTest, TheReviewIsAskedOnceAtItsLevel) {
   PlayLevel(3);
   auto* shown = assets().Load<game::BoolVariable>("level/win/is_rating_showed");
@@ -353,6 +376,27 @@ TEST_F(LevelRoadTest, TheBossLevelsWinJinglePlaysOnce) {
   EXPECT_GT(atWin, before) << "the shooter cheers the win";
   Run(6.0);
   EXPECT_EQ(engine_->audio().PlayCount(jingle), atWin) << "not again while the win screen stays";
+}
+
+TEST_F(LevelRoadTest, TheBoostersTextsAreInThePlayersLanguage) {
+  struct Case {
+    game::LanguageType language;
+    const char* locked;  // the bomb's unlock level, on its locked face in level 1
+    const char* name;    // the shuffle's name under its button
+  };
+  PlayLevel(1);
+  engine::GameObject* boosters = world().GetScene("gameplay")->Find("Boosters");
+  ASSERT_NE(boosters, nullptr);
+  for (const Case c : {Case{game::LanguageType::English, "Level 3", "Shuffle"}, Case{game::LanguageType::Japanese, "レベル 3", "シャッフル"},
+                       Case{game::LanguageType::Russian, "Уровень 3", "Перемешать"}, Case{game::LanguageType::Thai, "ด่าน 3", "สลับ"}}) {
+    SCOPED_TRACE(c.locked);
+    // As the settings screen changes it: the shown texts follow at once.
+    assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int32_t(c.language));
+    Run(0.1);
+    EXPECT_EQ(TextOf(boosters, "Bomb/Group/Locked/Label"), c.locked);
+    EXPECT_EQ(game::LocalizationTables::Translate("booster_swap_name", c.language).value_or(""), c.name);
+  }
+  assets().Load<game::IntGameEvent>("localization/on_language_change")->Raise(int32_t(game::LanguageType::English));
 }
 
 TEST_F(LevelRoadTest, TheHeartCostMessageIsInThePlayersLanguage) {

@@ -121,7 +121,7 @@ TEST_F(SoundContentTest, TheSwitchIsKeptAcrossRuns) {
 }
 
 // Every button of the shipped scenes and prefabs names the click sound, every popup its opening
-// sound, and the menu has no plain engine button left that would press silently.
+// sound (the lose screen the lose sound), and the menu has no plain engine button left that would press silently.
 TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
   const fs::path root = engine::ShippedContentDir();
   int buttons = 0, popups = 0;
@@ -151,7 +151,8 @@ TEST(SoundContentFiles, EveryShippedButtonAndPopupNamesItsSound) {
         if (kPopups.count(type)) {
           ++popups;
           EXPECT_TRUE(c.value("isPlaySoundWhenOpen", false)) << rel << here;
-          EXPECT_EQ(c.value("soundOpen", ""), "sounds/popup_open") << rel << here;
+          // The lose screen opens with the lose sound, every other popup with the opening sound.
+          EXPECT_EQ(c.value("soundOpen", ""), type == "LosePopup" ? "sounds/lose" : "sounds/popup_open") << rel << here;
           EXPECT_EQ(c.value("pauseSoundEvent", ""), "sounds/events/pause_sound") << rel << here;
         }
       }
