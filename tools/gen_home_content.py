@@ -402,6 +402,8 @@ def popups():
                 "prefabs/popups/home/earn_star_popup"):
         if key not in templates:
             templates.append(key)
+    import importlib  # noqa: E402
+    importlib.import_module("pass").wire_manager(manager)  # the monthly pass's popups
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -633,6 +635,8 @@ def patch_menu():
     objs.append(events)
     import shop as shop_content  # noqa: E402  (tools/content/shop.py: the shop's tab, skin tab and offers)
     shop_content.wire_menu(scene)
+    import importlib  # noqa: E402
+    importlib.import_module("pass").wire_menu(scene)  # tools/content/pass.py: the monthly pass's button, manager, collector
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
