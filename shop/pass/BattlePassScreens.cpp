@@ -202,6 +202,8 @@ bool BattlePassElementUI::IsCanCollect() const {
 
 void BattlePassElementUI::Setup(BattlePassLevelRewardData* data) { _data = data; }
 
+RewardGroupUI* BattlePassElementUI::Row() const { return _rewardGroupUI.Get(); }
+
 void BattlePassElementUI::UpdateUI() {
   BattlePassLevelRewardData* d = _data.Get();
   if (!d) return;

@@ -143,7 +143,7 @@ class BattlePassElementUI : public SceneEntity {
   void Claim();
   void SendMessage();
   BattlePassLevelRewardData* Data() const { return _data.Get(); }
-  RewardGroupUI* Row() const { return _rewardGroupUI.Get(); }
+  RewardGroupUI* Row() const;
   static void Reflect(engine::TypeBuilder<BattlePassElementUI>& t);
 
  protected:

@@ -186,14 +186,19 @@ def lock_skeleton():
     write("skeletons/pass_lock", {"type": "SkeletonData", "bones": bones, "slots": slots, "skins": skins, "animations": anims})
 
 
-def lock(name, path, size=(100, 100), pos=(0, 0), active=None):
-    o = obj(name, [rt((0.5, 0.5), (0.5, 0.5), pos, size),
-                   {"type": "SkeletonGraphic", "skeletonData": "skeletons/pass_lock", "startingAnimation": "idle",
-                    "startingLoop": False, "unscaledTime": False, "raycastTarget": False},
-                   {"type": "AnimatorSkeletonUI"}, {"type": "CharacterBase", "animator": path},
-                   {"type": "LockUI", "character": path,
-                    "idleAnimations": [{"animationName": "idle"}],
-                    "OpenAnimations": [{"animationName": "open"}], "CloseAnimations": [{"animationName": "close"}]}])
+def lock_ui(character):
+    return {"type": "LockUI", "character": character, "idleAnimations": [{"animationName": "idle"}],
+            "OpenAnimations": [{"animationName": "open"}], "CloseAnimations": [{"animationName": "close"}]}
+
+
+def lock(name, path, size=(100, 100), pos=(0, 0), active=None, with_lock_ui=True):
+    comps = [rt((0.5, 0.5), (0.5, 0.5), pos, size),
+             {"type": "SkeletonGraphic", "skeletonData": "skeletons/pass_lock", "startingAnimation": "idle",
+              "startingLoop": False, "unscaledTime": False, "raycastTarget": False},
+             {"type": "AnimatorSkeletonUI"}, {"type": "CharacterBase", "animator": path}]
+    if with_lock_ui:
+        comps.append(lock_ui(path))
+    o = obj(name, comps)
     if active is not None:
         o["active"] = active
     return o
@@ -349,8 +354,8 @@ def element(name, x, premium, path):
                      [label("Label", "pass_claim", 36, outline=(4, "#1d6a24"), placement=rt((0, 0), (1, 1), (0, 4), (-20, -10)))],
                      active=False)])]
     if premium:
-        kids.append(obj("PremiumLock", [full(), image("sprites/white_square", "#2b1a4a88")],
-                        [lock("Lock", path + "/PremiumLock/Lock", (90, 90), (0, 10))]))
+        kids.append(obj("PremiumLock", [full(), image("sprites/white_square", "#2b1a4a88"), lock_ui(path + "/PremiumLock/Lock")],
+                        [lock("Lock", path + "/PremiumLock/Lock", (90, 90), (0, 10), with_lock_ui=False)]))
     return obj(name, comps, kids)
 
 
@@ -415,7 +420,7 @@ def bank_cell(root):
         obj("Open", [rt((0, 0), (1, 0), (0, 6), (0, 2))]),
         obj("Closed", [full(), image("sprites/white_square", "#2b1a4acc", raycast=True)],
             [label("Label", "pass_bank_locked", 40, outline=(4, "#2b1a4a"), placement=rt((0, 0), (1, 1), (0, 0), (-120, -60))),
-             lock("Lock", p + "/Closed/Lock", (110, 110), (0, 120))])])
+             lock("Lock", p + "/Closed/Lock", (110, 110), (0, 120))])], active=False)
 
 
 def pass_popup():
@@ -429,13 +434,14 @@ def pass_popup():
                                    "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                                    "childForceExpandHeight": False},
                                   {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])])
-    tutorial = obj("Tutorial", [full(), image("sprites/white_square", "#1a1033cc", True),
-                                button([call(p + "/Tutorial", "WeeklyRankTutorialUI", "Hide")]),
-                                {"type": "WeeklyRankTutorialUI", "broad": p + "/Tutorial", "view": p + "/Tutorial/View"}],
-                   [obj("View", [centred((0, 0), (820, 900))],
-                        [obj("Step%d" % (i + 1), [centred((0, 300 - 250 * i), (780, 210)), image("sprites/popups/body_frame", imageType="Sliced")],
-                             [label("Text", "pass_tutorial_%d" % (i + 1), 40, BROWN, placement=rt((0, 0), (1, 1), (0, 0), (-60, -40)))])
-                         for i in range(3)])], active=False)
+    board = obj("Board", [full(), image("sprites/white_square", "#1a1033cc", True),
+                          button([call(p + "/Tutorial", "WeeklyRankTutorialUI", "Hide")])],
+                [obj("View", [centred((0, 0), (820, 900))],
+                     [obj("Step%d" % (i + 1), [centred((0, 300 - 250 * i), (780, 210)), image("sprites/popups/body_frame", imageType="Sliced")],
+                          [label("Text", "pass_tutorial_%d" % (i + 1), 40, BROWN, placement=rt((0, 0), (1, 1), (0, 0), (-60, -40)))])
+                      for i in range(3)])], active=False)
+    tutorial = obj("Tutorial", [full(), {"type": "WeeklyRankTutorialUI", "broad": p + "/Tutorial/Board",
+                                         "view": p + "/Tutorial/Board/View"}], [board])
     children = [
         header("pass_title"),
         obj("Icon", [rt((0, 1), (0, 1), (90, -80), (140, 140)), image("sprites/pass/icon_pass"),
