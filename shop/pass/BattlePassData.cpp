@@ -85,8 +85,8 @@ RewardData* PassRewardList::Own(std::unique_ptr<RewardData> r) {
 
 // ---- level rewards ----
 
-bool BattlePassLevelRewardData::IsComplete() const { return Read<bool>(id + "_is_complete", false); }
-void BattlePassLevelRewardData::SetIsComplete(bool value) { Write(id + "_is_complete", value); }
+bool BattlePassLevelRewardData::IsComplete() const { return Read<bool>(CachedKey(completeKey_, id, "_is_complete"), false); }
+void BattlePassLevelRewardData::SetIsComplete(bool value) { Write(CachedKey(completeKey_, id, "_is_complete"), value); }
 
 void BattlePassLevelRewardData::ResetAll() {
   SetIsClaimed(false);
@@ -97,12 +97,12 @@ void BattlePassLevelRewardData::Reflect(engine::TypeBuilder<BattlePassLevelRewar
 
 // ---- levels ----
 
-int32_t BattlePassLevelData::Value() const { return Read<int32_t>(id + "_value", 0); }
-void BattlePassLevelData::SetValue(int32_t value) { Write(id + "_value", value); }
-bool BattlePassLevelData::IsUnlocked() const { return Read<bool>(id + "_is_unlocked", false); }
-void BattlePassLevelData::SetIsUnlocked(bool value) { Write(id + "_is_unlocked", value); }
-bool BattlePassLevelData::IsDone() const { return Read<bool>(id + "_is_done", false); }
-void BattlePassLevelData::SetIsDone(bool value) { Write(id + "_is_done", value); }
+int32_t BattlePassLevelData::Value() const { return Read<int32_t>(CachedKey(valueKey_, id, "_value"), 0); }
+void BattlePassLevelData::SetValue(int32_t value) { Write(CachedKey(valueKey_, id, "_value"), value); }
+bool BattlePassLevelData::IsUnlocked() const { return Read<bool>(CachedKey(unlockedKey_, id, "_is_unlocked"), false); }
+void BattlePassLevelData::SetIsUnlocked(bool value) { Write(CachedKey(unlockedKey_, id, "_is_unlocked"), value); }
+bool BattlePassLevelData::IsDone() const { return Read<bool>(CachedKey(doneKey_, id, "_is_done"), false); }
+void BattlePassLevelData::SetIsDone(bool value) { Write(CachedKey(doneKey_, id, "_is_done"), value); }
 
 void BattlePassLevelData::Notify(CallbackList<void()>& list) { Raise(list, "BattlePassLevelData", id); }
 
@@ -147,16 +147,16 @@ void BattlePassLevelData::Reflect(engine::TypeBuilder<BattlePassLevelData>& t) {
 
 // ---- bonus bank ----
 
-bool BonusBankRewardData::IsClaimed() const { return Read<bool>(id + "_is_claimed", false); }
-void BonusBankRewardData::SetIsClaimed(bool value) { Write(id + "_is_claimed", value); }
+bool BonusBankRewardData::IsClaimed() const { return Read<bool>(CachedKey(claimedKey_, id, "_is_claimed"), false); }
+void BonusBankRewardData::SetIsClaimed(bool value) { Write(CachedKey(claimedKey_, id, "_is_claimed"), value); }
 
 void BonusBankRewardData::Reflect(engine::TypeBuilder<BonusBankRewardData>& t) {
   t.Base<EntityAsset>();
   t.Field("point", &BonusBankRewardData::point).Field("icon", &BonusBankRewardData::icon);
 }
 
-int32_t BonusBankData::Point() const { return Read<int32_t>(id + "_point", 0); }
-void BonusBankData::SetPoint(int32_t value) { Write(id + "_point", value); }
+int32_t BonusBankData::Point() const { return Read<int32_t>(CachedKey(pointKey_, id, "_point"), 0); }
+void BonusBankData::SetPoint(int32_t value) { Write(CachedKey(pointKey_, id, "_point"), value); }
 
 int32_t BonusBankData::Max() const {
   return listData.empty() || !listData.back() ? 0 : listData.back()->point;
@@ -249,12 +249,12 @@ int64_t BattlePassData::TimeRemain() const {
 
 DateTime BattlePassData::ParseDate(const std::string& text) { return IAPPackData::ParseDate(text); }
 
-DateTime BattlePassData::TimeNextReset() const { return Read<DateTime>(Key("_time_next_reset"), IAPPackData::MinDate()); }
-void BattlePassData::SetTimeNextReset(const DateTime& t) const { Write(Key("_time_next_reset"), t); }
-DateTime BattlePassData::TimeLastReset() const { return Read<DateTime>(Key("_time_last_reset"), IAPPackData::MinDate()); }
-void BattlePassData::SetTimeLastReset(const DateTime& t) const { Write(Key("_time_last_reset"), t); }
-bool BattlePassData::IsFinishCheck() const { return Read<bool>(Key("_is_finish_check"), false); }
-void BattlePassData::SetIsFinishCheck(bool value) const { Write(Key("_is_finish_check"), value); }
+DateTime BattlePassData::TimeNextReset() const { return Read<DateTime>(CachedKey(nextResetKey_, id, "_time_next_reset"), IAPPackData::MinDate()); }
+void BattlePassData::SetTimeNextReset(const DateTime& t) const { Write(CachedKey(nextResetKey_, id, "_time_next_reset"), t); }
+DateTime BattlePassData::TimeLastReset() const { return Read<DateTime>(CachedKey(lastResetKey_, id, "_time_last_reset"), IAPPackData::MinDate()); }
+void BattlePassData::SetTimeLastReset(const DateTime& t) const { Write(CachedKey(lastResetKey_, id, "_time_last_reset"), t); }
+bool BattlePassData::IsFinishCheck() const { return Read<bool>(CachedKey(finishCheckKey_, id, "_is_finish_check"), false); }
+void BattlePassData::SetIsFinishCheck(bool value) const { Write(CachedKey(finishCheckKey_, id, "_is_finish_check"), value); }
 
 bool BattlePassData::IsOpen() const { return !(TimeCurrent() < ParseDate(openDateTime)); }
 bool BattlePassData::IsStared() const { return IsOpen() && !(TimeCurrent() < TimeStart()); }

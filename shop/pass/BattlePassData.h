@@ -27,6 +27,12 @@ namespace game {
 class EnergyData;
 class RewardData;
 
+/// `id` + `suffix`, built once into `cache`: the pass's flags are read on every screen refresh.
+inline const std::string& CachedKey(std::string& cache, const std::string& id, const char* suffix) {
+  if (cache.empty()) cache = id + suffix;
+  return cache;
+}
+
 enum class EBattlePassSeason : int32_t { winter_pass = 0, kingdom_pass = 1, summer_pass = 2 };
 
 /// Rewards gathered for a claim: asset rewards and the ones made for it (bank coins, merged sums),
@@ -48,6 +54,9 @@ class BattlePassLevelRewardData : public RewardConfigData {
   void ResetAll() override;
 
   static void Reflect(engine::TypeBuilder<BattlePassLevelRewardData>& t);
+
+ private:
+  mutable std::string completeKey_;
 };
 
 /// One level of the ladder: its points ("<id>_value"), whether it receives points
@@ -86,6 +95,7 @@ class BattlePassLevelData : public EntityAsset {
 
  private:
   void Notify(CallbackList<void()>& list);
+  mutable std::string valueKey_, unlockedKey_, doneKey_;
 };
 
 /// One threshold of the bonus bank: pays its own `point` in coins once the bank holds it.
@@ -102,6 +112,9 @@ class BonusBankRewardData : public EntityAsset {
   void ResetAll() { SetIsClaimed(false); }
 
   static void Reflect(engine::TypeBuilder<BonusBankRewardData>& t);
+
+ private:
+  mutable std::string claimedKey_;
 };
 
 /// The bonus bank: coins stored under "<id>_point", never spent; thresholds in rising order.
@@ -125,6 +138,9 @@ class BonusBankData : public EntityAsset {
   void DoneAllReward();
 
   static void Reflect(engine::TypeBuilder<BonusBankData>& t);
+
+ private:
+  mutable std::string pointKey_;
 };
 
 /// A frame or an avatar the pass gives with premium; unlocking stores "<id>_unlocked", the key the
@@ -289,7 +305,7 @@ class BattlePassData : public EntityAsset, public IUnlocker {
   static void Reflect(engine::TypeBuilder<BattlePassData>& t);
 
  private:
-  std::string Key(const char* suffix) const { return id + suffix; }
+  mutable std::string nextResetKey_, lastResetKey_, finishCheckKey_;
   void SetTimeLastReset(const DateTime& t) const;
   /// The first start day after now.
   DateTime NextStartAfterNow() const;

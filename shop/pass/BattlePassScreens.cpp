@@ -207,7 +207,9 @@ RewardGroupUI* BattlePassElementUI::Row() const { return _rewardGroupUI.Get(); }
 void BattlePassElementUI::UpdateUI() {
   BattlePassLevelRewardData* d = _data.Get();
   if (!d) return;
+  bool built = false;
   if (!_rewardGroupUI && config) {
+    built = true;
     engine::GameObject* parent = rewardGroupParent.Get();
     const std::string key = config->GetTemplate(*d);
     if (parent && !key.empty()) {
@@ -220,7 +222,8 @@ void BattlePassElementUI::UpdateUI() {
       _rewardGroupUI = group;
     }
   }
-  if (RewardGroupUI* row = _rewardGroupUI.Get()) row->SetUp(d->ListReward(), nullptr);
+  // The rewards are asset data: the row is filled when it is made, and a reopening only refreshes.
+  if (RewardGroupUI* row = _rewardGroupUI.Get(); row && built) row->SetUp(d->ListReward(), nullptr);
   ShowObject(buttonShenMessage.Get(), !d->IsChest());
   RefreshUI();
 }

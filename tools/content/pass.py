@@ -101,15 +101,18 @@ def panel(children, size=(960, 1500), pos=(0, -20)):
     return obj("Panel", [centred(pos, size), image("sprites/popups/panel", imageType="Sliced", raycast=True)], children)
 
 
-def header(key, width=760):
+def header(key, width=760, season=False):
+    """The popup's title; with `season`, the current season's name (BattlePassTextConfig)."""
+    comps = [rt((0, 0), (1, 1), (0, 4), (-40, 0)),
+             dict(text(key, 62, "#ffffff", outline=6, outline_color="#a8401a"), bestFit=True, minFontSize=28),
+             localized(material="outline")]
+    if season:
+        comps.append({"type": "BattlePassTextConfig", "data": PASS, "text": "Panel/Header/Title", "configs": [
+            {"type": "winter_pass", "text": "pass_season_winter"},
+            {"type": "kingdom_pass", "text": "pass_season_kingdom"},
+            {"type": "summer_pass", "text": "pass_season_summer"}]})
     return obj("Header", [rt((0.5, 1), (0.5, 1), (0, 10), (width, 150)), image("sprites/popups/header", imageType="Sliced")],
-               [obj("Title", [rt((0, 0), (1, 1), (0, 4), (-40, 0)),
-                              dict(text(key, 62, "#ffffff", outline=6, outline_color="#a8401a"), bestFit=True, minFontSize=28),
-                              localized(material="outline"),
-                              {"type": "BattlePassTextConfig", "data": PASS, "text": "Panel/Header/Title", "configs": [
-                                  {"type": "winter_pass", "text": "pass_season_winter"},
-                                  {"type": "kingdom_pass", "text": "pass_season_kingdom"},
-                                  {"type": "summer_pass", "text": "pass_season_summer"}]}])])
+               [obj("Title", comps)])
 
 
 def timer_pill(name, path, placement, active=True):
@@ -443,7 +446,7 @@ def pass_popup():
     tutorial = obj("Tutorial", [full(), {"type": "WeeklyRankTutorialUI", "broad": p + "/Tutorial/Board",
                                          "view": p + "/Tutorial/Board/View"}], [board])
     children = [
-        header("pass_title"),
+        header("pass_title", season=True),
         obj("Icon", [rt((0, 1), (0, 1), (90, -80), (140, 140)), image("sprites/pass/icon_pass"),
                      {"type": "BattlePassSpritesConfig", "data": PASS, "model": p + "/Icon", "isSetNativeSize": False,
                       "configs": [{"type": "winter_pass", "sprite": "sprites/pass/icon_pass_winter"},
@@ -524,7 +527,7 @@ def active_popup():
 
 def start_popup():
     children = [
-        header("pass_title"),
+        header("pass_title", season=True),
         obj("Star", [rt((0.5, 1), (0.5, 1), (0, -330), (260, 260)), image("sprites/pass/icon_pass"),
                      {"type": "BattlePassSpritesConfig", "data": PASS, "model": "Panel/Star", "isSetNativeSize": False,
                       "configs": [{"type": "winter_pass", "sprite": "sprites/pass/icon_pass_winter"},
