@@ -1,11 +1,11 @@
 // Registers the level flow's components, assets and enums.
 #include "engine/reflect/Registry.h"
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "level/driver/GamePlayManager.h"
 #include "level/features/FeatureInGame.h"
 #include "level/config/GamePlayConfigs.h"
-#include "level/core/LevelBase.h"
-#include "level/core/LevelEventListeners.h"
+#include "gameplay/LevelBase.h"
+#include "gameplay/LevelEventListeners.h"
 #include "level/energy/EnergyData.h"
 #include "level/hud/LevelTitleUI.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +13,8 @@
 #include "level/modes/GameMode.h"
 
 namespace game {
+
+void RegisterEnergyPass(engine::Registry& r);
 
 void RegisterLevelTypes(engine::Registry& r) {
   r.Enum<GameModeType>({{"Normal", GameModeType::Normal}, {"DailyChallenge", GameModeType::DailyChallenge}});
@@ -56,6 +58,7 @@ void RegisterLevelTypes(engine::Registry& r) {
   r.Component<FeatureInGameIconUITemplate>("FeatureInGameIconUITemplate");
   // The timed match level and the scene's spawner statistic; the board and the scene grow them.
   r.Component<LevelNormal>("LevelNormal");
+  RegisterEnergyPass(r);  // after the shop: the pass's season rewards name the hearts
 }
 
 }  // namespace game

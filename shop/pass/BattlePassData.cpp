@@ -5,14 +5,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/boosters/RewardBoosterData.h"
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 #include "framework/data/LocalDateText.h"
 #include "framework/data/SaturatingMath.h"
-#include "level/energy/EnergyData.h"
 #include "shell/services/RecordCodec.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/iap/IAPPackData.h"
 #include "ui/rewards/RewardData.h"
 
@@ -77,6 +75,11 @@ DateTime AddOneMonth(const DateTime& t) {
 }
 
 }  // namespace
+
+void (*PassLinks::setHeartsMax)(const engine::AssetRef<EnergyData>&, int32_t) = nullptr;
+void (*PassLinks::resetHeartsMax)(const engine::AssetRef<EnergyData>&) = nullptr;
+int32_t (*PassLinks::boosterKindOf)(const RewardData&) = nullptr;
+std::unique_ptr<RewardData> (*PassLinks::makeBooster)(const RewardData&, int32_t, int32_t) = nullptr;
 
 RewardData* PassRewardList::Own(std::unique_ptr<RewardData> r) {
   owned.push_back(std::move(r));
@@ -207,19 +210,19 @@ void PassProfileItem::Reflect(engine::TypeBuilder<PassProfileItem>& t) { t.Base<
 void BattlePassActiveReward::Reflect(engine::TypeBuilder<BattlePassActiveReward>& t) { t.Base<EntityAsset>(); }
 
 void BattlePassActiveNormalReward::Collect() {
-  if (EnergyData* energy = energyData.Get()) energy->SetMax(energyAmount);
+  if (energyData && PassLinks::setHeartsMax) PassLinks::setHeartsMax(energyData, energyAmount);
   if (frameReward) frameReward->Unlock();
   if (avatarReward) avatarReward->Unlock();
 }
 
 void BattlePassActiveNormalReward::ResetAll() {
-  if (EnergyData* energy = energyData.Get()) energy->ResetMax();
+  if (energyData && PassLinks::resetHeartsMax) PassLinks::resetHeartsMax(energyData);
 }
 
 void BattlePassActiveNormalReward::Reflect(engine::TypeBuilder<BattlePassActiveNormalReward>& t) {
   t.Base<BattlePassActiveReward>();
+  // "energyData" is listed by level/energy, which knows the hearts' type.
   t.Field("energyAmount", &BattlePassActiveNormalReward::energyAmount)
-      .Field("energyData", &BattlePassActiveNormalReward::energyData)
       .Field("frameReward", &BattlePassActiveNormalReward::frameReward)
       .Field("avatarReward", &BattlePassActiveNormalReward::avatarReward);
 }
@@ -496,8 +499,7 @@ void BattlePassData::Reflect(engine::TypeBuilder<BattlePassData>& t) {
 std::vector<RewardData*> MergeRewards(const std::vector<RewardData*>& rewards, PassRewardList& owner) {
   struct Group {
     ERewardType type;
-    EBoosterType booster;
-    bool isBooster;
+    int32_t booster;
     int32_t count;
     RewardData* first;
   };
@@ -506,20 +508,15 @@ std::vector<RewardData*> MergeRewards(const std::vector<RewardData*>& rewards, P
   for (RewardData* r : rewards) {
     if (!r) continue;
     if (r->type == ERewardType::Skin_Character || r->type == ERewardType::Skin_Brick) {
-      passThrough.push_back(r);
+      passThrough.push_back(r);  // a skin names what it unlocks: a sum would grant nothing
       continue;
     }
-    if (auto* b = dynamic_cast<RewardBoosterData*>(r)) {
-      auto it = std::find_if(boosters.begin(), boosters.end(), [&](const Group& g) { return g.booster == b->boosterType; });
-      if (it == boosters.end())
-        boosters.push_back({r->type, b->boosterType, true, r->count, r});
-      else
-        it->count = SaturatingAdd(it->count, r->count);
-      continue;
-    }
-    auto it = std::find_if(kinds.begin(), kinds.end(), [&](const Group& g) { return g.type == r->type; });
-    if (it == kinds.end())
-      kinds.push_back({r->type, EBoosterType::Bomb, false, r->count, r});
+    const int32_t booster = PassLinks::boosterKindOf && PassLinks::makeBooster ? PassLinks::boosterKindOf(*r) : -1;
+    auto& groups = booster >= 0 ? boosters : kinds;
+    auto it = std::find_if(groups.begin(), groups.end(),
+                           [&](const Group& g) { return booster >= 0 ? g.booster == booster : g.type == r->type; });
+    if (it == groups.end())
+      groups.push_back({r->type, booster, r->count, r});
     else
       it->count = SaturatingAdd(it->count, r->count);
   }
@@ -531,7 +528,8 @@ std::vector<RewardData*> MergeRewards(const std::vector<RewardData*>& rewards, P
     out.push_back(owner.Own(std::move(made)));
   }
   for (const Group& g : boosters) {
-    auto made = std::make_unique<RewardBoosterData>(g.type, g.count, g.booster);
+    std::unique_ptr<RewardData> made = PassLinks::makeBooster(*g.first, g.booster, g.count);
+    if (!made) continue;
     made->icon = g.first->icon;
     out.push_back(owner.Own(std::move(made)));
   }

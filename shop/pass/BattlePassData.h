@@ -27,6 +27,18 @@ namespace game {
 class EnergyData;
 class RewardData;
 
+/// What the pass needs of the folders above it, installed by them when their types are registered:
+/// the hearts' maximum (level/energy) and the booster kind of a booster reward (board/boosters).
+/// Unset, the hearts keep their maximum and boosters merge by reward kind.
+struct PassLinks {
+  static void (*setHeartsMax)(const engine::AssetRef<EnergyData>& energy, int32_t count);
+  static void (*resetHeartsMax)(const engine::AssetRef<EnergyData>& energy);
+  /// The booster kind of a booster reward, or -1 for any other reward.
+  static int32_t (*boosterKindOf)(const RewardData& reward);
+  /// A new reward of `count` boosters of that kind (and of the reward kind of `like`).
+  static std::unique_ptr<RewardData> (*makeBooster)(const RewardData& like, int32_t kind, int32_t count);
+};
+
 /// `id` + `suffix`, built once into `cache`: the pass's flags are read on every screen refresh.
 inline const std::string& CachedKey(std::string& cache, const std::string& id, const char* suffix) {
   if (cache.empty()) cache = id + suffix;

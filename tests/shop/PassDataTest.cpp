@@ -9,7 +9,7 @@
 #include "data/DataTestSupport.h"
 #include "framework/data/LocalDateText.h"
 #include "level/energy/EnergyData.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/skins/RewardSkinData.h"
 

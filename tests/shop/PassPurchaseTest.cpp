@@ -6,7 +6,7 @@
 #include "framework/data/LocalDateText.h"
 #include "level/energy/EnergyData.h"
 #include "services/iap/IAPManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/pass/BattlePassData.h"
 #include "support/LogCheck.h"
 #include "tests/services_store/StoreServicesSupport.h"
