@@ -14,6 +14,8 @@
 
 namespace game {
 
+void RegisterEnergyPass(engine::Registry& r);
+
 void RegisterLevelTypes(engine::Registry& r) {
   r.Enum<GameModeType>({{"Normal", GameModeType::Normal}, {"DailyChallenge", GameModeType::DailyChallenge}});
   r.Enum<LevelLoopType>({{"None", LevelLoopType::None}, {"Shuffle", LevelLoopType::Shuffle}});
@@ -56,6 +58,7 @@ void RegisterLevelTypes(engine::Registry& r) {
   r.Component<FeatureInGameIconUITemplate>("FeatureInGameIconUITemplate");
   // The timed match level and the scene's spawner statistic; the board and the scene grow them.
   r.Component<LevelNormal>("LevelNormal");
+  RegisterEnergyPass(r);  // after the shop: the pass's season rewards name the hearts
 }
 
 }  // namespace game

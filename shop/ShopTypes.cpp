@@ -18,6 +18,8 @@
 namespace game {
 
 void RegisterPassRewards(engine::Registry& r);
+void RegisterPassDataTypes(engine::Registry& r);
+void RegisterPassScreenTypes(engine::Registry& r);
 void RegisterPiggyRewards(engine::Registry& r);
 
 namespace {
@@ -35,9 +37,8 @@ void RegisterTrackingEnum(int32_t count) {
 void RegisterShopTypes(engine::Registry& r) {
   RegisterTrackingEnum<EPlacement>(kPlacementCount);
   RegisterTrackingEnum<EIapShowType>(2);
-  r.Asset<BattlePassLevelData>("BattlePassLevelData");
-  r.Asset<BonusBankData>("BonusBankData");
-  r.Asset<BattlePassData>("BattlePassData");
+  RegisterPassDataTypes(r);
+  RegisterPassScreenTypes(r);
   r.Asset<PiggyGoalData>("PiggyGoalData");
   r.Asset<PiggyBankData>("PiggyBankData");
   r.Enum<ESkinBuyType>({{"none", ESkinBuyType::none}, {"watch_ad", ESkinBuyType::watch_ad},

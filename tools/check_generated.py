@@ -10,7 +10,7 @@ import tempfile
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(TOOLS, "..", "content")
-GENERATORS = sorted(f for f in os.listdir(TOOLS) if f.startswith("gen_") and f.endswith(".py")) + ["content/popups.py", "content/jigsaw.py", "content/home_profile.py"]
+GENERATORS = sorted(f for f in os.listdir(TOOLS) if f.startswith("gen_") and f.endswith(".py")) + ["content/popups.py", "content/jigsaw.py", "content/home_profile.py", "content/pass.py"]
 
 
 def files(root):

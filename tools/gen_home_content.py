@@ -404,6 +404,8 @@ def popups():
             templates.append(key)
     import home_profile as profile_content  # noqa: E402  (tools/content/home_profile.py: settings chain, login, profile)
     profile_content.wire_manager(manager)
+    import importlib  # noqa: E402
+    importlib.import_module("pass").wire_manager(manager)  # the monthly pass's popups
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -637,6 +639,8 @@ def patch_menu():
     shop_content.wire_menu(scene)
     import home_profile as profile_content  # noqa: E402  (tools/content/home_profile.py: the avatar button)
     profile_content.wire_menu(scene)
+    import importlib  # noqa: E402
+    importlib.import_module("pass").wire_menu(scene)  # tools/content/pass.py: the monthly pass's button, manager, collector
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -5,6 +5,8 @@
 
 namespace game {
 
+void RegisterBoosterPass();
+
 void RegisterBoosterTypes(engine::Registry& r) {
   r.Enum<EBoosterType>({{"None", EBoosterType::None},
                         {"Bomb", EBoosterType::Bomb},
@@ -13,6 +15,7 @@ void RegisterBoosterTypes(engine::Registry& r) {
   r.Asset<BoosterData>("BoosterData");
   r.Asset<BoosterSources>("BoosterSources");
   RegisterBoosterRewards(r);
+  RegisterBoosterPass();
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ WinPayout WinReward::For(int32_t levelId) const {
 
 void WinReward::Pay(const WinPayout& payout) const {
   if (puzzleData) puzzleData->AddPiece(payout.pieces);
-  if (battlePassData) battlePassData->AddPointCache(payout.passPoints);
+  if (battlePassData && battlePassData->IsPlaying()) battlePassData->AddPointCache(payout.passPoints);
   if (payout.hard && beatHardLevelMission) beatHardLevelMission->Add(1);
   PayCoins(payout.coins, "reward", "win_popup");
   UserData::AddStar(payout.stars);
@@ -44,7 +44,7 @@ void WinReward::PayCoins(int32_t coins, const std::string& reason, const std::st
   if (coins <= 0) return;
   UserData::AddCoin(coins);
   if (piggyData) piggyData->AddPoint(coins);
-  if (battlePassData) battlePassData->AddBonus(coins);
+  if (battlePassData && battlePassData->IsPlaying()) battlePassData->AddBonus(coins);
   if (trackingResourceEarnAnalytics)
     trackingResourceEarnAnalytics->TrackEvent(std::string("currency"), std::string("coin"), coins, reason, placement);
 }

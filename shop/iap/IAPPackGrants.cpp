@@ -7,6 +7,7 @@
 #include "engine/reflect/Registry.h"
 #include "services/attribution/AdjustLog.h"
 #include "shop/ShopFormat.h"
+#include "shop/pass/BattlePassData.h"
 #include "shop/piggy/PiggyBankData.h"
 #include "ui/rewards/RewardData.h"
 #include "ui/rewards/RewardManager.h"
@@ -75,6 +76,7 @@ void IAPPackGrants::Initialize() {
     }
   }
   RegisterPiggyGoals();
+  RegisterPassPremium();
   if (IAPManager* manager = iapManager.Get())
     fetchedHandle_ = manager->_onPurchasesFetched.Add([this] { ApplyOwned(); });
 }
@@ -101,6 +103,30 @@ void IAPPackGrants::RegisterPiggyGoals() {
         if (onPurchasePiggyBank) onPurchasePiggyBank->Raise();
       };
       if (Register(product, handler, bank->key())) registered_.emplace_back(productId, pack);
+    }
+  }
+}
+
+void IAPPackGrants::RegisterPassPremium() {
+  BattlePassData* pass = battlePassData.Get();
+  if (!pass) return;
+  for (auto [packRef, ultimate] : {std::pair{passActivePack, false}, std::pair{passUltimateActivePack, true}}) {
+    IAPPackData* pack = packRef.Get();
+    if (!pack) continue;
+    for (IAPProduct* product : {pack->product.Get(), pack->saleOffProduct.Get()}) {
+      if (!product) continue;
+      const std::string productId = product->productId;
+      auto handler = [this, pass, pack, product, productId, ultimate](const std::string& orderId) {
+        spdlog::info("[IAPPackGrants] pass premium {} for order {}", productId, orderId);
+        GrantPackContent(*pack, productId, rewardManager.Get());
+        if (!pass->IsPlaying()) spdlog::warn("[IAPPackGrants] pass premium {} paid while the pass is not playing", productId);
+        if (ultimate)
+          pass->UltimateActive();
+        else
+          pass->Active();
+        AdjustLog::TrackIAPRevenue(product->Price, product->CurrencyCode);
+      };
+      if (Register(product, handler, pack->key())) registered_.emplace_back(productId, pack);
     }
   }
 }
@@ -132,7 +158,10 @@ void IAPPackGrants::Reflect(engine::TypeBuilder<IAPPackGrants>& t) {
       .Field("rewardManager", &IAPPackGrants::rewardManager)
       .Field("packs", &IAPPackGrants::packs)
       .Field("piggyBank", &IAPPackGrants::piggyBank)
-      .Field("onPurchasePiggyBank", &IAPPackGrants::onPurchasePiggyBank);
+      .Field("onPurchasePiggyBank", &IAPPackGrants::onPurchasePiggyBank)
+      .Field("battlePassData", &IAPPackGrants::battlePassData)
+      .Field("passActivePack", &IAPPackGrants::passActivePack)
+      .Field("passUltimateActivePack", &IAPPackGrants::passUltimateActivePack);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ namespace game {
 
 class RewardManager;
 class PiggyBankData;
+class BattlePassData;
 
 /// Grants a pack's rewards and flags and remembers a non-consumable `productId` as bought.
 void GrantPackContent(const IAPPackData& pack, const std::string& productId, RewardManager* rewardManager,
@@ -38,6 +39,11 @@ class IAPPackGrants : public SceneEntity {
   engine::AssetRef<PiggyBankData> piggyBank;
   /// Raised after the bank was paid out.
   engine::AssetRef<GameEvent> onPurchasePiggyBank;
+  /// The pass's premium packs: each order grants the pack's rewards and turns premium on (the
+  /// ultimate one adds its levels), so an order waiting from an earlier run activates at start.
+  engine::AssetRef<BattlePassData> battlePassData;
+  engine::AssetRef<IAPPackData> passActivePack;
+  engine::AssetRef<IAPPackData> passUltimateActivePack;
 
   void Initialize() override;
   void CleanUp() override;
@@ -51,6 +57,7 @@ class IAPPackGrants : public SceneEntity {
   bool Register(IAPProduct* product, IAPProduct::GrantHandler handler, const std::string& owner);
   void ApplyOwned();
   void RegisterPiggyGoals();
+  void RegisterPassPremium();
 
   std::vector<std::pair<std::string, IAPPackData*>> registered_;
   std::vector<engine::AssetRef<IAPProduct>> handled_;

@@ -16,6 +16,7 @@
 #include "framework/data/DateTime.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
+#include "shop/Unlocker.h"
 
 namespace game {
 
@@ -31,15 +32,6 @@ class PiggyGoalData : public EntityAsset {
   /// The goal pack's price text.
   std::string Priece() const;
   static void Reflect(engine::TypeBuilder<PiggyGoalData>& t);
-};
-
-/// A feature that opens at a player level.
-class IUnlocker {
- public:
-  virtual ~IUnlocker() = default;
-  virtual int32_t LevelUnlock() const = 0;
-  virtual bool IsUnlock() const = 0;
-  virtual void Unlock() const = 0;
 };
 
 class PiggyBankData : public EntityAsset, public IUnlocker {

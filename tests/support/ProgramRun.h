@@ -56,11 +56,12 @@ class ProgramRun {
   }
   /// Runs the program headless for `seconds` with `script` as --input and the extra `flags`; its
   /// exit code (128 + the signal when killed).
-  int Run(const std::string& script, double seconds, const std::string& flags) const {
+  int Run(const std::string& script, double seconds, const std::string& flags,
+          const std::string& clock = "2026-12-24 09:00:00") const {
     std::ofstream(root / "script.jsonl") << script;
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) +
                             " GAME_DATA_AES_IV='" + kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --seconds " +
-                            std::to_string(seconds) + " " + flags + " --clock '2026-12-24 09:00:00' --data-dir '" +
+                            std::to_string(seconds) + " " + flags + " --clock '" + clock + "' --data-dir '" +
                             (root / "data").string() + "' --input '" + (root / "script.jsonl").string() + "' > '" +
                             (root / "stdout").string() + "' 2> '" + (root / "stderr").string() + "'";
     const int status = std::system(cmd.c_str());

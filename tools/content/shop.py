@@ -235,8 +235,10 @@ def shop_view():
         offer_page("RemoveAds", {"type": "PackPageView", "id": "shop_remove_ads",
                                  "isBought": "ads/variables/is_remove_ad"}, remove_card, "shop_remove_ads"),
     ]
+    import importlib  # tools/content/pass.py: the monthly pass's page
+    pages.append(importlib.import_module("pass").shop_carousel_page(carousel))
     for p in pages:
-        if p["name"] != "Sale":
+        if p["name"] not in ("Sale", "Pass"):
             p["components"][1]["onUpdateEvent"] = [{"target": carousel, "component": "PageLayout", "operation": "Rebuild"}]
     coins = []
     for i, (product, _) in enumerate(COIN_PACKS):

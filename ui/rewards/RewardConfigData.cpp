@@ -13,8 +13,8 @@ std::vector<RewardData*> RewardConfigData::ListReward() const {
   return out;
 }
 
-bool RewardConfigData::IsClaimed() const { return Data::Get<bool>(id + "_is_claimed", false); }
-void RewardConfigData::SetIsClaimed(bool value) { Data::Set(id + "_is_claimed", value); }
+bool RewardConfigData::IsClaimed() const { return Data::Get<bool>(KeyOf(claimedKey_, "_is_claimed"), false); }
+void RewardConfigData::SetIsClaimed(bool value) { Data::Set(KeyOf(claimedKey_, "_is_claimed"), value); }
 
 void RewardConfigData::Reflect(engine::TypeBuilder<RewardConfigData>& t) {
   t.Base<EntityAsset>();

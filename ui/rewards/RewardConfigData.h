@@ -31,6 +31,16 @@ class RewardConfigData : public EntityAsset {
   virtual void ResetAll() { SetIsClaimed(false); }
 
   static void Reflect(engine::TypeBuilder<RewardConfigData>& t);
+
+ protected:
+  /// `id` + `suffix`, built once into `cache` (screens read these flags every showing).
+  const std::string& KeyOf(std::string& cache, const char* suffix) const {
+    if (cache.empty()) cache = id + suffix;
+    return cache;
+  }
+
+ private:
+  mutable std::string claimedKey_;
 };
 
 /// One chest look and the prefab key of its chest widget.
