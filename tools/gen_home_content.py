@@ -402,6 +402,10 @@ def popups():
                 "prefabs/popups/home/earn_star_popup"):
         if key not in templates:
             templates.append(key)
+    import noel, modes, giftcode  # noqa: E402  (tools/content: the live events' popups)
+    for key in noel.POPUPS + modes.POPUPS + giftcode.POPUPS:
+        if key not in templates:
+            templates.append(key)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -633,6 +637,9 @@ def patch_menu():
     objs.append(events)
     import shop as shop_content  # noqa: E402  (tools/content/shop.py: the shop's tab, skin tab and offers)
     shop_content.wire_menu(scene)
+    import noel, modes  # noqa: E402  (tools/content: the Christmas event's and the extra modes' home objects)
+    noel.wire_menu(scene)
+    modes.wire_menu(scene)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
