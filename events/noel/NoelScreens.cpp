@@ -430,6 +430,9 @@ void NoelIAPButtonInMenu::CheckUI() {
   RefreshUI();
   NoelData* d = noelData.Get();
   BoolVariable* flag = isShowSaleOff.Get();
+  // The offer opens by itself on a free home screen only: over another popup it waits (flag kept).
+  PopupManagerBase* m = popupManager();
+  if (!m || m->Current()) return;
   if (d && d->IsSaleOff() && NoelIAPButton::IsActive() && flag && flag->Value()) {
     flag->SetValue(false);
     OnClick();

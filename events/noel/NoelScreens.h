@@ -214,7 +214,8 @@ class NoelIAPButtonInMenu : public NoelIAPButton {
   engine::ObjectRef<TimerUI> timerUI;
 
   bool IsActive() const override;
-  /// Every second, from the manager: refresh, and open the offer once per day change while on sale.
+  /// Every second, from the manager: refresh, and open the offer once per day change while on sale
+  /// and no other popup is open.
   void CheckUI();
 
   void DoEnable() override;

@@ -2,7 +2,10 @@
 // screen (the test clock stands on 2026-12-26 10:00, inside the shipped December event).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/ui/InputField.h"
 #include "events/giftcode/GiftCodeScreens.h"
 #include "events/modes/EndlessAdventurePopup.h"
@@ -168,9 +171,11 @@ TEST_F(LiveEventsHomeTest, ThreeAdsUnlockAModeWhoseLevelStartsAfterItHasLoaded) 
 }
 
 TEST_F(LiveEventsHomeTest, ARemoteCodeTypedInGrantsItsPointsOnce) {
+  // The remote list as remote configuration delivers it: a text value of the data folder's file.
+  const nlohmann::json values = {{"values", {{{"key", "gift_code"},
+      {"value", R"({"listData":[{"code":"GIFT100","listReward":[{"type":12,"count":100,"icon":"point"}]}]})"}}}}};
+  std::ofstream(engine::DataFolder::File("remote_config.json")) << values.dump();
   ToHome();
-  assets().Load<StringVariable>("remoteconfig/variables/gift_code")
-      ->SetValue(R"({"listData":[{"code":"GIFT100","listReward":[{"type":12,"count":100,"icon":"point"}]}]})");
   Menu()->Show<GiftCodePopup>(true, true, {}, PopupShowOption::DoNothing);
   Run(1.0);
   auto* popup = Open<GiftCodePopup>();
@@ -188,9 +193,11 @@ TEST_F(LiveEventsHomeTest, ARemoteCodeTypedInGrantsItsPointsOnce) {
   for (int i = 0; i < 5; ++i) engine_->input().EditKey(engine::TextInputEvent::Kind::Backspace);
   engine_->input().TextEntered("gift100");
   Run(0.2);
+  EXPECT_EQ(field->GetComponent<engine::InputField>()->text(), "GIFT100");
   const int32_t points = Points()->Value();
   TapOn(popup->gameObject()->Find("Panel/Entry/Confirm"));
   Run(1.0);
+  EXPECT_EQ(TextOf(popup->gameObject(), "Panel/Entry/Error"), "");
   auto* claim = PopupManagerRegister::Get("Overlay")->GetPopup<ClaimRewardPopup>();
   ASSERT_NE(claim, nullptr);
   claim->Claim();

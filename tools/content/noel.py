@@ -133,8 +133,7 @@ def data():
         write(S + name, dict({"type": "Sprite"}, **s))
     write(E + "is_started", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_started"})
     write(E + "is_reset", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_mission_is_reset"})
-    write(E + "is_show_sale_off", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_show_sale_off",
-                                   "_value": True, "_defaultValue": True})
+    write(E + "is_show_sale_off", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_show_sale_off"})
     write(E + "is_first_show", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_first_show"})
     write(E + "open_index", {"type": "IntVariable", "_persistWithGameData": True, "_dataKey": "noel_open_index"})
     write(E + "duration_play", {"type": "FloatVariable"})
