@@ -121,7 +121,7 @@ TEST_F(LiveEventsHomeTest, OnceTheEventEndsTheButtonOpensTheShopAndAfterTheClose
 
 TEST_F(LiveEventsHomeTest, ThreeAdsUnlockAModeWhoseLevelStartsAfterItHasLoaded) {
   ToHome();
-  ReachLevel(3, "EndlessAdventureButton");
+  ReachLevel(1, "EndlessAdventureButton");
   engine::GameObject* button = HomeObject("EndlessAdventureButton");
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(button->Find("Look/Unlocked")->activeInHierarchy());

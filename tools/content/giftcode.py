@@ -48,7 +48,7 @@ TEXTS = {
 def data():
     write("remoteconfig/variables/gift_code", {"type": "StringVariable"})
     write("remoteconfig/gift_code", {"type": "FireBaseRemoteConfigStringVariable", "key": REMOTE_KEY, "defaultValue": "",
-                                     "isCustomVariable": True, "variable": "remoteconfig/variables/gift_code"})
+                                     "isValueLogged": False, "isCustomVariable": True, "variable": "remoteconfig/variables/gift_code"})
     keys = []
     for code, multi, limit, rewards in CODES:
         reward_keys = []

@@ -84,7 +84,7 @@ def data(source):
         write(S + name, dict({"type": "Sprite"}, **s))
     write(E + "is_reset", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "endless_adventure_is_reset"})
     write(E + "is_iap_buy", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "endless_adventure_is_iap_buy"})
-    write(E + "level_show", {"type": "IntVariable", "_value": 3, "_defaultValue": 3, "_readOnly": True})
+    write(E + "level_show", {"type": "IntVariable", "_value": 1, "_defaultValue": 1, "_readOnly": True})
     write(E + "open_popup", {"type": "GameEvent"})
     levels(source)
     for mid, prefix, count, _, _, icon, unlock, ads, default in MODES:
@@ -128,10 +128,12 @@ def row():
             [obj("Label", [rt(*FULL), text("modes_play", 40, "#ffffff", outline=4, outline_color="#1f6a18"), localized("outline")])]),
         obj("Lock", [rt(*FULL)], [
             obj("Shade", [rt(*FULL), image(S + "shade", sliced=True)]),
-            obj("Padlock", [rt((1, 0.5), (1, 0.5), (-110, 40), (80, 72)), image(S + "lock")])], active=False),
-        obj("Watch", [rt((1, 0.5), (1, 0.5), (-110, -50), (190, 80)), image("sprites/missions/button_blue", raycast=True),
+            obj("Cover", [rt((1, 0.5), (1, 0.5), (-110, 0), (200, 200)), image(S + "row_back", sliced=True)]),
+            obj("Padlock", [rt((1, 0.5), (1, 0.5), (-110, 45), (80, 72)), image(S + "lock")])], active=False),
+        obj("Watch", [rt((1, 0.5), (1, 0.5), (-110, -45), (180, 76)), image("sprites/missions/button_blue", raycast=True),
                       button([call(r[:-1], "EndlessAdventureElementUI", "WatchAd")])], [
-            obj("Icon", [rt((0, 0.5), (0, 0.5), (34, 0), (50, 40)), image("sprites/missions/icon_ad", preserveAspect=True)]),
+            obj("Icon", [rt((0, 0.5), (0, 0.5), (38, 0), (50, 50)), text("\u25b6", 36, "#ffffff", outline=3, outline_color="#1b4f8f",
+                                                                        best_fit=False)]),
             obj("Count", [rt((0, 0), (1, 1), (26, 0), (-60, 0)), text("0/3", 36, "#ffffff", outline=3, outline_color="#1b4f8f")])],
             active=False),
     ], active=False)

@@ -138,7 +138,6 @@ def data():
     write(E + "open_index", {"type": "IntVariable", "_persistWithGameData": True, "_dataKey": "noel_open_index"})
     write(E + "duration_play", {"type": "FloatVariable"})
     write(E + "offer_bought", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_offer_bought"})
-    write(E + "link_play", {"type": "GameEvent"})
     for name, (typ, kind, count, icon, extra) in REWARD_ITEMS.items():
         write(E + "rewards/" + name, dict({"type": typ, "id": "noel_reward_" + name, "rewardType": kind, "count": count,
                                            "rewardName": kind, "icon": icon}, **extra))
@@ -146,7 +145,7 @@ def data():
         write(E + "missions/" + name, {"type": "NoelMissionData", "id": "noel_mission_" + name, "missionType": kind,
                                        "icon": S + "tree", "description": key, "message": "daily_mission_message",
                                        "variable": counter, "max": target, "rewards": [E + "rewards/" + reward],
-                                       "onLinkEvent": E + "link_play"})
+                                       "onLinkEvent": "events/missions/link_play"})
     write(E + "noel_missions", {
         "type": "NoelMissionSource", "id": "noel_mission", "isReset": E + "is_reset",
         "listData": [E + "missions/" + m[0] for m in MISSIONS],
@@ -378,7 +377,8 @@ def shop_popup():
 def iap_popup():
     card = {"prefab": "prefabs/shop/pack_card", "name": "Card",
             "components": [rt((0.5, 0.5), (0.5, 0.5), (0, 40), (470, 560)),
-                           {"type": "IAPPackUI", "data": E + "offer_pack", "showType": "pack"}]}
+                           {"type": "IAPPackUI", "data": E + "offer_pack", "showType": "pack",
+                            "onPurchaseSucceeded": [call("", "NoelIAPPopup", "Hide")]}]}
     return popup_root("NoelIAPPopup", {"type": "NoelIAPPopup", "id": "noel_iap_popup", "placement": "noel_iap_popup",
                                        "iapPackUI": "Panel/Card"},
                       header("noel_offer_title", "NoelIAPPopup") + [
