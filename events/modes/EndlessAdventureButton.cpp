@@ -3,7 +3,6 @@
 #include "engine/reflect/Registry.h"
 #include "events/modes/EndlessAdventurePopup.h"
 #include "shell/localization/Localization.h"
-#include "shell/localization/TextFormat.h"
 
 namespace game {
 
@@ -19,13 +18,7 @@ bool EndlessAdventureButton::IsLevelUnlocked() const {
 
 void EndlessAdventureButton::RefreshLevelGate() {
   if (ButtonActiveUI* look = buttonActiveUI.Get()) look->UpdateUI(IsLevelUnlocked());
-  engine::Text* text = txtLevelUnlock.Get();
-  if (!text) return;
-  const std::vector<std::string> args{std::to_string(LevelUnlock())};
-  if (auto* loc = text->GetComponent<LocalizedText>())
-    loc->SetText(stringFormatLevelUnlock, args);
-  else
-    text->SetText(FormatText(stringFormatLevelUnlock, args));
+  ShowFormattedText(txtLevelUnlock.Get(), stringFormatLevelUnlock, {std::to_string(LevelUnlock())});
 }
 
 void EndlessAdventureButton::DoEnable() {

@@ -3,22 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/reflect/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "shell/popups/RowTemplate.h"
 #include "shell/localization/TextFormat.h"
 
 namespace game {
-
-namespace {
-/// A text shown through the object's LocalizedText when it has one (the text is then a key).
-void ShowModeText(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
-  if (!text) return;
-  if (auto* loc = text->GetComponent<LocalizedText>()) {
-    loc->SetText(format, args);
-    return;
-  }
-  text->SetText(FormatText(format, args));
-}
-}  // namespace
 
 // ---- EndlessAdventureElementUI ----
 
@@ -27,8 +15,8 @@ void EndlessAdventureElementUI::SetUp(EndlessAdventureData* data) {
   data_ = data;
   if (!data) return;
   SetIcon(data->Icon());
-  ShowModeText(txtName.Get(), data->ModeName(), {});
-  ShowModeText(txtDescription.Get(), data->Description(), {});
+  ShowFormattedText(txtName.Get(), data->ModeName(), {});
+  ShowFormattedText(txtDescription.Get(), data->Description(), {});
   unlockSubscription_ = data->OnUnlockEvent.Connect(data->Id(), [this] { RefreshUI(); });
   RefreshUI();
 }
@@ -130,14 +118,9 @@ void EndlessAdventurePopup::BuildRows() {
     spdlog::error("[EndlessAdventurePopup] {} has no source, row content or template", placement);
     return;
   }
-  for (const auto& child : parent->children())
-    if (child.get() != templ->gameObject()) engine::Destroy(child.get());
-  templ->gameObject()->SetActive(false);
+  ClearRows(parent, templ->gameObject());
   for (EndlessAdventureData* mode : s->GetAllData()) {
-    engine::GameObject* row = engine::SceneLoader::Clone(*templ->gameObject(), parent);
-    if (!row) continue;
-    row->SetActive(true);
-    auto* ui = row->GetComponent<EndlessAdventureElementUI>();
+    auto* ui = CloneRow<EndlessAdventureElementUI>(templ->gameObject(), parent);
     if (!ui) continue;
     ui->SetUp(mode);
     rowSubscriptions_.push_back(ui->OnClicked.Connect(ui->Id(), [this](EndlessAdventureData* m) { OnItemClickedEvent(m); }));

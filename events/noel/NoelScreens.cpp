@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/reflect/Registry.h"
-#include "engine/scene/SceneLoader.h"
+#include "shell/popups/RowTemplate.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 
@@ -16,15 +16,6 @@ void ShowNoelObject(const engine::ObjectRef<engine::GameObject>& o, bool shown) 
   if (engine::GameObject* g = o.Get()) g->SetActive(shown);
 }
 
-/// Shows a message key (or text) through the object's LocalizedText when it has one.
-void ShowNoelText(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
-  if (!text) return;
-  if (auto* loc = text->GetComponent<LocalizedText>()) {
-    loc->SetText(format, args);
-    return;
-  }
-  text->SetText(FormatText(format, args));
-}
 }  // namespace
 
 // ---- NoelButton ----
@@ -249,7 +240,7 @@ void NoelShopElementUI::UpdateUI() {
   if (RewardGroupUI* g = rewardGroupUI.Get()) g->SetUp(listReward_, nullptr);
   if (engine::Text* t = txtPrice.Get()) t->SetText(FormatText(stringTextPriceFormat, {std::to_string(d->Price())}));
   ShowNoelObject(tagSaleOff, d->IsSaleOff());
-  if (d->IsSaleOff()) ShowNoelText(txtSaleOff.Get(), stringTextSaleOffFormat, {std::to_string(d->SaleOffCount())});
+  if (d->IsSaleOff()) ShowFormattedText(txtSaleOff.Get(), stringTextSaleOffFormat, {std::to_string(d->SaleOffCount())});
   RefreshUI();
 }
 
@@ -317,14 +308,9 @@ void NoelShopPopup::BeforeShow(const std::any& data) {
     NoelShopElementUI* templ = rowTemplate.Get();
     NoelRewardSource* s = source.Get();
     if (parent && templ && s) {
-      for (const auto& child : parent->children())
-        if (child.get() != templ->gameObject()) engine::Destroy(child.get());
-      templ->gameObject()->SetActive(false);
+      ClearRows(parent, templ->gameObject());
       for (NoelRewardData* item : s->GetAllData()) {
-        engine::GameObject* row = engine::SceneLoader::Clone(*templ->gameObject(), parent);
-        if (!row) continue;
-        row->SetActive(true);
-        auto* ui = row->GetComponent<NoelShopElementUI>();
+        auto* ui = CloneRow<NoelShopElementUI>(templ->gameObject(), parent);
         if (!ui) continue;
         ui->Setup(item);
         rowSubscriptions_.push_back(

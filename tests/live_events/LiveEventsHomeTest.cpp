@@ -2,6 +2,9 @@
 // screen (the test clock stands on 2026-12-26 10:00, inside the shipped December event).
 #include <gtest/gtest.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include <fstream>
 
 #include "engine/input/Input.h"
@@ -175,6 +178,8 @@ TEST_F(LiveEventsHomeTest, ARemoteCodeTypedInGrantsItsPointsOnce) {
   const nlohmann::json values = {{"values", {{{"key", "gift_code"},
       {"value", R"({"listData":[{"code":"GIFT100","listReward":[{"type":12,"count":100,"icon":"point"}]}]})"}}}}};
   std::ofstream(engine::DataFolder::File("remote_config.json")) << values.dump();
+  auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(4096);
+  spdlog::default_logger()->sinks().push_back(log);
   ToHome();
   Menu()->Show<GiftCodePopup>(true, true, {}, PopupShowOption::DoNothing);
   Run(1.0);
@@ -217,6 +222,22 @@ TEST_F(LiveEventsHomeTest, ARemoteCodeTypedInGrantsItsPointsOnce) {
   TapOn(popup->gameObject()->Find("Panel/Entry/Confirm"));
   EXPECT_EQ(TextOf(popup->gameObject(), "Panel/Entry/Error"), "You have already used this code");
   EXPECT_EQ(Points()->Value() - points, 100);
+
+  // Without the claim event nothing can be handed out: the code is refused and not counted.
+  popup->onClaimRewardEvent = nullptr;
+  TapOn(field);
+  for (int i = 0; i < 7; ++i) engine_->input().EditKey(engine::TextInputEvent::Kind::Backspace);
+  engine_->input().TextEntered("WELCOME2026");
+  Run(0.2);
+  TapOn(popup->gameObject()->Find("Panel/Entry/Confirm"));
+  EXPECT_EQ(TextOf(popup->gameObject(), "Panel/Entry/Error"), "Gifts cannot be given right now");
+  EXPECT_EQ(Data::Get<int32_t>("WELCOME2026_receive_count", 0), 0);
+
+  std::erase(spdlog::default_logger()->sinks(), log);
+  for (const auto& line : log->last_formatted()) {
+    EXPECT_EQ(line.find("GIFT100"), std::string::npos) << line;
+    EXPECT_EQ(line.find("WELCOME2026"), std::string::npos) << line;
+  }
 }
 
 }  // namespace
