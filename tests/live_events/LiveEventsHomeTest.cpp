@@ -50,6 +50,7 @@ TEST_F(LiveEventsHomeTest, TheEventButtonLeadsThroughTheIntroductionIntoTheMissi
   EXPECT_TRUE(button->Find("Body/Dot")->activeInHierarchy()) << "not started: the dot is on";
   EXPECT_TRUE(button->Find("Body/Timer")->activeInHierarchy());
   EXPECT_FALSE(button->Find("Body/Finished")->activeInHierarchy());
+  EXPECT_TRUE(HomeObject("NoelDecoration/Snow")->activeInHierarchy()) << "the season's decoration";
   Shot("noel_home.png");
 
   TapOn(button->Find("Body"));
@@ -161,10 +162,22 @@ TEST_F(LiveEventsHomeTest, ThreeAdsUnlockAModeWhoseLevelStartsAfterItHasLoaded) 
   EXPECT_TRUE(Data::Get<bool>("endless_adventure_time_rush_unlocked", false));
 
   auto* setup = assets().Load<GameModeSetup>("level/modes/game_mode_setup");
+  // The level flow's load event, relayed by hand: the popup must wait for it.
+  GameEvent* flowLoaded = assets().Load<GameEvent>("level/events/level_load_complete");
+  GameEvent* held = assets().Create<GameEvent>("tests/held_level_load_complete");
+  popup->onLevelLoadComplete = held;
+  int loads = 0;
+  auto counted = flowLoaded->Listen([&] { ++loads; });
   TapOn(rush->gameObject());
   EXPECT_EQ(setup->GetCurrent(), assets().Load<GameModeData>("level/modes/time_rush"));
+  EXPECT_EQ(loads, 1) << "the mode's level has loaded";
+  EXPECT_EQ(world().GetScene("gameplay"), nullptr) << "no switch before the popup hears the load";
+  EXPECT_TRUE(popup->IsLevelLoading());
+  TapOn(marathon->gameObject());
+  EXPECT_EQ(setup->GetCurrent(), assets().Load<GameModeData>("level/modes/time_rush")) << "a second choice is ignored";
+  held->Raise();
   for (int i = 0; i < 600 && !world().GetScene("gameplay"); ++i) Run(1.0 / 60);
-  ASSERT_NE(world().GetScene("gameplay"), nullptr) << "gameplay after the mode's level has loaded";
+  ASSERT_NE(world().GetScene("gameplay"), nullptr);
   Run(2.0);
   engine::GameObject* holder = world().GetScene("gameplay")->Find("LevelInstance");
   ASSERT_NE(holder, nullptr);
@@ -238,6 +251,26 @@ TEST_F(LiveEventsHomeTest, ARemoteCodeTypedInGrantsItsPointsOnce) {
     EXPECT_EQ(line.find("GIFT100"), std::string::npos) << line;
     EXPECT_EQ(line.find("WELCOME2026"), std::string::npos) << line;
   }
+}
+
+TEST_F(LiveEventsHomeTest, AModeThatIsCurrentAlreadyStartsAtOnce) {
+  ToHome();
+  auto* setup = assets().Load<GameModeSetup>("level/modes/game_mode_setup");
+  auto* rush = assets().Load<EndlessAdventureData>("events/modes/time_rush");
+  Menu()->Show<EndlessAdventurePopup>(true, true, {}, PopupShowOption::DoNothing);
+  Run(1.0);  // the popup runs the day's reset first
+  auto* popup = Open<EndlessAdventurePopup>();
+  ASSERT_NE(popup, nullptr);
+  rush->Unlock();
+  setup->SetMode(rush->ModeData());  // no load event will come for it again
+  Run(1.0);
+  std::vector<std::string> scenes;
+  auto switched = assets().Load<StringGameEvent>("events/load_scene")->Listen([&](const std::string& s) { scenes.push_back(s); });
+  ASSERT_EQ(setup->GetCurrent(), rush->ModeData());
+  ASSERT_TRUE(rush->IsUnlocked());
+  popup->OnItemClickedEvent(rush);
+  EXPECT_EQ(scenes, std::vector<std::string>{"gameplay"});
+  EXPECT_FALSE(popup->IsLevelLoading());
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ SHOP = [
 def data():
     for name, s in SPRITES.items():
         write(S + name, dict({"type": "Sprite"}, **s))
+    # The season decoration's switch: remote configuration "noel_season", on unless it says otherwise.
+    write(E + "is_season_playing", {"type": "BoolVariable", "_value": True, "_defaultValue": True})
+    write("remoteconfig/noel_season", {"type": "FireBaseRemoteConfigBoolVariable", "key": "noel_season",
+                                        "defaultValue": "true", "isCustomVariable": True,
+                                        "variable": E + "is_season_playing"})
     write(E + "is_started", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_started"})
     write(E + "is_reset", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_mission_is_reset"})
     write(E + "is_show_sale_off", {"type": "BoolVariable", "_persistWithGameData": True, "_dataKey": "noel_is_show_sale_off"})
@@ -439,11 +444,21 @@ def write_content(languages):
     write("prefabs/popups/noel/noel_iap_popup", iap_popup())
     write("prefabs/events/noel_button", home_button())
     write("prefabs/events/noel_offer_button", offer_button())
+    write("prefabs/events/noel_decoration", decoration())
     for i, language in enumerate(languages):
         write("localization/noel/" + language, {"language": language, "texts": {k: v[i] for k, v in TEXTS.items()}})
 
 
-HOME_OBJECTS = ["NoelButton", "NoelOfferButton"]
+def decoration():
+    """Snowflakes around the home screen's title while the season is on."""
+    flakes = [(-330, -250, 44), (-250, -420, 30), (300, -240, 40), (360, -430, 28), (60, -470, 24), (-60, -210, 26)]
+    return obj("NoelDecoration", [rt(*FULL), {"type": "SeasonElementSetup", "isSeasonPlaying": E + "is_season_playing",
+                                              "target": "Snow"}], [
+        obj("Snow", [rt(*FULL)], [obj("Flake%d" % i, [rt((0.5, 1), (0.5, 1), (x, y), (d, d)), image(S + "snow")])
+                                   for i, (x, y, d) in enumerate(flakes)])])
+
+
+HOME_OBJECTS = ["NoelButton", "NoelOfferButton", "NoelDecoration"]
 
 
 def wire_menu(scene):
@@ -452,6 +467,9 @@ def wire_menu(scene):
     objs[:] = [o for o in objs if o.get("name") != "NoelManager"]
     canvas = next(o for o in objs if o.get("name") == "Canvas")
     canvas["children"] = [c for c in canvas["children"] if c.get("name") not in HOME_OBJECTS]
+    # The decoration stands behind the buttons: first after the views.
+    at = next(i for i, c in enumerate(canvas["children"]) if c.get("name") == "Views") + 1
+    canvas["children"].insert(at, {"prefab": "prefabs/events/noel_decoration", "name": "NoelDecoration"})
     canvas["children"] += [{"prefab": "prefabs/events/noel_button", "name": "NoelButton"},
                            {"prefab": "prefabs/events/noel_offer_button", "name": "NoelOfferButton"}]
     # Short messages of the home screen's popups (the shop rows' toasts, the modes' lock messages),
