@@ -322,7 +322,7 @@ def shop_row():
         {"type": "LayoutElement", "preferredWidth": 840, "preferredHeight": 190},
         image(S + "row_back", sliced=True),
         {"type": "NoelShopElementUI", "point": "rewards/owners/noel_point", "rewardGroupUI": r + "Rewards",
-         "txtPrice": r + "Buy/Active/Price", "processValue": r + "Bar/Fill", "txtBuyCount": r + "Bar/Count",
+         "txtPrice": r + "Buy/Price", "processValue": r + "Bar/Fill", "txtBuyCount": r + "Bar/Count",
          "buyActiveUI": r + "Buy", "tagSaleOff": r + "SaleTag", "txtSaleOff": r + "SaleTag/Text",
          "stringTextSaleOffFormat": "-{0}%", "onShowMessageEvent": "level/events/show_message",
          "textNotEnoughMessage": "noel_not_enough", "textNotTurnBuyMessage": "noel_no_turn"},
@@ -349,13 +349,13 @@ def shop_row():
                     {"type": "ButtonActiveUI", "groupActive": r + "Buy/Active", "groupDeactive": r + "Buy/Inactive"}], [
             obj("Active", [rt(*FULL), image("sprites/missions/button_green", raycast=True),
                            button([call(r[:-1], "NoelShopElementUI", "Buy")])], [
-                obj("Icon", [rt((0, 0.5), (0, 0.5), (44, 0), (60, 60)), image(S + "point", preserveAspect=True)]),
-                obj("Price", [rt((0, 0), (1, 1), (30, 0), (-70, 0)), text("0", 44, "#ffffff", outline=4, outline_color="#1f6a18")])]),
+                obj("Icon", [rt((0, 0.5), (0, 0.5), (44, 0), (60, 60)), image(S + "point", preserveAspect=True)])]),
             obj("Inactive", [rt(*FULL), image("sprites/missions/home_button_locked", raycast=True),
                              button([call(r[:-1], "NoelShopElementUI", "SendMessage")])], [
-                obj("Icon", [rt((0, 0.5), (0, 0.5), (44, 0), (60, 60)), image(S + "point", color="#b0aaa2ff", preserveAspect=True)]),
-                obj("Price", [rt((0, 0), (1, 1), (30, 0), (-70, 0)), text("-", 44, "#ffffff", outline=4, outline_color="#5f5a54")])],
-                active=False)]),
+                obj("Icon", [rt((0, 0.5), (0, 0.5), (44, 0), (60, 60)), image(S + "point", color="#b0aaa2ff", preserveAspect=True)])],
+                active=False),
+            # The price on both looks.
+            obj("Price", [rt((0, 0), (1, 1), (30, 0), (-70, 0)), text("0", 44, "#ffffff", outline=4, outline_color="#5a351b")])]),
     ], active=False)
 
 
