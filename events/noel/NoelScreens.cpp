@@ -67,7 +67,8 @@ void NoelButton::UpdateNotify() {
 void NoelButton::OnClick() {
   NoelData* d = noelData.Get();
   if (!d) return;
-  if (d->IsStarted()) {
+  // Once the event has ended the introduction can no longer start it: the shop opens either way.
+  if (d->IsStarted() || (d->IsClosing() && !d->IsPlaying())) {
     Show();
     return;
   }

@@ -107,7 +107,6 @@ TEST_F(LiveEventsHomeTest, TheEventButtonLeadsThroughTheIntroductionIntoTheMissi
 
 TEST_F(LiveEventsHomeTest, OnceTheEventEndsTheButtonOpensTheShopAndAfterTheCloseItIsGone) {
   ToHome();
-  Noel()->Started();
   engine::GameObject* button = HomeObject("NoelButton");
   start_ = DateTime::FromFields(2027, 1, 1, 10, 0, 0, 0, DateTimeKind::Local);
   Run(1.5);
@@ -115,8 +114,9 @@ TEST_F(LiveEventsHomeTest, OnceTheEventEndsTheButtonOpensTheShopAndAfterTheClose
   EXPECT_FALSE(button->Find("Body/Timer")->activeInHierarchy());
   EXPECT_FALSE(HomeObject("NoelOfferButton/Body")->activeInHierarchy()) << "the offer goes with the end";
   TapOn(button->Find("Body"));
-  EXPECT_NE(Open<NoelShopPopup>(), nullptr);
+  EXPECT_NE(Open<NoelShopPopup>(), nullptr) << "also for a player who never started the event";
   EXPECT_EQ(Open<NoelPopup>(), nullptr);
+  EXPECT_EQ(Open<NoelStartPopup>(), nullptr);
   Open<NoelShopPopup>()->Close();
   start_ = DateTime::FromFields(2027, 1, 5, 0, 0, 0, 0, DateTimeKind::Local);
   Run(1.5);

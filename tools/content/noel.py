@@ -481,7 +481,8 @@ def wire_menu(scene):
                           "template": "MenuMessages/Messages/Template", "onShowMessage": "level/events/show_message"}], [
             obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (900, 100)), {"type": "CanvasGroup"},
                              {"type": "MessengerText", "moveUpDistance": 120}], [
-                obj("Label", [rt(*FULL), text("", 56, "#ffffff", outline=6, outline_color="#8c0f3a"), localized("outline")])],
+                obj("Label", [rt(*FULL), text("noel_not_enough", 56, "#ffffff", outline=6, outline_color="#8c0f3a"),
+                                              localized("outline")])],
                 active=False)])]))
     objs.append(obj("NoelManager", [{"type": "NoelManager", "id": "noel_manager", "timeUpdate": 1, "noelData": E + "noel",
                                      "noelButton": "Canvas/NoelButton", "noelIAPButton": "Canvas/NoelOfferButton"}]))
