@@ -273,4 +273,27 @@ TEST_F(LiveEventsHomeTest, AModeThatIsCurrentAlreadyStartsAtOnce) {
   EXPECT_FALSE(popup->IsLevelLoading());
 }
 
+TEST_F(LiveEventsHomeTest, TheDayChangeOpensTheOfferOnceOnlyWhenItCanShow) {
+  ToHome();
+  auto* flag = assets().Load<BoolVariable>("events/noel/is_show_sale_off");
+  flag->SetValue(true);
+  Run(1.5);
+  EXPECT_EQ(Open<NoelIAPPopup>(), nullptr) << "not started: the offer's sale test fails";
+  EXPECT_TRUE(flag->Value()) << "the flag waits";
+  Noel()->Started();
+  Menu()->Show<NoelShopPopup>(true, true, {}, PopupShowOption::DoNothing);
+  Run(1.5);
+  EXPECT_EQ(Open<NoelIAPPopup>(), nullptr) << "not over another popup";
+  EXPECT_TRUE(flag->Value());
+  Open<NoelShopPopup>()->Close();
+  Run(1.5);
+  auto* offer = Open<NoelIAPPopup>();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FALSE(flag->Value());
+  EXPECT_EQ(TextOf(offer->gameObject(), "Panel/Card/SaleTag/Text"), "-50%");
+  offer->Close();
+  Run(1.5);
+  EXPECT_EQ(Open<NoelIAPPopup>(), nullptr) << "once per day change";
+}
+
 }  // namespace
