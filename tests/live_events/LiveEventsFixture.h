@@ -11,7 +11,7 @@
 
 #include "data/DataTestSupport.h"
 #include "events/clock/EventClock.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace liveevents {
 
