@@ -212,6 +212,20 @@ def points_pill(name, pos):
                        "timeChangeValue": 0.5}])])
 
 
+def scroll_list(top, height):
+    """The popup's vertical list of rows ("Panel/List/Content"), `top` below the panel's top edge."""
+    P = "Panel/"
+    return obj("List", [rt((0.5, 1), (0.5, 1), (0, top), (860, height), pivot=(0.5, 1)),
+                     image("sprites/white_square", color="#00000000", raycast=True), {"type": "Mask"},
+                     {"type": "ScrollRect", "content": P + "List/Content", "horizontal": False, "vertical": True,
+                      "movementType": "Elastic"}], [
+            obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
+                            {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter", "padding": [0, 0, 6, 6],
+                             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                             "childForceExpandHeight": False},
+                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])])
+
+
 def start_popup():
     return popup_root("NoelStartPopup", {"type": "NoelStartPopup", "id": "noel_start_popup", "placement": "noel_mission_popup",
                                          "noelData": E + "noel", "timerUI": "Panel/Timer",
@@ -300,15 +314,7 @@ def mission_popup():
                                                                                          align="MiddleLeft"), localized()]),
         obj("DayTimer", [rt((1, 1), (1, 1), (-70, -300), (300, 60), pivot=(1, 0.5)), text("--:--", 40, "#2f7fd6", align="MiddleRight"),
                          {"type": "TimerUI", "initOnStart": False, "txtTime": P + "DayTimer"}]),
-        obj("List", [rt((0.5, 1), (0.5, 1), (0, -350), (860, 960), pivot=(0.5, 1)),
-                     image("sprites/white_square", color="#00000000", raycast=True), {"type": "Mask"},
-                     {"type": "ScrollRect", "content": P + "List/Content", "horizontal": False, "vertical": True,
-                      "movementType": "Elastic"}], [
-            obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
-                            {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter", "padding": [0, 0, 6, 6],
-                             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
-                             "childForceExpandHeight": False},
-                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
+        scroll_list(-350, 960),
         mission_row(),
         obj("AllDone", [rt((0.5, 0), (0.5, 0), (0, 60), (800, 70)), {"type": "ButtonActiveUI", "groupActive": P + "AllDone/Text"}],
             [obj("Text", [rt(*FULL), text("daily_mission_all_done", 36, "#1f6a18"), localized()], active=False)]),
@@ -366,15 +372,7 @@ def shop_popup():
         "content": P + "List/Content", "rowTemplate": P + "RowTemplate", "rewardManager": "rewards/reward_manager"},
         header("noel_shop_title", "NoelShopPopup") + [
         points_pill("Points", (0, -200)),
-        obj("List", [rt((0.5, 1), (0.5, 1), (0, -270), (860, 1120), pivot=(0.5, 1)),
-                     image("sprites/white_square", color="#00000000", raycast=True), {"type": "Mask"},
-                     {"type": "ScrollRect", "content": P + "List/Content", "horizontal": False, "vertical": True,
-                      "movementType": "Elastic"}], [
-            obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
-                            {"type": "VerticalLayoutGroup", "spacing": 14, "childAlignment": "UpperCenter", "padding": [0, 0, 6, 6],
-                             "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
-                             "childForceExpandHeight": False},
-                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}])]),
+        scroll_list(-270, 1120),
         shop_row(),
     ], size=(920, 1460))
 
