@@ -21,6 +21,9 @@ void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
 void RegisterMissionTypes(engine::Registry& r);
 void RegisterRaceTypes(engine::Registry& r);
+void RegisterNoelTypes(engine::Registry& r);
+void RegisterModeTypes(engine::Registry& r);
+void RegisterGiftCodeTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -63,6 +66,9 @@ void RegisterGameTypes() {
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
   RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
+  RegisterNoelTypes(r);
+  RegisterModeTypes(r);
+  RegisterGiftCodeTypes(r);
   RegisterBoardLevelTypes(r);
   RegisterHomeTypes(r);
 }

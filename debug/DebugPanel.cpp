@@ -7,6 +7,7 @@
 #include "board/boosters/RewardBoosterData.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
+#include "level/driver/GamePlayManager.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/Constants.h"
 #include "shell/startup/GameSettings.h"
@@ -241,6 +242,12 @@ void DebugPopup::PlayLevel() {
   Close();
 }
 
+void DebugPopup::OpenGiftCode() {
+  Close();
+  if (!PopupManagerRegister::Has("Menu")) return;
+  LevelScreens::Show("GiftCodePopup", PopupManagerRegister::Get("Menu"), true, {}, nullptr);
+}
+
 void DebugPopup::WinLevel(float time) {
   if (!onLevelWinEvent) return;
   spdlog::info("[DebugPopup] winning the level");
@@ -332,6 +339,7 @@ void DebugPopup::Reflect(engine::TypeBuilder<DebugPopup>& t) {
   t.Method("AddResource", &DebugPopup::AddResource)
       .Method("AddTopRank", &DebugPopup::AddTopRank)
       .Method("PlayLevel", &DebugPopup::PlayLevel)
+      .Method("OpenGiftCode", &DebugPopup::OpenGiftCode)
       .Method("WinLevel", &DebugPopup::WinLevel)
       .Method("LoseLevel", &DebugPopup::LoseLevel);
 }

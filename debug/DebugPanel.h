@@ -135,6 +135,8 @@ class DebugPopup : public PopupUI {
   void WinLevel(float time);
   /// Raises the level's loss with `time`, lost "out_of_time".
   void LoseLevel(float time);
+  /// Closes the panel and opens the gift-code popup on the menu's popup layer.
+  void OpenGiftCode();
   /// The reward last granted (nullptr before the first).
   const RewardData* LastReward() const { return rewardData_.get(); }
 

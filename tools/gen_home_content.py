@@ -406,6 +406,10 @@ def popups():
     profile_content.wire_manager(manager)
     import importlib  # noqa: E402
     importlib.import_module("pass").wire_manager(manager)  # the monthly pass's popups
+    import noel, modes, giftcode  # noqa: E402  (tools/content: the live events' popups)
+    for key in noel.POPUPS + modes.POPUPS + giftcode.POPUPS:
+        if key not in templates:
+            templates.append(key)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -641,6 +645,9 @@ def patch_menu():
     profile_content.wire_menu(scene)
     import importlib  # noqa: E402
     importlib.import_module("pass").wire_menu(scene)  # tools/content/pass.py: the monthly pass's button, manager, collector
+    import noel, modes  # noqa: E402  (tools/content: the Christmas event's and the extra modes' home objects)
+    noel.wire_menu(scene)
+    modes.wire_menu(scene)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -20,15 +20,6 @@ void ShowSprite(engine::Image* image, engine::Sprite* sprite) {
     rect->SetSizeDelta(sprite->size() * (100.0f / ppu));
   }
 }
-/// A format text shown through the object's LocalizedText when it has one (the format is then a key).
-void ShowFormatted(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
-  if (!text) return;
-  if (auto* loc = text->GetComponent<LocalizedText>()) {
-    loc->SetText(format, args);
-    return;
-  }
-  text->SetText(FormatText(format, args));
-}
 }  // namespace
 
 // ---- DailyMissionPopup ----
@@ -376,7 +367,7 @@ void DailyMissionButton::DoEnable() {
     else
       timer->Clear();
   }
-  ShowFormatted(txtUnlock.Get(), stringFormatTextUnlock, {std::to_string(pool ? pool->LevelUnlock() : 0)});
+  ShowFormattedText(txtUnlock.Get(), stringFormatTextUnlock, {std::to_string(pool ? pool->LevelUnlock() : 0)});
   UpdateNoti();
 }
 

@@ -70,7 +70,10 @@ void FireBaseRemoteConfig::Apply() {
   for (const auto& v : variables) {
     if (!v) continue;
     v->Fetch(service.GetValue(v->Key()).text);
-    spdlog::info("FRCF: Remote config variable: {} = {}", v->Key(), v->Value().value_or(""));
+    if (v->isValueLogged)
+      spdlog::info("FRCF: Remote config variable: {} = {}", v->Key(), v->Value().value_or(""));
+    else
+      spdlog::info("FRCF: Remote config variable: {} ({} characters, not logged)", v->Key(), v->Value().value_or("").size());
   }
   if (isFetchDataComplete) isFetchDataComplete->SetValue(true);
 }

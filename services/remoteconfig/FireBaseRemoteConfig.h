@@ -23,6 +23,9 @@ class FireBaseRemoteConfigVariableBase : public EntityAsset {
  public:
   std::string key;
   std::string defaultValue;
+  /// Whether the fetched text may appear in the log (false for values that hold secrets, such as
+  /// gift codes: then only its length is logged).
+  bool isValueLogged = true;
   /// The last fetched raw text; nothing before the first fetch.
   std::optional<std::string> _value;
 
@@ -35,7 +38,8 @@ class FireBaseRemoteConfigVariableBase : public EntityAsset {
 
   static void Reflect(engine::TypeBuilder<FireBaseRemoteConfigVariableBase>& t) {
     t.Field("key", &FireBaseRemoteConfigVariableBase::key)
-        .Field("defaultValue", &FireBaseRemoteConfigVariableBase::defaultValue);
+        .Field("defaultValue", &FireBaseRemoteConfigVariableBase::defaultValue)
+        .Field("isValueLogged", &FireBaseRemoteConfigVariableBase::isValueLogged);
   }
 };
 

@@ -323,4 +323,13 @@ void LocalizationService::Reflect(engine::TypeBuilder<LocalizationService>& t) {
   t.Method("ChangeLan", &LocalizationService::ChangeLan);
 }
 
+void ShowFormattedText(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
+  if (!text) return;
+  if (auto* loc = text->GetComponent<LocalizedText>()) {
+    loc->SetText(format, args);
+    return;
+  }
+  text->SetText(FormatText(format, args));
+}
+
 }  // namespace game

@@ -119,6 +119,10 @@ class LocalizationService : public SceneEntity {
   Subscription changeSub_;
 };
 
+/// Shows `format` with `args` on `text`: through its LocalizedText when it has one (the format is
+/// then a translation key), else formatted as it stands.
+void ShowFormattedText(engine::Text* text, const std::string& format, const std::vector<std::string>& args = {});
+
 }  // namespace game
 
 #include "shell/services/RecordCodec.h"

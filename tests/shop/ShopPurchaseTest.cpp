@@ -52,8 +52,8 @@ TEST_F(ShopPurchaseTest, EveryProductAPackSellsHasOneGrantAndAPaidOrderPaysItsPa
   for (const auto& [id, pack] : grants->Registered()) ids.push_back(id);
   EXPECT_EQ(ids, (std::vector<std::string>{"coins_pack_1", "coins_pack_2", "coins_pack_3", "coins_pack_3_sale",
                                            "coins_pack_4", "remove_ads", "daily_pack", "starter_pack", "new_year_pack",
-                                           "valentine_pack", "world_cup_pack", "piggy_bank_1", "piggy_bank_2",
-                                           "piggy_bank_3", "pass_premium", "pass_ultimate"}));
+                                           "valentine_pack", "world_cup_pack", "christmas_offer", "christmas_offer_sale",
+                                           "piggy_bank_1", "piggy_bank_2", "piggy_bank_3", "pass_premium", "pass_ultimate"}));
   const int64_t before = game::UserData::Coin();
   std::vector<std::string> log;
   Request(a, "coins_pack_2", log);
