@@ -21,6 +21,8 @@ void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
 void RegisterMissionTypes(engine::Registry& r);
 void RegisterRaceTypes(engine::Registry& r);
+void RegisterCalendarTypes(engine::Registry& r);
+void RegisterLoginTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -63,6 +65,8 @@ void RegisterGameTypes() {
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
   RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
+  RegisterCalendarTypes(r);  // after the level flow too: the home start opens its popup by name
+  RegisterLoginTypes(r);
   RegisterBoardLevelTypes(r);
   RegisterHomeTypes(r);
 }
