@@ -57,7 +57,6 @@ void RegisterGameTypes() {
   RegisterEnergyTypes(r);
   RegisterJigsawTypes(r);
   RegisterShopTypes(r);
-  RegisterDiamondHuntTypes(r);
   RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
@@ -65,6 +64,7 @@ void RegisterGameTypes() {
   RegisterLevelTypes(r);
   RegisterLevelScreenTypes(r);
   RegisterRaceTypes(r);  // after the level flow: its popups join the driver's screens
+  RegisterDiamondHuntTypes(r);  // after the level flow and the fly effects: its data is a live feature
   RegisterCalendarTypes(r);  // after the level flow too: the home start opens its popup by name
   RegisterLoginTypes(r);
   RegisterBoardLevelTypes(r);

@@ -299,7 +299,7 @@ void ChallengeCalenderProgress::InitProgressLayout(int32_t month, int32_t year) 
     }
     auto* chest = o->GetComponent<CalenderCheckPoint>();
     if (!chest) continue;
-    subs_.push_back(chest->OnRewardButtonClicked.Connect(Id(), [this](CalenderCheckPoint* p) { HandleRewardButtonClicked(p); }));
+    subs_.push_back(chest->OnRewardButtonClicked.Connect(chest->Id(), [this](CalenderCheckPoint* p) { HandleRewardButtonClicked(p); }));
     chests_.emplace_back(chest);
   }
 }
@@ -412,7 +412,7 @@ void ChallengeCalenderPopup::GenerateGrid() {
     auto* cell = o->GetComponent<DayEleUI>();
     if (!cell) continue;
     cell->SetActive(false);
-    cellSubs_.push_back(cell->OnClickDay.Connect(Id(), [this](DayEleUI* c) { HandleDayClicked(c); }));
+    cellSubs_.push_back(cell->OnClickDay.Connect(cell->Id(), [this](DayEleUI* c) { HandleDayClicked(c); }));
     cells_.emplace_back(cell);
   }
 }

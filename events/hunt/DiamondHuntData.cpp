@@ -88,6 +88,8 @@ void DiamondHuntData::AddPoint(int32_t count) {
 
 void DiamondHuntData::AddPointCache(int32_t count) {
   if (count <= 0 || !pointCache) return;
+  // A diamond of a new week: last week's ladder and pool go first, this level's diamonds stay.
+  UpdateTime();
   pointCache->SetValue(SaturatingAdd(pointCache->GetValue(), count));
 }
 

@@ -62,7 +62,7 @@ void DiamondHuntButton::OnClick() {
   m->Show<DiamondHuntStartPopup>(true, true, {}, isAutoOpen_ ? PopupShowOption::Enqueue : PopupShowOption::DoNothing);
   if (DiamondHuntStartPopup* start = m->GetPopup<DiamondHuntStartPopup>()) {
     engine::Ref<DiamondHuntButton> self(this);
-    startSubscription_ = start->OnStartEvent.Connect(Id(), [self] {
+    startSubscription_ = start->OnStartEvent.Connect(start->Id(), [self] {
       DiamondHuntButton* b = self.Get();
       if (!b || !b->diamondHuntData) return;
       b->diamondHuntData->FirstStart();
@@ -184,8 +184,8 @@ void DiamondHuntLevelUI::SetUp(DiamondHuntLevelData* data, int32_t count) {
   unlockSub_ = {};
   valueSub_ = {};
   if (data) {
-    unlockSub_ = data->OnUnlockChangedEvent.Connect(Id(), [this] { OnUnlocked(); });
-    valueSub_ = data->OnValueChangedEvent.Connect(Id(), [this] { OnValueChanged(); });
+    unlockSub_ = data->OnUnlockChangedEvent.Connect(data->Id(), [this] { OnUnlocked(); });
+    valueSub_ = data->OnValueChangedEvent.Connect(data->Id(), [this] { OnValueChanged(); });
   }
   if (DiamondHuntElementUI* e = elementUI.Get()) e->Setup(data ? data->RewardData() : nullptr);
 }
@@ -383,9 +383,9 @@ void DiamondHuntProcessUI::Subscribe() {
     return;
   }
   pouring_ = true;
-  subs_.push_back(hunt->OnPointChanged.Connect(Id(), [this] { RefreshData(); }));
+  subs_.push_back(hunt->OnPointChanged.Connect(hunt->Id(), [this] { RefreshData(); }));
   for (const auto& l : hunt->listLevelData)
-    if (l) subs_.push_back(l->OnValueChangedEvent.Connect(Id(), [this] { UpdateProcess(); }));
+    if (l) subs_.push_back(l->OnValueChangedEvent.Connect(l->Id(), [this] { UpdateProcess(); }));
 }
 
 void DiamondHuntProcessUI::Initialize() {
@@ -393,7 +393,7 @@ void DiamondHuntProcessUI::Initialize() {
   Subscribe();
   SetBlock(false);
   if (DiamondHuntData* hunt = diamondHuntData.Get())
-    resetSub_ = hunt->OnReset.Connect(Id(), [this] {
+    resetSub_ = hunt->OnReset.Connect(hunt->Id(), [this] {
       // A widget made while the hunt was complete takes the pour once a new week starts.
       Subscribe();
       RefreshUI();

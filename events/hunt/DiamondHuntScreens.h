@@ -69,8 +69,8 @@ class DiamondHuntElementUI : public SceneEntity {
   engine::AssetRef<RewardManager> rewardManager;
   engine::ObjectRef<engine::GameObject> broadMessage;
   engine::ObjectRef<engine::GameObject> buttonShenMessage;
-  engine::AssetRef<PlaySoundOneShotEvent> onPlaySoundEvent;
-  engine::AssetRef<engine::AudioClip> soundClaim;
+  engine::AssetRef<PlaySoundEvent> onPlaySoundEvent;
+  engine::AssetRef<SoundData> soundClaim;
 
   DiamondHuntElementUI() { tick = true; }
   virtual bool IsCanCollect() const;

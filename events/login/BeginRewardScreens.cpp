@@ -26,7 +26,7 @@ void BeginRewardLauncher::Initialize() {
   SceneEntity::Initialize();
   if (BeginRewardManager* m = beginRewardManager.Get()) {
     m->Initialize();
-    completeSub_ = m->OnComplete.Connect(Id(), [this] { RefreshUI(); });
+    completeSub_ = m->OnComplete.Connect(m->Id(), [this] { RefreshUI(); });
   }
   RefreshUI();
 }
@@ -130,7 +130,7 @@ void BeginRewardPopup::ListenEvents() {
   subs_.clear();
   for (const auto& ref : beginRewardItems)
     if (BeginRewardItem* item = ref.Get())
-      subs_.push_back(item->OnClicked.Connect(Id(), [this](BeginRewardItem* i) { OnClick(i); }));
+      subs_.push_back(item->OnClicked.Connect(item->Id(), [this](BeginRewardItem* i) { OnClick(i); }));
   subs_.push_back(UserData::OnCoinChanged.Connect(Id(), [this] { RefreshUI(); }));
 }
 
@@ -199,7 +199,7 @@ void BeginRewardPopup::ClaimDay(int32_t day, EBeginRewardClaim way) {
     RefreshUI();
     return;
   }
-  engine::Report::Line("grant", fmt::format("begin_reward day {}", day));
+  engine::Report::Line("login", fmt::format("day {} claimed", day));
   if (ActionOnClaimReward) ActionOnClaimReward();
   selected_ = {};
   Setup();
