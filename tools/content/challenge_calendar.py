@@ -249,9 +249,10 @@ def home_button():
     """The calendar's home button, 150 x 150, anchored to the canvas's top right corner."""
     b = ""
     return obj("CalenderBtn", [
-        rt((1, 1), (1, 1), (-110, -720), (150, 150)),
+        rt((1, 1), (1, 1), (-110, -410), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "CalenderBtn", "OnClick")]),
+        {"type": "TapView"},
         {"type": "CalenderBtn", "id": "calender_button", "popupType": "Menu", "levelShow": E + "level_unlock",
          "levelCurrent": "variables/level_current", "buttonActiveUI": b + "Look", "txtLevelUnlock": b + "Look/Locked/Level",
          "stringFormatLevelUnlock": "calendar_unlock", "iconNoti": b + "Look/Unlocked/Dot"}], [
@@ -280,6 +281,7 @@ def wire_menu(scene):
     canvas["children"] = [c for c in canvas["children"] if c.get("name") != "CalenderBtn"]
     idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
     canvas["children"].insert(idx, {"prefab": "prefabs/events/calender_button", "name": "CalenderBtn"})
+    parts.step_aside(scene, "Canvas/CalenderBtn")
 
 
 def wire_manager(templates):

@@ -282,9 +282,10 @@ def start_popup():
 def home_button():
     """The hunt's home button, 150 x 150, anchored to the canvas's top left corner."""
     return obj("DiamondHuntButton", [
-        rt((0, 1), (0, 1), (110, -880), (150, 150)),
+        rt((0, 1), (0, 1), (120, -1250), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "DiamondHuntButton", "OnClick")]),
+        {"type": "TapView"},
         {"type": "DiamondHuntButton", "id": "diamond_hunt_button", "popupType": "Menu", "onOpenEvent": E + "on_open",
          "levelShow": E + "level_unlock", "levelCurrent": "variables/level_current", "diamondHuntData": HUNT}], [
         obj("Back", [rt(*FULL), image(S + "home_button")]),
@@ -335,6 +336,7 @@ def wire_menu(scene):
     canvas["children"] = [c for c in canvas["children"] if c.get("name") != "DiamondHuntButton"]
     idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
     canvas["children"].insert(idx, {"prefab": "prefabs/events/diamond_hunt_button", "name": "DiamondHuntButton"})
+    parts.step_aside(scene, "Canvas/DiamondHuntButton")
     scene["objects"] = [o for o in scene["objects"] if o.get("name") != "DiamondHuntManager"]
     scene["objects"].append({"name": "DiamondHuntManager", "components": [{"type": "DiamondHuntManager", "diamondHuntData": HUNT}]})
 

@@ -112,14 +112,14 @@ def state_button(name, pos, op, sprite, icon, key, outline, text_override=None):
 
 
 def popup():
-    cells = [item(n + 1, (-375 + 250 * n, -200)) for n in range(4)] + [item(n + 5, (-250 + 250 * n, -490)) for n in range(3)]
+    cells = [item(n + 1, (-375 + 250 * n, -360)) for n in range(4)] + [item(n + 5, (-250 + 250 * n, -650)) for n in range(3)]
     panel = [
         {"prefab": "prefabs/popups/parts/header", "name": "Header", "components": [{"type": "RectTransform", "sizeDelta": [680, 150]}],
          "children": [{"name": "Title", "components": [{"type": "Text", "text": "login_title", "bestFit": True, "minFontSize": 30},
                                                        localized("outline")]}]},
         {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
          "components": [dict({"type": "ButtonUI", "onClick": [call("", "BeginRewardPopup", "Close")]}, **SOUND)]},
-        obj("Hint", [rt((0.5, 1), (0.5, 1), (0, -150), (860, 60)), text("login_hint", 36, BROWN), localized()]),
+        obj("Hint", [rt((0.5, 1), (0.5, 1), (0, -170), (860, 60)), text("login_hint", 36, BROWN), localized()]),
         obj("Days", [rt(*FULL)], cells),
         obj("Buttons", [rt((0.5, 0), (0.5, 0), (0, 150), (900, 150))], [
             obj("Free", [rt(*FULL)], [
@@ -151,15 +151,16 @@ def popup():
             "rewardAd": "ads/reward_ad"}
     return obj("BeginRewardPopup", [rt(*FULL), {"type": "Canvas"}, {"type": "CanvasGroup"}, comp], [
         obj("Dim", [rt(*FULL), image("sprites/white_square", color="#1a1033b8", raycast=True)]),
-        obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (1040, 1060)), image("sprites/popups/panel", sliced=True, raycast=True)], panel)])
+        obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (1040, 1200)), image("sprites/popups/panel", sliced=True, raycast=True)], panel)])
 
 
 def home_button():
     """The track's home button, 150 x 150, anchored to the canvas's top right corner."""
     return obj("BeginRewardButton", [
-        rt((1, 1), (1, 1), (-110, -880), (150, 150)),
+        rt((1, 1), (1, 1), (-100, -1450), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "BeginRewardButton", "OnClick")]),
+        {"type": "TapView"},
         {"type": "BeginRewardButton", "id": "begin_reward_button", "popupType": "Menu", "isFirstOpen": True,
          "timeDelayFirstOpen": 0.5, "notify": "Dot", "rewardManger": E + "begin_reward", "isShowedIndayReset": E + "is_showed_in_day_reset"}], [
         obj("Back", [rt(*FULL), image(S + "home_button")]),
@@ -199,6 +200,7 @@ def wire_menu(scene):
     canvas["children"] = [c for c in canvas["children"] if c.get("name") != "BeginRewardButton"]
     idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
     canvas["children"].insert(idx, {"prefab": "prefabs/events/begin_reward_button", "name": "BeginRewardButton"})
+    parts.step_aside(scene, "Canvas/BeginRewardButton")
     scene["objects"] = [o for o in scene["objects"] if o.get("name") != "BeginRewardLauncher"]
     scene["objects"].append({"name": "BeginRewardLauncher", "components": [
         {"type": "BeginRewardLauncher", "beginRewardManager": E + "begin_reward", "btnDailyReward": "Canvas/BeginRewardButton"}]})

@@ -71,3 +71,18 @@ def call(target, component, op, arg=None):
 
 
 FULL = ((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def step_aside(scene, path):
+    """Makes the home object at `path` step aside while the player decorates the room, as the home
+    screen's own buttons do (the HomeEvents listeners hide and show its TapView); idempotent."""
+    events = next((o for o in scene["objects"] if o.get("name") == "HomeEvents"), None)
+    if not events:
+        return
+    for name, on in (("MoveAway", False), ("MoveBack", True)):
+        listener = next((c for c in events.get("children", []) if c.get("name") == name), None)
+        if not listener:
+            continue
+        calls = listener["components"][0]["_response"]
+        calls[:] = [c for c in calls if c.get("target") != path]
+        calls.append(call(path, "TapView", "SetActive", on))
