@@ -116,6 +116,8 @@ SPRITES = {
                     "shadowOffset": 6, "shadowSoftness": 8, "shadowColor": "#00000040"},
     "home_button_locked": {"shape": "roundrect", "width": 150, "height": 150, "radius": 36, "gradient": "vertical",
                            "color": "#d6d0c8", "color2": "#9a948c", "outline": 6, "outlineColor": "#5f5a54"},
+    "banner": {"shape": "roundrect", "width": 600, "height": 110, "radius": 40, "gradient": "vertical", "color": "#eaffd8",
+               "color2": "#b6f28a", "outline": 5, "outlineColor": "#45a82e"},
     "page": {"shape": "roundrect", "width": 84, "height": 70, "radius": 10, "color": "#ffffff", "outline": 4, "outlineColor": "#8f1f1f"},
 }
 
@@ -212,7 +214,7 @@ panel = [
             obj("Label", [rt((0, 0), (1, 1), (30, 2), (-40, 0)), text("calendar_replay_ad", 50, "#ffffff", outline=5, outline_color="#1b4f8f"),
                           localized("outline")])]),
     ], active=False),
-    obj("CompletedMark", [rt((0.5, 0), (0.5, 0), (0, 110), (600, 110)), image(S + "check")],
+    obj("CompletedMark", [rt((0.5, 0), (0.5, 0), (0, 110), (600, 110)), image(S + "banner", sliced=True)],
         [obj("Label", [rt(*FULL), text("calendar_done", 56, "#1f6a18", outline=4, outline_color="#ffffff"), localized("outline")])],
         active=False),
 ]
