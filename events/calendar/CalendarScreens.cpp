@@ -7,6 +7,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/reflect/Registry.h"
+#include "events/ScreenParts.h"
 #include "engine/scene/SceneLoader.h"
 #include "level/modes/GameMode.h"
 #include "services/ads/AdPlacements.h"
@@ -18,23 +19,6 @@
 #include "ui/wallet/UserData.h"
 
 namespace game {
-namespace {
-
-void CalSetActive(const engine::ObjectRef<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-void CalShowText(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
-  if (!text) return;
-  if (auto* loc = text->GetComponent<LocalizedText>()) {
-    loc->SetText(format, args);
-    return;
-  }
-  text->SetText(FormatText(format, args));
-}
-
-}  // namespace
-
 // ---- home button ----
 
 bool CalendarGateButton::IsLevelReached() const {
@@ -46,7 +30,7 @@ bool CalendarGateButton::IsLevelReached() const {
 void CalendarGateButton::DoEnable() {
   ButtonFeatureUI::DoEnable();
   if (buttonActiveUI) buttonActiveUI->UpdateUI(IsLevelReached());
-  CalShowText(txtLevelUnlock.Get(), stringFormatLevelUnlock, {std::to_string(levelShow ? levelShow->GetValue() : 0)});
+  screenparts::ShowText(txtLevelUnlock.Get(), stringFormatLevelUnlock, {std::to_string(levelShow ? levelShow->GetValue() : 0)});
 }
 
 void CalendarGateButton::Reflect(engine::TypeBuilder<CalendarGateButton>& t) {
@@ -63,7 +47,7 @@ void CalenderBtn::DoEnable() {
 
 void CalenderBtn::RefreshUI() {
   ButtonFeatureUI::RefreshUI();
-  CalSetActive(iconNoti, !ChallengeCalendar::GetCurrentDayIsComplete());
+  screenparts::SetShown(iconNoti, !ChallengeCalendar::GetCurrentDayIsComplete());
 }
 
 void CalenderBtn::OnClick() {
@@ -103,8 +87,8 @@ void DayEleUI::Setup(const DayData& dayData) {
       if (engine::Text* t = dayTxt.Get()) t->color = style.color;
       break;
     }
-  CalSetActive(tickObj, done);
-  CalSetActive(btn, data.dayEleType != DayEleType::Inactive);
+  screenparts::SetShown(tickObj, done);
+  screenparts::SetShown(btn, data.dayEleType != DayEleType::Inactive);
 }
 
 bool DayEleUI::IsPressable() const {
@@ -114,8 +98,8 @@ bool DayEleUI::IsPressable() const {
 }
 
 void DayEleUI::SetActive(bool isActive) {
-  CalSetActive(contentObj, isActive);
-  if (!isActive) CalSetActive(btn, false);
+  screenparts::SetShown(contentObj, isActive);
+  if (!isActive) screenparts::SetShown(btn, false);
 }
 
 void DayEleUI::OnClickBtn() {
@@ -195,7 +179,7 @@ bool CalenderCheckPoint::IsPreviewOpen() const {
 void CalenderCheckPoint::Setup(const CalenderCheckPointData& d) {
   data = d;
   const bool hasRewards = !data.rewardData.empty();
-  CalSetActive(rewardBtn, hasRewards);
+  screenparts::SetShown(rewardBtn, hasRewards);
   if (engine::Text* t = dayText.Get()) t->SetText(std::to_string(data.dayMilestone));
   if (engine::Image* icon = iconImg.Get()) {
     if (hasRewards && data.iconSprite) icon->sprite = data.iconSprite;
@@ -206,7 +190,7 @@ void CalenderCheckPoint::Setup(const CalenderCheckPointData& d) {
     if (s) bg->sprite = s;
   }
   SetupRewards();
-  CalSetActive(claimedMark, false);
+  screenparts::SetShown(claimedMark, false);
   if (data.state == ECalenderCheckPointState::Claimed) ShowClaimed();
   if (ChestCheckPointAnimation* a = chestCheckPointAnimation.Get()) {
     if (data.state == ECalenderCheckPointState::Unlocked) a->Play();
@@ -226,7 +210,7 @@ void CalenderCheckPoint::SetupRewards() {
 void CalenderCheckPoint::ShowClaimed() {
   CloseRewardDisplay();
   if (engine::Image* icon = iconImg.Get()) icon->color = claimedColor;
-  CalSetActive(claimedMark, true);
+  screenparts::SetShown(claimedMark, true);
 }
 
 void CalenderCheckPoint::OnClickRewardBtn() {
@@ -437,8 +421,8 @@ void ChallengeCalenderPopup::UpdateCalendarUI() {
 }
 
 void ChallengeCalenderPopup::CheckButtonState() {
-  CalSetActive(preBtn, settings.IsValidDate(shown_.AddMonths(-1)));
-  CalSetActive(nextBtn, settings.IsValidDate(shown_.AddMonths(1)));
+  screenparts::SetShown(preBtn, settings.IsValidDate(shown_.AddMonths(-1)));
+  screenparts::SetShown(nextBtn, settings.IsValidDate(shown_.AddMonths(1)));
 }
 
 void ChallengeCalenderPopup::ShowMonth(const CalendarDate& month) {
@@ -460,10 +444,10 @@ void ChallengeCalenderPopup::NextMonth() {
 
 void ChallengeCalenderPopup::ClearSelection() {
   selected_.reset();
-  CalSetActive(playBtn, false);
-  CalSetActive(unCompleteBtnGroup, false);
-  CalSetActive(completedMark, false);
-  CalSetActive(daySelectedVisual, false);
+  screenparts::SetShown(playBtn, false);
+  screenparts::SetShown(unCompleteBtnGroup, false);
+  screenparts::SetShown(completedMark, false);
+  screenparts::SetShown(daySelectedVisual, false);
 }
 
 DayEleUI* ChallengeCalenderPopup::CellOf(const CalendarDate& date) const {
@@ -478,7 +462,7 @@ DayEleUI* ChallengeCalenderPopup::CellOf(const CalendarDate& date) const {
 void ChallengeCalenderPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   Build();
-  CalSetActive(coinBtn, UserData::Coin() >= COIN);
+  screenparts::SetShown(coinBtn, UserData::Coin() >= COIN);
   // Every show starts on today's month with today selected, and the bar is today's month.
   const CalendarDate today = ChallengeCalendar::Today();
   ShowMonth(today);
@@ -493,9 +477,9 @@ void ChallengeCalenderPopup::HandleDayClicked(DayEleUI* cell) {
   if (!cell) return;
   const CalendarDate date = cell->data.Date();
   const ECalendarDayAction action = ActionOf(date);
-  CalSetActive(playBtn, action == ECalendarDayAction::Play);
-  CalSetActive(completedMark, action == ECalendarDayAction::Completed);
-  CalSetActive(unCompleteBtnGroup, action == ECalendarDayAction::Replay);
+  screenparts::SetShown(playBtn, action == ECalendarDayAction::Play);
+  screenparts::SetShown(completedMark, action == ECalendarDayAction::Completed);
+  screenparts::SetShown(unCompleteBtnGroup, action == ECalendarDayAction::Replay);
   selected_ = date;
   if (engine::GameObject* marker = daySelectedVisual.Get()) {
     marker->SetParent(cell->gameObject());

@@ -121,6 +121,7 @@ class DiamondHuntData : public FeatureInGameData, public IUnlocker {
   int32_t TimeRemain() const;
   static DateTime TimeCurrent();
   int32_t Count() const { return int32_t(listLevelData.size()); }
+  const std::vector<engine::AssetRef<DiamondHuntLevelData>>& ListLevelData() const { return listLevelData; }
   int32_t Point() const { return Int(point); }
   bool IsHaveUpdate() const { return Point() > 0; }
   bool IsFirstStart() const { return Bool(isFirstStart); }

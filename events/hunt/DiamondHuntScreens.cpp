@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/reflect/Registry.h"
+#include "events/ScreenParts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneLoader.h"
@@ -29,19 +30,6 @@ bool HuntIsUnder(engine::GameObject* hit, engine::GameObject* root) {
   for (engine::GameObject* o = hit; o; o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr)
     if (o == root) return true;
   return false;
-}
-
-void HuntShowText(engine::Text* text, const std::string& format, const std::vector<std::string>& args) {
-  if (!text) return;
-  if (auto* loc = text->GetComponent<LocalizedText>()) {
-    loc->SetText(format, args);
-    return;
-  }
-  text->SetText(FormatText(format, args));
-}
-
-void HuntSetActive(const engine::ObjectRef<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
 }
 
 /// x rounded to the nearest integer, halves to even.
@@ -117,7 +105,7 @@ void DiamondHuntElementUI::UpdateUI() {
         row_ = o->GetComponent<game::RewardGroupUI>();
   }
   if (game::RewardGroupUI* row = row_.Get()) row->SetUp(d->ListReward(), nullptr);
-  HuntSetActive(buttonShenMessage, !d->IsChest());
+  screenparts::SetShown(buttonShenMessage, !d->IsChest());
   SetBubble(false);
   RefreshUI();
 }
@@ -145,7 +133,7 @@ void DiamondHuntElementUI::Claim() {
 
 void DiamondHuntElementUI::SetBubble(bool open) {
   bubbleOpen_ = open;
-  HuntSetActive(broadMessage, open);
+  screenparts::SetShown(broadMessage, open);
 }
 
 void DiamondHuntElementUI::ShowBroadMessage() { SetBubble(!bubbleOpen_); }
@@ -180,7 +168,7 @@ void DiamondHuntLevelUI::SetUp(DiamondHuntLevelData* data, int32_t count) {
   data_ = data;
   count_ = count;
   cachedValue_ = data ? data->Value() : -1;
-  HuntSetActive(processGroup, count > 1);
+  screenparts::SetShown(processGroup, count > 1);
   unlockSub_ = {};
   valueSub_ = {};
   if (data) {
@@ -191,7 +179,7 @@ void DiamondHuntLevelUI::SetUp(DiamondHuntLevelData* data, int32_t count) {
 }
 
 void DiamondHuntLevelUI::UpdateUI() {
-  HuntShowText(txtCount.Get(), "{0}", {std::to_string(count_)});
+  screenparts::ShowText(txtCount.Get(), "{0}", {std::to_string(count_)});
   if (DiamondHuntElementUI* e = elementUI.Get()) e->UpdateUI();
   RefreshUI();
   UpdateProcessUI(0);
@@ -200,7 +188,7 @@ void DiamondHuntLevelUI::UpdateUI() {
 void DiamondHuntLevelUI::RefreshUI() {
   if (DiamondHuntElementUI* e = elementUI.Get()) e->RefreshUI();
   if (countActiveUI) countActiveUI->UpdateUI(IsComplete());
-  HuntSetActive(lockUI, !IsUnlock());
+  screenparts::SetShown(lockUI, !IsUnlock());
 }
 
 bool DiamondHuntLevelUI::IsUnlock() const { return data_ && data_->IsUnlocked(); }
@@ -371,7 +359,7 @@ game::RewardGroupUI* DiamondHuntProcessUI::Row() const {
 
 void DiamondHuntProcessUI::Awake() {
   SceneEntity::Awake();
-  HuntSetActive(blockUI, false);
+  screenparts::SetShown(blockUI, false);
 }
 
 void DiamondHuntProcessUI::Subscribe() {
@@ -431,13 +419,18 @@ void DiamondHuntProcessUI::RefreshData() {
 }
 
 void DiamondHuntProcessUI::ShowCount(int32_t value, int32_t goal) {
-  HuntShowText(txtCount.Get(), stringTextCountFormat, {std::to_string(value), std::to_string(goal)});
+  screenparts::ShowText(txtCount.Get(), stringTextCountFormat, {std::to_string(value), std::to_string(goal)});
+}
+
+void DiamondHuntProcessUI::UpdateReward() {
+  DiamondHuntLevelData* level = LevelDataCurrent();
+  if (RewardGroupConfigUI* r = rewardGroupConfigUI.Get(); r && level) r->Setup(level->RewardData());
 }
 
 void DiamondHuntProcessUI::DefaultUI() {
   DiamondHuntData* hunt = diamondHuntData.Get();
   DiamondHuntLevelData* level = LevelDataCurrent();
-  if (RewardGroupConfigUI* r = rewardGroupConfigUI.Get(); r && level) r->Setup(level->RewardData());
+  UpdateReward();
   if (level) {
     const int32_t goal = level->Point();
     if (engine::Image* bar = processValue.Get())
@@ -445,7 +438,7 @@ void DiamondHuntProcessUI::DefaultUI() {
     ShowCount(level->Value(), goal);
   }
   if (hunt) {
-    HuntShowText(txtUnlock.Get(), stringFormatTextUnlock, {std::to_string(hunt->LevelUnlock())});
+    screenparts::ShowText(txtUnlock.Get(), stringFormatTextUnlock, {std::to_string(hunt->LevelUnlock())});
     if (hunt->IsLevelEnoughToUnlock()) hunt->Unlock();
     if (buttonActiveUI) buttonActiveUI->UpdateUI(hunt->IsUnlock());
     if (TimerUI* t = timerUI.Get(); t && !hunt->IsComplete() && hunt->IsLevelEnoughToUnlock()) t->SetUp(hunt->TimeRemain());
@@ -457,10 +450,10 @@ void DiamondHuntProcessUI::RefreshUI() {
   DiamondHuntData* hunt = diamondHuntData.Get();
   const bool running = hunt && !hunt->IsComplete();
   if (isActive) isActive->SetValue(running);
-  HuntSetActive(broad, running);
+  screenparts::SetShown(broad, running);
 }
 
-void DiamondHuntProcessUI::SetBlock(bool on) { HuntSetActive(blockUI, on); }
+void DiamondHuntProcessUI::SetBlock(bool on) { screenparts::SetShown(blockUI, on); }
 
 bool DiamondHuntProcessUI::IsBlocked() const {
   engine::GameObject* b = blockUI.Get();
@@ -542,7 +535,7 @@ void DiamondHuntProcessUI::Pay(DiamondHuntLevelData* level) {
   if (hunt->IsComplete()) {
     SetBlock(false);
   } else if (DiamondHuntLevelData* next = hunt->GetLevelDataCurrent()) {
-    if (RewardGroupConfigUI* r = rewardGroupConfigUI.Get()) r->Setup(next->RewardData());
+    UpdateReward();
     if (engine::Image* bar = processValue.Get()) bar->fillAmount = 0;
     ShowCount(0, next->Point());
     RefreshData();

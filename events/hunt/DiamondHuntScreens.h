@@ -181,6 +181,8 @@ class DiamondHuntProcessUI : public SceneEntity {
   virtual void UpdateProcess();
   void RefreshData();
   void DefaultUI();
+  /// The current level's reward row.
+  void UpdateReward();
   void RefreshUI();
   /// Whether this widget pours and pays (it took the hunt's pour when it initialised).
   bool IsPourer() const { return pouring_; }

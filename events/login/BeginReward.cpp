@@ -143,6 +143,13 @@ bool BeginRewardManager::Claim(int32_t day, EBeginRewardClaim way, engine::GameO
   return true;
 }
 
+bool BeginRewardManager::GetReward(int32_t day, bool doubleReward, engine::GameObject* go,
+                                   const std::function<void()>& actionComplete) {
+  if (!Claim(day, doubleReward ? EBeginRewardClaim::Double : EBeginRewardClaim::Free, go)) return false;
+  if (actionComplete) actionComplete();
+  return true;
+}
+
 void BeginRewardManager::Reflect(engine::TypeBuilder<BeginRewardManager>& t) {
   t.Base<EntityAsset>();
   t.Field("rewards", &BeginRewardManager::rewards)

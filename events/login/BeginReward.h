@@ -5,6 +5,7 @@
 // for `coinClaimBack` coins or an ad, and only in order: a missed day blocks every later one.
 // Days are counted on the events' clock, so a clock set back never lowers the day reached.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/reflect/FieldTypes.h"
@@ -85,6 +86,8 @@ class BeginRewardManager : public EntityAsset {
   /// them), marks the day claimed and then grants its rewards (twice each when doubled). False,
   /// with nothing changed, when refused.
   bool Claim(int32_t day, EBeginRewardClaim way, engine::GameObject* source = nullptr);
+  /// A visited day's claim, doubled or not, then `actionComplete` when it paid.
+  bool GetReward(int32_t day, bool doubleReward, engine::GameObject* go, const std::function<void()>& actionComplete);
 
   int64_t StartTime() const;
   void SetStartTime(int64_t day) const;

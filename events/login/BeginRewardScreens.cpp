@@ -5,6 +5,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/reflect/Registry.h"
+#include "events/ScreenParts.h"
 #include "engine/scene/SceneLoader.h"
 #include "framework/runner/App.h"
 #include "services/ads/AdPlacements.h"
@@ -14,12 +15,6 @@
 #include "ui/wallet/UserData.h"
 
 namespace game {
-namespace {
-void LoginSetActive(const engine::ObjectRef<engine::GameObject>& o, bool on) {
-  if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-}  // namespace
-
 // ---- launcher ----
 
 void BeginRewardLauncher::Initialize() {
@@ -38,7 +33,7 @@ void BeginRewardLauncher::CleanUp() {
 
 void BeginRewardLauncher::RefreshUI() {
   BeginRewardManager* m = beginRewardManager.Get();
-  LoginSetActive(btnDailyReward, m && !m->IsComplete());
+  screenparts::SetShown(btnDailyReward, m && !m->IsComplete());
 }
 
 void BeginRewardLauncher::Reflect(engine::TypeBuilder<BeginRewardLauncher>& t) {
@@ -83,9 +78,9 @@ void BeginRewardItem::RefreshVisual() {
       if (RewardUI* item = items_[i].Get()) item->SetUp(rewards[i], false);
     }
   }
-  LoginSetActive(grayMask, !d->UnlockedClaim());
-  LoginSetActive(locked, !d->UnlockedClaim() && !d->Claimed());
-  LoginSetActive(claimed, d->Claimed());
+  screenparts::SetShown(grayMask, !d->UnlockedClaim());
+  screenparts::SetShown(locked, !d->UnlockedClaim() && !d->Claimed());
+  screenparts::SetShown(claimed, d->Claimed());
 }
 
 void BeginRewardItem::OnClick() {
@@ -104,8 +99,8 @@ void BeginRewardItem::ShowMessage() {
     onShowMessage->Raise(fmt::format("Available in {} day!", d->LeftDayAvailable()));
 }
 
-void BeginRewardItem::HideHover() { LoginSetActive(fx_light_btn, false); }
-void BeginRewardItem::ShowHover() { LoginSetActive(fx_light_btn, true); }
+void BeginRewardItem::HideHover() { screenparts::SetShown(fx_light_btn, false); }
+void BeginRewardItem::ShowHover() { screenparts::SetShown(fx_light_btn, true); }
 
 void BeginRewardItem::Reflect(engine::TypeBuilder<BeginRewardItem>& t) {
   t.Base<SceneEntity>();
@@ -172,13 +167,13 @@ void BeginRewardPopup::SetupButtonGroup() {
   BeginRewardItem* item = selected_.Get();
   BeginReward* day = item ? item->Day() : nullptr;
   if (!day) {
-    LoginSetActive(freeClaimDayButtonGroup, false);
-    LoginSetActive(missedDayButtonGroup, false);
+    screenparts::SetShown(freeClaimDayButtonGroup, false);
+    screenparts::SetShown(missedDayButtonGroup, false);
     return;
   }
   const bool free = day->FreeClaim();
-  LoginSetActive(freeClaimDayButtonGroup, free);
-  LoginSetActive(missedDayButtonGroup, !free);
+  screenparts::SetShown(freeClaimDayButtonGroup, free);
+  screenparts::SetShown(missedDayButtonGroup, !free);
 }
 
 void BeginRewardPopup::RefreshUI() {
@@ -297,7 +292,7 @@ void BeginRewardButton::OnClick() {
 
 void BeginRewardButton::RefreshUI() {
   ButtonFeatureUI::RefreshUI();
-  LoginSetActive(notify, rewardManger && rewardManger->IsCanClaim());
+  screenparts::SetShown(notify, rewardManger && rewardManger->IsCanClaim());
 }
 
 void BeginRewardButton::Reflect(engine::TypeBuilder<BeginRewardButton>& t) {

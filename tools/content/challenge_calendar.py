@@ -279,11 +279,7 @@ def home_button():
 
 def wire_menu(scene):
     """Places the calendar's home button (removing an older copy first)."""
-    canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
-    canvas["children"] = [c for c in canvas["children"] if c.get("name") != "CalenderBtn"]
-    idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
-    canvas["children"].insert(idx, {"prefab": "prefabs/events/calender_button", "name": "CalenderBtn"})
-    parts.step_aside(scene, "Canvas/CalenderBtn")
+    parts.place_home_button(scene, "CalenderBtn", "prefabs/events/calender_button")
 
 
 def wire_manager(templates):

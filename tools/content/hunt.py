@@ -332,13 +332,8 @@ def write_all():
 
 def wire_menu(scene):
     """Places the hunt's home button and its manager (removing older copies first)."""
-    canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
-    canvas["children"] = [c for c in canvas["children"] if c.get("name") != "DiamondHuntButton"]
-    idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
-    canvas["children"].insert(idx, {"prefab": "prefabs/events/diamond_hunt_button", "name": "DiamondHuntButton"})
-    parts.step_aside(scene, "Canvas/DiamondHuntButton")
-    scene["objects"] = [o for o in scene["objects"] if o.get("name") != "DiamondHuntManager"]
-    scene["objects"].append({"name": "DiamondHuntManager", "components": [{"type": "DiamondHuntManager", "diamondHuntData": HUNT}]})
+    parts.place_home_button(scene, "DiamondHuntButton", "prefabs/events/diamond_hunt_button")
+    parts.place_scene_object(scene, {"name": "DiamondHuntManager", "components": [{"type": "DiamondHuntManager", "diamondHuntData": HUNT}]})
 
 
 def wire_manager(templates):

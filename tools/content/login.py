@@ -196,13 +196,8 @@ def write_all():
 
 def wire_menu(scene):
     """Places the track's home button and its launcher (removing older copies first)."""
-    canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
-    canvas["children"] = [c for c in canvas["children"] if c.get("name") != "BeginRewardButton"]
-    idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
-    canvas["children"].insert(idx, {"prefab": "prefabs/events/begin_reward_button", "name": "BeginRewardButton"})
-    parts.step_aside(scene, "Canvas/BeginRewardButton")
-    scene["objects"] = [o for o in scene["objects"] if o.get("name") != "BeginRewardLauncher"]
-    scene["objects"].append({"name": "BeginRewardLauncher", "components": [
+    parts.place_home_button(scene, "BeginRewardButton", "prefabs/events/begin_reward_button")
+    parts.place_scene_object(scene, {"name": "BeginRewardLauncher", "components": [
         {"type": "BeginRewardLauncher", "beginRewardManager": E + "begin_reward", "btnDailyReward": "Canvas/BeginRewardButton"}]})
 
 
