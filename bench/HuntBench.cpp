@@ -95,7 +95,8 @@ void BM_DiamondMatch5(benchmark::State& state) {
     engine::GameObject* from = HuntBox(widgetObj, "From", {0, 0}, {10, 10});
     auto* widget = widgetObj->AddComponent<game::DiamondGamePlayUI>();
     widget->diamondHuntData = hunt.get();
-    widget->onDiamondGenerationEvent = fly.get();
+    // Arg 1 leaves the flight out: the cache and the counter alone.
+    if (state.range(0) == 0) widget->onDiamondGenerationEvent = fly.get();
     widget->fromTarget = from->GetComponent<engine::RectTransform>();
     widget->display = display;
     engine::GameObject* piece = scene->CreateObject("Piece");
@@ -123,6 +124,6 @@ void BM_DiamondMatch5(benchmark::State& state) {
   game::Data::Initialize(nullptr);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_DiamondMatch5)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_DiamondMatch5)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

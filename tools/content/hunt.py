@@ -296,13 +296,13 @@ def home_button():
 
 
 def gameplay_widgets():
-    """The in-level counter (under the clock, right), the match marker and the diamond's flight."""
+    """The in-level counter (left margin, under the hearts), the match marker and the diamond's flight."""
     w = "Canvas/DiamondHunt/"
     return obj("DiamondHunt", [rt(*FULL), {
         "type": "DiamondGamePlayUI", "diamondHuntData": HUNT, "onMatch5Event": "events/board/match5",
         "onDiamondGenerationEvent": E + "generation", "fromTarget": w + "From", "display": w + "Counter"}], [
         obj("From", [rt((0, 0), (0, 0), (0, 0), (10, 10))]),
-        obj("Counter", [rt((1, 1), (1, 1), (-330, -110), (200, 80)), image(S + "counter", sliced=True, raycast=True),
+        obj("Counter", [rt((0, 1), (0, 1), (130, -390), (200, 80)), image(S + "counter", sliced=True, raycast=True),
                         button([call(w + "Counter", "DiamondDisplay", "OnClick")]),
                         {"type": "DiamondDisplay", "text": w + "Counter/Value", "timeChangeValue": 0.4, "amount": "level/stats/diamond_amount_cache",
                          "onSetCoinMoveTo": E + "move_to", "icon": w + "Counter/Icon", "onShowMessageEvent": "level/events/show_message",
@@ -313,7 +313,7 @@ def gameplay_widgets():
         obj("Flight", [rt(*FULL), {"type": "DiamondGeneration", "template": w + "Flight/Template", "delay": 0, "scale": 1,
                                     "defaultCount": 1, "durationTarget": 0.6, "easeTarget": "InOutSine", "generationEvent": E + "generation",
                                     "onSetMoveToEvent": E + "move_to", "durationScale": 0.25, "easeScale": "OutBack"}], [
-            obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (72, 84)), image(S + "diamond")], active=False)]),
+            obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (110, 126)), image(S + "diamond")], active=False)]),
     ])
 
 
