@@ -198,17 +198,26 @@ DateTime DiamondHuntData::GetNextWeeklyReset() const {
 }
 
 DateTime DiamondHuntData::TimeNextToResetSave() const {
+  const void* store = Data::Service();
+  if (store && store == resetStore_) return resetMoment_;
+  DateTime t = EventClock::Min();
   try {
-    DateTime t = Data::Get<DateTime>(id + "_time_next_reset", EventClock::Min());
+    t = Data::Get<DateTime>(id + "_time_next_reset", EventClock::Min());
     if (t.kind == DateTimeKind::Utc) t = t.ToLocal();
-    return t;
   } catch (const std::exception& e) {
     spdlog::warn("[DiamondHuntData] {}_time_next_reset is unreadable ({}); the hunt resets now", id, e.what());
-    return EventClock::Min();
+    t = EventClock::Min();
   }
+  resetStore_ = store;
+  resetMoment_ = t;
+  return t;
 }
 
-void DiamondHuntData::SetTimeNextToResetSave(const DateTime& t) const { Data::Set(id + "_time_next_reset", t); }
+void DiamondHuntData::SetTimeNextToResetSave(const DateTime& t) const {
+  Data::Set(id + "_time_next_reset", t);
+  resetStore_ = Data::Service();
+  resetMoment_ = t;
+}
 
 int32_t DiamondHuntData::TimeRemain() const { return EventClock::ToCountdown(EventClock::SecondsUntil(GetNextWeeklyReset())); }
 

@@ -147,6 +147,10 @@ class DiamondHuntData : public FeatureInGameData, public IUnlocker {
   void Tell(CallbackList<void()>& list, const char* what);
   Subscription checkSubscription_;
   const void* pourer_ = nullptr;
+  // The stored reset moment as last read or written, for the store it came from: the week is
+  // checked at every diamond, so the store is read once.
+  mutable const void* resetStore_ = nullptr;
+  mutable DateTime resetMoment_{};
 };
 
 /// The scene entity that starts and stops the hunt.

@@ -19,11 +19,9 @@ namespace {
 
 class DailyScreensShotTest : public missiontest::HomeTest {
  protected:
-  /// The home screen with the login track's first automatic open answered.
+  /// The home screen, settled.
   void ToQuietHome() {
     ToHome();
-    Run(1.5);
-    if (auto* login = Menu()->GetPopup<BeginRewardPopup>(); login && login->IsShown()) login->Close();
     Run(1.0);
   }
 };
@@ -64,8 +62,9 @@ TEST_F(DailyScreensShotTest, CalendarChestsUnlockWithTheCompletedDays) {
 }
 
 TEST_F(DailyScreensShotTest, LoginPopup) {
-  ToHome();
-  Run(2.0);  // the first start opens the track by itself
+  ToQuietHome();
+  EXPECT_TRUE(HomeObject("BeginRewardButton/Dot")->activeSelf()) << "the button's dot calls for today's gift";
+  TapOn(HomeObject("BeginRewardButton"));
   auto* p = Menu()->GetPopup<BeginRewardPopup>();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->SelectedDay(), 1);

@@ -161,7 +161,7 @@ def home_button():
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "BeginRewardButton", "OnClick")]),
         {"type": "TapView"},
-        {"type": "BeginRewardButton", "id": "begin_reward_button", "popupType": "Menu", "isFirstOpen": True,
+        {"type": "BeginRewardButton", "id": "begin_reward_button", "popupType": "Menu", "isFirstOpen": False,
          "timeDelayFirstOpen": 0.5, "notify": "Dot", "rewardManger": E + "begin_reward", "isShowedIndayReset": E + "is_showed_in_day_reset"}], [
         obj("Back", [rt(*FULL), image(S + "home_button")]),
         obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 14), (90, 80)), image(S + "gift")]),
