@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "events/hunt/DiamondHuntData.h"
 #include "events/hunt/DiamondHuntScreens.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/runner/App.h"

@@ -7,7 +7,7 @@
 
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
 #include "framework/data/SaturatingMath.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 

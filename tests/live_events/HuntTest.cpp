@@ -141,6 +141,20 @@ TEST_F(HuntTest, AGameStoppedDuringAPaymentPaysOnceAfterTheRestart) {
   EXPECT_EQ(UserData::Coin(), 100) << "a paid level never pays again";
 }
 
+TEST_F(HuntTest, AWidgetMadeWhileTheHuntWasCompleteTakesThePourAtTheReset) {
+  Hunt();
+  Level(1)->Done();
+  Level(2)->Done();
+  DiamondHuntProcessUI* w = Widget();
+  EXPECT_FALSE(w->IsPourer()) << "nothing to pour into";
+  Hunt()->ResetAll();  // a new week while the home screen is open
+  EXPECT_TRUE(w->IsPourer());
+  Hunt()->AddPoint(10);
+  Run(3);
+  EXPECT_TRUE(Level(1)->IsDone());
+  EXPECT_EQ(UserData::Coin(), 100);
+}
+
 TEST_F(HuntTest, ALevelWithoutRewardsCompletes) {
   WriteHunt({5, 5}, false);
   DiamondHuntData* h = Hunt();

@@ -10,7 +10,7 @@
 #include "data/DataTestSupport.h"
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/wallet/UserData.h"
 
 namespace livetest {
