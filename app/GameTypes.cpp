@@ -24,6 +24,8 @@ void RegisterRaceTypes(engine::Registry& r);
 void RegisterNoelTypes(engine::Registry& r);
 void RegisterModeTypes(engine::Registry& r);
 void RegisterGiftCodeTypes(engine::Registry& r);
+void RegisterCalendarTypes(engine::Registry& r);
+void RegisterLoginTypes(engine::Registry& r);
 void RegisterUiKitTypes(engine::Registry& r);
 void RegisterRewardTypes(engine::Registry& r);
 void RegisterRewardEffectTypes(engine::Registry& r);
@@ -58,7 +60,6 @@ void RegisterGameTypes() {
   RegisterEnergyTypes(r);
   RegisterJigsawTypes(r);
   RegisterShopTypes(r);
-  RegisterDiamondHuntTypes(r);
   RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);
   RegisterSceneTypes(r);
@@ -69,6 +70,9 @@ void RegisterGameTypes() {
   RegisterNoelTypes(r);
   RegisterModeTypes(r);
   RegisterGiftCodeTypes(r);
+  RegisterDiamondHuntTypes(r);  // after the level flow and the fly effects: its data is a live feature
+  RegisterCalendarTypes(r);  // after the level flow too: the home start opens its popup by name
+  RegisterLoginTypes(r);
   RegisterBoardLevelTypes(r);
   RegisterHomeTypes(r);
 }

@@ -410,6 +410,11 @@ def popups():
     for key in noel.POPUPS + modes.POPUPS + giftcode.POPUPS:
         if key not in templates:
             templates.append(key)
+    import challenge_calendar as calendar_content  # noqa: E402  (tools/content/challenge_calendar.py, login.py, hunt.py: their popups)
+    import login as login_content  # noqa: E402
+    import hunt as hunt_content  # noqa: E402
+    for feature in (calendar_content, login_content, hunt_content):
+        feature.wire_manager(templates)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -648,6 +653,12 @@ def patch_menu():
     import noel, modes  # noqa: E402  (tools/content: the Christmas event's and the extra modes' home objects)
     noel.wire_menu(scene)
     modes.wire_menu(scene)
+    # the calendar, login-track and diamond-hunt buttons (tools/content/challenge_calendar.py, login.py, hunt.py)
+    import challenge_calendar as calendar_content  # noqa: E402
+    import login as login_content  # noqa: E402
+    import hunt as hunt_content  # noqa: E402
+    for feature in (calendar_content, login_content, hunt_content):
+        feature.wire_menu(scene)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -288,3 +288,14 @@ json.dump(stamped("gen_level_scene.py", shared(bt)), open(out("prefabs/scene/boa
 
 demo={"objects":[{"prefab":"prefabs/scene/scene_camera"},{"prefab":"prefabs/scene/level_scene"},{"prefab":"prefabs/scene/board_targets"}]}
 json.dump(stamped("gen_level_scene.py", demo), open(out("scenes/level_scene_demo.json"),"w"),indent=1)
+
+# The gameplay scene's in-level diamond widgets (tools/content/hunt.py), patched into the shipped scene.
+import sys  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+import hunt  # noqa: E402
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "scenes", "gameplay.json"), encoding="utf-8") as f:
+    gameplay = json.load(f)
+hunt.wire_gameplay(gameplay)
+with open(out("scenes/gameplay.json"), "w", encoding="utf-8") as f:
+    json.dump(gameplay, f, indent=1, ensure_ascii=False)
+    f.write("\n")

@@ -3,6 +3,7 @@
 // offer and the revive prices). GamePlayRuntimeData: process-wide flags tying one level's run to the
 // next start and to the home screen; never saved.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/reflect/Codec.h"
@@ -56,6 +57,9 @@ class GamePlayRuntimeData {
   static bool IsLoadedMenuSceneInGamePlay() { return isLoadedMenuSceneInGamePlay_; }
   static void SetIsLoadedMenuSceneInGamePlay(bool v) { isLoadedMenuSceneInGamePlay_ = v; }
   static inline bool autoShowCalendarPopup = false;
+  /// Told after every won level of the daily-challenge mode (the calendar marks its day); set once
+  /// by the calendar when its types register, so a new game in tests keeps it.
+  static inline std::function<void()> onDailyLevelWon;
   /// All flags false again (a new game in tests).
   static void Reset() {
     isPlaying_ = isMinusEnergy_ = isLoadedMenuSceneInGamePlay_ = false;

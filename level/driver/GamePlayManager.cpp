@@ -358,6 +358,8 @@ void GamePlayManager::OnPrepareStartLevel(LevelBase* level) {
   if (!normal->gameObject() || normal->gameObject()->IsDestroyed()) return;
   endRecorded_ = false;
   charged_ = false;
+  // A level starts with no diamonds: a run that ended inside a level carries none into this one.
+  if (diamondAmountCache) diamondAmountCache->SetValue(0);
   const std::string mode = ModeName();
   const int32_t levelNumber = LevelNumber();
   if (levelDataHelper) levelDataHelper->AddPlayLevelCount(levelNumber, mode);
@@ -487,6 +489,7 @@ void GamePlayManager::PayWin(WinScreenLevel& won, bool bonus) {
 
 void GamePlayManager::OnAfterLevelWin(const LevelWinInfo& info) {
   GamePlayManagerBase::OnAfterLevelWin(info);
+  if (gameModeSetup && gameModeSetup->IsDailyMode() && GamePlayRuntimeData::onDailyLevelWon) GamePlayRuntimeData::onDailyLevelWon();
   if (diamondAmount && diamondAmountCache) {
     diamondAmount->SetValue(diamondAmount->GetValue() + diamondAmountCache->GetValue());
     diamondAmountCache->SetValue(0);

@@ -512,12 +512,17 @@ def wire_level():
     with open(os.path.join(SOURCE, "scenes/gameplay.json"), encoding="utf-8") as f:
         scene = json.load(f)
     canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
-    canvas["children"] = [c for c in canvas["children"] if c.get("name") != "SettingButton"]
-    canvas["children"].append(obj("SettingButton", [rt((1, 1), (1, 1), (-62, -392), (110, 110)),
-                                                    image("sprites/settings/gear_button", raycast=True),
-                                                    button([call("Canvas/SettingButton", "SettingButton", "OnClick")]),
-                                                    {"type": "SettingButton", "popupType": "GamePlay"}],
-                                  [obj("Icon", [full(), text("⚙", 88, "#ffffff", outline=(4, "#a8501a"), best=False)])]))
+    settings = obj("SettingButton", [rt((1, 1), (1, 1), (-62, -392), (110, 110)),
+                                     image("sprites/settings/gear_button", raycast=True),
+                                     button([call("Canvas/SettingButton", "SettingButton", "OnClick")]),
+                                     {"type": "SettingButton", "popupType": "GamePlay"}],
+                   [obj("Icon", [full(), text("⚙", 88, "#ffffff", outline=(4, "#a8501a"), best=False)])])
+    # in its place when it is there already (other generators add objects after it)
+    at = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingButton"), None)
+    if at is None:
+        canvas["children"].append(settings)
+    else:
+        canvas["children"][at] = settings
     write("scenes/gameplay", scene)
     with open(os.path.join(SOURCE, "prefabs/popups/manager_gameplay.json"), encoding="utf-8") as f:
         manager = json.load(f)

@@ -71,3 +71,34 @@ def call(target, component, op, arg=None):
 
 
 FULL = ((0, 0), (1, 1), (0, 0), (0, 0))
+
+
+def step_aside(scene, path):
+    """Makes the home object at `path` step aside while the player decorates the room, as the home
+    screen's own buttons do (the HomeEvents listeners hide and show its TapView); idempotent."""
+    events = next((o for o in scene["objects"] if o.get("name") == "HomeEvents"), None)
+    if not events:
+        return
+    for name, on in (("MoveAway", False), ("MoveBack", True)):
+        listener = next((c for c in events.get("children", []) if c.get("name") == name), None)
+        if not listener:
+            continue
+        calls = listener["components"][0]["_response"]
+        calls[:] = [c for c in calls if c.get("target") != path]
+        calls.append(call(path, "TapView", "SetActive", on))
+
+
+def place_home_button(scene, name, prefab):
+    """Places the home button `name` (prefab key `prefab`) on the home screen's canvas before the
+    settings button, removing an older copy first, and makes it step aside while decorating."""
+    canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
+    canvas["children"] = [c for c in canvas["children"] if c.get("name") != name]
+    idx = next((i for i, c in enumerate(canvas["children"]) if c.get("name") == "SettingsButton"), len(canvas["children"]))
+    canvas["children"].insert(idx, {"prefab": prefab, "name": name})
+    step_aside(scene, "Canvas/" + name)
+
+
+def place_scene_object(scene, obj):
+    """Adds the scene root object `obj`, removing an older copy of the same name first."""
+    scene["objects"] = [o for o in scene["objects"] if o.get("name") != obj["name"]]
+    scene["objects"].append(obj)
