@@ -402,6 +402,8 @@ def popups():
                 "prefabs/popups/home/earn_star_popup"):
         if key not in templates:
             templates.append(key)
+    import jigsaw as jigsaw_content  # noqa: E402  (tools/content/jigsaw.py: the jigsaw's popups)
+    jigsaw_content.wire_popups(templates)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")
