@@ -3,6 +3,7 @@
 // finished chapter opens the next one (or defers it while it is coming soon), the state survives a
 // restart, and the completion popup follows a completed board.
 #include "jigsaw_board/JigsawFixture.h"
+#include "jigsaw/JigsawEarn.h"
 #include "jigsaw/JigsawToolPopups.h"
 #include "shell/popups/PopupManager.h"
 
@@ -101,6 +102,7 @@ TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextOpensTh
   auto* done = menu->GetPopup<game::PuzzleCompletePopup>();
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(done->currentBoardData.Get(), Part(0, 0));
+  Shot("jigsaw_complete_popup.png");
   EXPECT_TRUE(Part(0, 0)->IsComplete());
   EXPECT_TRUE(Part(0, 1)->IsUnlock());
   done->OnClickedNextButton();
@@ -109,6 +111,23 @@ TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextOpensTh
   ASSERT_NE(game::PuzzleGamePlay::Showing(), nullptr);
   EXPECT_EQ(game::PuzzleGamePlay::Showing()->CurrentBoard(), Part(0, 1));
   ExpectNoNewErrors();
+}
+
+TEST_F(JigsawChapterTest, TheEarnButtonOpensAPopupWhosePlayStartsALevel) {
+  auto* button = world().Find("Canvas/Views/Panel/JigsawView/EarnPieces")->GetComponent<game::EarnPieceButton>();
+  ASSERT_NE(button, nullptr);
+  button->OnOpenEarnPiecePopup();
+  RunUntil(Now() + 1);
+  auto* earn = game::PopupManagerRegister::Get(game::EPopupManagerType::Menu)->GetPopup<game::EarnPiecePopup>();
+  ASSERT_NE(earn, nullptr);
+  Shot("jigsaw_earn_popup.png");
+  int starts = 0;
+  auto sub = assets().Load<game::GameEvent>("home/events/start_level")->Listen([&] { ++starts; });
+  earn->PlayLevel();
+  earn->PlayLevel();  // a double tap starts one level
+  EXPECT_EQ(starts, 1);
+  RunUntil(Now() + 3);
+  EXPECT_EQ(LiveScenes(), (std::vector<std::string>{"services", "gameplay"}));
 }
 
 }  // namespace

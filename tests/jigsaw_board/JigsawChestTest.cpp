@@ -43,6 +43,7 @@ TEST_F(JigsawChestTest, TheFiveChestPaysOnceWhenReachedAndStoresItsClaim) {
 
   PlaceRight(popup, 1);
   EXPECT_TRUE(chest->Light_chest.Get()->activeSelf()) << "exactly at the milestone it glows";
+  Shot("jigsaw_chest_ready.png");
   chest->OnClickReward();
   chest->OnClickReward();  // a double tap
   EXPECT_EQ(game::UserData::Coin(), 50);
@@ -71,8 +72,10 @@ TEST_F(JigsawChestTest, TheFinalChestPaysThroughItsPopupOnceWithPiecesInBothCoun
   auto* chestPopup = menu->GetPopup<game::RewardPuzzlePopUp>();
   ASSERT_NE(chestPopup, nullptr);
   EXPECT_EQ(chestPopup->BoardId(), board);
+  Shot("jigsaw_chest_closed.png");
   chestPopup->TaptoOpen();
   RunUntil(Now() + 1);
+  Shot("jigsaw_chest_open.png");
   chestPopup->OnClaimReward();
   chestPopup->OnClaimReward();  // a second tap before the close
   RunUntil(Now() + 1);

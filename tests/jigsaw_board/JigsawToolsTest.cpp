@@ -65,6 +65,7 @@ TEST_F(JigsawToolsTest, HintPlacesAWrongBoardPieceFirstThenATrayPieceAndSpendsOn
   EXPECT_EQ(Hint()->GetValue(), 2);
   EXPECT_EQ(Stored(Hint()), 2) << "the stock is stored as it is spent";
   EXPECT_EQ(popup->hintQuantity.Get()->text(), "2");
+  Shot("jigsaw_tools.png");
 
   // No wrong piece left: a tray piece goes to its cell and its tray slot closes up.
   const int inTray = tray->PiecesInTray();
@@ -131,6 +132,8 @@ TEST_F(JigsawToolsTest, NumbersCountDownOnUnscaledTimeAndARepeatRestartsTheFullD
   tool->HandleActiveToolDisplay();
   EXPECT_TRUE(idShown());
   EXPECT_FALSE(tool->button.Get()->IsInteractable());
+  Frames(2);
+  Shot("jigsaw_numbers.png");
   RunUntil(start + 0.6);
   EXPECT_EQ(tool->displayNumberTimerText.Get()->text(), "30s") << "29.4 s left rounds up";
   RunUntil(start + 10);
@@ -174,6 +177,7 @@ TEST_F(JigsawToolsTest, BuyingAToolTakes300CoinsOncePerShowingAndOnlyForAValidTo
     game::OutOfToolPopup* buy = openBuy(1);
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->coinButton.Get()->gameObject()->activeSelf(), c.coinShown) << c.coins;
+    if (c.coinShown) Shot("jigsaw_buy_tool.png");
     buy->OnCoinClicked();
     buy->OnCoinClicked();  // a double tap before the close
     RunUntil(Now() + 1);

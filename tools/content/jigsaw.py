@@ -125,36 +125,36 @@ KEYS = ("key_chapter", "jigsaw_tab", "jigsaw_part", "jigsaw_play", "jigsaw_locke
 TOOL_KEYS = ("jigsaw_tool_picture", "jigsaw_tool_hint", "jigsaw_tool_more", "jigsaw_tool_numbers", "jigsaw_tool_reset",
              "jigsaw_buy_title", "jigsaw_buy_body", "jigsaw_buy_free", "jigsaw_reset_title", "jigsaw_reset_body", "jigsaw_yes",
              "jigsaw_no", "jigsaw_complete_title", "jigsaw_home", "jigsaw_next", "jigsaw_chest_title", "jigsaw_chest_open",
-             "jigsaw_chest_claim")
+             "jigsaw_chest_claim", "jigsaw_earn_button", "jigsaw_earn_title", "jigsaw_earn_body")
 TOOL_TEXTS = {
     "English": ("Picture", "Hint", "+8 Pieces", "Numbers", "Reset", "Need a tool?", "Buy it for coins or watch a video.", "Free",
-                "Reset the board?", "Every piece goes back to the tray.", "Yes", "No", "Well done!", "Home", "Next", "Chest", "Tap to open", "Claim"),
+                "Reset the board?", "Every piece goes back to the tray.", "Yes", "No", "Well done!", "Home", "Next", "Chest", "Tap to open", "Claim", "Earn", "More pieces", "Win levels to earn jigsaw pieces!"),
     "Spanish": ("Imagen", "Pista", "+8 piezas", "Números", "Reiniciar", "¿Necesitas ayuda?", "Cómprala con monedas o mira un vídeo.",
                 "Gratis", "¿Reiniciar el tablero?", "Todas las piezas vuelven a la bandeja.", "Sí", "No", "¡Bien hecho!", "Inicio",
-                "Siguiente", "Cofre", "Toca para abrir", "Reclamar"),
+                "Siguiente", "Cofre", "Toca para abrir", "Reclamar", "Ganar", "Más piezas", "¡Gana niveles para conseguir piezas!"),
     "Portuguese": ("Imagem", "Dica", "+8 peças", "Números", "Reiniciar", "Precisa de ajuda?", "Compre com moedas ou assista a um vídeo.",
                    "Grátis", "Reiniciar o tabuleiro?", "Todas as peças voltam para a bandeja.", "Sim", "Não", "Muito bem!", "Início",
-                   "Próximo", "Baú", "Toque para abrir", "Resgatar"),
+                   "Próximo", "Baú", "Toque para abrir", "Resgatar", "Ganhar", "Mais peças", "Vença fases para ganhar peças!"),
     "German": ("Bild", "Tipp", "+8 Teile", "Zahlen", "Zurücksetzen", "Hilfe gefällig?", "Kaufe sie mit Münzen oder sieh ein Video.",
                "Gratis", "Brett zurücksetzen?", "Alle Teile gehen zurück in die Ablage.", "Ja", "Nein", "Gut gemacht!", "Start",
-               "Weiter", "Truhe", "Tippe zum Öffnen", "Abholen"),
+               "Weiter", "Truhe", "Tippe zum Öffnen", "Abholen", "Verdienen", "Mehr Teile", "Gewinne Level, um Puzzleteile zu verdienen!"),
     "French": ("Image", "Indice", "+8 pièces", "Numéros", "Réinitialiser", "Besoin d'aide ?", "Achetez-la avec des pièces ou regardez une vidéo.",
                "Gratuit", "Réinitialiser le plateau ?", "Toutes les pièces retournent dans le bac.", "Oui", "Non", "Bravo !", "Accueil",
-               "Suivant", "Coffre", "Touchez pour ouvrir", "Récupérer"),
+               "Suivant", "Coffre", "Touchez pour ouvrir", "Récupérer", "Gagner", "Plus de pièces", "Gagnez des niveaux pour obtenir des pièces !"),
     "Russian": ("Картинка", "Подсказка", "+8 деталей", "Номера", "Сброс", "Нужна помощь?", "Купите за монеты или посмотрите видео.",
-                "Бесплатно", "Сбросить поле?", "Все детали вернутся в лоток.", "Да", "Нет", "Отлично!", "Домой", "Далее", "Сундук", "Нажмите, чтобы открыть", "Забрать"),
+                "Бесплатно", "Сбросить поле?", "Все детали вернутся в лоток.", "Да", "Нет", "Отлично!", "Домой", "Далее", "Сундук", "Нажмите, чтобы открыть", "Забрать", "Получить", "Больше деталей", "Проходите уровни, чтобы получать детали!"),
     "Japanese": ("絵", "ヒント", "+8ピース", "番号", "リセット", "ツールが必要？", "コインで買うか動画を見よう。", "無料", "ボードをリセット？",
-                 "すべてのピースがトレイに戻ります。", "はい", "いいえ", "よくできました！", "ホーム", "次へ", "宝箱", "タップして開ける", "受け取る"),
+                 "すべてのピースがトレイに戻ります。", "はい", "いいえ", "よくできました！", "ホーム", "次へ", "宝箱", "タップして開ける", "受け取る", "獲得", "ピースを増やす", "レベルをクリアしてピースを集めよう！"),
     "Korean": ("그림", "힌트", "+8 조각", "번호", "초기화", "도구가 필요하세요?", "코인으로 사거나 동영상을 보세요.", "무료", "보드를 초기화할까요?",
-               "모든 조각이 트레이로 돌아갑니다.", "예", "아니요", "잘했어요!", "홈", "다음", "상자", "눌러서 열기", "받기"),
+               "모든 조각이 트레이로 돌아갑니다.", "예", "아니요", "잘했어요!", "홈", "다음", "상자", "눌러서 열기", "받기", "획득", "조각 더 받기", "레벨을 깨고 퍼즐 조각을 모으세요!"),
     "Vietnamese": ("Hình", "Gợi ý", "+8 mảnh", "Số", "Đặt lại", "Cần công cụ?", "Mua bằng xu hoặc xem video.", "Miễn phí",
-                   "Đặt lại bảng?", "Mọi mảnh sẽ trở về khay.", "Có", "Không", "Giỏi lắm!", "Trang chủ", "Tiếp", "Rương", "Chạm để mở", "Nhận"),
+                   "Đặt lại bảng?", "Mọi mảnh sẽ trở về khay.", "Có", "Không", "Giỏi lắm!", "Trang chủ", "Tiếp", "Rương", "Chạm để mở", "Nhận", "Nhận", "Thêm mảnh", "Thắng màn chơi để nhận mảnh ghép!"),
     "Thai": ("ภาพ", "คำใบ้", "+8 ชิ้น", "ตัวเลข", "รีเซ็ต", "ต้องการตัวช่วย?", "ซื้อด้วยเหรียญหรือดูวิดีโอ", "ฟรี", "รีเซ็ตกระดาน?",
-             "ทุกชิ้นจะกลับไปที่ถาด", "ใช่", "ไม่", "เยี่ยมมาก!", "หน้าหลัก", "ถัดไป", "หีบ", "แตะเพื่อเปิด", "รับ"),
+             "ทุกชิ้นจะกลับไปที่ถาด", "ใช่", "ไม่", "เยี่ยมมาก!", "หน้าหลัก", "ถัดไป", "หีบ", "แตะเพื่อเปิด", "รับ", "รับ", "ชิ้นเพิ่ม", "ชนะด่านเพื่อรับชิ้นจิ๊กซอว์!"),
     "Indonesian": ("Gambar", "Petunjuk", "+8 keping", "Nomor", "Ulang", "Butuh alat?", "Beli dengan koin atau tonton video.", "Gratis",
-                   "Ulang papan?", "Semua keping kembali ke baki.", "Ya", "Tidak", "Hebat!", "Beranda", "Lanjut", "Peti", "Ketuk untuk membuka", "Klaim"),
+                   "Ulang papan?", "Semua keping kembali ke baki.", "Ya", "Tidak", "Hebat!", "Beranda", "Lanjut", "Peti", "Ketuk untuk membuka", "Klaim", "Dapatkan", "Keping lagi", "Menangkan level untuk mendapat keping!"),
     "SimplifiedChinese": ("图片", "提示", "+8块", "编号", "重置", "需要道具吗？", "用金币购买或观看视频。", "免费", "重置拼图？",
-                          "所有拼块都会回到托盘。", "是", "否", "干得好！", "主页", "下一个", "宝箱", "点击打开", "领取"),
+                          "所有拼块都会回到托盘。", "是", "否", "干得好！", "主页", "下一个", "宝箱", "点击打开", "领取", "获取", "更多拼块", "通关即可获得拼块！"),
 }
 
 E = "jigsaw/events/"
@@ -191,8 +191,8 @@ def chest(name, reward, at, x):
     items = {5: [("Coin", "sprites/rewards/coin", "50")], 50: [("Coin", "sprites/rewards/coin", "100"),
                                                                ("Heart", "sprites/rewards/heart_immortal", "15m")],
              105: [("Coin", "sprites/rewards/coin", "300"), ("Piece", S + "piece_icon", "10")]}[at]
-    item_objs = [obj(n, [rt((0.5, 0.5), (0.5, 0.5), (-30 * (len(items) - 1) + 60 * i, 0), (56, 56)), image(spr)], [
-        obj("Count", [rt((0.5, 0), (0.5, 0), (0, -14), (90, 34)), text(label, 26, "#ffffff", outline=3, outline_color="#3a1f0e")])])
+    item_objs = [obj(n, [rt((0.5, 0.5), (0.5, 0.5), (-33 * (len(items) - 1) + 66 * i, 12), (50, 50)), image(spr)], [
+        obj("Count", [rt((0.5, 0), (0.5, 0), (0, -16), (90, 32)), text(label, 24, "#ffffff", outline=3, outline_color="#3a1f0e")])])
         for i, (n, spr, label) in enumerate(items)]
     return obj(name, [rt((0, 0.5), (0, 0.5), (x, 0), (110, 96)),
                       {"type": "ChestMilestone", "SelectedReward": reward, "AtPoint": at, "Light_chest": f"{P}/Glow",
@@ -211,7 +211,7 @@ def chest(name, reward, at, x):
                        "onClick": [{"target": P, "component": "ChestMilestone", "operation": "OnClickReward"}], **SOUND}], [
         obj("Glow", [centred((0, 0), (170, 170)), image(S + "chest_glow", "#ffffffb0")], active=False),
         obj("Box", [full(), image(S + "chest", raycast=True)]),
-        obj("Gift", [rt((0.5, 1), (0.5, 1), (0, 70), (70 * len(items) + 40, 100)), image(S + "gift_frame")],
+        obj("Gift", [rt((0.5, 0), (0.5, 0), (0, -124), (66 * len(items) + 30, 92)), image(S + "gift_frame")],
             [obj("Items", [full()], item_objs)]),
         obj("Point", [rt((0, 0), (1, 0), (0, -26), (0, 40)), text(str(at), 30, "#ffffff", outline=3, outline_color="#5a3318")]),
         obj("Mark", [rt((1, 1), (1, 1), (-10, -10), (48, 48)), image(S + "check")], active=False),
@@ -279,7 +279,7 @@ def tools():
     """The row of the five tools between the board and the tray, and the tool entities that act."""
     T, C = "Panel/Board/Table", "Panel/Tray/Content"
     base = {"tableRoot": T, "scrollViewContent": C, "onBoardSelectedEvent": E + "board_selected"}
-    return obj("Tools", [rt((0.5, 0), (0.5, 0), (0, 560), (1000, 170)),
+    return obj("Tools", [rt((0.5, 0), (0.5, 0), (0, 620), (1000, 170)),
                          {"type": "ToolShowBackGround", **base, "onActiveShowBGTool": E + "active_show_bg_tool",
                           "onLoadBackGroundImage": E + "load_background_image"},
                          {"type": "ToolHint", **base, "onActiveHintTool": E + "active_hint_tool", "hint": "rewards/owners/hint_tool"},
@@ -480,6 +480,15 @@ def tool_popups():
     write("content/prefabs/jigsaw/reset_puzzle_popup.json", reset)
     write("content/prefabs/jigsaw/puzzle_complete_popup.json", complete)
     write("content/prefabs/jigsaw/reward_puzzle_popup.json", chest_popup())
+    earn = small_popup("EarnPiecePopup", {"_title": "jigsaw_earn_title", "type": "EarnPiecePopup", "id": "earn_piece_popup",
+                                          "onStartLevelEvent": "home/events/start_level"}, (860, 820), [
+        obj("Piece", [rt((0.5, 1), (0.5, 1), (0, -300), (200, 200)), image(S + "piece_icon")]),
+        obj("Body", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (740, 180)), text("jigsaw_earn_body", 46, "#6b4424"), localized()]),
+        popup_button("PlayButton", "ad_button", "jigsaw_play", [{"target": "", "component": "EarnPiecePopup", "operation": "PlayLevel"}],
+                     (0, 100), size=(360, 120)),
+        close_x("EarnPiecePopup"),
+    ])
+    write("content/prefabs/jigsaw/earn_piece_popup.json", earn)
     milestone_table()
     rewards = {"tool_background": ("ToolShowBackGroundData", "None"), "tool_hint": ("ToolHintData", "Hint_Tool"),
                "tool_more_pieces": ("ToolGetPuzzleData", "None"), "tool_numbers": ("ToolDisplayNumberData", "None")}
@@ -490,7 +499,7 @@ def tool_popups():
 
 
 POPUPS = ["prefabs/jigsaw/out_of_tool_popup", "prefabs/jigsaw/reset_puzzle_popup", "prefabs/jigsaw/puzzle_complete_popup",
-          "prefabs/jigsaw/reward_puzzle_popup"]
+          "prefabs/jigsaw/reward_puzzle_popup", "prefabs/jigsaw/earn_piece_popup"]
 
 
 def wire_popups(templates):
@@ -536,6 +545,14 @@ def view():
                                "featureOpenIndex": V + "feature_open_index", "featureDurationPlay": V + "feature_duration"}], [
         obj("Header", [rt((0.5, 1), (0.5, 1), (0, -250), (900, 110)),
                        text("jigsaw_tab", 72, "#ffffff", outline=6, outline_color="#a8560f"), localized()]),
+        obj("EarnPieces", [rt((1, 1), (1, 1), (-100, -250), (150, 150)), image(S + "tool_button", raycast=True),
+                           {"type": "EarnPieceButton"},
+                           {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press",
+                            "onClick": [{"target": "EarnPieces", "component": "EarnPieceButton", "operation": "OnOpenEarnPiecePopup"}],
+                            **SOUND}], [
+            obj("Icon", [centred((0, 12), (80, 80)), image(S + "piece_icon")]),
+            obj("Label", [rt((0.5, 0), (0.5, 0), (0, -24), (220, 44)), text("jigsaw_earn_button", 30, "#ffffff", outline=3,
+                                                                              outline_color="#5a3318"), localized()])]),
         obj("Rows", [rt((0, 1), (1, 1), (0, -320), (-60, 1400), pivot=(0.5, 1)),
                      {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 14, "childControlWidth": True,
                       "childControlHeight": False, "childForceExpandWidth": True, "childForceExpandHeight": False}], [row]),
