@@ -191,8 +191,8 @@ def chest(name, reward, at, x):
     items = {5: [("Coin", "sprites/rewards/coin", "50")], 50: [("Coin", "sprites/rewards/coin", "100"),
                                                                ("Heart", "sprites/rewards/heart_immortal", "15m")],
              105: [("Coin", "sprites/rewards/coin", "300"), ("Piece", S + "piece_icon", "10")]}[at]
-    item_objs = [obj(n, [rt((0.5, 0.5), (0.5, 0.5), (-33 * (len(items) - 1) + 66 * i, 12), (50, 50)), image(spr)], [
-        obj("Count", [rt((0.5, 0), (0.5, 0), (0, -16), (90, 32)), text(label, 24, "#ffffff", outline=3, outline_color="#3a1f0e")])])
+    item_objs = [obj(n, [rt((0.5, 0.5), (0.5, 0.5), (-33 * (len(items) - 1) + 66 * i, 10), (42, 42)), image(spr)], [
+        obj("Count", [rt((0.5, 0), (0.5, 0), (0, -14), (90, 28)), text(label, 22, "#ffffff", outline=3, outline_color="#3a1f0e")])])
         for i, (n, spr, label) in enumerate(items)]
     return obj(name, [rt((0, 0.5), (0, 0.5), (x, 0), (110, 96)),
                       {"type": "ChestMilestone", "SelectedReward": reward, "AtPoint": at, "Light_chest": f"{P}/Glow",
@@ -211,7 +211,7 @@ def chest(name, reward, at, x):
                        "onClick": [{"target": P, "component": "ChestMilestone", "operation": "OnClickReward"}], **SOUND}], [
         obj("Glow", [centred((0, 0), (170, 170)), image(S + "chest_glow", "#ffffffb0")], active=False),
         obj("Box", [full(), image(S + "chest", raycast=True)]),
-        obj("Gift", [rt((0.5, 0), (0.5, 0), (0, -124), (66 * len(items) + 30, 92)), image(S + "gift_frame")],
+        obj("Gift", [rt((0.5, 0), (0.5, 0), (0, -84), (66 * len(items) + 30, 72)), image(S + "gift_frame")],
             [obj("Items", [full()], item_objs)]),
         obj("Point", [rt((0, 0), (1, 0), (0, -26), (0, 40)), text(str(at), 30, "#ffffff", outline=3, outline_color="#5a3318")]),
         obj("Mark", [rt((1, 1), (1, 1), (-10, -10), (48, 48)), image(S + "check")], active=False),
