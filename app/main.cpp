@@ -59,6 +59,129 @@ AppConfig ReadAppConfig(const engine::AssetDatabase& assets) {
 // One simulated frame of the headless clock.
 constexpr float kHeadlessStep = 1.0f / 60.0f;
 
+// The device clock: from --clock it starts at that local moment and runs with game time; the
+// default clock comes back when the run ends.
+struct DeviceClock {
+  DeviceClock(const app::Options& opt, const engine::TimeState& time) {
+    if (auto start = app::ParseClock(opt.clock)) {
+      const engine::TimeState* t = &time;
+      game::TimeUtils::SetClock([start = *start, t] {
+        game::DateTime now = start;
+        now.ticks += int64_t(t->unscaledTime * double(game::DateTime::kTicksPerSecond));
+        return now;
+      });
+    }
+  }
+  ~DeviceClock() { game::TimeUtils::SetClock(nullptr); }
+};
+
+// Headless, an off-screen surface drawn only for the frame kept; in a window, SDL's renderer.
+std::unique_ptr<engine::Renderer> MakeRenderer(const app::Options& opt, const AppConfig& app, engine::Engine& engine) {
+  if (opt.headless) {
+    engine.drawFrames = false;  // headless runs draw only the frame they keep
+    return std::make_unique<engine::SurfaceRenderer>(540, 960);
+  }
+  auto w = std::make_unique<engine::SdlRenderer>(app.title, 540, 960);
+  if (!w->ok()) {
+    std::fprintf(stderr, "cannot open a window (%s); try --headless\n", SDL_GetError());
+    return nullptr;
+  }
+  if (!opt.screenshot.empty()) w->keepFrames = true;
+  return w;
+}
+
+// One frame as both loops run it, once the window's events (if any) are in: the stand-ins'
+// clock, the script (first: autoplay leaves the pointer to it, as it does to a player), the two
+// autoplays, the recorder of what a headless run fed, then the engine.
+void StepFrame(engine::Engine& engine, app::InputScript& script, float dt, app::InputRecorder* fedRecorder) {
+  platform::Dispatch::Tick(dt);
+  script.Feed(engine.time().unscaledTime, engine.input());
+  game::BoardAutoplay::Pump(engine);
+  game::JigsawAutoplay::Pump(engine);
+  if (fedRecorder && fedRecorder->IsOpen()) {
+    const double t = engine.time().unscaledTime;
+    for (const engine::PointerInputEvent& ev : engine.input().pointerEvents()) {
+      if (ev.type == engine::PointerEventType::Down) fedRecorder->Down(t, ev.position);
+      else if (ev.type == engine::PointerEventType::Move) fedRecorder->Move(t, ev.position);
+      else fedRecorder->Up(t, ev.position);
+    }
+    for (const engine::TextInputEvent& ev : engine.input().textEvents())
+      if (ev.kind == engine::TextInputEvent::Kind::Text) fedRecorder->Text(t, ev.text);
+  }
+  engine.Frame(dt);
+}
+
+// Headless, --record writes the input the run fed (script and autoplay) in the same form as the
+// window's, so a run can be replayed from its file.
+int RunHeadless(engine::Engine& engine, app::InputScript& script, const app::Options& opt, double limit) {
+  app::InputRecorder recorder;
+  if (!opt.record.empty() && !recorder.Open(opt.record)) {
+    std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
+    return 1;
+  }
+  while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit))
+    StepFrame(engine, script, kHeadlessStep, &recorder);
+  return 0;
+}
+
+int RunWindow(engine::Engine& engine, app::InputScript& script, const app::Options& opt, double limit) {
+  app::WindowInput input(engine.input());
+  app::InputRecorder recorder;
+  if (!opt.record.empty()) {
+    if (!recorder.Open(opt.record)) {
+      std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
+      return 1;
+    }
+    input.Record(&recorder, [&engine] { return engine.time().unscaledTime; });
+  }
+  uint64_t last = SDL_GetPerformanceCounter();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running && !game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime < limit)) {
+    running = input.Pump();
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = float(double(now - last) / freq);
+    last = now;
+    StepFrame(engine, script, std::min(dt, 0.25f), nullptr);
+    // Pace the window to the game's target frame rate (set by the loading screen).
+    if (const int fps = game::FrameRate::Target(); fps > 0) {
+      const double budget = 1.0 / fps;
+      const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+  }
+  return 0;
+}
+
+// The end of a run: the quit announced (the store saves), the kept frame, the preferences; the
+// exit code says what failed.
+int Finish(const app::Options& opt, engine::Engine& engine, engine::Renderer& renderer, int rc) {
+  game::App::NotifyApplicationQuit();
+  if (game::AppExit::Requested()) {
+    std::fprintf(stderr, "%s\n", game::AppExit::Message().c_str());
+    rc = game::AppExit::Code() != 0 ? game::AppExit::Code() : 1;
+  }
+  if (!opt.screenshot.empty()) {
+    engine.Render();
+    if (!renderer.SavePNG(opt.screenshot)) {
+      std::fprintf(stderr, "could not save %s\n", opt.screenshot.c_str());
+      rc = 1;
+    }
+  }
+  // The store was written when the quit was announced; a failed final save is an error of the run.
+  const bool prefsSaved = engine::Preferences::Save();
+  if (game::DataManager::QuitSaveFailed() || !prefsSaved) {
+    std::fprintf(stderr, "the game could not save the player's %s in %s (see the log above)\n",
+                 game::DataManager::QuitSaveFailed() ? "progress" : "preferences", engine::DataFolder::Path().c_str());
+    rc = 3;
+  }
+  platform::Dispatch::SetPoster(nullptr);
+  if (opt.headless)
+    std::printf("ran %.2f s of game time in %lld frames\n", engine.time().unscaledTime,
+                static_cast<long long>(engine.time().frameCount));
+  return rc;
+}
+
 int Run(const app::Options& opt) {
   app::InputScript script;
   if (!opt.input.empty()) {
@@ -78,37 +201,11 @@ int Run(const app::Options& opt) {
   config.headless = opt.headless;
   engine::Engine engine(config);
   game::RegisterGameTypes();
-  AppConfig app = ReadAppConfig(engine.assets());
-
-  std::unique_ptr<engine::Renderer> renderer;
-  engine::SdlRenderer* window = nullptr;
-  if (opt.headless) {
-    renderer = std::make_unique<engine::SurfaceRenderer>(540, 960);
-    engine.drawFrames = false;  // headless runs draw only the frame they keep
-  } else {
-    auto w = std::make_unique<engine::SdlRenderer>(app.title, 540, 960);
-    if (!w->ok()) {
-      std::fprintf(stderr, "cannot open a window (%s); try --headless\n", SDL_GetError());
-      return 1;
-    }
-    window = w.get();
-    if (!opt.screenshot.empty()) window->keepFrames = true;
-    renderer = std::move(w);
-  }
+  const AppConfig app = ReadAppConfig(engine.assets());
+  std::unique_ptr<engine::Renderer> renderer = MakeRenderer(opt, app, engine);
+  if (!renderer) return 1;
   engine.SetRenderer(renderer.get());
-
-  // The device clock: from --clock it starts at that local moment and runs with game time.
-  struct ClockReset {
-    ~ClockReset() { game::TimeUtils::SetClock(nullptr); }
-  } clockReset;
-  if (auto start = app::ParseClock(opt.clock)) {
-    const engine::TimeState* t = &engine.time();
-    game::TimeUtils::SetClock([start = *start, t] {
-      game::DateTime now = start;
-      now.ticks += int64_t(t->unscaledTime * double(game::DateTime::kTicksPerSecond));
-      return now;
-    });
-  }
+  DeviceClock clock(opt, engine.time());
 
   // The global runner exists before the first scene and lives across scenes; platform answers
   // arrive through its main-thread queue.
@@ -120,91 +217,10 @@ int Run(const app::Options& opt) {
     std::fprintf(stderr, "the first scene \"%s\" could not be loaded (see the log)\n", app.firstScene.c_str());
     return 1;
   }
-
   const double limit = opt.seconds > 0 ? opt.seconds : -1;
-  if (opt.headless) {
-    // Headless, --record writes the pointer input the run fed (script and autoplay) in the same
-    // form as the window's, so a run can be replayed from its file.
-    app::InputRecorder recorder;
-    if (!opt.record.empty() && !recorder.Open(opt.record)) {
-      std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
-      return 1;
-    }
-    while (!game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime + 1e-9 < limit)) {
-      platform::Dispatch::Tick(kHeadlessStep);
-      // The script first: autoplay leaves the pointer to it, as it does to a player in a window.
-      script.Feed(engine.time().unscaledTime, engine.input());
-      game::BoardAutoplay::Pump(engine);
-      game::JigsawAutoplay::Pump(engine);
-      if (recorder.IsOpen())
-        for (const engine::PointerInputEvent& ev : engine.input().pointerEvents()) {
-          const double t = engine.time().unscaledTime;
-          if (ev.type == engine::PointerEventType::Down) recorder.Down(t, ev.position);
-          else if (ev.type == engine::PointerEventType::Move) recorder.Move(t, ev.position);
-          else recorder.Up(t, ev.position);
-        }
-      if (recorder.IsOpen())
-        for (const engine::TextInputEvent& ev : engine.input().textEvents())
-          if (ev.kind == engine::TextInputEvent::Kind::Text) recorder.Text(engine.time().unscaledTime, ev.text);
-      engine.Frame(kHeadlessStep);
-    }
-  } else {
-    app::WindowInput input(engine.input());
-    app::InputRecorder recorder;
-    if (!opt.record.empty()) {
-      if (!recorder.Open(opt.record)) {
-        std::fprintf(stderr, "cannot write %s\n", opt.record.c_str());
-        return 1;
-      }
-      input.Record(&recorder, [&engine] { return engine.time().unscaledTime; });
-    }
-    uint64_t last = SDL_GetPerformanceCounter();
-    const double freq = double(SDL_GetPerformanceFrequency());
-    bool running = true;
-    while (running && !game::AppExit::Requested() && (limit < 0 || engine.time().unscaledTime < limit)) {
-      running = input.Pump();
-      script.Feed(engine.time().unscaledTime, engine.input());
-      uint64_t now = SDL_GetPerformanceCounter();
-      float dt = float(double(now - last) / freq);
-      last = now;
-      platform::Dispatch::Tick(dt);
-      game::BoardAutoplay::Pump(engine);
-      game::JigsawAutoplay::Pump(engine);
-      engine.Frame(std::min(dt, 0.25f));
-      // Pace the window to the game's target frame rate (set by the loading screen).
-      if (const int fps = game::FrameRate::Target(); fps > 0) {
-        const double budget = 1.0 / fps;
-        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-      }
-    }
-  }
-
-  game::App::NotifyApplicationQuit();
-  int rc = 0;
-  if (game::AppExit::Requested()) {
-    std::fprintf(stderr, "%s\n", game::AppExit::Message().c_str());
-    rc = game::AppExit::Code() != 0 ? game::AppExit::Code() : 1;
-  }
-  if (!opt.screenshot.empty()) {
-    engine.Render();
-    if (!renderer->SavePNG(opt.screenshot)) {
-      std::fprintf(stderr, "could not save %s\n", opt.screenshot.c_str());
-      rc = 1;
-    }
-  }
-  // The store was written when the quit was announced; a failed final save is an error of the run.
-  const bool prefsSaved = engine::Preferences::Save();
-  if (game::DataManager::QuitSaveFailed() || !prefsSaved) {
-    std::fprintf(stderr, "the game could not save the player's %s in %s (see the log above)\n",
-                 game::DataManager::QuitSaveFailed() ? "progress" : "preferences", engine::DataFolder::Path().c_str());
-    rc = 3;
-  }
-  platform::Dispatch::SetPoster(nullptr);
-  if (opt.headless)
-    std::printf("ran %.2f s of game time in %lld frames\n", engine.time().unscaledTime,
-                static_cast<long long>(engine.time().frameCount));
-  return rc;
+  const int rc = opt.headless ? RunHeadless(engine, script, opt, limit) : RunWindow(engine, script, opt, limit);
+  if (rc != 0) return rc;
+  return Finish(opt, engine, *renderer, 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/ContentDir.h"
 #include "engine/io/Files.h"
 #include "platform/core/Dispatch.h"
 #include "platform/signin/IdentityToken.h"
@@ -27,9 +29,12 @@ const std::vector<const char*> kCloudDataTables = {
     "CREATE TABLE IF NOT EXISTS cloud_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL,"
     " revision INTEGER NOT NULL, modified_at INTEGER NOT NULL, PRIMARY KEY (player_id, key))",
 };
-// Every table and index the two concerns above create: the store may hold nothing else.
-const std::vector<std::string> kSchemaObjects = {"players", "anonymous_installs", "identities", "identities_by_player",
-                                                 "cloud_data"};
+// Every table and index the concerns create: the store may hold nothing else.
+std::vector<std::string> SchemaObjects() {
+  std::vector<std::string> all = {"players", "anonymous_installs", "identities", "identities_by_player", "cloud_data"};
+  for (const std::string& name : LeaderboardStore::SchemaObjects()) all.push_back(name);
+  return all;
+}
 constexpr size_t kMaxSessionFileBytes = engine::file_caps::kSession;
 
 std::string Hex(const unsigned char* data, size_t n) {
@@ -74,6 +79,9 @@ const char* ServiceErrorName(ServiceError error) {
     case ServiceError::ValueTooLarge: return "ValueTooLarge";
     case ServiceError::TooManyKeys: return "TooManyKeys";
     case ServiceError::StoreUnavailable: return "StoreUnavailable";
+    case ServiceError::InvalidArgument: return "InvalidArgument";
+    case ServiceError::NotFound: return "NotFound";
+    case ServiceError::Cancelled: return "Cancelled";
   }
   return "StoreUnavailable";
 }
@@ -81,6 +89,10 @@ const char* ServiceErrorName(ServiceError error) {
 LocalGameServices::LocalGameServices(LocalGameServicesConfig config) : config_(std::move(config)) {
   if (config_.storePath.empty()) config_.storePath = engine::DataFolder::File("game_services.db");
   if (config_.sessionPath.empty()) config_.sessionPath = engine::DataFolder::File("game_services_session.json");
+  if (config_.boardsPath.empty()) {
+    if (auto* db = engine::AssetDatabase::Current()) config_.boardsPath = db->PathOf("platform/leaderboards.json");
+    else config_.boardsPath = std::string(engine::ShippedContentDir()) + "/platform/leaderboards.json";
+  }
 }
 
 LocalGameServices::~LocalGameServices() = default;
@@ -124,10 +136,13 @@ void LocalGameServices::Initialize(ResultCallback done) {
   Later([this, done = std::move(done)](const ServiceResult& scripted) {
     ServiceResult r = scripted;
     if (r.ok() && !store_.IsOpen()) {
-      if (!store_.Open(config_.storePath, kSchemaObjects) || !store_.Exec("PRAGMA foreign_keys=ON") ||
-          !store_.EnsureSchema("accounts", 1, kAccountTables) || !store_.EnsureSchema("cloud_data", 1, kCloudDataTables)) {
+      if (!store_.Open(config_.storePath, SchemaObjects()) || !store_.Exec("PRAGMA foreign_keys=ON") ||
+          !store_.EnsureSchema("accounts", 1, kAccountTables) || !store_.EnsureSchema("cloud_data", 1, kCloudDataTables) ||
+          !leaderboards_.EnsureSchema()) {
         store_.Close();  // a later Initialize tries again
         r = Fail(ServiceError::StoreUnavailable, "the game-services store cannot be opened");
+      } else {
+        boards_ = LeaderboardBoards::Load(config_.boardsPath);
       }
     }
     if (!r.ok()) spdlog::error("[GameServices] initialise failed: {}", r.message);
@@ -184,8 +199,7 @@ void LocalGameServices::SignInAnonymously(AuthCallback done) {
     SqlStatement find = store_.Prepare("SELECT player_id FROM anonymous_installs WHERE install_hash = ?1");
     find.Bind(1, hash);
     if (find.Step()) {
-      playerId_ = find.ColumnText(0);
-      provider_.clear();
+      SignedIn(find.ColumnText(0), "");
       return answer({});
     }
     if (find.failed()) return answer(Fail(ServiceError::StoreUnavailable));
@@ -195,8 +209,7 @@ void LocalGameServices::SignInAnonymously(AuthCallback done) {
     link.Bind(1, hash);
     link.Bind(2, player.value_or(""));
     if (!player || !link.Run() || !tx.Commit()) return answer(Fail(ServiceError::StoreUnavailable));
-    playerId_ = *player;
-    provider_.clear();
+    SignedIn(*player, "");
     spdlog::info("[GameServices] new anonymous player {}", playerId_);
     answer({});
   });
@@ -216,8 +229,7 @@ void LocalGameServices::SignInWithProvider(const std::string& provider, const st
     find.Bind(1, provider);
     find.Bind(2, *userId);
     if (find.Step()) {
-      playerId_ = find.ColumnText(0);
-      provider_ = provider;
+      SignedIn(find.ColumnText(0), provider);
       return answer({});
     }
     if (find.failed()) return answer(Fail(ServiceError::StoreUnavailable));
@@ -230,8 +242,7 @@ void LocalGameServices::SignInWithProvider(const std::string& provider, const st
     link.Bind(3, player.value_or(""));
     link.Bind(4, Now());
     if (!player || !link.Run() || !tx.Commit()) return answer(Fail(ServiceError::StoreUnavailable));
-    playerId_ = *player;
-    provider_ = provider;
+    SignedIn(*player, provider);
     spdlog::info("[GameServices] new player {} through {}", playerId_, provider);
     answer({});
   });
@@ -273,9 +284,16 @@ void LocalGameServices::LinkWithProvider(const std::string& provider, const std:
   });
 }
 
+void LocalGameServices::SignedIn(std::string playerId, std::string provider) {
+  playerId_ = std::move(playerId);
+  provider_ = std::move(provider);
+  playerName_ = leaderboards_.Name(playerId_);
+}
+
 void LocalGameServices::SignOut(bool forgetCredentials) {
   playerId_.clear();
   provider_.clear();
+  playerName_.clear();
   if (forgetCredentials) {
     std::error_code ec;
     std::filesystem::remove(config_.sessionPath, ec);
@@ -378,6 +396,115 @@ void LocalGameServices::DeleteKey(const std::string& key, ResultCallback done) {
     }
     if (done) done(r);
   });
+}
+
+// ---- leaderboards ----
+
+RequestId LocalGameServices::Request(std::function<void(const ServiceResult&)> work,
+                                     std::function<void(const ServiceResult&)> cancelled) {
+  const RequestId id = nextRequest_++;
+  pending_.emplace(id, std::move(cancelled));
+  Later([this, id, work = std::move(work)](const ServiceResult& scripted) {
+    if (pending_.erase(id) == 0) return;  // cancelled: it has answered already
+    work(scripted);
+  });
+  return id;
+}
+
+void LocalGameServices::Cancel(RequestId request) {
+  auto it = pending_.find(request);
+  if (it == pending_.end()) return;
+  auto answer = std::move(it->second);
+  pending_.erase(it);
+  if (answer) answer(Fail(ServiceError::Cancelled));
+}
+
+RequestId LocalGameServices::UpdatePlayerName(const std::string& name, NameCallback done) {
+  return Request(
+      [this, name, done](const ServiceResult& scripted) {
+        std::string stored;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.SetName(playerId_, name, stored);
+        if (r.ok()) playerName_ = stored;
+        else spdlog::warn("[GameServices] rename failed: {}", r.message);
+        if (done) done(r, r.ok() ? stored : std::string());
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, std::string());
+      });
+}
+
+RequestId LocalGameServices::SubmitScore(const std::string& boardId, double score, const Metadata& metadata,
+                                         EntryCallback done) {
+  return Request(
+      [this, boardId, score, metadata, done](const ServiceResult& scripted) {
+        LeaderboardEntry entry;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.Submit(boardId, playerId_, score, metadata, Now(), entry);
+        if (!r.ok()) {
+          spdlog::warn("[GameServices] score on {} failed: {}", boardId, r.message);
+          entry = {};
+        }
+        if (done) done(r, entry);
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, {});
+      });
+}
+
+RequestId LocalGameServices::GetPlayerEntry(const std::string& boardId, bool withMetadata, EntryCallback done) {
+  return Request(
+      [this, boardId, withMetadata, done](const ServiceResult& scripted) {
+        LeaderboardEntry entry;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.Entry(boardId, playerId_, withMetadata, Now(), entry);
+        if (!r.ok()) entry = {};
+        if (done) done(r, entry);
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, {});
+      });
+}
+
+RequestId LocalGameServices::GetScores(const std::string& boardId, int64_t offset, int limit, bool withMetadata,
+                                       PageCallback done) {
+  return Request(
+      [this, boardId, offset, limit, withMetadata, done](const ServiceResult& scripted) {
+        LeaderboardPage page;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.Page(boardId, offset, limit, withMetadata, Now(), page);
+        if (done) done(r, page);
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, {});
+      });
+}
+
+RequestId LocalGameServices::GetVersions(const std::string& boardId, int limit, VersionsCallback done) {
+  return Request(
+      [this, boardId, limit, done](const ServiceResult& scripted) {
+        std::vector<LeaderboardVersion> versions;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.Versions(boardId, limit, Now(), versions);
+        if (done) done(r, versions);
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, {});
+      });
+}
+
+RequestId LocalGameServices::GetVersionScores(const std::string& boardId, const std::string& versionId,
+                                              int64_t offset, int limit, bool withMetadata, PageCallback done) {
+  return Request(
+      [this, boardId, versionId, offset, limit, withMetadata, done](const ServiceResult& scripted) {
+        LeaderboardPage page;
+        ServiceResult r = scripted.ok() ? Gate(true) : scripted;
+        if (r.ok()) r = leaderboards_.VersionPage(boardId, versionId, offset, limit, withMetadata, Now(), page);
+        if (done) done(r, page);
+      },
+      [done](const ServiceResult& r) {
+        if (done) done(r, {});
+      });
 }
 
 }  // namespace platform

@@ -53,6 +53,13 @@ bool SqlStatement::Bind(int index, int64_t value) {
   return rc == SQLITE_OK;
 }
 
+bool SqlStatement::Bind(int index, double value) {
+  if (!stmt_) return false;
+  int rc = sqlite3_bind_double(stmt_, index, value);
+  if (rc != SQLITE_OK) failed_ = true;
+  return rc == SQLITE_OK;
+}
+
 bool SqlStatement::Step() {
   if (!stmt_ || failed_) return false;
   int rc = sqlite3_step(stmt_);
@@ -85,6 +92,8 @@ std::vector<uint8_t> SqlStatement::ColumnBlob(int column) const {
 }
 
 int64_t SqlStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+double SqlStatement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
 
 bool SqlStatement::ColumnIsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game-services stand-in's store: one SQLite file in the data folder, one table (or a few)
-// per concern (accounts, cloud data, later leaderboards), each concern with its own schema
+// per concern (accounts, cloud data, leaderboards), each concern with its own schema
 // version row. SQL text is always a constant; values go through bound parameters only.
 #include <cstdint>
 #include <optional>
@@ -28,6 +28,7 @@ class SqlStatement {
   bool Bind(int index, const std::string& text);
   bool Bind(int index, const std::vector<uint8_t>& blob);
   bool Bind(int index, int64_t value);
+  bool Bind(int index, double value);
   /// Runs one step: true while a row is ready (read it with the Column calls).
   bool Step();
   /// Runs to the end; true when it finished without an error.
@@ -35,6 +36,7 @@ class SqlStatement {
   std::string ColumnText(int column) const;
   std::vector<uint8_t> ColumnBlob(int column) const;
   int64_t ColumnInt(int column) const;
+  double ColumnDouble(int column) const;
   bool ColumnIsNull(int column) const;
   /// Whether the last Step or Run ended in an error.
   bool failed() const { return failed_; }

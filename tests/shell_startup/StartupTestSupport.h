@@ -62,6 +62,18 @@ class ScriptedServices : public platform::IGameServices {
   void LoadBytes(const std::string&, LoadCallback) override {}
   void SaveBytes(const std::string&, const platform::Bytes&, SaveCallback) override {}
   void DeleteKey(const std::string&, ResultCallback) override {}
+  // The start-up tests never reach the leaderboards: those calls never answer.
+  const std::string& PlayerName() const override { return empty_; }
+  platform::RequestId UpdatePlayerName(const std::string&, NameCallback) override { return 0; }
+  platform::RequestId SubmitScore(const std::string&, double, const Metadata&, EntryCallback) override { return 0; }
+  platform::RequestId GetPlayerEntry(const std::string&, bool, EntryCallback) override { return 0; }
+  platform::RequestId GetScores(const std::string&, int64_t, int, bool, PageCallback) override { return 0; }
+  platform::RequestId GetVersions(const std::string&, int, VersionsCallback) override { return 0; }
+  platform::RequestId GetVersionScores(const std::string&, const std::string&, int64_t, int, bool,
+                                       PageCallback) override {
+    return 0;
+  }
+  void Cancel(platform::RequestId) override {}
 
  private:
   std::string empty_;
