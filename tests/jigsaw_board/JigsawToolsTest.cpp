@@ -134,6 +134,8 @@ TEST_F(JigsawToolsTest, NumbersCountDownOnUnscaledTimeAndARepeatRestartsTheFullD
   EXPECT_FALSE(tool->button.Get()->IsInteractable());
   Frames(2);
   Shot("jigsaw_numbers.png");
+  EXPECT_EQ(piece->pieceID.Get()->text(), game::BoardSlot::SlotNumberOf(piece->pieceData.id)) << "a piece reads as its cell";
+  EXPECT_EQ(piece->pieceID.Get()->text().size(), 3u);
   RunUntil(start + 0.6);
   EXPECT_EQ(tool->displayNumberTimerText.Get()->text(), "30s") << "29.4 s left rounds up";
   RunUntil(start + 10);
