@@ -118,11 +118,7 @@ void ChestMilestone::Initialize() {
 }
 
 void ChestMilestone::ListenEvents() {
-  if (auto* e = onTakeThirdReward.Get()) thirdSub_ = e->Listen([this] {
-    // The popup has paid; the chest only shows the stored state.
-    IsClaimed = chest_claims::IsClaimed(boardStableId, SelectedReward, AtPoint);
-    UpdateChestMilestone();
-  });
+  if (auto* e = onTakeThirdReward.Get()) thirdSub_ = e->Listen([this] { CollectThirdReward(); });
 }
 
 void ChestMilestone::StopListenEvents() { thirdSub_.Reset(); }
@@ -134,7 +130,7 @@ void ChestMilestone::SetBoardContextAndLoadState(const PuzzleBoardData* board) {
 }
 
 void ChestMilestone::UpdateChestMilestone() {
-  if (auto* g = Light_chest.Get()) g->SetActive(IsReady());
+  SetGlow(IsReady());
   UpdateChestVisual();
 }
 
@@ -144,7 +140,7 @@ void ChestMilestone::UpdateChestVisual() {
   if (SelectedReward == RewardType::Reward_3 && frame) frame->gameObject()->SetActive(claimed || showPreview_);
   if (claimed) {
     ChangeStatusColor();
-    if (auto* g = Light_chest.Get()) g->SetActive(false);
+    SetGlow(false);
     if (auto* m = Mark_Claim.Get()) m->SetActive(true);
     if (frame) frame->gameObject()->SetActive(true);
     if (ButtonBase* b = ButtonMilestone.Get()) b->SetInteractable(false);
@@ -192,19 +188,36 @@ ChestClaim ChestMilestone::ClaimOf() const {
   return c;
 }
 
+void ChestMilestone::SetCorrectPieceCount(int n) {
+  correctPiece = n;
+  UpdateChestMilestone();
+}
+
+void ChestMilestone::SetGlow(bool on) {
+  if (auto* g = Light_chest.Get()) g->SetActive(on);
+}
+
+void ChestMilestone::OnShowReward() {
+  if (SelectedReward == RewardType::Reward_3 && !IsClaimed) {
+    showPreview_ = !showPreview_;
+    if (engine::Image* f = FrameGift.Get()) f->gameObject()->SetActive(showPreview_);
+    return;
+  }
+  if (!IsClaimed) OnShowToastReward();
+}
+
+void ChestMilestone::OnShowToastReward() {
+  if (SelectedReward == RewardType::Reward_1) {
+    if (auto* e = onShowMessageReward1Event.Get()) e->Raise(std::string("Complete 5 pieces!"));
+  } else if (SelectedReward == RewardType::Reward_2) {
+    if (auto* e = onShowMessageReward2Event.Get()) e->Raise(std::string("Complete 50 pieces!"));
+  }
+}
+
 void ChestMilestone::OnClickReward() {
   IsClaimed = chest_claims::IsClaimed(boardStableId, SelectedReward, AtPoint);
   if (correctPiece < AtPoint || IsClaimed) {
-    if (SelectedReward == RewardType::Reward_3 && !IsClaimed) {
-      showPreview_ = !showPreview_;
-      if (engine::Image* f = FrameGift.Get()) f->gameObject()->SetActive(showPreview_);
-    } else if (!IsClaimed) {
-      if (SelectedReward == RewardType::Reward_1) {
-        if (auto* e = onShowMessageReward1Event.Get()) e->Raise(std::string("Complete 5 pieces!"));
-      } else if (SelectedReward == RewardType::Reward_2) {
-        if (auto* e = onShowMessageReward2Event.Get()) e->Raise(std::string("Complete 50 pieces!"));
-      }
-    }
+    OnShowReward();
     return;
   }
   if (SelectedReward == RewardType::Reward_3) {
@@ -217,9 +230,21 @@ void ChestMilestone::OnClickReward() {
     menu->Show<RewardPuzzlePopUp>(true, true, std::any(ChestPopupData{boardStableId}), PopupShowOption::DoNothing);
     return;
   }
+  CollectReward();
+}
+
+bool ChestMilestone::CollectReward() {
   const ChestClaim c = ClaimOf();
-  if (!chest_claims::Claim(c)) return;
+  if (!chest_claims::Claim(c)) return false;
   AfterPayment(c);
+  return true;
+}
+
+void ChestMilestone::CollectThirdReward() {
+  // The chest popup has paid against the stored key; this chest only shows that state.
+  if (SelectedReward != RewardType::Reward_3) return;
+  IsClaimed = chest_claims::IsClaimed(boardStableId, SelectedReward, AtPoint);
+  UpdateChestMilestone();
 }
 
 void ChestMilestone::AfterPayment(const ChestClaim& c) {

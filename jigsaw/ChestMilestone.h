@@ -123,6 +123,15 @@ class ChestMilestone : public SceneEntity {
   /// The chest button: a toast (or the 105 preview) below the milestone, the payment when ready
   /// (the 105 chest opens the chest popup instead).
   void OnClickReward();
+  /// Below the milestone or claimed: the 105 chest toggles its preview, the others show their goal.
+  void OnShowReward();
+  void OnShowToastReward();
+  /// Pays this chest (once per board, see chest_claims) and shows it claimed; false when nothing was paid.
+  bool CollectReward();
+  /// The chest popup's claim was heard: the 105 chest redraws from the stored claim.
+  void CollectThirdReward();
+  void SetCorrectPieceCount(int n);
+  void SetGlow(bool on);
   void ChangeStatusColor();
   void RestoreStatusColor();
 

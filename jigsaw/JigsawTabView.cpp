@@ -60,7 +60,7 @@ void JigsawTabView::Start() {
 }
 
 void JigsawTabView::OnEnable() {
-  if (auto* e = notifyCompletePart.Get()) completeSub_ = e->Listen([this](PuzzleBoardData* const& b) { OnPartCompleted(b); });
+  if (auto* e = notifyCompletePart.Get()) completeSub_ = e->Listen([this](PuzzleBoardData* const& b) { HandleOnCompletePart(b); });
   if (auto* e = updateUIChapterPage.Get()) refreshSub_ = e->Listen([this] { Refresh(); });
   if (auto* e = onNextChapter.Get()) nextSub_ = e->Listen([this] { PlayNext(); });
 }
@@ -132,7 +132,7 @@ bool JigsawTabView::Play(int index) {
   return true;
 }
 
-void JigsawTabView::OnPartCompleted(PuzzleBoardData* board) {
+void JigsawTabView::HandleOnCompletePart(PuzzleBoardData* board) {
   if (!board) return;
   if (PuzzleContainer* all = container.Get()) all->CompletePart(board);
   Refresh();

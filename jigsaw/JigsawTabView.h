@@ -62,7 +62,7 @@ class JigsawTabView : public engine::Component {
   /// Opens the board at `index` of the play order when it is unlocked and not complete.
   bool Play(int index);
   /// A part was completed: the container's completion chain for the chapter that lists it.
-  void OnPartCompleted(PuzzleBoardData* board);
+  void HandleOnCompletePart(PuzzleBoardData* board);
   /// Opens the first unlocked, incomplete board (the completion popup's Next).
   bool PlayNext();
   /// The row objects, in play order.
