@@ -17,7 +17,7 @@ TEST(JigsawRun, AWrongAndARightDropAreStoredAndRestoredAcrossRuns) {
   programrun::ProgramRun run("jigsaw_two_runs");
   run.Plant({{"rewards/owners/piece", int64_t(2)}, {"rewards/owners/total_piece", int64_t(2)}});
   // The first tray piece dragged onto the top-left cell (held 200 units above the finger).
-  const std::string script = std::string(kOpenBoard) + R"({"t": 8.4, "drag": [[129, 1590], [120, 715]], "duration": 0.4})" + "\n";
+  const std::string script = std::string(kOpenBoard) + R"({"t": 8.4, "drag": [[129, 1590], [78, 692]], "duration": 0.4})" + "\n";
   ASSERT_EQ(run.Run(script, 14, "--seed 7 --autoplay"), 0) << run.Err();
   const std::string out = run.Out();
   EXPECT_NE(out.find("popup PuzzleGamePlay"), std::string::npos) << out;

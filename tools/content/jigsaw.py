@@ -157,6 +157,7 @@ TOOL_TEXTS = {
                           "所有拼块都会回到托盘。", "是", "否", "干得好！", "主页", "下一个", "宝箱", "点击打开", "领取", "获取", "更多拼块", "通关即可获得拼块！"),
 }
 
+BOARD_SCALE = 1.1
 E = "jigsaw/events/"
 R = "jigsaw/rewards/"
 V = "jigsaw/variables/"
@@ -359,6 +360,9 @@ def popup():
                             {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}]),
         ]),
     ])
+    # The board's picture keeps its own size; the board is drawn a tenth larger so it fills the width.
+    board = next(c for c in panel["children"] if c.get("name") == "Board")
+    board["transform"] = {"scale": [BOARD_SCALE, BOARD_SCALE]}
     templates = obj("Templates", [full()], [
         slot_template(),
         obj("TraySlot", [centred((0, 0), (150, 150)), image(S + "tray_cell", raycast=True),
