@@ -24,13 +24,13 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/DataManager.h"
 #include "framework/runner/App.h"
 #include "jigsaw/JigsawAutoplay.h"
 #include "platform/core/Dispatch.h"
 #include "shell/startup/GameSettings.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/App.h"
 

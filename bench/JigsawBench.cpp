@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "jigsaw/BoardController.h"
 #include "jigsaw/BoardSlot.h"
 #include "jigsaw/PuzzleBoardData.h"

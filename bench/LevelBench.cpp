@@ -20,7 +20,7 @@
 #include <string>
 
 #include "board/BoardAutoplay.h"
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +29,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"

@@ -34,7 +34,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "scene/goal/Checker.h"
 #include "scene/spawn/Spawn.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 
 namespace {
 

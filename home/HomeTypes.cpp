@@ -1,9 +1,11 @@
-// Registers the home screen's types: the home start and widgets, the rooms and their screens.
+// Registers the home screen's types: the home start and widgets, the rooms and their screens, the
+// notifications (they read the hearts and the daily rewards).
 #include "engine/reflect/Registry.h"
 #include "home/area/AreaUI.h"
 #include "home/build/BuildData.h"
 #include "home/build/BuildPopups.h"
 #include "home/build/BuildUI.h"
+#include "home/notifications/Notifications.h"
 #include "home/start/FaceBook.h"
 #include "home/start/GameMenuManager.h"
 #include "home/start/HomeWidgets.h"
@@ -41,6 +43,10 @@ void RegisterHomeTypes(engine::Registry& r) {
   r.Component<AreaElementUI>("AreaElementUI");
   r.Component<CompleteUI>("CompleteUI");
   r.Component<Cloud>("Cloud");
+
+  r.Asset<NotificationChannel>("NotificationChannel").Base<EntityAsset>();
+  r.Component<NotificationPrepare>("NotificationPrepare").Base<SceneEntity>();
+  r.Component<NotificationManager>("NotificationManager").Base<SceneEntity>();
 }
 
 }  // namespace game

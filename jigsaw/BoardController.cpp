@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "shell/sound/SoundData.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "jigsaw/BoardSlot.h"
 #include "jigsaw/JigsawToolPopups.h"
 #include "shell/popups/PopupManager.h"

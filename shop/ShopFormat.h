@@ -12,7 +12,7 @@
 #include "engine/reflect/FieldTypes.h"
 #include "engine/ui/Text.h"
 #include "framework/data/DateTime.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@ PACKAGES=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libspdlog-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg
-  libcli11-dev
+  libcli11-dev python3
   mold  # the faster linker, used when present
 )
 

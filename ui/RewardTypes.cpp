@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/rewards/EarnReport.h"
 #include "ui/rewards/RewardConfigData.h"

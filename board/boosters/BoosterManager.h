@@ -12,7 +12,7 @@
 #include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/DelayHandle.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace game {
 

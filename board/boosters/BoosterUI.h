@@ -14,7 +14,7 @@
 #include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "board/GamePiece.h"
 #include "framework/data/Data.h"
 #include "framework/runner/App.h"
-#include "scene/core/TriggerRelay.h"
-#include "scene/spawn/ICheck.h"
+#include "gameplay/TriggerRelay.h"
+#include "gameplay/ICheck.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/reflect/Registry.h"
 #include "events/clock/EventClock.h"
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "framework/runner/CallbackList.h"
 #include "framework/variables/Variables.h"
 #include "shell/services/RecordCodec.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/rewards/RewardData.h"
 
 namespace game {

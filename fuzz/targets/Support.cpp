@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "fuzz/targets/FuzzTargets.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 
 namespace fuzz {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "home/build/BuildData.h"
 #include "home/build/BuildUI.h"
 #include "home/build/SpineCommon.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/popups/PopupManager.h"

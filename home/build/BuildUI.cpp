@@ -12,13 +12,13 @@
 #include "home/build/BuildData.h"
 #include "home/build/BuildPopups.h"
 #include "home/build/SpineCommon.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/debug/DebugObjects.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/GameSettings.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 #include "shell/startup/OnlineServices.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "services/ads/AdPlacements.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shell/popups/PopupManager.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

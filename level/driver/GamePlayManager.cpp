@@ -6,14 +6,14 @@
 
 #include <spdlog/spdlog.h>
 
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "level/config/GamePlayConfigs.h"
-#include "level/core/ResultSequences.h"
+#include "gameplay/ResultSequences.h"
 #include "level/energy/EnergyData.h"
 #include "level/features/FeatureInGame.h"
 #include "services/analytics/FeatureManager.h"
@@ -22,7 +22,7 @@
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/sound/SoundData.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "level/loading/LevelLoad.h"
 #include "level/screens/WinReward.h"
 #include "services/analytics/TrackingEnum.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/data/Data.h"
 #include "shell/localization/TextFormat.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/timer/TimerUI.h"
 #include "framework/data/SaturatingMath.h"
 

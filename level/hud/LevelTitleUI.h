@@ -7,7 +7,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/Subscription.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "shell/buttons/ButtonBase.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "shell/device/DeviceServices.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/effects/GenerationData.h"
 
 namespace game {

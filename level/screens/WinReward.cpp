@@ -9,7 +9,7 @@
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "shop/pass/BattlePassData.h"
 #include "shop/piggy/PiggyBankData.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/wallet/UserData.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "framework/runner/App.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "level/modes/GameMode.h"
 #include "level/screens/LevelInfo.h"
 #include "shell/localization/Localization.h"

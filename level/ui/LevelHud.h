@@ -16,7 +16,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "scene/bots/BotClip.h"
 #include "scene/bots/NewBot.h"
 #include "scene/core/SceneEvents.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "scene/render/SceneDrawables.h"
 #include "shell/sound/SoundData.h"
 

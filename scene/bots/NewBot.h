@@ -14,7 +14,7 @@
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "scene/actions/CharacterCustomAction.h"
 
 namespace game {

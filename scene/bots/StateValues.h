@@ -14,7 +14,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
-#include "level/core/ResultSequences.h"
+#include "gameplay/ResultSequences.h"
 #include "ui/characters/AnimatorComponent.h"
 
 namespace game {

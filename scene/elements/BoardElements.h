@@ -14,7 +14,7 @@
 #include "framework/runner/DelayHandle.h"
 #include "board/BoardEvents.h"
 #include "scene/elements/ElementClearable.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 
 namespace game {
 

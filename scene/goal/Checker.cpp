@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/core/GameObject.h"
-#include "scene/spawn/ICheck.h"
+#include "gameplay/ICheck.h"
 #include "ui/effects/ObjectPool.h"
 
 namespace game {

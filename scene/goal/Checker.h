@@ -12,7 +12,7 @@
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
-#include "scene/core/TriggerRelay.h"
+#include "gameplay/TriggerRelay.h"
 #include "shell/sound/SoundData.h"
 
 namespace game {

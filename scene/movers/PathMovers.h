@@ -17,7 +17,7 @@
 #include "engine/reflect/Codec.h"
 #include "engine/tween/Tween.h"
 #include "scene/movers/LevelMovers.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "scene/render/SceneDrawables.h"
 #include "ui/characters/AnimatorComponent.h"
 

@@ -15,7 +15,7 @@
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
 #include "scene/elements/ProgressElements.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "scene/render/SceneDrawables.h"
 #include "shell/sound/SoundData.h"
 #include "ui/characters/CharacterBase.h"

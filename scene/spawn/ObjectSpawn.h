@@ -8,7 +8,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
 #include "scene/core/SceneEvents.h"
-#include "scene/spawn/ICheck.h"
+#include "gameplay/ICheck.h"
 
 namespace game {
 

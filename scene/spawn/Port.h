@@ -8,7 +8,7 @@
 #include "engine/reflect/Codec.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/runner/Subscription.h"
-#include "scene/core/TriggerRelay.h"
+#include "gameplay/TriggerRelay.h"
 
 namespace game {
 

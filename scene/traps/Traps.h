@@ -20,11 +20,11 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/Subscription.h"
 #include "framework/variables/Variables.h"
-#include "level/core/ResultSequences.h"
+#include "gameplay/ResultSequences.h"
 #include "scene/actions/CharacterCustomAction.h"
 #include "scene/camera/CameraProps.h"
 #include "scene/core/SceneEvents.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "scene/render/SceneDrawables.h"
 #include "ui/characters/CharacterBase.h"
 

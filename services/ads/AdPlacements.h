@@ -16,7 +16,7 @@
 #include "services/ads/Ad.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
 #include "services/analytics/TrackingEnum.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "services/analytics/AnalyticsPlatform.h"
 #include "services/analytics/RealtimeIngest.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 namespace {

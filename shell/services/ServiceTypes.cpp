@@ -1,11 +1,10 @@
-// Registers the shell's small services (sound, time, notifications, localised text,
+// Registers the shell's small services (sound, time, localised text,
 // device services, world pointer input) with the registry.
 #include "engine/reflect/Registry.h"
 #include "shell/device/DeviceServices.h"
 #include "shell/input/Input2DEvent.h"
 #include "shell/input/InputPointerManager.h"
 #include "shell/localization/Localization.h"
-#include "shell/notifications/Notifications.h"
 #include "shell/settings/SettingsPopup.h"
 #include "shell/sound/AudioService.h"
 #include "shell/sound/SceneMusic.h"
@@ -27,10 +26,6 @@ void RegisterUiKitServiceTypes(engine::Registry& r) {
 
   r.Component<TimeChecker>("TimeChecker").Base<SceneEntity>();
   r.Component<TimeManager>("TimeManager").Base<SceneEntity>();
-
-  r.Asset<NotificationChannel>("NotificationChannel").Base<EntityAsset>();
-  r.Component<NotificationPrepare>("NotificationPrepare").Base<SceneEntity>();
-  r.Component<NotificationManager>("NotificationManager").Base<SceneEntity>();
 
   r.Enum<LanguageType>({{"English", LanguageType::English}, {"Spanish", LanguageType::Spanish},
                         {"Portuguese", LanguageType::Portuguese}, {"German", LanguageType::German},

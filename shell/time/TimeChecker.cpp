@@ -3,7 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/runner/App.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 #include "framework/data/LocalDateText.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/rewards/RewardData.h"
 
 namespace game {

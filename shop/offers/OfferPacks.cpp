@@ -6,7 +6,7 @@
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 #include "shell/services/RecordCodec.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackData.h"
 #include "ui/rewards/RewardData.h"

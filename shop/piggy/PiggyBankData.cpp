@@ -7,7 +7,7 @@
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
 #include "framework/data/SaturatingMath.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/iap/IAPPackData.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "shell/popups/PopupManager.h"
 #include "shop/ShopFormat.h"
 #include "shop/iap/IAPPackData.h"

@@ -10,7 +10,7 @@
 #include "shell/debug/DebugObjects.h"
 #include "shell/popups/PopupManager.h"
 #include "shop/ShopFormat.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Registry.h"
 #include "framework/data/Data.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/iap/IAPPackData.h"
 #include "shop/iap/IAPPackUI.h"
 #include "shop/pass/BattlePassData.h"

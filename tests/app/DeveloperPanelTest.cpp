@@ -5,14 +5,14 @@
 // into the panel is the one Play starts, and the panel opened in it wins or loses it.
 #include <gtest/gtest.h>
 
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "framework/events/GameEvents.h"
 #include "level/modes/GameMode.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
-#include "shell/debug/DebugPanel.h"
+#include "debug/DebugPanel.h"
 #include "shell/popups/PopupManager.h"
 #include "shell_startup/StartupTestSupport.h"
 #include "support/ShippedStart.h"

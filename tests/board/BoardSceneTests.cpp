@@ -23,7 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "framework/variables/Variables.h"
 #include "scene/elements/BoardElements.h"

@@ -6,7 +6,7 @@
 
 #include "board/elements/ElementPiece.h"
 #include "engine/core/Engine.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "framework/data/Data.h"
 #include "level_flow/ShippedLevelSupport.h"
-#include "scene/core/TriggerRelay.h"
+#include "gameplay/TriggerRelay.h"
 #include "shell/localization/Localization.h"
 #include "support/ShotFolder.h"
 

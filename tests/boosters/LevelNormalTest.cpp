@@ -4,7 +4,7 @@
 
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
-#include "board/LevelVariants.h"
+#include "level/kinds/LevelVariants.h"
 #include "board/boosters/BoosterData.h"
 #include "framework/data/Data.h"
 #include "level_flow/ShippedLevelSupport.h"

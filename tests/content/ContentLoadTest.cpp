@@ -19,7 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/reflect/Codec.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "support/LogCheck.h"
 
 namespace fs = std::filesystem;

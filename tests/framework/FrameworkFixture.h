@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 
 namespace gametest {

@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "home/area/AreaUI.h"
 #include "home/build/BuildPopups.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 #include "ui/wallet/UserData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/core/Dispatch.h"
 #include "platform/gameservices/LocalGameServices.h"
 #include "shell/startup/OnlineServices.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "support/LogCheck.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "jigsaw/BoardSlot.h"
 #include "jigsaw/BoardSlotSpawner.h"
 #include "jigsaw/InfiniteLoop.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
-#include "shell/notifications/Notifications.h"
+#include "home/notifications/Notifications.h"
 #include "support/LogCheck.h"
 
 using namespace shippedlevel;

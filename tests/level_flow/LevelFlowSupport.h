@@ -10,7 +10,7 @@
 #include "data/DataTestSupport.h"
 #include "level/loading/LevelLoad.h"
 #include "level/modes/GameMode.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace levelflowtest {
 

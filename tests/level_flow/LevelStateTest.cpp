@@ -3,7 +3,7 @@
 #include "LevelFlowSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 using namespace levelflowtest;
 

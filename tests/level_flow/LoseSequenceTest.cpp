@@ -2,7 +2,7 @@
 // steps up to its post and beams the hero before the screen covers it, and a sequence that never
 // ends keeps the screen back no longer than its cap.
 #include "ShippedLevelSupport.h"
-#include "level/core/ResultSequences.h"
+#include "gameplay/ResultSequences.h"
 #include "level/screens/OfferPopups.h"
 
 using namespace shippedlevel;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "framework/data/Data.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneLoader.h"
@@ -19,7 +19,7 @@
 #include "level/ui/LevelHud.h"
 #include "services/analytics/TrackingData.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
 #include "support/ShippedStart.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/runner/App.h"
-#include "board/LevelVariants.h"
+#include "level/kinds/LevelVariants.h"
 #include "level/loading/LevelLoad.h"
 #include "level/screens/BonusScreens.h"
 #include "level/screens/WinPopup.h"

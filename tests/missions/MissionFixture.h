@@ -14,7 +14,7 @@
 #include "events/clock/EventClock.h"
 #include "events/missions/DailyMission.h"
 #include "events/missions/MissionData.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace missiontest {
 

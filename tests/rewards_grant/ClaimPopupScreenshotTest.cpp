@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "level/energy/EnergyData.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/rewards/RewardManager.h"

@@ -10,7 +10,7 @@
 
 #include "data/DataTestSupport.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "ui/rewards/EarnReport.h"
 #include "ui/rewards/RewardManager.h"
 #include "ui/wallet/UserData.h"

@@ -15,7 +15,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "ui/effects/ObjectPool.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "scene/core/BoardLink.h"
 #include "scene/elements/BoardElements.h"
 #include "scene/elements/ProgressElements.h"

@@ -11,7 +11,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
 #include "scene/core/SceneEvents.h"
-#include "scene/core/TriggerRelay.h"
+#include "gameplay/TriggerRelay.h"
 #include "scene/goal/Checker.h"
 #include "scene/goal/RockZoneManager.h"
 #include "scene/spawn/ObjectSpawn.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonModel.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "scene/bots/BotControllers.h"
 #include "tests/scene_bots/BotFixture.h"
 

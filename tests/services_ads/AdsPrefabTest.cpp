@@ -9,7 +9,7 @@
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"
 #include "services/remoteconfig/FireBaseRemoteConfig.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace adstest {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "platform/attribution/LocalAttribution.h"

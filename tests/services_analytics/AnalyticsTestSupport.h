@@ -17,7 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/reflect/Codec.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "services/analytics/TrackingEnum.h"
 
 using namespace game;

@@ -16,7 +16,7 @@
 #include "engine/render/SurfaceRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "platform/core/Dispatch.h"
 #include "services/auth/AccountPickerScreen.h"
 #include "services/iap/IAPManager.h"

@@ -16,7 +16,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneLoader.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"

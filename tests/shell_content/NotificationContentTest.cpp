@@ -10,8 +10,8 @@
 #include "framework/runner/App.h"
 #include "level/energy/EnergyData.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "shell/notifications/Notifications.h"
-#include "shell/time/TimeUtils.h"
+#include "home/notifications/Notifications.h"
+#include "framework/time/TimeUtils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "shell/popups/InfoPopup.h"
 #include "shell/popups/PopupManager.h"

@@ -21,7 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "shell/assets/AssetCatalogue.h"

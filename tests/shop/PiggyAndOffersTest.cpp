@@ -5,7 +5,7 @@
 
 #include "framework/data/LocalDateText.h"
 #include "services/iap/IAPManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/offers/OfferPacks.h"
 #include "shop/piggy/PiggyBankData.h"
 #include "tests/services_store/StoreServicesSupport.h"

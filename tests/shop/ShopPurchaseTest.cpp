@@ -6,7 +6,7 @@
 
 #include "framework/data/LocalDateText.h"
 #include "services/iap/IAPManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shop/iap/IAPPackData.h"
 #include "shop/iap/IAPPackGrants.h"
 #include "shop/store/ShopViews.h"

@@ -15,7 +15,7 @@
 #include "shop/store/ShopViews.h"
 #include "ui/rewards/ClaimRewardPopup.h"
 #include "ui/views/SwapLayout.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "ui/wallet/UserData.h"
 
 namespace shoptest {

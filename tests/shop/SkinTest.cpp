@@ -10,7 +10,7 @@
 #include "shop/skins/SkinData.h"
 #include "shop/skins/SkinScreens.h"
 #include "tests/services_store/StoreServicesSupport.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 namespace shoptest {
 namespace {

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "framework/runner/App.h"
@@ -26,7 +26,7 @@
 #include "level/config/GamePlayConfigs.h"
 #include "level/ui/LevelHud.h"
 #include "shell/popups/PopupManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "shell_startup/StartupTestSupport.h"
 
 namespace testsupport {

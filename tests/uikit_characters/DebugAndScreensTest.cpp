@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/debug/DebugObjects.h"
-#include "shell/debug/DebugPanel.h"
+#include "debug/DebugPanel.h"
 #include "shell/features/FeatureUpdate.h"
 #include "ui/characters/EmojiUI.h"
 #include "ui/characters/TransformAnimators.h"

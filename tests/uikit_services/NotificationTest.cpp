@@ -3,7 +3,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "platform/notifications/LocalNotifications.h"
-#include "shell/notifications/Notifications.h"
+#include "home/notifications/Notifications.h"
 #include "framework/data/Data.h"
 #include "framework/data/FileDataService.h"
 #include "framework/data/LocalStorageSettings.h"

@@ -13,10 +13,10 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
-#include "framework/GameTypes.h"
+#include "app/GameTypes.h"
 #include "framework/runner/App.h"
 #include "platform/core/Dispatch.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "support/EngineFolderTest.h"
 
 namespace uikittest {

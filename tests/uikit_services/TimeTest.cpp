@@ -15,7 +15,7 @@
 #include "framework/data/LocalStorageSettings.h"
 #include "shell/time/TimeChecker.h"
 #include "shell/time/TimeManager.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 using namespace game;
 

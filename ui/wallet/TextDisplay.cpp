@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/tween/Tween.h"
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 #include "framework/data/SaturatingMath.h"
 #include "ui/wallet/UserData.h"
 

@@ -1,4 +1,4 @@
-#include "ui/missions/MissionVariable.h"
+#include "framework/variables/MissionVariable.h"
 
 #include "framework/data/Data.h"
 #include "framework/data/SaturatingMath.h"

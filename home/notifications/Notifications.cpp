@@ -1,4 +1,4 @@
-#include "shell/notifications/Notifications.h"
+#include "home/notifications/Notifications.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,7 +17,7 @@
 #include "platform/notifications/LocalNotifications.h"
 #include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 namespace game {
 namespace {

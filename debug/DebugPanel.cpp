@@ -1,4 +1,4 @@
-#include "shell/debug/DebugPanel.h"
+#include "debug/DebugPanel.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "board/LevelVariants.h"
+#include "level/kinds/LevelVariants.h"
 
 #include <algorithm>
 

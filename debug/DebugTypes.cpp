@@ -1,7 +1,7 @@
 // Registers the debug-only objects and the developer panel.
 #include "engine/reflect/Registry.h"
 #include "shell/debug/DebugObjects.h"
-#include "shell/debug/DebugPanel.h"
+#include "debug/DebugPanel.h"
 
 namespace game {
 

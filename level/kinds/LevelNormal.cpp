@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 
 #include <spdlog/spdlog.h>
 

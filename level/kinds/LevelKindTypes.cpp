@@ -1,5 +1,5 @@
 // The kinds of timed match level; registered after the level flow's types, whose LevelNormal they extend.
-#include "board/LevelVariants.h"
+#include "level/kinds/LevelVariants.h"
 #include "engine/reflect/Registry.h"
 
 namespace game {

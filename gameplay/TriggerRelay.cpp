@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "scene/core/TriggerRelay.h"
+#include "gameplay/TriggerRelay.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "shell/time/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 #include <cmath>
 #include <cstdio>

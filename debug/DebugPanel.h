@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 #include "shell/buttons/ButtonBase.h"
 #include "shell/popups/PopupBase.h"
 #include "ui/rewards/RewardData.h"

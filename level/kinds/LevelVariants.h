@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "board/LevelNormal.h"
+#include "level/kinds/LevelNormal.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "level/screens/PreWinData.h"

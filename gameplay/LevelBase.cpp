@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 #include <spdlog/spdlog.h>
 

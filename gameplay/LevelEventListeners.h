@@ -3,7 +3,7 @@
 // to the result (the records carry no data form: the wired calls run with their own arguments).
 #include "engine/reflect/Registry.h"
 #include "framework/events/GameEventListener.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Each framework folder lists its own types.
+// Each folder lists its own types; this list, at the top of the folders, calls them all.
 void RegisterFrameworkCoreTypes(engine::Registry& r);
 void RegisterFrameworkDataTypes(engine::Registry& r);
 void RegisterShellPopupTypes(engine::Registry& r);

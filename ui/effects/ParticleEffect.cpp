@@ -1,5 +1,5 @@
 #include "engine/reflect/Registry.h"
-#include "scene/render/ParticleEffect.h"
+#include "ui/effects/ParticleEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/runner/DelayHandle.h"
 #include "framework/variables/Variables.h"
-#include "level/core/LevelBase.h"
+#include "gameplay/LevelBase.h"
 
 namespace game {
 
