@@ -17,6 +17,7 @@ void RegisterShellFeatureTypes(engine::Registry& r);
 void RegisterBoosterTypes(engine::Registry& r);
 void RegisterEnergyTypes(engine::Registry& r);
 void RegisterJigsawTypes(engine::Registry& r);
+void RegisterJigsawEffectTypes(engine::Registry& r);
 void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
 void RegisterMissionTypes(engine::Registry& r);
@@ -62,6 +63,7 @@ void RegisterGameTypes() {
   RegisterShopTypes(r);
   RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);
+  RegisterJigsawEffectTypes(r);  // the jigsaw's fly effects grow the reward effects
   RegisterSceneTypes(r);
   RegisterBoardTypes(r);
   RegisterLevelTypes(r);

@@ -18,6 +18,8 @@
 #include "shell/sound/SoundData.h"
 #include "framework/variables/MissionVariable.h"
 #include "jigsaw/BoardSlot.h"
+#include "jigsaw/JigsawToolPopups.h"
+#include "shell/popups/PopupManager.h"
 #include "jigsaw/BoardSlotSpawner.h"
 #include "jigsaw/JigsawCounters.h"
 #include "jigsaw/JigsawUi.h"
@@ -231,11 +233,21 @@ void BoardController::OnBoardCompleted() {
   engine::Report::Line("jigsaw", ReportName() + " complete");
   if (auto* e = ClosePuzzleGamePopup.Get()) e->Raise();
   if (auto* e = notifyCompletePart.Get()) e->Raise(board);
-  // The completion action (the video and the completion popup come before it once they exist).
   boardData = nullptr;
   ClearAllPiecesOnBoard();
   if (auto* e = onCompletePuzzleChapter.Get()) e->Raise();
   if (auto* e = onUpdateCorrectPiece.Get()) e->Raise(kBoardSize);
+  ShowCompletion(board);
+}
+
+void BoardController::ShowCompletion(PuzzleBoardData* board) {
+  if (!showCompletePopup) return;
+  PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu);
+  if (!menu) {
+    spdlog::warn("[Board] no \"Menu\" popup manager; the completion popup cannot open");
+    return;
+  }
+  menu->Show<PuzzleCompletePopup>(true, true, std::any(board), PopupShowOption::DoNothing);
 }
 
 void BoardController::ClearAllPiecesOnBoard() {
@@ -327,7 +339,8 @@ void BoardController::Reflect(engine::TypeBuilder<BoardController>& t) {
       .Field("completeJigsawMission", &BoardController::completeJigsawMission)
       .Field("tableImage", &BoardController::tableImage)
       .Field("backGroundImage", &BoardController::backGroundImage)
-      .Field("snapMaxDistance", &BoardController::snapMaxDistance);
+      .Field("snapMaxDistance", &BoardController::snapMaxDistance)
+      .Field("showCompletePopup", &BoardController::showCompletePopup);
   t.Method("OnBoardCompleted", &BoardController::OnBoardCompleted);
 }
 

@@ -65,6 +65,8 @@ class BoardController : public SceneEntity {
   engine::ObjectRef<engine::Image> tableImage;
   engine::ObjectRef<engine::Image> backGroundImage;
   float snapMaxDistance = 60;
+  /// After a completion: the completion popup on the "Menu" manager.
+  bool showCompletePopup = true;
   int CorrectCount = 0;
 
   void HandleSelect(PuzzleBoardData* board);
@@ -83,6 +85,7 @@ class BoardController : public SceneEntity {
   /// The completion sequence; runs once per showing of a board.
   void OnBoardCompleted();
   void ClearAllPiecesOnBoard();
+  void ShowCompletion(PuzzleBoardData* board);
   void HandleActiveBackGroundImage();
 
   int SlotCount() const { return int(slots_.size()); }

@@ -173,7 +173,9 @@ void InfiniteLoop::RecomputePeriod() {
   float sum = 0;
   for (int i = k * n; i < k * n + n; ++i)
     if (auto* r = kids[size_t(i)]->GetComponent<RectTransform>()) sum += r->rect().w;
-  period_ = sum + l->spacing * float(n - 1) + l->padding.left + l->padding.right;
+  // One set of the row repeats every `sum + n spacings` (the layout's padding is only at the row's
+  // two ends), so the first original sits at the padding's left edge when the copies are scrolled off.
+  period_ = sum + l->spacing * float(n);
   c->SetAnchoredPosition({-(period_ * float(k)), c->anchoredPosition().y});
 }
 

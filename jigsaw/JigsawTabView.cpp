@@ -1,6 +1,7 @@
 #include "jigsaw/JigsawTabView.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
@@ -45,16 +46,29 @@ void JigsawBoardRow::Reflect(engine::TypeBuilder<JigsawBoardRow>& t) {
       .Field("playButton", &JigsawBoardRow::playButton);
 }
 
-void JigsawTabView::Start() { Refresh(); }
+void JigsawTabView::Start() {
+  if (PuzzleContainer* all = container.Get()) {
+    all->EnsureBootState();
+    const int current = std::clamp(all->CurrentChapterIndex(), 0, std::max(int(all->listMuseumChapterData.size()) - 1, 0));
+    if (current < int(all->listMuseumChapterData.size()))
+      if (PuzzleChapterData* c = all->listMuseumChapterData[size_t(current)].Get()) {
+        PuzzleContainer::GetFirstUncompletedPartIndex(c);
+        c->EnsureDefaultUnlock();
+      }
+  }
+  Refresh();
+}
 
 void JigsawTabView::OnEnable() {
-  if (auto* e = notifyCompletePart.Get()) completeSub_ = e->Listen([this](PuzzleBoardData* const& b) { OnPartCompleted(b); });
+  if (auto* e = notifyCompletePart.Get()) completeSub_ = e->Listen([this](PuzzleBoardData* const& b) { HandleOnCompletePart(b); });
   if (auto* e = updateUIChapterPage.Get()) refreshSub_ = e->Listen([this] { Refresh(); });
+  if (auto* e = onNextChapter.Get()) nextSub_ = e->Listen([this] { PlayNext(); });
 }
 
 void JigsawTabView::OnDisable() {
   completeSub_.Reset();
   refreshSub_.Reset();
+  nextSub_.Reset();
 }
 
 void JigsawTabView::Refresh() {
@@ -62,7 +76,6 @@ void JigsawTabView::Refresh() {
   engine::GameObject* tmpl = rowTemplate.Get();
   engine::GameObject* parent = rowsParent.Get();
   if (!all || !tmpl || !parent) return;
-  all->EnsureFirstUnlocked();
   const auto& boards = all->AllBoards();
   tmpl->SetActive(false);
   while (rows_.size() < boards.size()) {
@@ -80,11 +93,11 @@ void JigsawTabView::Refresh() {
   }
   size_t i = 0;
   int chapterNumber = 0;
-  for (auto& chapter : all->chapters) {
+  for (auto& chapter : all->listMuseumChapterData) {
     if (!chapter) continue;
     ++chapterNumber;
     int part = 0;
-    for (auto& ref : chapter->boards) {
+    for (auto& ref : chapter->chapters) {
       ++part;
       if (i >= rows_.size() || ref.Get() != boards[i]) continue;
       if (JigsawBoardRow* row = rows_[i].Get()) {
@@ -119,12 +132,19 @@ bool JigsawTabView::Play(int index) {
   return true;
 }
 
-void JigsawTabView::OnPartCompleted(PuzzleBoardData* board) {
+void JigsawTabView::HandleOnCompletePart(PuzzleBoardData* board) {
   if (!board) return;
-  board->SetComplete(true);
-  if (PuzzleContainer* all = container.Get())
-    if (PuzzleBoardData* next = all->Next(board)) next->SetUnlock(true);
+  if (PuzzleContainer* all = container.Get()) all->CompletePart(board);
   Refresh();
+}
+
+bool JigsawTabView::PlayNext() {
+  PuzzleContainer* all = container.Get();
+  if (!all) return false;
+  const auto& boards = all->AllBoards();
+  for (size_t i = 0; i < boards.size(); ++i)
+    if (boards[i]->IsUnlock() && !boards[i]->IsComplete()) return Play(int(i));
+  return false;
 }
 
 void JigsawTabView::Reflect(engine::TypeBuilder<JigsawTabView>& t) {
@@ -134,6 +154,7 @@ void JigsawTabView::Reflect(engine::TypeBuilder<JigsawTabView>& t) {
       .Field("rowsParent", &JigsawTabView::rowsParent)
       .Field("notifyCompletePart", &JigsawTabView::notifyCompletePart)
       .Field("updateUIChapterPage", &JigsawTabView::updateUIChapterPage)
+      .Field("onNextChapter", &JigsawTabView::onNextChapter)
       .Field("featureOpenEvent", &JigsawTabView::featureOpenEvent)
       .Field("trackingFeatureOpenAnalytics", &JigsawTabView::trackingFeatureOpenAnalytics)
       .Field("featureOpenIndex", &JigsawTabView::featureOpenIndex)

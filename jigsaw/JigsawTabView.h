@@ -50,6 +50,7 @@ class JigsawTabView : public engine::Component {
   engine::ObjectRef<engine::GameObject> rowsParent;
   engine::AssetRef<PuzzleBoardDataEvent> notifyCompletePart;
   engine::AssetRef<GameEvent> updateUIChapterPage;
+  engine::AssetRef<GameEvent> onNextChapter;
   engine::AssetRef<FeatureOpenEvent> featureOpenEvent;
   engine::AssetRef<TrackingFeatureOpenAnalytics> trackingFeatureOpenAnalytics;
   engine::AssetRef<IntVariable> featureOpenIndex;
@@ -60,8 +61,10 @@ class JigsawTabView : public engine::Component {
   void Refresh();
   /// Opens the board at `index` of the play order when it is unlocked and not complete.
   bool Play(int index);
-  /// A part was completed: marks it complete and unlocks the next.
-  void OnPartCompleted(PuzzleBoardData* board);
+  /// A part was completed: the container's completion chain for the chapter that lists it.
+  void HandleOnCompletePart(PuzzleBoardData* board);
+  /// Opens the first unlocked, incomplete board (the completion popup's Next).
+  bool PlayNext();
   /// The row objects, in play order.
   const std::vector<engine::Ref<JigsawBoardRow>>& Rows() const { return rows_; }
 
@@ -73,7 +76,7 @@ class JigsawTabView : public engine::Component {
  private:
   std::vector<engine::Ref<JigsawBoardRow>> rows_;
   std::vector<int> clickIds_;
-  Subscription completeSub_, refreshSub_;
+  Subscription completeSub_, refreshSub_, nextSub_;
 };
 
 }  // namespace game

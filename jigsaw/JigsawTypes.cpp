@@ -7,7 +7,11 @@
 #include "jigsaw/InfiniteLoop.h"
 #include "jigsaw/JigsawCodecs.h"
 #include "jigsaw/JigsawDataHandler.h"
+#include "jigsaw/JigsawEarn.h"
+#include "jigsaw/JigsawRewardKinds.h"
 #include "jigsaw/JigsawTabView.h"
+#include "jigsaw/JigsawToolPopups.h"
+#include "jigsaw/JigsawTools.h"
 #include "jigsaw/PiecePuzzle.h"
 #include "jigsaw/PuzzleBoardData.h"
 #include "jigsaw/PuzzleBoardDataEvent.h"
@@ -39,7 +43,13 @@ void RegisterJigsawTypes(engine::Registry& r) {
   r.Component<ScrollViewController>("ScrollViewController");
   r.Component<ScrollViewSpawner>("ScrollViewSpawner");
   r.Component<JigsawDataHandler>("JigsawDataHandler");
+  r.Asset<RewardPerMilestone>("RewardPerMilestone");
   r.Component<ChestMilestone>("ChestMilestone");
+  r.Component<RewardPuzzlePopUp>("RewardPuzzlePopUp");
+  r.Component<PuzzleUI>("PuzzleUI");
+  r.Component<JigsawToast>("JigsawToast");
+  r.Component<EarnPieceButton>("EarnPieceButton");
+  r.Component<EarnPiecePopup>("EarnPiecePopup");
   r.Component<PuzzleGamePlayReward>("PuzzleGamePlayReward");
   r.Component<PuzzleGamePlay>("PuzzleGamePlay");
   r.Component<IL_ItemKey>("IL_ItemKey");
@@ -47,7 +57,27 @@ void RegisterJigsawTypes(engine::Registry& r) {
   r.Component<InfiniteLoop>("InfiniteLoop");
   r.Component<JigsawBoardRow>("JigsawBoardRow");
   r.Component<JigsawTabView>("JigsawTabView");
+  r.Component<ToolPuzzle>("ToolPuzzle");
+  r.Component<ToolShowBackGround>("ToolShowBackGround");
+  r.Component<ToolHint>("ToolHint");
+  r.Component<ToolMorePieces>("ToolMorePieces");
+  r.Component<ToolDisplayNumber>("ToolDisplayNumber");
+  r.Component<ToolResetPieces>("ToolResetPieces");
+  r.Component<OutOfToolPopup>("OutOfToolPopup");
+  r.Component<ResetPuzzlePopup>("ResetPuzzlePopup");
+  r.Component<PuzzleCompletePopup>("PuzzleCompletePopup");
+  r.Asset<PuzzleRewad>("PuzzleRewad");
+  r.Asset<ToolHintData>("ToolHintData");
+  r.Asset<ToolGetPuzzleData>("ToolGetPuzzleData");
+  r.Asset<ToolDisplayNumberData>("ToolDisplayNumberData");
+  r.Asset<ToolShowBackGroundData>("ToolShowBackGroundData");
+  r.Asset<PuzzleRewardData>("PuzzleRewardData");
   RegisterPuzzleRewards(r);
+}
+
+void RegisterJigsawEffectTypes(engine::Registry& r) {
+  r.Component<PiecePuzzleGenerationBase>("PiecePuzzleGenerationBase");
+  r.Component<ImmortalHeartGenerationBase>("ImmortalHeartGenerationBase");
 }
 
 }  // namespace game

@@ -51,8 +51,9 @@ void PiecePuzzle::SetData(const PieceData& data) {
   pieceData = data;
   if (auto* img = image.Get()) img->sprite = data.sprite;
   if (auto* t = pieceID.Get()) {
-    const std::string& id = data.id;
-    t->SetText(id.rfind("Piece_", 0) == 0 ? id.substr(6) : id);
+    // The number its cell shows ("piece_031" -> "031"), so a piece and its cell read the same.
+    const std::string number = BoardSlot::SlotNumberOf(data.id);
+    t->SetText(number.empty() ? data.id : number);
   }
 }
 

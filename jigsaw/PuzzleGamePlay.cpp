@@ -12,11 +12,13 @@
 #include "framework/variables/Variables.h"
 #include "services/analytics/FeatureManager.h"
 #include "services/analytics/TrackingAnalyticsAssets.h"
+#include "shell/popups/PopupManager.h"
 #include "shell/localization/Localization.h"
 #include "jigsaw/BoardController.h"
 #include "jigsaw/BoardSlotSpawner.h"
 #include "jigsaw/JigsawCounters.h"
 #include "jigsaw/JigsawDataHandler.h"
+#include "jigsaw/JigsawToolPopups.h"
 #include "jigsaw/PuzzleBoardData.h"
 #include "jigsaw/PuzzleBoardDataEvent.h"
 #include "jigsaw/PuzzleGamePlayReward.h"
@@ -160,6 +162,40 @@ void PuzzleGamePlay::AddPieceToUser() {
   UpdateTextQuantity();
 }
 
+template <typename P>
+void PuzzleGamePlay::ShowToolPopup(std::any data) {
+  if (!showing_ || closing_) return;
+  PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu);
+  if (!menu) {
+    spdlog::warn("[PuzzleGamePlay] no \"Menu\" popup manager; the tool popup cannot open");
+    return;
+  }
+  menu->Show<P>(true, true, std::move(data), PopupShowOption::DoNothing);
+}
+
+void PuzzleGamePlay::OnBackgroundBtnClicked() { ShowToolPopup<OutOfToolPopup>(std::any(0)); }
+void PuzzleGamePlay::OnDisplayNumberBtnClicked() { ShowToolPopup<OutOfToolPopup>(std::any(3)); }
+void PuzzleGamePlay::OnResetPieceBtnClicked() { ShowToolPopup<ResetPuzzlePopup>(std::any()); }
+
+void PuzzleGamePlay::OnHintBtnClicked() {
+  if (!showing_ || closing_) return;
+  if (jigsaw_counters::Value(hint.Get()) > 0) {
+    if (auto* e = onActiveHintTool.Get()) e->Raise();
+    UpdateTextQuantity();
+    return;
+  }
+  ShowToolPopup<OutOfToolPopup>(std::any(1));
+}
+
+void PuzzleGamePlay::OnMorePieceBtnClicked() {
+  if (!showing_ || closing_) return;
+  if (jigsaw_counters::Value(morePieces.Get()) > 0) {
+    AddPieceToUser();
+    return;
+  }
+  ShowToolPopup<OutOfToolPopup>(std::any(2));
+}
+
 void PuzzleGamePlay::Close() {
   if (closing_) return;
   closing_ = true;
@@ -219,7 +255,12 @@ void PuzzleGamePlay::Reflect(engine::TypeBuilder<PuzzleGamePlay>& t) {
       .Field("onHideBannerAdEvent", &PuzzleGamePlay::onHideBannerAdEvent)
       .Field("hintAmount", &PuzzleGamePlay::hintAmount)
       .Field("morePuzzleAmount", &PuzzleGamePlay::morePuzzleAmount);
-  t.Method("Close", &PuzzleGamePlay::Close);
+  t.Method("Close", &PuzzleGamePlay::Close)
+      .Method("OnBackgroundBtnClicked", &PuzzleGamePlay::OnBackgroundBtnClicked)
+      .Method("OnHintBtnClicked", &PuzzleGamePlay::OnHintBtnClicked)
+      .Method("OnMorePieceBtnClicked", &PuzzleGamePlay::OnMorePieceBtnClicked)
+      .Method("OnDisplayNumberBtnClicked", &PuzzleGamePlay::OnDisplayNumberBtnClicked)
+      .Method("OnResetPieceBtnClicked", &PuzzleGamePlay::OnResetPieceBtnClicked);
 }
 
 }  // namespace game

@@ -73,6 +73,13 @@ class PuzzleGamePlay : public PopupUI {
   void HandleAddToolReward(int tool);
   /// Uses one more-pieces stock: 8 more pieces owned, dealt by the more-pieces tool.
   void AddPieceToUser();
+  /// The five tool buttons: the full picture and the numbers are always bought; the hint and more
+  /// pieces use their stock, and are bought when it is empty; the reset asks first.
+  void OnBackgroundBtnClicked();
+  void OnHintBtnClicked();
+  void OnMorePieceBtnClicked();
+  void OnDisplayNumberBtnClicked();
+  void OnResetPieceBtnClicked();
   /// Saves, reports and closes (once per showing).
   void Close() override;
   /// The popup on show with a board, if any.
@@ -90,6 +97,8 @@ class PuzzleGamePlay : public PopupUI {
 
  private:
   void SaveIfShowing();
+  template <typename P>
+  void ShowToolPopup(std::any data);
   engine::Ref<JigsawDataHandler> handler_;
   engine::AssetRef<PuzzleBoardData> currentBoard_;
   bool addingPieces_ = false;

@@ -40,8 +40,7 @@ void PuzzleGamePlayReward::HandleUpdateProgressBar(int n) {
   if (auto* t = percentText.Get()) t->SetText(fmt::format("{}/{}", correctPiece, TOTAL_PIECES));
   for (auto& c : chests)
     if (ChestMilestone* chest = c.Get()) {
-      chest->correctPiece = correctPiece;
-      chest->UpdateChestMilestone();
+      chest->SetCorrectPieceCount(correctPiece);
     }
 }
 

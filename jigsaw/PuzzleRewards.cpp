@@ -4,6 +4,7 @@
 
 #include "framework/data/Data.h"
 #include "framework/data/SaturatingMath.h"
+#include "jigsaw/JigsawRewardKinds.h"
 #include "jigsaw/PuzzleData.h"
 #include "ui/rewards/RewardGrant.h"
 
@@ -40,6 +41,11 @@ void GrantHintTools(const RewardData& reward, const RewardGrant& grant) {
 }
 
 }  // namespace
+
+void PuzzleRewardData::Reflect(engine::TypeBuilder<PuzzleRewardData>& t) {
+  t.Base<EntityAsset>();
+  t.Field("rewards", &PuzzleRewardData::rewards);
+}
 
 void RegisterPuzzleRewards(engine::Registry& r) {
   RewardKinds::Register(ERewardType::Piece, &GrantPieces);

@@ -296,6 +296,17 @@ void ScrollViewSpawner::ClearAllSlotsAndPieces() {
     }
   slots_.clear();
   piecesInInventory_.clear();
+  // The endless row's copies show the slots just removed: they go at once too, so no copy is left
+  // on screen while the popup fades out.
+  if (engine::RectTransform* c = content.Get()) {
+    std::vector<engine::GameObject*> copies;
+    for (auto& child : c->gameObject()->children())
+      if (!child->IsDestroyed() && InfiniteLoop::IsCopy(child.get())) copies.push_back(child.get());
+    for (engine::GameObject* copy : copies) {
+      copy->SetActive(false);
+      engine::Destroy(copy);
+    }
+  }
   engine::UISystem::MarkLayoutDirty();
 }
 

@@ -415,6 +415,8 @@ def popups():
     import hunt as hunt_content  # noqa: E402
     for feature in (calendar_content, login_content, hunt_content):
         feature.wire_manager(templates)
+    import jigsaw as jigsaw_content  # noqa: E402  (tools/content/jigsaw.py: the jigsaw's popups)
+    jigsaw_content.wire_popups(templates)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")

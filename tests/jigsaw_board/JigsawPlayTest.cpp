@@ -3,99 +3,11 @@
 // (a wrong cell rings, the right cell locks and is counted and stored), the board's record survives
 // a restart, the tray closes up once per frame, and autoplay completes a board once and unlocks
 // the next. Frames of the play screen are kept in the test's own folder and looked at.
-#include <gtest/gtest.h>
-
-#include "engine/core/Report.h"
-#include "engine/render/SurfaceRenderer.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
-#include "framework/data/Data.h"
-#include "framework/variables/Variables.h"
-#include "jigsaw/BoardController.h"
-#include "jigsaw/BoardSlot.h"
-#include "jigsaw/JigsawAutoplay.h"
-#include "jigsaw/JigsawCounters.h"
-#include "jigsaw/JigsawDataHandler.h"
-#include "jigsaw/JigsawSave.h"
-#include "jigsaw/JigsawTabView.h"
-#include "jigsaw/JigsawUi.h"
-#include "jigsaw/PiecePuzzle.h"
-#include "jigsaw/PuzzleBoardData.h"
-#include "jigsaw/PuzzleBoardDataEvent.h"
-#include "jigsaw/PuzzleContainer.h"
-#include "jigsaw/PuzzleGamePlay.h"
-#include "jigsaw/ScrollViewController.h"
-#include "jigsaw/ScrollViewSlot.h"
-#include "jigsaw/ScrollViewSpawner.h"
-#include "shell_startup/StartupTestSupport.h"
-#include "support/ShotFolder.h"
+#include "jigsaw_board/JigsawFixture.h"
 
 namespace {
 
-class JigsawPlayTest : public startuptest::StartupTest {
- protected:
-  void StartGame() {
-    StartEngine();
-    engine_->SetRenderer(&renderer_);
-    engine_->drawFrames = false;
-    ASSERT_TRUE(engine::SceneLoader::Load(world(), "present"));
-    RunUntil(0.5);
-    assets().Load<game::BoolVariable>("analytics/is_firebase_initialized")->SetValue(true);
-    RunUntil(6);
-    ASSERT_EQ(LiveScenes(), (std::vector<std::string>{"services", "menu"}));
-    errorsAtStart_ = LogCount("[error]");
-  }
-  void SetWallet(int pieces) {
-    game::jigsaw_counters::Store(Var("rewards/owners/piece"), pieces);
-    game::jigsaw_counters::Store(Var("rewards/owners/total_piece"), pieces);
-  }
-  game::IntVariable* Var(const char* key) { return assets().Load<game::IntVariable>(key); }
-  game::JigsawTabView* Tab() { return world().Find("Canvas/Views/Panel/JigsawView")->GetComponent<game::JigsawTabView>(); }
-  game::PuzzleContainer* Boards() { return assets().Load<game::PuzzleContainer>("jigsaw/container"); }
-  game::PuzzleGamePlay* Open(int index) {
-    EXPECT_TRUE(Tab()->Play(index));
-    RunUntil(Now() + 1.5);
-    return game::PuzzleGamePlay::Showing();
-  }
-  /// A drag through the pointer input that holds the piece over `target`'s centre when released.
-  void DragPiece(game::PiecePuzzle* piece, engine::Vec2 from, game::BoardSlot* target) {
-    engine::Input& in = engine_->input();
-    const engine::Vec2 lift{from.x, from.y - 40};
-    in.PointerDown(from);
-    Frames(1);
-    in.PointerMove(lift);
-    Frames(1);
-    const engine::Vec2 to = game::jigsaw_ui::ScreenCentre(target->Rect()) - piece->Offset_LocalDrag_to_Screen();
-    for (int i = 1; i <= 6; ++i) {
-      in.PointerMove(lift + (to - lift) * (float(i) / 6));
-      Frames(1);
-    }
-    in.PointerUp(to);
-    Frames(2);
-  }
-  engine::Vec2 TrayPoint(game::PiecePuzzle* p) { return game::jigsaw_ui::ScreenCentre(p->Rect()); }
-  game::PiecePuzzle* FirstTrayPiece(game::ScrollViewSpawner* tray) {
-    for (auto& s : tray->Slots())
-      if (s.Get() && s.Get()->Occupant()) return s.Get()->Occupant();
-    return nullptr;
-  }
-  /// A board slot that is not the piece's own cell.
-  game::BoardSlot* WrongSlot(game::BoardController* board, game::PiecePuzzle* p) {
-    for (auto& s : board->SlotsReadonly())
-      if (s.Get() && s.Get()->GetGridPos() != p->pieceData.gridPos && !s.Get()->IsOccupied()) return s.Get();
-    return nullptr;
-  }
-  void Shot(const char* name) {
-    engine_->Render();
-    EXPECT_TRUE(shots_.Save(renderer_, name));
-  }
-  void ExpectNoNewErrors() { EXPECT_EQ(LogCount("[error]"), errorsAtStart_) << "the jigsaw logged an error"; }
-
-  engine::SurfaceRenderer renderer_;
-  testsupport::ShotFolder shots_;
-  int errorsAtStart_ = 0;
-};
+using jigsawtest::JigsawPlayTest;
 
 TEST_F(JigsawPlayTest, AWrongDropRingsARightDropLocksAndBothSurviveARestart) {
   UseGameContent();

@@ -17,7 +17,7 @@ TEST(JigsawRun, AWrongAndARightDropAreStoredAndRestoredAcrossRuns) {
   programrun::ProgramRun run("jigsaw_two_runs");
   run.Plant({{"rewards/owners/piece", int64_t(2)}, {"rewards/owners/total_piece", int64_t(2)}});
   // The first tray piece dragged onto the top-left cell (held 200 units above the finger).
-  const std::string script = std::string(kOpenBoard) + R"({"t": 8.4, "drag": [[129, 1590], [120, 715]], "duration": 0.4})" + "\n";
+  const std::string script = std::string(kOpenBoard) + R"({"t": 8.4, "drag": [[129, 1590], [78, 692]], "duration": 0.4})" + "\n";
   ASSERT_EQ(run.Run(script, 14, "--seed 7 --autoplay"), 0) << run.Err();
   const std::string out = run.Out();
   EXPECT_NE(out.find("popup PuzzleGamePlay"), std::string::npos) << out;
@@ -40,6 +40,26 @@ TEST(JigsawRun, AWrongAndARightDropAreStoredAndRestoredAcrossRuns) {
   ASSERT_EQ(run.Run(kOpenBoard, 10, "--seed 7"), 0) << run.Err();
   EXPECT_NE(run.Err().find("ApplySave: Placed pieces=2"), std::string::npos) << "the second run restores both";
   EXPECT_EQ(run.Out().find("lock"), std::string::npos) << "nothing is placed again";
+}
+
+TEST(JigsawRun, AHintBoughtFor300CoinsIsStoredAndPlacesAPiece) {
+  programrun::ProgramRun run("jigsaw_hint_bought");
+  run.Plant({{"rewards/owners/piece", int64_t(4)}, {"rewards/owners/total_piece", int64_t(4)},
+             {"com.brickpuzzle.game_coin", int64_t(300)}, {"rewards/owners/hint_tool", int64_t(0)},
+             {"is_first_play", true}});  // the starting coins were given long ago
+  // The hint button with no stock opens the purchase; its coin button buys three; the hint button
+  // then places a tray piece on its own cell.
+  const std::string script = std::string(kOpenBoard) + R"({"t": 9.0, "tap": [340, 1300]}
+{"t": 10.0, "tap": [370, 1300]}
+{"t": 11.5, "tap": [340, 1300]}
+)";
+  ASSERT_EQ(run.Run(script, 13, "--seed 7"), 0) << run.Err();
+  const std::string out = run.Out();
+  EXPECT_NE(out.find("popup OutOfToolPopup"), std::string::npos) << out;
+  EXPECT_NE(out.find("jigsaw ChapterSprite1_Board1 lock piece_"), std::string::npos) << out;
+  EXPECT_EQ(run.Stored("com.brickpuzzle.game_coin"), 0) << run.Err();
+  EXPECT_EQ(run.Stored("rewards/owners/hint_tool"), 2) << "three bought, one used";
+  EXPECT_EQ(run.Stored("rewards/owners/total_piece"), 3);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ int PictureHeight() { return int(std::lround(2 * kMargin + kSqrt3 * kHexRadius *
 
 std::vector<ChapterSpec> ShippedChapters() {
   return {{"chapter_1", {{"ChapterSprite1_Board1", "Morning Meadow", 0, 101}, {"ChapterSprite1_Board2", "Lakeside", 1, 102}, {"ChapterSprite1_Board3", "Sunset Hills", 2, 103}}},
-          {"chapter_2", {{"ChapterSprite2_Board1", "Harbour Night", 3, 201}, {"ChapterSprite2_Board2", "Desert Dunes", 4, 202}, {"ChapterSprite2_Board3", "Night Forest", 5, 203}}}};
+          {"chapter_2", {{"ChapterSprite2_Board1", "Harbour Night", 3, 201}, {"ChapterSprite2_Board2", "Desert Dunes", 4, 202}, {"ChapterSprite2_Board3", "Night Forest", 5, 203}}},
+          {"chapter_3", {}, true}};
 }
 
 Picture Paint(const BoardSpec& spec) {
@@ -369,12 +370,12 @@ bool WriteAll(const std::string& contentRoot, std::string& error) {
       if (!WriteBoard(contentRoot, b, error)) return false;
       boards.push_back("jigsaw/boards/" + b.name);
     }
-    if (!WriteJson({{"type", "PuzzleChapterData"}, {"id", c.name}, {"boards", boards}},
+    if (!WriteJson({{"type", "PuzzleChapterData"}, {"id", c.name}, {"chapters", boards}, {"IsCommingSoon", c.comingSoon}},
                    root / "jigsaw" / (c.name + ".json"), error))
       return false;
     chapters.push_back("jigsaw/" + c.name);
   }
-  return WriteJson({{"type", "PuzzleContainer"}, {"id", "jigsaw"}, {"chapters", chapters}},
+  return WriteJson({{"type", "PuzzleContainer"}, {"id", "jigsaw"}, {"listMuseumChapterData", chapters}},
                    root / "jigsaw/container.json", error);
 }
 

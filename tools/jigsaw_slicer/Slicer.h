@@ -25,6 +25,7 @@ struct BoardSpec {
 struct ChapterSpec {
   std::string name;  // asset name of the chapter list
   std::vector<BoardSpec> boards;
+  bool comingSoon = false;  // announced, not playable yet
 };
 
 /// The shipped chapters and boards.
