@@ -12,7 +12,7 @@
 
 #include "engine/reflect/FieldTypes.h"
 #include "engine/render/Sprite.h"
-#include "events/IUnlocker.h"
+#include "framework/entity/IUnlocker.h"
 #include "framework/data/DateTime.h"
 #include "framework/runner/CallbackList.h"
 #include "framework/runner/Subscription.h"

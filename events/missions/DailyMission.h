@@ -12,7 +12,7 @@
 
 #include "engine/reflect/Codec.h"
 #include "engine/render/Sprite.h"
-#include "events/IUnlocker.h"
+#include "framework/entity/IUnlocker.h"
 #include "events/missions/MissionData.h"
 #include "shell/services/RecordCodec.h"
 

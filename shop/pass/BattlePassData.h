@@ -19,7 +19,7 @@
 #include "framework/entity/EntityAsset.h"
 #include "framework/runner/CallbackList.h"
 #include "framework/variables/Variables.h"
-#include "shop/Unlocker.h"
+#include "framework/entity/IUnlocker.h"
 #include "ui/rewards/RewardConfigData.h"
 
 namespace game {
@@ -257,7 +257,7 @@ class BattlePassData : public EntityAsset, public IUnlocker {
   // ---- gate ----
   int32_t LevelUnlock() const override { return levelUnlock ? levelUnlock->GetValue() : 0; }
   bool IsUnlock() const override { return isUnlocked && isUnlocked->GetValue(); }
-  void Unlock() const override {
+  void Unlock() override {
     if (isUnlocked) isUnlocked->SetValue(true);
   }
 

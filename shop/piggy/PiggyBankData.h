@@ -16,7 +16,7 @@
 #include "framework/data/DateTime.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/variables/Variables.h"
-#include "shop/Unlocker.h"
+#include "framework/entity/IUnlocker.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ class PiggyBankData : public EntityAsset, public IUnlocker {
   bool IsLevelEnoughToUnlock() const;
   int32_t LevelUnlock() const override { return levelUnlock ? levelUnlock->GetValue() : 0; }
   bool IsUnlock() const override { return isUnlocked && isUnlocked->GetValue(); }
-  void Unlock() const override {
+  void Unlock() override {
     if (isUnlocked) isUnlocked->SetValue(true);
   }
   /// Adds the coins of a won level once the player's level unlocks the bank; nothing for a zero or
