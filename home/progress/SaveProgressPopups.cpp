@@ -7,6 +7,7 @@
 #include "framework/runner/App.h"
 #include "home/settings/SettingPopup.h"
 #include "platform/device/Clipboard.h"
+#include "shell/localization/Localization.h"
 #include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 
@@ -230,7 +231,13 @@ void LoadProgressConfirmPopup::BeforeShow(const std::any& data) {
   else
     _data = {};
   if (engine::Text* t = txtLastSave.Get()) t->SetText(FormatText(stringFormatTextLastSave, {_data.LastSaveTime}));
-  if (engine::Text* t = txtTitle.Get()) t->SetText(_data.Tile);
+  // the title is a translation key when the text carries a localised text (the shipped popup's does)
+  if (engine::Text* t = txtTitle.Get()) {
+    if (auto* l = t->gameObject()->GetComponent<LocalizedText>())
+      l->SetText(_data.Tile);
+    else
+      t->SetText(_data.Tile);
+  }
 }
 
 void LoadProgressConfirmPopup::Yes() {
