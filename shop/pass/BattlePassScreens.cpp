@@ -191,24 +191,24 @@ void BattlePassRewardConfig::Reflect(engine::TypeBuilder<BattlePassRewardConfig>
 }
 
 bool BattlePassElementUI::IsComplete() const {
-  BattlePassLevelRewardData* d = _data.Get();
+  BattlePassLevelRewardData* d = data_.Get();
   return d && d->IsComplete();
 }
 
 bool BattlePassElementUI::IsCanCollect() const {
-  BattlePassLevelRewardData* d = _data.Get();
+  BattlePassLevelRewardData* d = data_.Get();
   return d && !d->IsClaimed() && IsComplete();
 }
 
-void BattlePassElementUI::Setup(BattlePassLevelRewardData* data) { _data = data; }
+void BattlePassElementUI::Setup(BattlePassLevelRewardData* data) { data_ = data; }
 
-RewardGroupUI* BattlePassElementUI::Row() const { return _rewardGroupUI.Get(); }
+RewardGroupUI* BattlePassElementUI::Row() const { return rewardGroupUI_.Get(); }
 
 void BattlePassElementUI::UpdateUI() {
-  BattlePassLevelRewardData* d = _data.Get();
+  BattlePassLevelRewardData* d = data_.Get();
   if (!d) return;
   bool built = false;
-  if (!_rewardGroupUI && config) {
+  if (!rewardGroupUI_ && config) {
     built = true;
     engine::GameObject* parent = rewardGroupParent.Get();
     const std::string key = config->GetTemplate(*d);
@@ -219,11 +219,11 @@ void BattlePassElementUI::UpdateUI() {
         spdlog::warn("[BattlePassElementUI] the template '{}' is not a reward row", key);
         if (row) engine::Destroy(row);
       }
-      _rewardGroupUI = group;
+      rewardGroupUI_ = group;
     }
   }
   // The rewards are asset data: the row is filled when it is made, and a reopening only refreshes.
-  if (RewardGroupUI* row = _rewardGroupUI.Get(); row && built) row->SetUp(d->ListReward(), nullptr);
+  if (RewardGroupUI* row = rewardGroupUI_.Get(); row && built) row->SetUp(d->ListReward(), nullptr);
   ShowObject(buttonShenMessage.Get(), !d->IsChest());
   RefreshUI();
 }
@@ -234,7 +234,7 @@ void BattlePassElementUI::RefreshUI() {
 }
 
 void BattlePassElementUI::Claim() {
-  BattlePassLevelRewardData* d = _data.Get();
+  BattlePassLevelRewardData* d = data_.Get();
   if (!d || !IsCanCollect()) return;  // a stale or repeated press pays nothing
   if (onPlaySoundEvent && soundClaim) onPlaySoundEvent->Raise(soundClaim.Get());
   d->Claim();
@@ -242,7 +242,7 @@ void BattlePassElementUI::Claim() {
     m->Collect(d->ListReward(), EResourceReason::reward, std::string(ToName(EPlacement::battle_pass_popup)));
   else
     spdlog::error("[BattlePassElementUI] no reward manager; the claim of {} grants nothing", d->GetId());
-  if (RewardGroupUI* row = _rewardGroupUI.Get()) row->CreateResource();
+  if (RewardGroupUI* row = rewardGroupUI_.Get()) row->CreateResource();
   RefreshUI();
 }
 
@@ -280,9 +280,9 @@ void BattlePassPremiumElementUI::Setup(BattlePassLevelRewardData* data) {
 
 void BattlePassPremiumElementUI::OnPremiumChanged() {
   if (!isPremium || !isPremium->GetValue()) return;
-  _delayHandle.Cancel();
+  delayHandle_.Cancel();
   engine::Ref<BattlePassPremiumElementUI> self(this);
-  _delayHandle = App::Delay(timeDelayUnlock, [self] {
+  delayHandle_ = App::Delay(timeDelayUnlock, [self] {
     BattlePassPremiumElementUI* cell = self.Get();
     LockUI* lock = cell ? cell->lockUI.Get() : nullptr;
     if (!lock) return;
@@ -296,7 +296,7 @@ void BattlePassPremiumElementUI::OnPremiumChanged() {
 void BattlePassPremiumElementUI::CleanUp() {
   BattlePassElementUI::CleanUp();
   premiumSub_.Reset();
-  _delayHandle.Cancel();
+  delayHandle_.Cancel();
 }
 
 void BattlePassPremiumElementUI::Reflect(engine::TypeBuilder<BattlePassPremiumElementUI>& t) {
@@ -309,8 +309,8 @@ void BattlePassPremiumElementUI::Reflect(engine::TypeBuilder<BattlePassPremiumEl
 // ---- bonus bank cells ----
 
 void BonusBankElementUI::UpdateUI(int32_t point) {
-  _point = point;
-  BonusBankRewardData* d = _data.Get();
+  point_ = point;
+  BonusBankRewardData* d = data_.Get();
   if (!d) return;
   if (engine::Image* icon = iconUI.Get()) {
     icon->sprite = d->icon;
@@ -321,7 +321,7 @@ void BonusBankElementUI::UpdateUI(int32_t point) {
 }
 
 void BonusBankElementUI::RefreshUI() {
-  BonusBankRewardData* d = _data.Get();
+  BonusBankRewardData* d = data_.Get();
   const bool claimed = d && d->IsClaimed();
   if (engine::Image* icon = iconUI.Get()) icon->color = claimed ? colorClaimed : colorNormal;
   SetActiveUI(collectActiveUI.Get(), IsCanClaim());
@@ -329,12 +329,12 @@ void BonusBankElementUI::RefreshUI() {
 }
 
 bool BonusBankElementUI::IsCanClaim() const {
-  BonusBankRewardData* d = _data.Get();
-  return d && _point >= d->Point() && !d->IsClaimed();
+  BonusBankRewardData* d = data_.Get();
+  return d && point_ >= d->Point() && !d->IsClaimed();
 }
 
 void BonusBankElementUI::Claim() {
-  BonusBankRewardData* d = _data.Get();
+  BonusBankRewardData* d = data_.Get();
   BattlePassData* pass = battlePassData.Get();
   BonusBankData* bank = pass ? pass->Bank() : nullptr;
   // The bank's stored coins decide, not the number this cell showed last.
@@ -367,8 +367,8 @@ void BonusBankElementUI::Reflect(engine::TypeBuilder<BonusBankElementUI>& t) {
 }
 
 void BonusBankUI::SetUp(BonusBankData* data) {
-  _data = data;
-  if (!_listItem.empty()) return;
+  data_ = data;
+  if (!listItem_.empty()) return;
   engine::GameObject* parent = content.Get();
   BonusBankElementUI* templ = elementTemplate.Get();
   if (!parent || !templ || !data) {
@@ -384,7 +384,7 @@ void BonusBankUI::SetUp(BonusBankData* data) {
     if (!cell) continue;
     copy->SetActive(true);
     cell->SetUp(threshold.Get());
-    _listItem.emplace_back(cell);
+    listItem_.emplace_back(cell);
   }
 }
 
@@ -396,11 +396,11 @@ void BonusBankUI::RefreshUI() {
 }
 
 void BonusBankUI::UpdateReward() {
-  BonusBankData* bank = _data.Get();
+  BonusBankData* bank = data_.Get();
   if (!bank) return;
   const int32_t point = bank->Point();
   SetFill(processValue.Get(), bank->Max() <= 0 ? 0.f : Ratio(point, bank->Max()));
-  for (auto& cell : _listItem)
+  for (auto& cell : listItem_)
     if (BonusBankElementUI* c = cell.Get()) c->UpdateUI(point);
 }
 
@@ -417,9 +417,9 @@ void BonusBankUI::Reflect(engine::TypeBuilder<BonusBankUI>& t) {
 
 void BattlePassLevelUI::SetUp(BattlePassLevelData* data, int32_t count) {
   Unsubscribe();
-  _data = data;
-  _count = count;
-  _valueCache = data ? data->Value() : -1;
+  data_ = data;
+  count_ = count;
+  valueCache_ = data ? data->Value() : -1;
   if (!data) return;
   unlockSub_ = data->OnUnlockChangedEvent.Add(Delegate<void()>::Bind<&BattlePassLevelUI::OnUnlocked>(this));
   valueSub_ = data->OnValueChangedEvent.Add(Delegate<void()>::Bind<&BattlePassLevelUI::OnValueChanged>(this));
@@ -428,7 +428,7 @@ void BattlePassLevelUI::SetUp(BattlePassLevelData* data, int32_t count) {
 }
 
 void BattlePassLevelUI::UpdateUI() {
-  SetTextOf(txtCount.Get(), FormatNumbers("{0}", {_count}));
+  SetTextOf(txtCount.Get(), FormatNumbers("{0}", {count_}));
   if (auto* f = freeElementUI.Get()) f->UpdateUI();
   if (auto* p = premiumElementUI.Get()) p->UpdateUI();
   RefreshUI();
@@ -436,12 +436,12 @@ void BattlePassLevelUI::UpdateUI() {
 }
 
 bool BattlePassLevelUI::IsUnlock() const {
-  BattlePassLevelData* d = _data.Get();
+  BattlePassLevelData* d = data_.Get();
   return d && d->IsUnlocked();
 }
 
 bool BattlePassLevelUI::IsComplete() const {
-  BattlePassLevelData* d = _data.Get();
+  BattlePassLevelData* d = data_.Get();
   return d && (d->IsDone() || d->Value() >= d->Point());
 }
 
@@ -450,7 +450,7 @@ void BattlePassLevelUI::RefreshUI() {
   SetActiveUI(countActiveUI.Get(), IsComplete());
   if (auto* f = freeElementUI.Get()) f->RefreshUI();
   if (auto* p = premiumElementUI.Get()) p->RefreshUI();
-  BattlePassLevelData* d = _data.Get();
+  BattlePassLevelData* d = data_.Get();
   ShowOf(lockUI.Get(), IsUnlock() && d && !d->IsDone());
 }
 
@@ -464,7 +464,7 @@ void BattlePassLevelUI::OnValueChanged() { UpdateProcessUI(timeProcessRun); }
 
 void BattlePassLevelUI::UpdateProcessUI(float time) {
   engine::Image* fill = processValue.Get();
-  BattlePassLevelData* d = _data.Get();
+  BattlePassLevelData* d = data_.Get();
   if (!IsUnlock() || !d) {
     SetFill(fill, 0);
     return;
@@ -475,16 +475,16 @@ void BattlePassLevelUI::UpdateProcessUI(float time) {
     return;
   }
   const float target = Ratio(d->Value(), d->Point());
-  _tweenProcessRun.Kill();
-  if (time <= 0 || _valueCache == d->Value() || !fill) {
+  tweenProcessRun_.Kill();
+  if (time <= 0 || valueCache_ == d->Value() || !fill) {
     SetFill(fill, target);
-    _valueCache = d->Value();
+    valueCache_ = d->Value();
     CheckDone();
     return;
   }
   engine::Ref<BattlePassLevelUI> self(this);
   engine::Ref<engine::Image> image(fill);
-  _tweenProcessRun = engine::Tween::To<float>(
+  tweenProcessRun_ = engine::Tween::To<float>(
                          this, [image] { return image ? image->fillAmount : 0.f; },
                          [image](float v) {
                            if (engine::Image* i = image.Get()) i->fillAmount = v;
@@ -492,21 +492,21 @@ void BattlePassLevelUI::UpdateProcessUI(float time) {
                          target, time)
                          .OnComplete([self] {
                            BattlePassLevelUI* cell = self.Get();
-                           if (!cell || !cell->_data) return;
-                           cell->_valueCache = cell->_data->Value();
+                           if (!cell || !cell->data_) return;
+                           cell->valueCache_ = cell->data_->Value();
                            cell->CheckDone();
                          });
 }
 
 void BattlePassLevelUI::CheckDone() {
-  if (!IsComplete() || _opening) return;
-  BattlePassLevelData* d = _data.Get();
+  if (!IsComplete() || opening_) return;
+  BattlePassLevelData* d = data_.Get();
   if (d && d->IsDone()) return;
-  _opening = true;
+  opening_ = true;
   engine::Ref<BattlePassLevelUI> self(this);
   auto done = [self] {
     if (BattlePassLevelUI* cell = self.Get()) {
-      cell->_opening = false;
+      cell->opening_ = false;
       cell->OnDone();
     }
   };
@@ -517,17 +517,17 @@ void BattlePassLevelUI::CheckDone() {
 }
 
 void BattlePassLevelUI::OnDone() {
-  BattlePassLevelData* d = _data.Get();
+  BattlePassLevelData* d = data_.Get();
   if (!d || d->IsDone()) return;
   d->Done();
   RefreshUI();
-  OnDoneEvent.ForEach(false, [this](const char* what) { spdlog::error("[BattlePassLevelUI] {}: done listener threw: {}", _count, what); });
+  OnDoneEvent.ForEach(false, [this](const char* what) { spdlog::error("[BattlePassLevelUI] {}: done listener threw: {}", count_, what); });
 }
 
 void BattlePassLevelUI::DoDisable() {
   SceneEntity::DoDisable();
-  _tweenProcessRun.Kill();
-  _opening = false;
+  tweenProcessRun_.Kill();
+  opening_ = false;
 }
 
 void BattlePassLevelUI::Unsubscribe() {
@@ -556,7 +556,7 @@ void BattlePassLevelUI::Reflect(engine::TypeBuilder<BattlePassLevelUI>& t) {
 
 void BattlePassPopup::Initialize() {
   PopupUI::Initialize();
-  _popupManager = PopupManagerRegister::Get(EPopupManagerType::Overlay);
+  popupManager_ = PopupManagerRegister::Get(EPopupManagerType::Overlay);
 }
 
 bool BattlePassPopup::IsFirstShowTutorial() const { return Data::IsInitialized() && Data::Get<bool>(kTutorialKey, false); }
@@ -574,7 +574,7 @@ void BattlePassPopup::Build() {
   }
   Extensions::Clear(parent->transform());
   templ->gameObject()->SetActive(false);
-  _listItemUI.reserve(pass->listLevelData.size());
+  listItemUI_.reserve(pass->listLevelData.size());
   for (size_t i = 0; i < pass->listLevelData.size(); ++i) {
     engine::GameObject* copy = engine::SceneLoader::Clone(*templ->gameObject(), parent);
     BattlePassLevelUI* cell = copy ? copy->GetComponent<BattlePassLevelUI>() : nullptr;
@@ -582,23 +582,23 @@ void BattlePassPopup::Build() {
     copy->SetActive(true);
     cell->SetUp(pass->listLevelData[i].Get(), static_cast<int32_t>(i));
     doneSubs_.push_back(cell->OnDoneEvent.Add(Delegate<void()>::Bind<&BattlePassPopup::OnLevelDone>(this)));
-    _listItemUI.emplace_back(cell);
+    listItemUI_.emplace_back(cell);
   }
-  if (BonusBankUI* old = _bonusBankUI.Get()) engine::Destroy(old->gameObject());
+  if (BonusBankUI* old = bonusBankUI_.Get()) engine::Destroy(old->gameObject());
   if (BonusBankUI* bankTempl = bonusBankUI.Get()) {
     bankTempl->gameObject()->SetActive(false);
     engine::GameObject* copy = engine::SceneLoader::Clone(*bankTempl->gameObject(), parent);
     if (BonusBankUI* bank = copy ? copy->GetComponent<BonusBankUI>() : nullptr) {
       copy->SetActive(true);
       bank->SetUp(pass->Bank());
-      _bonusBankUI = bank;
+      bonusBankUI_ = bank;
     }
   }
 }
 
 void BattlePassPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  if (_listItemUI.empty()) Build();
+  if (listItemUI_.empty()) Build();
   UpdateUI();
   BattlePassData* pass = battlePassData.Get();
   if (pass && pass->IsPlaying())
@@ -626,13 +626,13 @@ void BattlePassPopup::BeforeDismiss() {
 
 void BattlePassPopup::StopCycle() {
   startDelay_.Cancel();
-  _tweenScrollMove.Kill();
-  _tweenProcessRun.Kill();
+  tweenScrollMove_.Kill();
+  tweenProcessRun_.Kill();
   cycleRunning_ = false;
 }
 
 void BattlePassPopup::UpdateUI() {
-  for (auto& cell : _listItemUI)
+  for (auto& cell : listItemUI_)
     if (BattlePassLevelUI* c = cell.Get()) c->UpdateUI();
   UpdateBonus();
   UpdateActiveButton();
@@ -641,7 +641,7 @@ void BattlePassPopup::UpdateUI() {
 }
 
 void BattlePassPopup::UpdateBonus() {
-  if (BonusBankUI* bank = _bonusBankUI.Get()) bank->RefreshUI();
+  if (BonusBankUI* bank = bonusBankUI_.Get()) bank->RefreshUI();
 }
 
 void BattlePassPopup::UpdateActiveButton() {
@@ -709,8 +709,8 @@ void BattlePassPopup::UpdateBattlePassLevel(float time) {
     engine::Image* fill = p->processValue.Get();
     if (isUpdate && fill) {
       engine::Ref<engine::Image> image(fill);
-      p->_tweenProcessRun.Kill();
-      p->_tweenProcessRun = engine::Tween::To<float>(
+      p->tweenProcessRun_.Kill();
+      p->tweenProcessRun_ = engine::Tween::To<float>(
                                 p, [image] { return image ? image->fillAmount : 0.f; },
                                 [image](float v) {
                                   if (engine::Image* i = image.Get()) i->fillAmount = v;
@@ -727,11 +727,11 @@ void BattlePassPopup::UpdateBattlePassLevel(float time) {
 void BattlePassPopup::ScrollToCenter(int32_t index, float time, std::function<void()> onComplete) {
   engine::ScrollRect* scroll = scrollRect.Get();
   engine::GameObject* parent = content.Get();
-  if (!scroll || !parent || index < 0 || index >= static_cast<int32_t>(_listItemUI.size())) {
+  if (!scroll || !parent || index < 0 || index >= static_cast<int32_t>(listItemUI_.size())) {
     onComplete();
     return;
   }
-  BattlePassLevelUI* cell = _listItemUI[size_t(index)].Get();
+  BattlePassLevelUI* cell = listItemUI_[size_t(index)].Get();
   auto* contentRect = parent->GetComponent<engine::RectTransform>();
   engine::RectTransform* viewport = scroll->viewport.Get() ? scroll->viewport.Get() : scroll->GetComponent<engine::RectTransform>();
   auto* cellRect = cell ? cell->GetComponent<engine::RectTransform>() : nullptr;
@@ -741,7 +741,7 @@ void BattlePassPopup::ScrollToCenter(int32_t index, float time, std::function<vo
   }
   const float H = contentRect->rect().h, V = viewport->rect().h;
   if (H <= V) {
-    _tweenScrollMove.Kill();
+    tweenScrollMove_.Kill();
     scroll->SetVerticalNormalizedPosition(1);
     onComplete();
     return;
@@ -755,9 +755,9 @@ void BattlePassPopup::ScrollToCenter(int32_t index, float time, std::function<vo
     y = cell->transform().localPosition().y;
   }
   const float position = std::clamp(1 - (h * p - y - V * 0.5f) / (H - V), 0.f, 1.f);
-  _tweenScrollMove.Kill();
+  tweenScrollMove_.Kill();
   engine::Ref<engine::ScrollRect> scrollRef(scroll);
-  _tweenScrollMove = engine::Tween::To<float>(
+  tweenScrollMove_ = engine::Tween::To<float>(
                          this, [scrollRef] { return scrollRef ? scrollRef->verticalNormalizedPosition() : 0.f; },
                          [scrollRef](float v) {
                            if (engine::ScrollRect* s = scrollRef.Get()) s->SetVerticalNormalizedPosition(v);
@@ -768,7 +768,7 @@ void BattlePassPopup::ScrollToCenter(int32_t index, float time, std::function<vo
 }
 
 void BattlePassPopup::Active() {
-  PopupManagerBase* m = _popupManager.Get();
+  PopupManagerBase* m = popupManager_.Get();
   if (!m) m = PopupManagerRegister::Get(EPopupManagerType::Overlay);
   if (!m) return;
   m->Show<BattlePassActivePopup>(true, true, std::any(Placement()), PopupShowOption::DoNothing);
@@ -1043,8 +1043,8 @@ void BattlePassStartPopup::Reflect(engine::TypeBuilder<BattlePassStartPopup>& t)
 }
 
 void BattlePassFinishPopup::Finish() {
-  if (_isClaiming) return;
-  _isClaiming = true;
+  if (isClaiming_) return;
+  isClaiming_ = true;
   BattlePassData* pass = data.Get();
   if (pass) {
     PassRewardList gathered = pass->GetAllRewardCanClaim();
@@ -1071,7 +1071,7 @@ void BattlePassFinishPopup::Finish() {
       onClaimRewardEvent->Raise(&popup);
     }
   }
-  _isClaiming = false;
+  isClaiming_ = false;
   Close();
 }
 

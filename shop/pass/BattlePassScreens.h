@@ -142,13 +142,13 @@ class BattlePassElementUI : public SceneEntity {
   /// The claim control: pays only while the reward can be collected.
   void Claim();
   void SendMessage();
-  BattlePassLevelRewardData* Data() const { return _data.Get(); }
+  BattlePassLevelRewardData* Data() const { return data_.Get(); }
   RewardGroupUI* Row() const;
   static void Reflect(engine::TypeBuilder<BattlePassElementUI>& t);
 
  protected:
-  engine::Ref<RewardGroupUI> _rewardGroupUI;
-  engine::Ref<BattlePassLevelRewardData> _data;
+  engine::Ref<RewardGroupUI> rewardGroupUI_;
+  engine::Ref<BattlePassLevelRewardData> data_;
 };
 
 class BattlePassFreeElementUI : public BattlePassElementUI {
@@ -170,7 +170,7 @@ class BattlePassPremiumElementUI : public BattlePassElementUI {
 
  private:
   Subscription premiumSub_;
-  DelayHandle _delayHandle;
+  DelayHandle delayHandle_;
 };
 
 // ---- the bonus bank cell ----
@@ -188,18 +188,18 @@ class BonusBankElementUI : public SceneEntity {
   engine::AssetRef<BattlePassData> battlePassData;
   EPlacement placement = EPlacement::bonus_bank_in_battle_pass_popup;
 
-  void SetUp(BonusBankRewardData* data) { _data = data; }
+  void SetUp(BonusBankRewardData* data) { data_ = data; }
   void UpdateUI(int32_t point);
   void RefreshUI();
   bool IsCanClaim() const;
   /// Pays the threshold once the bank's stored coins reach it and the bank is open.
   void Claim();
-  BonusBankRewardData* Data() const { return _data.Get(); }
+  BonusBankRewardData* Data() const { return data_.Get(); }
   static void Reflect(engine::TypeBuilder<BonusBankElementUI>& t);
 
  private:
-  engine::Ref<BonusBankRewardData> _data;
-  int32_t _point = 0;
+  engine::Ref<BonusBankRewardData> data_;
+  int32_t point_ = 0;
 };
 
 class BonusBankUI : public SceneEntity {
@@ -214,12 +214,12 @@ class BonusBankUI : public SceneEntity {
   void RefreshUI();
   void UpdateReward();
   void UpdateUI() { RefreshUI(); }
-  const std::vector<engine::Ref<BonusBankElementUI>>& Items() const { return _listItem; }
+  const std::vector<engine::Ref<BonusBankElementUI>>& Items() const { return listItem_; }
   static void Reflect(engine::TypeBuilder<BonusBankUI>& t);
 
  private:
-  engine::Ref<BonusBankData> _data;
-  std::vector<engine::Ref<BonusBankElementUI>> _listItem;
+  engine::Ref<BonusBankData> data_;
+  std::vector<engine::Ref<BonusBankElementUI>> listItem_;
 };
 
 // ---- the level cell and the pass popup ----
@@ -247,18 +247,18 @@ class BattlePassLevelUI : public SceneEntity {
   void UpdateProcessUI(float time);
   void CheckDone();
   void OnDone();
-  BattlePassLevelData* Data() const { return _data.Get(); }
+  BattlePassLevelData* Data() const { return data_.Get(); }
   void DoDisable() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<BattlePassLevelUI>& t);
 
  private:
   void Unsubscribe();
-  engine::Ref<BattlePassLevelData> _data;
-  int32_t _valueCache = -1;
-  int32_t _count = 0;
-  bool _opening = false;
-  engine::TweenHandle _tweenProcessRun;
+  engine::Ref<BattlePassLevelData> data_;
+  int32_t valueCache_ = -1;
+  int32_t count_ = 0;
+  bool opening_ = false;
+  engine::TweenHandle tweenProcessRun_;
   Subscription unlockSub_, valueSub_;
 };
 
@@ -302,8 +302,8 @@ class BattlePassPopup : public PopupUI {
   bool IsFirstShowTutorial() const;
   void SetIsFirstShowTutorial(bool value) const;
 
-  const std::vector<engine::Ref<BattlePassLevelUI>>& Cells() const { return _listItemUI; }
-  BonusBankUI* BankCell() const { return _bonusBankUI.Get(); }
+  const std::vector<engine::Ref<BattlePassLevelUI>>& Cells() const { return listItemUI_; }
+  BonusBankUI* BankCell() const { return bonusBankUI_.Get(); }
   bool IsCycleRunning() const { return cycleRunning_; }
   static void Reflect(engine::TypeBuilder<BattlePassPopup>& t);
 
@@ -315,12 +315,12 @@ class BattlePassPopup : public PopupUI {
  private:
   void Build();
   void StopCycle();
-  std::vector<engine::Ref<BattlePassLevelUI>> _listItemUI;
+  std::vector<engine::Ref<BattlePassLevelUI>> listItemUI_;
   std::vector<Subscription> doneSubs_;
-  engine::Ref<BonusBankUI> _bonusBankUI;
-  engine::TweenHandle _tweenScrollMove, _tweenProcessRun;
+  engine::Ref<BonusBankUI> bonusBankUI_;
+  engine::TweenHandle tweenScrollMove_, tweenProcessRun_;
   DelayHandle startDelay_;
-  engine::Ref<PopupManagerBase> _popupManager;
+  engine::Ref<PopupManagerBase> popupManager_;
   bool cycleRunning_ = false;
 };
 
@@ -444,7 +444,7 @@ class BattlePassFinishPopup : public PopupUI {
   static void Reflect(engine::TypeBuilder<BattlePassFinishPopup>& t);
 
  private:
-  bool _isClaiming = false;
+  bool isClaiming_ = false;
   PassRewardList shown_;
 };
 
