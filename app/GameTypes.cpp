@@ -36,6 +36,7 @@ void RegisterLevelTypes(engine::Registry& r);
 void RegisterLevelScreenTypes(engine::Registry& r);
 void RegisterBoardLevelTypes(engine::Registry& r);
 void RegisterHomeTypes(engine::Registry& r);
+void RegisterHomeRankTypes(engine::Registry& r);
 
 // The one list of the game's own component, asset and enum types, registered after the engine's.
 void RegisterGameTypes() {
@@ -77,6 +78,7 @@ void RegisterGameTypes() {
   RegisterLoginTypes(r);
   RegisterBoardLevelTypes(r);
   RegisterHomeTypes(r);
+  RegisterHomeRankTypes(r);
 }
 
 }  // namespace game
