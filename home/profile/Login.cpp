@@ -154,15 +154,15 @@ void CountryResources::Reflect(engine::TypeBuilder<CountryResources>& t) {
 // ---- picker ----
 
 void CountryItemUI::Setup(const Country& country, std::function<void(CountryItemUI*)> actionSelect) {
-  _data = country;
-  _actionSelect = std::move(actionSelect);
+  data_ = country;
+  actionSelect_ = std::move(actionSelect);
   if (engine::Text* t = txtCountry.Get()) t->SetText(country.countryName);
   if (engine::Image* i = imgFlag.Get()) i->sprite = country.flag;
   if (engine::Text* t = txtCode.Get()) t->SetText(country.Code());
 }
 
 void CountryItemUI::Click() {
-  if (_actionSelect) _actionSelect(this);
+  if (actionSelect_) actionSelect_(this);
 }
 
 void CountryItemUI::Reflect(engine::TypeBuilder<CountryItemUI>& t) {
@@ -198,26 +198,26 @@ void CountrySelectUI::SetupCountries() {
 
 void CountrySelectUI::UpdateUI(const Country* country) {
   hasValue_ = country != nullptr;
-  _value = country ? *country : Country{};
+  value_ = country ? *country : Country{};
   if (engine::Text* t = txtCountry.Get()) t->SetText(country ? country->countryName : std::string());
   if (engine::Image* i = imgFlag.Get()) i->sprite = country ? country->flag : engine::AssetRef<engine::Sprite>();
   if (engine::Text* t = txtCode.Get()) t->SetText(country ? country->Code() : std::string());
 }
 
 void CountrySelectUI::Select() {
-  if (_isSelecting)
+  if (isSelecting_)
     HideView();
   else
     ShowView();
 }
 
 void CountrySelectUI::ShowView() {
-  _isSelecting = true;
+  isSelecting_ = true;
   if (engine::GameObject* v = view.Get()) v->SetActive(true);
 }
 
 void CountrySelectUI::HideView() {
-  _isSelecting = false;
+  isSelecting_ = false;
   if (engine::GameObject* v = view.Get()) v->SetActive(false);
 }
 

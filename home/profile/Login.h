@@ -96,12 +96,12 @@ class CountryItemUI : public SceneEntity {
 
   void Setup(const Country& country, std::function<void(CountryItemUI*)> actionSelect);
   void Click();
-  const Country& GetCountry() const { return _data; }
+  const Country& GetCountry() const { return data_; }
   static void Reflect(engine::TypeBuilder<CountryItemUI>& t);
 
  private:
-  Country _data;
-  std::function<void(CountryItemUI*)> _actionSelect;
+  Country data_;
+  std::function<void(CountryItemUI*)> actionSelect_;
 };
 
 class CountrySelectUI : public SceneEntity {
@@ -114,8 +114,8 @@ class CountrySelectUI : public SceneEntity {
   engine::ObjectRef<engine::GameObject> view;
 
   /// The chosen country; the default country (or none, for a list without it) until one is chosen.
-  const Country* Value() const { return hasValue_ ? &_value : nullptr; }
-  bool IsSelecting() const { return _isSelecting; }
+  const Country* Value() const { return hasValue_ ? &value_ : nullptr; }
+  bool IsSelecting() const { return isSelecting_; }
   void SetupCountries();
   void UpdateUI(const Country* country);
   void Select();
@@ -128,9 +128,9 @@ class CountrySelectUI : public SceneEntity {
   static void Reflect(engine::TypeBuilder<CountrySelectUI>& t);
 
  private:
-  Country _value;
+  Country value_;
   bool hasValue_ = false;
-  bool _isSelecting = false;
+  bool isSelecting_ = false;
 };
 
 class LoginUI : public SceneEntity {

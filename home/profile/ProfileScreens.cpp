@@ -15,14 +15,14 @@ namespace game {
 // ---- pictures ----
 
 void ProfileBaseUI::SetUp(ProfileData* entry) {
-  _data = entry;
+  data_ = entry;
   RefreshEffect(entry);
 }
 
 void ProfileBaseUI::OnClick() {
   auto listeners = OnProfileClicked;
   for (auto& fn : listeners)
-    if (fn) fn(_data);
+    if (fn) fn(data_);
 }
 
 void ProfileBaseUI::SetIcon(engine::Sprite* sprite) {
@@ -30,11 +30,11 @@ void ProfileBaseUI::SetIcon(engine::Sprite* sprite) {
 }
 
 void ProfileBaseUI::RefreshEffect(ProfileData* entry) {
-  if (engine::GameObject* e = _effect.Get()) engine::Destroy(e);
-  _effect = {};
+  if (engine::GameObject* e = effect_.Get()) engine::Destroy(e);
+  effect_ = {};
   if (!entry || !entry->IsHaveEffect() || entry->EffectTemplate().empty() || !gameObject()) return;
   if (engine::GameObject* e = engine::SceneLoader::Instantiate(entry->EffectTemplate(), gameObject()->scene(), gameObject()))
-    _effect = engine::Ref<engine::GameObject>(e);
+    effect_ = engine::Ref<engine::GameObject>(e);
   else
     spdlog::warn("[ProfileBaseUI] the effect '{}' of '{}' could not be made", entry->EffectTemplate(), entry->id);
 }
@@ -54,7 +54,7 @@ void ProfileElementUI::SetUp(ProfileData* entry) {
 }
 
 void ProfileElementUI::RefreshUI() {
-  if (engine::GameObject* l = lockUI.Get()) l->SetActive(_data && !_data->IsUnlocked());
+  if (engine::GameObject* l = lockUI.Get()) l->SetActive(data_ && !data_->IsUnlocked());
 }
 
 void ProfileElementUI::SetSelected(bool selected) {
@@ -62,7 +62,7 @@ void ProfileElementUI::SetSelected(bool selected) {
 }
 
 void ProfileElementUI::SendMessage() {
-  if (onMessageEvent && _data) onMessageEvent->Raise(_data->DescriptionLock());
+  if (onMessageEvent && data_) onMessageEvent->Raise(data_->DescriptionLock());
 }
 
 void ProfileElementUI::Reflect(engine::TypeBuilder<ProfileElementUI>& t) {
@@ -93,7 +93,7 @@ void ProfileUI::CleanUp() {
 
 void ProfileUI::RefreshUI() {
   if (isMyProfile && source) SetUp(source->Current());
-  if (_data) SetIcon(_data->Icon());
+  if (data_) SetIcon(data_->Icon());
 }
 
 void ProfileUI::Reflect(engine::TypeBuilder<ProfileUI>& t) {
@@ -113,7 +113,7 @@ void ProfileBroadUI::Awake() {
 }
 
 void ProfileBroadUI::Build() {
-  if (!_listItem.empty()) return;
+  if (!listItem_.empty()) return;
   engine::GameObject* parent = content.Get();
   ProfileElementUI* tmpl = profileElementUITemplate.Get();
   if (!parent || !tmpl || !profileSource) {
@@ -131,22 +131,22 @@ void ProfileBroadUI::Build() {
     copy->SetActive(true);
     cell->SetUp(entry);
     cell->OnProfileClicked.push_back([this](ProfileData* d) { OnProfileClickedEvent(d); });
-    _listItem.push_back(cell);
+    listItem_.push_back(cell);
   }
 }
 
 void ProfileBroadUI::DoEnable() {
   SceneEntity::DoEnable();
   ProfileData* current = profileSource ? profileSource->Current() : nullptr;
-  _profileSelectedId = current ? current->id : std::string();
-  for (ProfileElementUI* cell : _listItem) cell->RefreshUI();
+  profileSelectedId_ = current ? current->id : std::string();
+  for (ProfileElementUI* cell : listItem_) cell->RefreshUI();
   UpdateSelect();
 }
 
 void ProfileBroadUI::OnProfileClickedEvent(ProfileData* entry) {
   if (!entry || !entry->IsUnlocked()) return;
-  _dataCache = entry;
-  _profileSelectedId = entry->id;
+  dataCache_ = entry;
+  profileSelectedId_ = entry->id;
   if (ProfileUI* preview = profileUI.Get()) {
     preview->SetIcon(entry->Icon());
     preview->PreView(entry);
@@ -158,16 +158,16 @@ void ProfileBroadUI::OnProfileClickedEvent(ProfileData* entry) {
 }
 
 void ProfileBroadUI::UpdateSelect() {
-  for (ProfileElementUI* cell : _listItem) cell->SetSelected(cell->Data() && cell->Data()->id == _profileSelectedId);
+  for (ProfileElementUI* cell : listItem_) cell->SetSelected(cell->Data() && cell->Data()->id == profileSelectedId_);
 }
 
 bool ProfileBroadUI::IsChangedProfile() const {
   ProfileData* current = profileSource ? profileSource->Current() : nullptr;
-  return (current ? current->id : std::string()) != _profileSelectedId;
+  return (current ? current->id : std::string()) != profileSelectedId_;
 }
 
 void ProfileBroadUI::Save() {
-  if (profileSource) profileSource->SetCurrent(_profileSelectedId);
+  if (profileSource) profileSource->SetCurrent(profileSelectedId_);
 }
 
 void ProfileBroadUI::Reflect(engine::TypeBuilder<ProfileBroadUI>& t) {
@@ -269,7 +269,7 @@ void EditProfilePopup::Reflect(engine::TypeBuilder<EditProfilePopup>& t) {
 
 void ProfilePopup::Initialize() {
   PopupUI::Initialize();
-  _popupManager = PopupManagerRegister::Get("Menu");
+  popupManager_ = PopupManagerRegister::Get("Menu");
 }
 
 void ProfilePopup::BeforeShow(const std::any& data) {
@@ -278,7 +278,7 @@ void ProfilePopup::BeforeShow(const std::any& data) {
 }
 
 void ProfilePopup::Edit() {
-  PopupManagerBase* m = PopupManagerRegister::Has("Menu") ? PopupManagerRegister::Get("Menu") : _popupManager;
+  PopupManagerBase* m = PopupManagerRegister::Has("Menu") ? PopupManagerRegister::Get("Menu") : popupManager_;
   if (!m) return;
   (void)m->Show<EditProfilePopup>(true, true, {}, PopupShowOption::DoNothing);
   Close();
@@ -342,11 +342,11 @@ void UserProfileViewUI::Reflect(engine::TypeBuilder<UserProfileViewUI>& t) { t.B
 
 void UserProfileClickUI::Initialize() {
   UserProfileBaseUI::Initialize();
-  _popupManager = PopupManagerRegister::Get(PopupManagerName(popupManagerType));
+  popupManager_ = PopupManagerRegister::Get(PopupManagerName(popupManagerType));
 }
 
 void UserProfileClickUI::OnClick() {
-  PopupManagerBase* m = _popupManager;
+  PopupManagerBase* m = popupManager_;
   if (!m) return;  // Get logged the missing manager
   if (UserName::Read(userNameVariable.Get()).empty()) {
     (void)m->Show<UpdateProfilePopup>(true, true, {}, PopupShowOption::DoNothing);

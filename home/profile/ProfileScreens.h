@@ -42,15 +42,15 @@ class ProfileBaseUI : public SceneEntity {
   void SetIcon(engine::Sprite* sprite);
   void RefreshEffect(ProfileData* entry);
   void PreView(ProfileData* entry) { RefreshEffect(entry); }
-  void ResetView() { RefreshEffect(_data); }
-  ProfileData* Data() const { return _data; }
-  engine::GameObject* Effect() const { return _effect.Get(); }
+  void ResetView() { RefreshEffect(data_); }
+  ProfileData* Data() const { return data_; }
+  engine::GameObject* Effect() const { return effect_.Get(); }
 
   static void Reflect(engine::TypeBuilder<ProfileBaseUI>& t);
 
  protected:
-  ProfileData* _data = nullptr;
-  engine::Ref<engine::GameObject> _effect;
+  ProfileData* data_ = nullptr;
+  engine::Ref<engine::GameObject> effect_;
 };
 
 class ProfileElementUI : public ProfileBaseUI {
@@ -113,8 +113,8 @@ class ProfileBroadUI : public SceneEntity {
   void UpdateSelect();
   bool IsChangedProfile() const;
   void Save();
-  const std::vector<ProfileElementUI*>& Items() const { return _listItem; }
-  const std::string& SelectedId() const { return _profileSelectedId; }
+  const std::vector<ProfileElementUI*>& Items() const { return listItem_; }
+  const std::string& SelectedId() const { return profileSelectedId_; }
 
   void Awake() override;
   void DoEnable() override;
@@ -122,9 +122,9 @@ class ProfileBroadUI : public SceneEntity {
 
  private:
   void Build();
-  std::vector<ProfileElementUI*> _listItem;
-  std::string _profileSelectedId;
-  ProfileData* _dataCache = nullptr;
+  std::vector<ProfileElementUI*> listItem_;
+  std::string profileSelectedId_;
+  ProfileData* dataCache_ = nullptr;
 };
 
 class EditProfilePopup : public PopupUI {
@@ -170,7 +170,7 @@ class ProfilePopup : public PopupUI {
   void BeforeShow(const std::any& data) override;
 
  private:
-  PopupManagerBase* _popupManager = nullptr;
+  PopupManagerBase* popupManager_ = nullptr;
 };
 
 class UserStatUI : public SceneEntity {
@@ -213,7 +213,7 @@ class UserProfileClickUI : public UserProfileBaseUI {
   static void Reflect(engine::TypeBuilder<UserProfileClickUI>& t);
 
  private:
-  PopupManagerBase* _popupManager = nullptr;
+  PopupManagerBase* popupManager_ = nullptr;
 };
 
 }  // namespace game

@@ -53,15 +53,15 @@ void SaveYourProgressPopup::ResfreshUI() {
 void SaveYourProgressPopup::Signin() {
   // A new source for every sign-in, so one started after a re-show can be cancelled too; the answer
   // of a sign-in that was cancelled or replaced changes nothing.
-  if (_cts) _cts->Cancel();
-  _cts = std::make_shared<CancellationSource>();
+  if (cts_) cts_->Cancel();
+  cts_ = std::make_shared<CancellationSource>();
   const uint64_t attempt = ++signIn_;
   std::weak_ptr<int> alive = life_;
   engine::Ref<SaveYourProgressPopup> self(this);
-  AuthenticationServiceSingin::SignIn(_cts, [alive, self, attempt](bool ok) {
+  AuthenticationServiceSingin::SignIn(cts_, [alive, self, attempt](bool ok) {
     SaveYourProgressPopup* p = alive.expired() ? nullptr : self.Get();
-    if (!p || attempt != p->signIn_ || !p->_cts || p->_cts->IsCancelled()) return;
-    p->_cts.reset();
+    if (!p || attempt != p->signIn_ || !p->cts_ || p->cts_->IsCancelled()) return;
+    p->cts_.reset();
     if (ok)
       p->ResfreshUI();
     else
@@ -73,9 +73,9 @@ void SaveYourProgressPopup::BeforeDismiss() {
   PopupUI::BeforeDismiss();
   ++lookup_;  // an answer that comes after the screen has gone shows nothing
   lookupTimer_.Cancel();
-  if (_cts) {
-    _cts->Cancel();
-    _cts.reset();
+  if (cts_) {
+    cts_->Cancel();
+    cts_.reset();
   }
 }
 
@@ -87,7 +87,7 @@ void SaveYourProgressPopup::AfterDismissed() {
 void SaveYourProgressPopup::CleanUp() {
   PopupUI::CleanUp();
   lookupTimer_.Cancel();
-  if (_cts) _cts->Cancel();
+  if (cts_) cts_->Cancel();
 }
 
 void SaveYourProgressPopup::Lookup(const std::string& failText, std::function<void(CloudMetadataPtr)> found) {
@@ -227,22 +227,22 @@ void SaveYourProgressPopup::GotoSetting() {
 void LoadProgressConfirmPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
   if (const auto* d = std::any_cast<LoadProgressConfirmData>(&data))
-    _data = *d;
+    data_ = *d;
   else
-    _data = {};
-  if (engine::Text* t = txtLastSave.Get()) t->SetText(FormatText(stringFormatTextLastSave, {_data.LastSaveTime}));
+    data_ = {};
+  if (engine::Text* t = txtLastSave.Get()) t->SetText(FormatText(stringFormatTextLastSave, {data_.LastSaveTime}));
   // the title is a translation key when the text carries a localised text (the shipped popup's does)
   if (engine::Text* t = txtTitle.Get()) {
     if (auto* l = t->gameObject()->GetComponent<LocalizedText>())
-      l->SetText(_data.Tile);
+      l->SetText(data_.Tile);
     else
-      t->SetText(_data.Tile);
+      t->SetText(data_.Tile);
   }
 }
 
 void LoadProgressConfirmPopup::Yes() {
-  auto onConfirm = _data.OnConfirm;
-  _data.OnConfirm = nullptr;  // one answer per showing
+  auto onConfirm = data_.OnConfirm;
+  data_.OnConfirm = nullptr;  // one answer per showing
   if (onConfirm) onConfirm(true);
   Close();
 }

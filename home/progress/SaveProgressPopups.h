@@ -77,7 +77,7 @@ class SaveYourProgressPopup : public PopupUI {
   bool IsGameplayScene() const;
   PopupManagerBase* popupManager() const;
   /// The running sign-in's cancellation source (null when none runs).
-  const CancellationToken& SignInSource() const { return _cts; }
+  const CancellationToken& SignInSource() const { return cts_; }
 
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<SaveYourProgressPopup>& t);
@@ -92,7 +92,7 @@ class SaveYourProgressPopup : public PopupUI {
   /// lookup shows `failText`.
   void Lookup(const std::string& failText, std::function<void(CloudMetadataPtr)> found);
   void Confirm(CloudMetadataPtr metadata, const std::string& title, std::function<void(bool)> onConfirm);
-  CancellationToken _cts;
+  CancellationToken cts_;
   uint64_t signIn_ = 0;   // the sign-in whose answer counts
   uint64_t lookup_ = 0;   // the lookup whose answer counts
   DelayHandle lookupTimer_;
@@ -106,14 +106,14 @@ class LoadProgressConfirmPopup : public PopupUI {
   engine::ObjectRef<engine::Text> txtTitle;
 
   void Yes();
-  const LoadProgressConfirmData& data() const { return _data; }
+  const LoadProgressConfirmData& data() const { return data_; }
   static void Reflect(engine::TypeBuilder<LoadProgressConfirmPopup>& t);
 
  protected:
   void BeforeShow(const std::any& data) override;
 
  private:
-  LoadProgressConfirmData _data;
+  LoadProgressConfirmData data_;
 };
 
 }  // namespace game

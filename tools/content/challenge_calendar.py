@@ -251,7 +251,7 @@ def home_button():
     """The calendar's home button, 150 x 150, anchored to the canvas's top right corner."""
     b = ""
     return obj("CalenderBtn", [
-        rt((1, 1), (1, 1), (-110, -410), (150, 150)),
+        rt((1, 1), (1, 1), (-110, -1450), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "CalenderBtn", "OnClick")]),
         {"type": "TapView"},

@@ -282,7 +282,7 @@ def start_popup():
 def home_button():
     """The hunt's home button, 150 x 150, anchored to the canvas's top left corner."""
     return obj("DiamondHuntButton", [
-        rt((0, 1), (0, 1), (120, -1250), (150, 150)),
+        rt((0, 1), (0, 1), (120, -1360), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "DiamondHuntButton", "OnClick")]),
         {"type": "TapView"},

@@ -25,7 +25,7 @@ def write(key, value, stamp=False):
 
 
 TEXTS = {
-    "login_title": ["Welcome Gifts", "Regalos de bienvenida", "Presentes de boas-vindas", "Willkommensgeschenke",
+    "begin_reward_title": ["Welcome Gifts", "Regalos de bienvenida", "Presentes de boas-vindas", "Willkommensgeschenke",
                     "Cadeaux de bienvenue", "Приветственные подарки", "ウェルカムギフト", "환영 선물", "Quà chào mừng",
                     "ของขวัญต้อนรับ", "Hadiah Sambutan", "欢迎礼物"],
     "login_button": ["Gifts", "Regalos", "Presentes", "Geschenke", "Cadeaux", "Подарки", "ギフト", "선물", "Quà", "ของขวัญ",
@@ -115,7 +115,7 @@ def popup():
     cells = [item(n + 1, (-375 + 250 * n, -360)) for n in range(4)] + [item(n + 5, (-250 + 250 * n, -650)) for n in range(3)]
     panel = [
         {"prefab": "prefabs/popups/parts/header", "name": "Header", "components": [{"type": "RectTransform", "sizeDelta": [680, 150]}],
-         "children": [{"name": "Title", "components": [{"type": "Text", "text": "login_title", "bestFit": True, "minFontSize": 30},
+         "children": [{"name": "Title", "components": [{"type": "Text", "text": "begin_reward_title", "bestFit": True, "minFontSize": 30},
                                                        localized("outline")]}]},
         {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
          "components": [dict({"type": "ButtonUI", "onClick": [call("", "BeginRewardPopup", "Close")]}, **SOUND)]},
@@ -157,7 +157,7 @@ def popup():
 def home_button():
     """The track's home button, 150 x 150, anchored to the canvas's top right corner."""
     return obj("BeginRewardButton", [
-        rt((1, 1), (1, 1), (-100, -1450), (150, 150)),
+        rt((1, 1), (1, 1), (-120, -1600), (150, 150)),
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "BeginRewardButton", "OnClick")]),
         {"type": "TapView"},

@@ -416,7 +416,7 @@ def home_button():
 
 def offer_button():
     return obj("NoelOfferButton", [
-        rt((0, 1), (0, 1), (110, -400), (150, 150)),
+        rt((0, 1), (0, 1), (270, -560), (150, 150)),
         {"type": "NoelIAPButtonInMenu", "id": "noel_iap_button", "popupType": "Menu", "broad": "Body",
          "isIAPRemove": E + "offer_bought", "placement": "noel_iap_popup", "noelData": E + "noel",
          "isShowSaleOff": E + "is_show_sale_off", "timerUI": "Body/Timer"},
