@@ -3,10 +3,10 @@
 // walk the rank index without scanning or sorting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
-#include <regex>
 
 #include "StoreTestSupport.h"
 #include "platform/gameservices/LeaderboardStore.h"
@@ -185,7 +185,9 @@ TEST_F(LeaderboardStoreTest, RefusedRequestsChangeNothing) {
 TEST_F(LeaderboardStoreTest, ANameGetsASuffixThatARenameKeeps) {
   std::string first, second;
   ASSERT_TRUE(lb_.SetName("a", "  Zoë 7 ", first).ok());
-  EXPECT_TRUE(std::regex_match(first, std::regex("Zoë 7#[0-9]{4}"))) << first;
+  ASSERT_EQ(first.size(), std::string("Zoë 7#0000").size()) << first;
+  EXPECT_EQ(first.substr(0, first.find('#')), "Zoë 7");
+  EXPECT_TRUE(std::all_of(first.end() - 4, first.end(), [](char c) { return c >= '0' && c <= '9'; })) << first;
   ASSERT_TRUE(lb_.SetName("a", "Max", second).ok());
   EXPECT_EQ(second.substr(second.find('#')), first.substr(first.find('#')));
   EXPECT_EQ(lb_.Name("a"), second);
