@@ -21,27 +21,8 @@
 namespace game {
 // ---- home button ----
 
-bool CalendarGateButton::IsLevelReached() const {
-  const int32_t gate = levelShow ? levelShow->GetValue() : 0;
-  const int32_t level = levelCurrent ? levelCurrent->GetValue() : 0;
-  return level >= gate;
-}
-
-void CalendarGateButton::DoEnable() {
-  ButtonFeatureUI::DoEnable();
-  if (buttonActiveUI) buttonActiveUI->UpdateUI(IsLevelReached());
-  screenparts::ShowText(txtLevelUnlock.Get(), stringFormatLevelUnlock, {std::to_string(levelShow ? levelShow->GetValue() : 0)});
-}
-
-void CalendarGateButton::Reflect(engine::TypeBuilder<CalendarGateButton>& t) {
-  t.Base<ButtonFeatureUI>();
-  t.Field("buttonActiveUI", &CalendarGateButton::buttonActiveUI)
-      .Field("txtLevelUnlock", &CalendarGateButton::txtLevelUnlock)
-      .Field("stringFormatLevelUnlock", &CalendarGateButton::stringFormatLevelUnlock);
-}
-
 void CalenderBtn::DoEnable() {
-  CalendarGateButton::DoEnable();
+  EndlessAdventureButton::DoEnable();
   RefreshUI();
 }
 
@@ -55,7 +36,7 @@ void CalenderBtn::OnClick() {
 }
 
 void CalenderBtn::Reflect(engine::TypeBuilder<CalenderBtn>& t) {
-  t.Base<CalendarGateButton>();
+  t.Base<EndlessAdventureButton>();
   t.Field("iconNoti", &CalenderBtn::iconNoti);
   t.Method("OnClick", &CalenderBtn::OnClick);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "events/modes/EndlessAdventureButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/FieldTypes.h"
@@ -34,20 +35,8 @@ class RewardAd;
 class RewardGroupUI;
 class TrackingResourceSpendAnalytics;
 
-/// A home button behind a level gate: the locked look and "Unlock Level {0}" below `levelShow`.
-class CalendarGateButton : public ButtonFeatureUI {
- public:
-  engine::ObjectRef<ButtonActiveUI> buttonActiveUI;
-  engine::ObjectRef<engine::Text> txtLevelUnlock;
-  std::string stringFormatLevelUnlock = "Unlock Level {0}";
-
-  bool IsLevelReached() const;
-  void DoEnable() override;
-
-  static void Reflect(engine::TypeBuilder<CalendarGateButton>& t);
-};
-
-class CalenderBtn : public CalendarGateButton {
+/// The calendar's home button: the extra modes' button with its level gate, opening the calendar.
+class CalenderBtn : public EndlessAdventureButton {
  public:
   engine::ObjectRef<engine::GameObject> iconNoti;
 

@@ -27,7 +27,6 @@ void RegisterCalendarTypes(engine::Registry& r) {
   r.Component<CalenderCheckPoint>("CalenderCheckPoint");
   r.Component<ChallengeCalenderProgress>("ChallengeCalenderProgress");
   r.Component<ChallengeCalenderPopup>("ChallengeCalenderPopup");
-  r.Component<CalendarGateButton>("CalendarGateButton");
   r.Component<CalenderBtn>("CalenderBtn");
   DriverScreen<ChallengeCalenderPopup>("ChallengeCalenderPopup");
   GamePlayRuntimeData::onDailyLevelWon = [] { ChallengeCalendar::SetDaySelectedDataComplete(); };
