@@ -72,7 +72,7 @@ class SaveYourProgressPopup : public PopupUI {
   void UpdateUI();
   void ResfreshUI();
   void SendNoti(const std::string& text);
-  /// The back button: settings again (the spec leaves how the screen returns to the scene).
+  /// The back button: back to the settings popup this screen was opened from.
   void GotoSetting();
   bool IsGameplayScene() const;
   PopupManagerBase* popupManager() const;
