@@ -320,6 +320,10 @@ bool WeeklyPlayersData::IsBotResetInNewWeek() {
 
 void WeeklyPlayersData::UpdateBotScoreDateToday() { Data::Set<DateTime>(Key("_last_bot_update_date"), Today()); }
 
+const PlayerBotConfigData* WeeklyPlayersData::ConfigOf(EPlayerBotType type) const {
+  return botConfigs ? botConfigs->GetConfig(type) : nullptr;
+}
+
 int32_t WeeklyPlayersData::GetExtraRate(EPlayerBotType type) const {
   for (const auto& c : extraConfigs)
     if (c.botType == type) return c.rate;
@@ -388,7 +392,7 @@ void WeeklyPlayersData::CreateNewBots() {
   const int32_t d = GetDayIndexInWeek();
   bots_.clear();
   for (const auto& count : countConfigs) {
-    const PlayerBotConfigData* config = botConfigs ? botConfigs->GetConfig(count.botType) : nullptr;
+    const PlayerBotConfigData* config = ConfigOf(count.botType);
     if (!config) continue;
     for (int32_t i = 0; i < count.count; ++i) {
       WeeklyBotData bot;
@@ -406,7 +410,7 @@ void WeeklyPlayersData::AddDailyScoreToBots() {
   const int32_t d = GetDayIndexInWeek();
   const int64_t gain = int64_t(GetPlayerCurrentScore()) - PlayerScoreInLastDay();
   for (auto& bot : bots_) {
-    const PlayerBotConfigData* config = botConfigs ? botConfigs->GetConfig(bot.botType) : nullptr;
+    const PlayerBotConfigData* config = ConfigOf(bot.botType);
     if (!config) continue;
     bot.accumulatedScore += bot.dailyScore;
     bot.accumulatedScore += int32_t(gain * GetExtraRate(bot.botType) / 100);
@@ -422,7 +426,7 @@ void WeeklyPlayersData::CloseWeek() {
   const int64_t end = DayNumber(GetEndOfWeek(LastBotUpdateDate()));
   for (int64_t x = from; x <= end; ++x)
     for (auto& bot : bots_) {
-      const PlayerBotConfigData* config = botConfigs ? botConfigs->GetConfig(bot.botType) : nullptr;
+      const PlayerBotConfigData* config = ConfigOf(bot.botType);
       if (!config) continue;
       bot.accumulatedScore += bot.dailyScore;
       bot.dailyScore += config->GetPointIncrease(MondayIndex(x));

@@ -170,6 +170,8 @@ class WeeklyPlayersData : public EntityAsset {
   bool SelectNameTypeByRate(EPlayerBotNameType& out) const;
   static int32_t GetAccumulateScore(const PlayerBotConfigData& config, int32_t dayIndex);
   int32_t GetExtraRate(EPlayerBotType type) const;
+  /// The score model of a bot type; nullptr without one (such bots stay as they are).
+  const PlayerBotConfigData* ConfigOf(EPlayerBotType type) const;
   void AddDailyScoreToBots();
   void CloseWeek();
   bool IsBotScoreOutdated() const;

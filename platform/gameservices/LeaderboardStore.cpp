@@ -177,12 +177,7 @@ ServiceResult LeaderboardStore::SetName(const std::string& playerId, const std::
   const size_t hash = old.rfind('#');
   const std::string suffix = hash != std::string::npos ? old.substr(hash + 1) : NewNameSuffix();
   const std::string full = base + "#" + suffix;
-  SqlStatement w = store_.Prepare(
-      "INSERT INTO leaderboard_names (player_id, name) VALUES (?1, ?2) "
-      "ON CONFLICT(player_id) DO UPDATE SET name = excluded.name");
-  w.Bind(1, playerId);
-  w.Bind(2, full);
-  if (!w.Run()) return BoardStoreFailed();
+  if (!StoreName(playerId, full)) return BoardStoreFailed();
   stored = full;
   return {};
 }
@@ -269,7 +264,7 @@ ServiceResult LeaderboardStore::Submit(const std::string& boardId, const std::st
   int64_t period = 0;
   if (ServiceResult r = Board(boardId, now, board, period); !r.ok()) return r;
   SqlStatement old = store_.Prepare(
-      "SELECT score FROM leaderboard_entries WHERE board_id = ?1 AND period = ?2 AND player_id = ?3");
+      "SELECT 1 FROM leaderboard_entries WHERE board_id = ?1 AND period = ?2 AND player_id = ?3");
   old.Bind(1, boardId);
   old.Bind(2, period);
   old.Bind(3, playerId);
@@ -277,41 +272,20 @@ ServiceResult LeaderboardStore::Submit(const std::string& boardId, const std::st
   if (old.failed() || !old.valid()) return BoardStoreFailed();
   bool ok = true;
   if (!had) {
-    SqlStatement add = store_.Prepare(
-        "INSERT INTO leaderboard_entries (board_id, period, player_id, score, achieved_at, metadata)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    add.Bind(1, boardId);
-    add.Bind(2, period);
-    add.Bind(3, playerId);
-    add.Bind(4, score);
-    add.Bind(5, now);
-    add.Bind(6, meta);
-    SqlStatement count = store_.Prepare(
-        "INSERT INTO leaderboard_periods (board_id, period, entry_count) VALUES (?1, ?2, 1)"
-        " ON CONFLICT(board_id, period) DO UPDATE SET entry_count = entry_count + 1");
-    count.Bind(1, boardId);
-    count.Bind(2, period);
-    ok = add.Run() && count.Run();
-  } else if (score > old.ColumnDouble(0)) {
-    SqlStatement better = store_.Prepare(
-        "UPDATE leaderboard_entries SET score = ?4, achieved_at = ?5, metadata = ?6"
-        " WHERE board_id = ?1 AND period = ?2 AND player_id = ?3");
-    better.Bind(1, boardId);
-    better.Bind(2, period);
-    better.Bind(3, playerId);
-    better.Bind(4, score);
-    better.Bind(5, now);
-    better.Bind(6, meta);
-    ok = better.Run();
+    bool added = false;
+    ok = AddEntry(boardId, period, playerId, score, now, meta, added);
   } else {
-    // Not a better score: the entry keeps it, with the player's latest looks.
-    SqlStatement looks = store_.Prepare(
-        "UPDATE leaderboard_entries SET metadata = ?4 WHERE board_id = ?1 AND period = ?2 AND player_id = ?3");
-    looks.Bind(1, boardId);
-    looks.Bind(2, period);
-    looks.Bind(3, playerId);
-    looks.Bind(4, meta);
-    ok = looks.Run();
+    // The best score stays (with the moment it was reached); the looks are the latest.
+    SqlStatement update = store_.Prepare(
+        "UPDATE leaderboard_entries SET achieved_at = CASE WHEN ?4 > score THEN ?5 ELSE achieved_at END,"
+        " score = max(score, ?4), metadata = ?6 WHERE board_id = ?1 AND period = ?2 AND player_id = ?3");
+    update.Bind(1, boardId);
+    update.Bind(2, period);
+    update.Bind(3, playerId);
+    update.Bind(4, score);
+    update.Bind(5, now);
+    update.Bind(6, meta);
+    ok = update.Run();
   }
   if (!ok || !tx.Commit()) return BoardStoreFailed();
   return RankOf(boardId, period, playerId, true, out);
@@ -437,8 +411,8 @@ ServiceResult LeaderboardStore::VersionPage(const std::string& boardId, const st
   return ReadPage(boardId, period, offset, limit, withMetadata, out);
 }
 
-bool LeaderboardStore::PutRaw(const std::string& boardId, int64_t period, const std::string& playerId,
-                              const std::string& name, double score, int64_t achievedAt, const std::string& metadata) {
+bool LeaderboardStore::AddEntry(const std::string& boardId, int64_t period, const std::string& playerId, double score,
+                                int64_t achievedAt, const std::string& metadata, bool& added) {
   SqlStatement add = store_.Prepare(
       "INSERT INTO leaderboard_entries (board_id, period, player_id, score, achieved_at, metadata)"
       " VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(board_id, period, player_id) DO NOTHING RETURNING 1");
@@ -448,24 +422,33 @@ bool LeaderboardStore::PutRaw(const std::string& boardId, int64_t period, const 
   add.Bind(4, score);
   add.Bind(5, achievedAt);
   add.Bind(6, metadata);
-  const bool added = add.Step();
+  added = add.Step();
   if (added) add.Run();
   if (add.failed() || !add.valid()) return false;
-  if (added) {
-    SqlStatement count = store_.Prepare(
-        "INSERT INTO leaderboard_periods (board_id, period, entry_count) VALUES (?1, ?2, 1)"
-        " ON CONFLICT(board_id, period) DO UPDATE SET entry_count = entry_count + 1");
-    count.Bind(1, boardId);
-    count.Bind(2, period);
-    if (!count.Run()) return false;
-  }
-  if (name.empty()) return true;
+  if (!added) return true;
+  // The period's kept count, so totals never count rows.
+  SqlStatement count = store_.Prepare(
+      "INSERT INTO leaderboard_periods (board_id, period, entry_count) VALUES (?1, ?2, 1)"
+      " ON CONFLICT(board_id, period) DO UPDATE SET entry_count = entry_count + 1");
+  count.Bind(1, boardId);
+  count.Bind(2, period);
+  return count.Run();
+}
+
+bool LeaderboardStore::StoreName(const std::string& playerId, const std::string& name) {
   SqlStatement n = store_.Prepare(
       "INSERT INTO leaderboard_names (player_id, name) VALUES (?1, ?2) "
       "ON CONFLICT(player_id) DO UPDATE SET name = excluded.name");
   n.Bind(1, playerId);
   n.Bind(2, name);
   return n.Run();
+}
+
+bool LeaderboardStore::PutRaw(const std::string& boardId, int64_t period, const std::string& playerId,
+                              const std::string& name, double score, int64_t achievedAt, const std::string& metadata) {
+  bool added = false;
+  if (!AddEntry(boardId, period, playerId, score, achievedAt, metadata, added)) return false;
+  return name.empty() || StoreName(playerId, name);
 }
 
 }  // namespace platform

@@ -74,6 +74,10 @@ class LeaderboardStore {
   ServiceResult Board(const std::string& boardId, int64_t now, const LeaderboardBoard*& board, int64_t& period);
   ServiceResult ReadPage(const std::string& boardId, int64_t period, int64_t offset, int limit, bool withMetadata,
                          LeaderboardPage& out);
+  // Inserts an entry unless the player has one in that period (`added` says which) and counts it.
+  bool AddEntry(const std::string& boardId, int64_t period, const std::string& playerId, double score,
+                int64_t achievedAt, const std::string& metadata, bool& added);
+  bool StoreName(const std::string& playerId, const std::string& name);
   ServiceResult RankOf(const std::string& boardId, int64_t period, const std::string& playerId, bool withMetadata,
                        LeaderboardEntry& out);
 
