@@ -1,9 +1,12 @@
 #pragma once
-// BoardModel: the match board as plain data. Cells hold pieces by generation handle; the swap
-// input, the match search, the clears, the gravity fill, the multi-cell items and the shuffle all
-// run here in steps on a clock the owner advances (Tick). The scene views (GameGrid and its piece
-// objects) follow it through BoardListener callbacks and animate toward it. After Init the model
-// allocates nothing: every list it keeps has its capacity reserved there.
+// BoardModel: the match board as plain data, on a clock the owner advances (Tick). It coordinates
+// parts with one job each (board/model/): BoardCells holds the cells, pieces and items; FindMatch
+// is the match rule; BoardClears takes pieces off and breaks them; GravityFill runs the fill;
+// BoardShuffler deals the pieces anew; SwapInput is the swap input. The model itself sequences
+// them: a committed swap's clears and fill, the board settling, effects asked for while it was
+// busy (a shuffle, a bomb, a refill) and the deal that keeps a move open. The scene views
+// (GameGrid and its piece objects) follow it through BoardListener callbacks and animate toward
+// it. After Init the model allocates nothing: every list it keeps has its capacity reserved there.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -11,171 +14,92 @@
 #include <vector>
 
 #include "board/BoardTypes.h"
+#include "board/model/BoardCells.h"
+#include "board/model/BoardClears.h"
+#include "board/model/BoardLayout.h"
+#include "board/model/BoardShuffler.h"
+#include "board/model/GravityFill.h"
+#include "board/model/MatchFinder.h"
+#include "board/model/SwapInput.h"
 #include "engine/core/Math.h"
 
 namespace game {
 
-/// What the templates of one piece kind can do (read from the kind's template by the owner).
-struct PieceKindTraits {
-  bool present = false;  // the board has a template for this kind
-  bool movable = false;
-  bool colored = false;
-  bool clearable = false;
-  float timeDelayClear = 0.5f;  // from the start of a clear to the break
-  float clipLength = 0;         // break clip; the piece is gone after max(clip, delay)
-};
-
-/// A multi-cell item of the layout: head cell (bottom-left) and size.
-struct BoardItemSpec {
-  int x = 0, y = 0;
-  int sizeX = 2, sizeY = 2;
-  int templateIndex = 0;  // which item template the owner builds the views from
-};
-
-/// The layout a board is built from. Codes are row-major: index y * xDim + x.
-struct BoardLayout {
-  int xDim = 5, yDim = 5;
-  std::vector<int> colors;    // ColorType codes
-  std::vector<int> elements;  // ElementType codes, -1 none; may be empty
-  std::vector<BoardItemSpec> items;
-  std::vector<int> colorTypes;  // the colour set (ColorData's colours)
-  float fillTime = 0.1f;
-  int distanceItem = 5;
-  bool isModeNoFill = false;
-  bool isCreateNewPieceWhenFill = true;
-  bool isMultiItem = false;
-  bool isReverseGravity = false;
-  bool isCheckSquad = false;
-};
-
-/// Callbacks the views receive; every one defaults to nothing.
-class BoardListener {
+class BoardModel final : private SwapInput::Host, private BoardClears::Host {
  public:
-  virtual ~BoardListener() = default;
-  /// A piece was created at `from` (its own cell, or an entry position) and belongs to cell (x, y).
-  virtual void OnPieceSpawned(PieceHandle, int /*fromX*/, int /*fromY*/) {}
-  /// A piece's view should travel to cell (x, y) over `time` seconds (the cell may be a preview).
-  virtual void OnPieceMove(PieceHandle, int /*x*/, int /*y*/, float /*time*/) {}
-  virtual void OnPieceAlpha(PieceHandle, float /*alpha*/) {}
-  /// The timed clear of a piece started (sound, clip).
-  virtual void OnPieceClearStarted(PieceHandle) {}
-  /// The piece broke: collider off, missions, clearable event, break effect.
-  virtual void OnPieceBroken(PieceHandle) {}
-  /// The piece is gone; its handle resolves to nothing after this call.
-  virtual void OnPieceDestroyed(PieceHandle) {}
-  virtual void OnElementCleared(PieceHandle, int /*elementType*/) {}
-  /// A shuffle dealt the pieces anew and each element stayed on its cell: the element of piece
-  /// from[i] now belongs to piece to[i] (every list entry at once).
-  virtual void OnElementsHandedOver(const std::vector<PieceHandle>& /*from*/, const std::vector<PieceHandle>& /*to*/) {}
-  virtual void OnBackgroundDestroyed(int /*x*/, int /*y*/) {}
-  virtual void OnBackgroundMoved(int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
-  /// A match was found, before any of its pieces is cleared (the list is the board's own).
-  virtual void OnMatch(const std::vector<PieceHandle>& /*pieces*/) {}
-  /// A board-wide clear removed pieces (once per pass).
-  virtual void OnClearPass(int /*piecesCleared*/) {}
-  virtual void OnItemSpawned(int /*item*/) {}
-  virtual void OnItemMove(int /*item*/, float /*time*/) {}
-  /// The item left the board: its views become a physics object of the scene.
-  virtual void OnItemLeft(int /*item*/) {}
-  /// The board settled and takes input again.
-  virtual void OnIdle() {}
-  virtual void OnSwapCommitted(PieceHandle, PieceHandle) {}
-};
-
-class BoardModel {
- public:
-  struct Piece {
-    uint32_t gen = 0;
-    bool alive = false;
-    bool inGrid = false;  // the cell (x, y) holds this piece
-    bool beingCleared = false;
-    bool isSelect = false;
-    bool active = true;
-    bool highlighted = false;
-    bool blocked = false;  // an active blocker covers it (kept current by the owner)
-    uint8_t breakStage = 0;
-    PieceType type = PieceType::Empty;
-    int color = int(ColorType::None);
-    int clearColor = int(ColorType::Any);  // colour a Rainbow clears
-    int x = 0, y = 0;
-    int element = kNoElement;
-    int item = -1;
-    float breakTime = 0;
-  };
-  struct Item {
-    uint32_t gen = 0;
-    bool alive = false;
-    bool onBoard = false;
-    int x = 0, y = 0, sizeX = 2, sizeY = 2, templateIndex = 0;
-    std::vector<PieceHandle> pieces;  // [i * sizeY + j] is cell (x + i, y - j)
-  };
+  using Piece = BoardPiece;
+  using Item = BoardItem;
 
   BoardModel();
+  BoardModel(const BoardModel&) = delete;
+  BoardModel& operator=(const BoardModel&) = delete;
 
   /// Builds the board from `layout` (the previous board is dropped without callbacks).
   /// Layout faults are logged with [GameGrid] and mended: movable Empty/Block/Item kinds become
   /// fixed, items taller than a row under reverse gravity and items off the board are dropped.
   void Init(const BoardLayout& layout, const std::array<PieceKindTraits, kPieceTypeSlots>& traits, uint64_t seed);
-  void SetListener(BoardListener* l) { listener_ = l ? l : &nullListener_; }
+  void SetListener(BoardListener* l) { cells_.SetListener(l); }
   /// Element kinds that keep a piece from being pressed (`isBlock`), by ElementType.
-  void SetElementBlocks(int elementType, bool blocks);
+  void SetElementBlocks(int elementType, bool blocks) { cells_.SetElementBlocks(elementType, blocks); }
 
   // ---- reading ----
-  int xDim() const { return xDim_; }
-  int yDim() const { return yDim_; }
-  bool InBoard(int x, int y) const { return x >= 0 && y >= 0 && x < xDim_ && y < yDim_; }
-  PieceHandle At(int x, int y) const { return InBoard(x, y) ? cells_[size_t(y * xDim_ + x)] : PieceHandle{}; }
-  const Piece* Get(PieceHandle h) const;
-  const Item* GetItem(int item) const;
-  bool HasBackground(int x, int y) const { return InBoard(x, y) && bg_[size_t(y * xDim_ + x)] != 0; }
-  int LayoutCode(int x, int y) const { return InBoard(x, y) ? layout_.colors[size_t(y * xDim_ + x)] : -1; }
+  int xDim() const { return cells_.xDim(); }
+  int yDim() const { return cells_.yDim(); }
+  bool InBoard(int x, int y) const { return cells_.InBoard(x, y); }
+  PieceHandle At(int x, int y) const { return cells_.At(x, y); }
+  const Piece* Get(PieceHandle h) const { return cells_.Get(h); }
+  const Item* GetItem(int item) const { return cells_.GetItem(item); }
+  bool HasBackground(int x, int y) const { return cells_.HasBackground(x, y); }
+  int LayoutCode(int x, int y) const { return InBoard(x, y) ? layout_.colors[cells_.Index(x, y)] : -1; }
   const BoardLayout& layout() const { return layout_; }
-  const std::vector<int>& colorTypes() const { return colorTypes_; }
-  const std::vector<int>& listItem() const { return listItem_; }
-  int numTimeMoveItem() const { return numTimeMoveItem_; }
+  const std::vector<int>& colorTypes() const { return fill_.colorTypes(); }
+  const std::vector<int>& listItem() const { return cells_.listItem(); }
+  int numTimeMoveItem() const { return fill_.numTimeMoveItem(); }
   GameState state() const { return state_; }
-  bool IsFilling() const { return filling_; }
+  bool IsFilling() const { return fill_.filling(); }
   /// Idle: no drag, no swap being checked, no fill, no shuffle.
-  bool IsIdle() const { return state_ == GameState::None && !filling_ && shuffleTime_ <= 0 && bombTime_ <= 0; }
-  int matchTotal() const { return matchTotal_; }
-  int comboCount() const { return comboCount_; }
-  int fillSteps() const { return fillSteps_; }
-  float fillTime() const { return fillTime_; }
-  bool inverse() const { return inverse_; }
+  bool IsIdle() const { return state_ == GameState::None && !fill_.filling() && shuffleTime_ <= 0 && bombTime_ <= 0; }
+  int matchTotal() const { return clears_.matchTotal(); }
+  int comboCount() const { return clears_.comboCount(); }
+  int fillSteps() const { return fill_.steps(); }
+  float fillTime() const { return fill_.fillTime(); }
+  bool inverse() const { return fill_.inverse(); }
   bool gameOver() const { return gameOver_; }
 
   // ---- piece predicates ----
-  bool IsMovable(const Piece& p) const { return traits_[size_t(p.type)].movable; }
-  bool IsColored(const Piece& p) const { return traits_[size_t(p.type)].colored; }
-  bool IsClearable(const Piece& p) const { return traits_[size_t(p.type)].clearable; }
+  bool IsMovable(const Piece& p) const { return cells_.IsMovable(p); }
+  bool IsColored(const Piece& p) const { return cells_.IsColored(p); }
+  bool IsClearable(const Piece& p) const { return cells_.IsClearable(p); }
   bool IsBlocking(const Piece& p) const { return p.blocked; }
-  bool IsAvailable(const Piece& p) const;
-  bool IsCanClear(const Piece& p) const { return p.element != int(ElementType::Hidden) && !p.blocked; }
+  bool IsAvailable(const Piece& p) const { return cells_.IsAvailable(p); }
+  bool IsCanClear(const Piece& p) const { return cells_.IsCanClear(p); }
 
   // ---- match search ----
   /// The match `piece` would make standing at (newX, newY), in match order; null when none. The
   /// list is the model's own buffer, valid until the next search.
-  const std::vector<PieceHandle>* GetMatch(PieceHandle piece, int newX, int newY);
+  const std::vector<PieceHandle>* GetMatch(PieceHandle piece, int newX, int newY) {
+    return FindMatch(cells_, piece, newX, newY, layout_.isCheckSquad, scratch_);
+  }
   /// Whether (x, y) of `grid` (xDim * yDim handles, row-major) lies in a straight run of three of
   /// one colour.
-  bool HasMatchAt(const std::vector<PieceHandle>& grid, int x, int y) const;
+  bool HasMatchAt(const std::vector<PieceHandle>& grid, int x, int y) const { return HasLineAt(cells_, grid, x, y); }
 
   // ---- clearing ----
-  bool ClearAllValidMatches();
-  bool ClearPiece(int x, int y);
-  void ClearColor(int color);
-  void ClearRow(int row);
-  void ClearColumn(int column);
+  bool ClearAllValidMatches() { return clears_.ClearAllValidMatches(); }
+  bool ClearPiece(int x, int y) { return clears_.ClearPiece(x, y); }
+  void ClearColor(int color) { clears_.ClearColor(color); }
+  void ClearRow(int row) { clears_.ClearRow(row); }
+  void ClearColumn(int column) { clears_.ClearColumn(column); }
   /// The piece's own clear (`GamePiece.Clear`): nothing while blocked; elements other than
   /// Freeze break instead of the piece. The piece stays in its cell until replaced.
-  void ClearGamePiece(PieceHandle h);
-  void ClearElement(PieceHandle h);
+  void ClearGamePiece(PieceHandle h) { clears_.ClearGamePiece(h); }
+  void ClearElement(PieceHandle h) { clears_.ClearElement(h); }
 
   // ---- swap input (positions in cell units relative to the board, y up) ----
-  void PressPiece(PieceHandle h, engine::Vec2 position);
-  void DragPiece(engine::Vec2 position);
-  void EnterPiece(PieceHandle h);
-  void ReleasePiece();
+  void PressPiece(PieceHandle h, engine::Vec2 position) { swap_.PressPiece(h, position); }
+  void DragPiece(engine::Vec2 position) { swap_.DragPiece(position); }
+  void EnterPiece(PieceHandle h) { swap_.EnterPiece(h); }
+  void ReleasePiece() { swap_.ReleasePiece(); }
   bool CheckValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2);
   /// The first swap that makes a line, trying cells row by row from the top (or, with
   /// `fromExitRow`, from the row where pieces leave the board), left to right, each with its right
@@ -184,15 +108,15 @@ class BoardModel {
   /// Checks and commits a swap at once, as a released drag does after its wait; false (and no
   /// change) when it makes no line or the board is busy.
   bool TrySwap(int x1, int y1, int x2, int y2);
-  void SetNotDrag();
-  void SetCanDrag();
+  void SetNotDrag() { swap_.SetNotDrag(); }
+  void SetCanDrag() { swap_.SetCanDrag(); }
   void GameOver() { gameOver_ = true; }
   bool IsAdjacent(PieceHandle a, PieceHandle b) const;
-  bool IsMoveBack() const { return isMoveBack_; }
-  bool IsPreviewing() const { return isPreviewing_; }
-  PieceHandle pressedPiece() const { return pressed_; }
-  PieceHandle enteredPiece() const { return entered_; }
-  bool CanDrag() const { return isCanDrag_; }
+  bool IsMoveBack() const { return swap_.IsMoveBack(); }
+  bool IsPreviewing() const { return swap_.IsPreviewing(); }
+  PieceHandle pressedPiece() const { return swap_.pressedPiece(); }
+  PieceHandle enteredPiece() const { return swap_.enteredPiece(); }
+  bool CanDrag() const { return swap_.CanDrag(); }
 
   // ---- fill ----
   /// Starts the fill routine (first step after one fillTime).
@@ -202,10 +126,12 @@ class BoardModel {
   void StopAllAction();
   /// One step of the fill routine; false once the board has settled (or the step cap was hit).
   bool FillAdvance();
-  bool FillStep();
+  bool FillStep() { return fill_.Step(); }
   /// Runs the fill routine to its end without waiting (tests, benches, the bomb's refill).
   void Settle();
-  int GetSmartRandomColor(int x, int y, const std::vector<int>& available);
+  int GetSmartRandomColor(int x, int y, const std::vector<int>& available) {
+    return fill_.GetSmartRandomColor(x, y, available);
+  }
   /// Advances the board's clock: pending previews, swap checks, breaks, fill steps, shuffles.
   void Tick(float dt);
 
@@ -216,127 +142,68 @@ class BoardModel {
   /// until the board is idle.
   void Bomb(PieceHandle h, float delay = 0.5f);
   /// A fresh Empty piece takes the piece's cell and the cell's background goes.
-  void DestroyBgPiece(PieceHandle h);
+  void DestroyBgPiece(PieceHandle h) { cells_.DestroyBgPiece(h); }
   void DestroyPiece(PieceHandle h);
   /// Refills through the fill routine (unless the board never fills).
   void RefreshFill();
   /// A refill through the fill routine, now when the board is idle, else once it is.
   void RequestRefill();
-  void ActiveAll(bool active);
-  void SetActive(PieceHandle h, bool active);
+  void ActiveAll(bool active) { cells_.ActiveAll(active); }
+  void SetActive(PieceHandle h, bool active) { cells_.SetActive(h, active); }
   void SetBlocked(PieceHandle h, bool blocked);
   void SetHighlighted(PieceHandle h, bool on);
   /// Places a piece of `type` at the cell (replacing what is there); bounds-checked.
-  PieceHandle SpawnNewPiece(int x, int y, PieceType type, int fromX, int fromY);
+  PieceHandle SpawnNewPiece(int x, int y, PieceType type, int fromX, int fromY) {
+    return cells_.Spawn(x, y, type, fromX, fromY);
+  }
   PieceHandle SpawnNewPiece(int x, int y, PieceType type) { return SpawnNewPiece(x, y, type, x, y); }
   void SetColor(PieceHandle h, int color);
   void SetElement(PieceHandle h, int element);
   void SetClearColor(PieceHandle h, int color);
   /// Pieces of a kind, columns outer and rows inner.
-  void GetPiecesOfType(PieceType type, std::vector<PieceHandle>& out) const;
-  int BreakingCount() const { return int(breaking_.size()); }
-  int LivePieceCount() const { return livePieces_; }
+  void GetPiecesOfType(PieceType type, std::vector<PieceHandle>& out) const { cells_.GetPiecesOfType(type, out); }
+  int BreakingCount() const { return clears_.breakingCount(); }
+  int LivePieceCount() const { return cells_.livePieces(); }
 
  private:
-  static constexpr int kMaxColors = 16;
+  /// An effect asked for while the board was busy; it runs once the board is idle.
   struct Pending {
     enum Kind : uint8_t { Shuffle, Bomb, Refill } kind;
     PieceHandle piece;
     float value;
   };
 
-  Piece* P(PieceHandle h);
-  const Piece* P(PieceHandle h) const { return Get(h); }
-  PieceHandle Alloc(PieceType type, int x, int y);
-  void Free(PieceHandle h, bool notify);
-  void Place(int x, int y, PieceHandle h);  // records h at the cell; an Empty it replaces goes
-  PieceHandle SpawnEmpty(int x, int y) { return SpawnNewPiece(x, y, PieceType::Empty); }
-  bool Matches(int x, int y, int color) const;
-  bool CellIsEmpty(int x, int y) const;
-  bool CellMovable(int x, int y) const;
-  void ClearableClear(PieceHandle h);
-  void DestroyElementsNeighbors(int x, int y);
-  void ClearObstacles(int x, int y);
-  void DestroyPieceAt(PieceHandle h, int x, int y);
-  void AddUnique(std::vector<PieceHandle>& v, PieceHandle h) const;
+  // SwapInput::Host
+  GameState InputState() const override { return state_; }
+  void SetInputState(GameState s) override { state_ = s; }
+  bool Busy() const override { return fill_.filling() || shuffleTime_ > 0 || bombTime_ > 0; }
+  bool SwapMakesLine(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) override {
+    return CheckValidSwap(a, b, x1, y1, x2, y2);
+  }
+  void CommitSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) override;
+  void InputEnded() override { BecameIdle(); }
+  float StepTime() const override { return fill_.fillTime(); }
+  // BoardClears::Host
+  void CellLeftEmpty() override;
 
-  void CancelPreview();
-  void PreviewSwap(PieceHandle press, PieceHandle enter);
-  void SwapPiecesVisual(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2, float time);
-  void DoValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2);
-  void ResetDrag();
-
-  int CreateItem(const BoardItemSpec& spec, int x, int y);
-  void RegisterItem(int item);
-  bool ItemFits(const Item& g) const { return g.x + g.sizeX <= xDim_; }
-  bool AheadAllEmpty(int x, int aheadY, int w) const;
-  void ItemLeaves(int item);
-  void RemoveFromList(int item);
-
+  bool HasPendingRefill() const;
   void DoShuffle(float moveTime);
   void DoBomb(PieceHandle h, float delay);
+  void TickBomb(float dt);
   void BecameIdle();
-  void TickBreaks(float dt);
-  int RandomIndex(int n);
 
-  BoardListener nullListener_;
-  BoardListener* listener_ = &nullListener_;
   BoardLayout layout_;
-  std::array<PieceKindTraits, kPieceTypeSlots> traits_{};
-  std::array<bool, 4> elementBlocks_{true, true, true, false};
-  int xDim_ = 0, yDim_ = 0;
-  float fillTime_ = 0.1f;
-  std::vector<Piece> pieces_;
-  std::vector<uint32_t> freeSlots_;
-  std::vector<PieceHandle> cells_;
-  std::vector<uint8_t> bg_;
-  std::vector<Item> items_;
-  std::vector<int> freeItems_;
-  std::vector<int> listItem_;
-  std::vector<int> colorTypes_;
-  std::vector<PieceHandle> breaking_;
-  std::vector<Pending> pending_;
-  int livePieces_ = 0;
   std::mt19937_64 rng_;
-
-  // match search buffers
-  std::vector<PieceHandle> run_, perp_, result_, streak_;
-  // shuffle buffers
-  std::vector<PieceHandle> shufflePieces_, shuffleTrial_, shuffleBest_, shuffleRemaining_;
-  std::vector<std::pair<uint64_t, int>> shuffleCells_;
-  std::vector<int> shuffleElements_;
-  std::vector<PieceHandle> shuffleElementFrom_, shuffleElementTo_;
-
-  // counters and flags
-  int matchTotal_ = 0, comboCount_ = 0;
-  int numTimeMoveItem_ = 0;
-  bool inverse_ = false;
-  bool filling_ = false;
-  float fillTimer_ = 0;
-  int fillSteps_ = 0;
-  int fillStepCap_ = 0;
+  BoardCells cells_;
+  MatchScratch scratch_;
+  BoardClears clears_;
+  GravityFill fill_;
+  BoardShuffler shuffler_;
+  SwapInput swap_;
+  std::vector<Pending> pending_;
   GameState state_ = GameState::None;
   bool gameOver_ = false;
-
-  // drag bookkeeping
-  PieceHandle pressed_, entered_;
-  int pressedX_ = -1, pressedY_ = -1, enteredX_ = -1, enteredY_ = -1;
-  int lastPreviewX_ = -1, lastPreviewY_ = -1;
-  engine::Vec2 pressPosition_{};
-  bool isPreviewing_ = false;
-  bool previewPending_ = false;
-  PieceHandle previewPress_, previewEnter_;
-  bool isMoveBack_ = false;
-  float moveBackTime_ = 0;
-  bool isCanDrag_ = true;
-  float canDragTime_ = 0;
-  // swap check
-  bool validating_ = false;
-  float validateTime_ = 0;
-  bool rollingBack_ = false;
-  PieceHandle swapA_, swapB_;
-  int swapX1_ = 0, swapY1_ = 0, swapX2_ = 0, swapY2_ = 0;
-  // shuffle and bomb in progress
+  // a shuffle's and a bomb's wait
   float shuffleTime_ = 0;
   float bombTime_ = 0;
   int deadShuffles_ = 0;
