@@ -17,8 +17,30 @@ BoardModel::BoardModel()
 
 void BoardModel::Init(const BoardLayout& layout, const std::array<PieceKindTraits, kPieceTypeSlots>& traits,
                       uint64_t seed) {
-  layout_ = layout;
   std::array<PieceKindTraits, kPieceTypeSlots> kinds = traits;
+  MendLayout(layout, kinds);
+  rng_.seed(seed);
+  const int xDim = layout_.xDim, yDim = layout_.yDim;
+  const size_t n = size_t(xDim) * size_t(yDim);
+
+  // Capacity for every list the steps use, so the steps never allocate.
+  cells_.Reset(xDim, yDim, kinds);
+  clears_.Reset(n * 3 + 64);
+  pending_.clear();
+  pending_.reserve(16);
+  scratch_.Reserve(n + 8);
+  shuffler_.Reserve(n);
+  fill_.Reset();
+  state_ = GameState::None;
+  gameOver_ = false;
+  deadShuffles_ = 0;
+  shuffleTime_ = bombTime_ = 0;
+  swap_.Reset();
+  PlaceLayout();
+}
+
+void BoardModel::MendLayout(const BoardLayout& layout, std::array<PieceKindTraits, kPieceTypeSlots>& kinds) {
+  layout_ = layout;
   const int xDim = std::max(1, layout.xDim);
   const int yDim = std::max(1, layout.yDim);
   layout_.xDim = xDim;
@@ -39,7 +61,6 @@ void BoardModel::Init(const BoardLayout& layout, const std::array<PieceKindTrait
   }
   kinds[size_t(PieceType::Empty)].clearable = false;
   kinds[size_t(PieceType::Empty)].colored = false;
-  rng_.seed(seed);
 
   // Items that cannot work are dropped with a log line.
   std::vector<BoardItemSpec> items;
@@ -57,21 +78,10 @@ void BoardModel::Init(const BoardLayout& layout, const std::array<PieceKindTrait
     items.push_back(s);
   }
   layout_.items = std::move(items);
+}
 
-  // Capacity for every list the steps use, so the steps never allocate.
-  cells_.Reset(xDim, yDim, kinds);
-  clears_.Reset(n * 3 + 64);
-  pending_.clear();
-  pending_.reserve(16);
-  scratch_.Reserve(n + 8);
-  shuffler_.Reserve(n);
-  fill_.Reset();
-  state_ = GameState::None;
-  gameOver_ = false;
-  deadShuffles_ = 0;
-  shuffleTime_ = bombTime_ = 0;
-  swap_.Reset();
-
+void BoardModel::PlaceLayout() {
+  const int xDim = layout_.xDim, yDim = layout_.yDim;
   // Backgrounds, then pieces row by row, then items, then Empty pieces in the cells left.
   for (int y = 0; y < yDim; ++y)
     for (int x = 0; x < xDim; ++x) cells_.SetBackground(x, y, layout_.colors[cells_.Index(x, y)] != int(ColorType::None));
@@ -172,11 +182,11 @@ bool BoardModel::TrySwap(int x1, int y1, int x2, int y2) {
   if (!IsIdle()) return false;
   const PieceHandle a = At(x1, y1), b = At(x2, y2);
   if (!CheckValidSwap(a, b, x1, y1, x2, y2)) return false;
-  CommitSwap(a, b, x1, y1, x2, y2);
+  DoValidSwap(a, b, x1, y1, x2, y2);
   return true;
 }
 
-void BoardModel::CommitSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) {
+void BoardModel::DoValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) {
   // Both cells change hands together; elements ride on their pieces.
   cells_.Cell(x1, y1) = b;
   cells_.Cell(x2, y2) = a;

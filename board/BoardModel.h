@@ -180,12 +180,16 @@ class BoardModel final : private SwapInput::Host, private BoardClears::Host {
   bool SwapMakesLine(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) override {
     return CheckValidSwap(a, b, x1, y1, x2, y2);
   }
-  void CommitSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) override;
+  void DoValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) override;
   void InputEnded() override { BecameIdle(); }
   float StepTime() const override { return fill_.fillTime(); }
   // BoardClears::Host
   void CellLeftEmpty() override;
 
+  /// Takes the layout with its faults mended (logged) and the kinds' traits made safe.
+  void MendLayout(const BoardLayout& layout, std::array<PieceKindTraits, kPieceTypeSlots>& kinds);
+  /// Backgrounds, pieces, items and Empty pieces as the layout has them.
+  void PlaceLayout();
   bool HasPendingRefill() const;
   void DoShuffle(float moveTime);
   void DoBomb(PieceHandle h, float delay);

@@ -205,7 +205,7 @@ void SwapInput::TickSwapCheck(float dt) {
     host_.InputEnded();
   } else if (host_.SwapMakesLine(swapA_, swapB_, swapX1_, swapY1_, swapX2_, swapY2_)) {
     validating_ = false;
-    host_.CommitSwap(swapA_, swapB_, swapX1_, swapY1_, swapX2_, swapY2_);
+    host_.DoValidSwap(swapA_, swapB_, swapX1_, swapY1_, swapX2_, swapY2_);
   } else {
     const float time = host_.StepTime();
     cells_.listener().OnPieceMove(swapA_, swapX1_, swapY1_, time);

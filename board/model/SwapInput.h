@@ -19,7 +19,7 @@ class SwapInput {
     /// The board is filling, or waiting on a shuffle or a bomb.
     virtual bool Busy() const = 0;
     virtual bool SwapMakesLine(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) = 0;
-    virtual void CommitSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) = 0;
+    virtual void DoValidSwap(PieceHandle a, PieceHandle b, int x1, int y1, int x2, int y2) = 0;
     /// The input let go of the board (it may be idle now).
     virtual void InputEnded() = 0;
     virtual float StepTime() const = 0;
