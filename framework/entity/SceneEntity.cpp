@@ -51,6 +51,7 @@ void SceneEntity::Start() {
 
 void SceneEntity::OnDisable() {
   DoDisable();
+  untilDisable_.clear();
   StopListenEvents();
   UnbindVariable();
   // At shutdown the runner may already be gone, and with it every list. What was subscribed is
@@ -64,7 +65,11 @@ void SceneEntity::OnDisable() {
   subscribedTicks_ = {};
 }
 
-void SceneEntity::OnDestroy() { CleanUp(); }
+void SceneEntity::OnDestroy() {
+  CleanUp();
+  untilDisable_.clear();
+  untilDestroy_.clear();
+}
 
 void SceneEntity::Reflect(engine::TypeBuilder<SceneEntity>& t) {
   t.Field("id", &SceneEntity::id)

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "framework/entity/EntityAsset.h"
 #include "framework/entity/SceneEntity.h"
+#include "framework/events/GameEvents.h"
 
 using namespace game;
 using gametest::Join;
@@ -37,10 +38,31 @@ class Traced : public Base {
 class TraceEntity : public Traced<SceneEntity> {};
 class TraceAsset : public Traced<EntityAsset> {};
 
+// Hears `enabled` while enabled (subscribed in its enable step, which may run twice) and `always`
+// from Awake for its whole life; counts what it heard.
+class KeepingEntity : public SceneEntity {
+ public:
+  GameEvent* enabled = nullptr;
+  GameEvent* always = nullptr;
+  int heardEnabled = 0, heardAlways = 0;
+  void Awake() override {
+    SceneEntity::Awake();
+    if (always) KeepUntilDestroy(always->AddListener(GameEvent::Callback::Bind<&KeepingEntity::OnAlways>(this)));
+  }
+  void DoEnable() override {
+    if (SubscribedUntilDisable() || !enabled) return;
+    KeepUntilDisable(enabled->AddListener(GameEvent::Callback::Bind<&KeepingEntity::OnEnabled>(this)));
+  }
+  void EnableStepAgain() { DoEnable(); }
+  void OnEnabled() { ++heardEnabled; }
+  void OnAlways() { ++heardAlways; }
+};
+
 void RegisterTraceTypes() {
   auto& r = engine::Registry::Get();
   if (r.Find("TraceEntity")) return;
   r.Component<TraceEntity>("TraceEntity").Base<SceneEntity>();
+  r.Component<KeepingEntity>("KeepingEntity").Base<SceneEntity>();
   r.Asset<TraceAsset>("TraceAsset").Base<EntityAsset>();
 }
 
@@ -210,4 +232,41 @@ TEST_F(EntityLifecycleTest, TickFlagsChangedWhileEnabledLeaveNothingBehind) {
   EXPECT_EQ(runner->TickCount(), 0u);
   Frames();
   fs::remove_all(root);
+}
+
+TEST_F(EntityLifecycleTest, KeptSubscriptionsEndWithTheirPeriod) {
+  GameEvent enabled, always;
+  engine::GameObject* obj = engine().world().CreateScene("keep")->CreateObject("obj");
+  obj->SetActive(false);
+  auto* e = obj->AddComponent<KeepingEntity>();
+  e->enabled = &enabled;
+  e->always = &always;
+  obj->SetActive(true);
+  e->EnableStepAgain();  // the same enable period: no second subscription
+  enabled.Raise();
+  always.Raise();
+  EXPECT_EQ(e->heardEnabled, 1);
+  EXPECT_EQ(e->heardAlways, 1);
+  EXPECT_EQ(enabled.ActionCount(), 1u);
+
+  // A disable drops what the enable step kept; what Awake kept stays.
+  obj->SetActive(false);
+  enabled.Raise();
+  always.Raise();
+  EXPECT_EQ(e->heardEnabled, 1);
+  EXPECT_EQ(e->heardAlways, 2);
+  EXPECT_EQ(enabled.ActionCount(), 0u);
+
+  // Enabled again: subscribed once more, once.
+  obj->SetActive(true);
+  enabled.Raise();
+  EXPECT_EQ(e->heardEnabled, 2);
+  EXPECT_EQ(enabled.ActionCount(), 1u);
+
+  // Destroyed while enabled: both sets are undone.
+  engine::Destroy(obj);
+  Frames();
+  enabled.Raise();
+  always.Raise();
+  EXPECT_EQ(enabled.ActionCount() + always.ActionCount(), 0u);
 }
