@@ -227,20 +227,16 @@ void MatchLevelBossManager::Initialize() {
 
 void MatchLevelBossManager::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  subscribed_ = true;
-  if (onMatchEvent) subscriptions_.push_back(onMatchEvent->AddListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this)));
-  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this)));
+  if (SubscribedUntilDisable()) return;
+  if (onMatchEvent) KeepUntilDisable(onMatchEvent->AddListener(MatchPieceEvent::TypedCallback::Bind<&MatchLevelBossManager::OnMatch>(this)));
+  if (onLevelWin) KeepUntilDisable(onLevelWin->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::ONLevelWin>(this)));
   if (onLevelLoseFinish)
-    subscriptions_.push_back(onLevelLoseFinish->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this)));
+    KeepUntilDisable(onLevelLoseFinish->AddListener(GameEvent::Callback::Bind<&MatchLevelBossManager::OnLevelLoseFinish>(this)));
 }
 
 void MatchLevelBossManager::DoDisable() {
   SceneEntity::DoDisable();
   tweenMove_.Kill();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
 }
 
 void MatchLevelBossManager::CleanUp() {
@@ -393,19 +389,12 @@ void BotShootController::Initialize() {
 
 void BotShootController::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (SubscribedUntilDisable()) return;
   if (onAddBulletAmountEvent)
-    subscriptions_.push_back(onAddBulletAmountEvent->AddListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this)));
-  if (onAttackEvent) subscriptions_.push_back(onAttackEvent->AddListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this)));
+    KeepUntilDisable(onAddBulletAmountEvent->AddListener(IntGameEvent::TypedCallback::Bind<&BotShootController::AddAmount>(this)));
+  if (onAttackEvent) KeepUntilDisable(onAttackEvent->AddListener(GameEvent::Callback::Bind<&BotShootController::Shoot>(this)));
 }
 
-void BotShootController::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
-}
 
 void BotShootController::CleanUp() {
   bulletPool_.Dispose();

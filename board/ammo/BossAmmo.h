@@ -152,11 +152,7 @@ class MatchLevelBossManager : public SceneEntity {
   std::deque<engine::Ref<BulletVirtual>> activeBullets_;
   std::deque<engine::Sequence> activeBulletTweens_;
   size_t out_ = 0;
-  bool subscribed_ = false;
   bool barHooked_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class BotShootController : public SceneEntity {
@@ -184,7 +180,6 @@ class BotShootController : public SceneEntity {
 
   void Initialize() override;
   void DoEnable() override;
-  void DoDisable() override;
   void CleanUp() override;
   /// Writes the out-of-ammunition state each frame (the bot may have reset it).
   void Tick() override { WriteState(); }
@@ -194,10 +189,6 @@ class BotShootController : public SceneEntity {
   void WriteState();
   TemplatePool bulletPool_;
   int32_t amount_ = 0;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -54,17 +54,10 @@ BoosterData* BoosterManager::OnStartLevel() {
 
 void BoosterManager::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_ || !onLevelStart) return;
-  subscribed_ = true;
-  subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterManager::OnLevelStartEvent>(this)));
+  if (SubscribedUntilDisable() || !onLevelStart) return;
+  KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterManager::OnLevelStartEvent>(this)));
 }
 
-void BoosterManager::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
-}
 
 void BoosterManager::CleanUp() {
   delay_.Cancel();

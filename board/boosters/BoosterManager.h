@@ -33,17 +33,12 @@ class BoosterManager : public SceneEntity {
   void StartLevelFromScene() { OnStartLevel(); }
 
   void DoEnable() override;
-  void DoDisable() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<BoosterManager>& t);
 
  private:
   void OnLevelStartEvent(LevelBase* const&) { OnStartLevel(); }
   DelayHandle delay_;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterRemoteManager : public SceneEntity {

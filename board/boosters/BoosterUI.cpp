@@ -48,23 +48,14 @@ void BoosterUI::Initialize() {
   NativeIcon(iconDisableUI.Get(), data->icon.Get());
   NativeIcon(countDownImage.Get(), data->icon.Get());
   RefreshUI();
-  if (subscribed_) return;
-  subscribed_ = true;
-  changed_ = data->OnChangedValue.Connect(Id(), [this] { RefreshUI(); });
-  if (showTutorialEvent) subscriptions_.push_back(showTutorialEvent->AddListener(GameEvent::Callback::Bind<&BoosterUI::OnShowLevelTutorial>(this)));
-  if (showButtonEvent) subscriptions_.push_back(showButtonEvent->AddListener(BoolGameEvent::TypedCallback::Bind<&BoosterUI::ShowButton>(this)));
+  if (SubscribedUntilDestroy()) return;
+  KeepUntilDestroy(data->OnChangedValue.Connect(Id(), [this] { RefreshUI(); }));
+  if (showTutorialEvent) KeepUntilDestroy(showTutorialEvent->AddListener(GameEvent::Callback::Bind<&BoosterUI::OnShowLevelTutorial>(this)));
+  if (showButtonEvent) KeepUntilDestroy(showButtonEvent->AddListener(BoolGameEvent::TypedCallback::Bind<&BoosterUI::ShowButton>(this)));
   if (onLevelStart)
-    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterUI::OnLevelStartEvent>(this)));
+    KeepUntilDestroy(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterUI::OnLevelStartEvent>(this)));
 }
 
-void BoosterUI::CleanUp() {
-  if (subscribed_) {
-    subscribed_ = false;
-    changed_.Reset();
-    subscriptions_.clear();
-  }
-  SceneEntity::CleanUp();
-}
 
 void BoosterUI::RefreshUI() {
   if (!data) return;
@@ -258,20 +249,16 @@ void BoosterUI::Reflect(engine::TypeBuilder<BoosterUI>& t) {
 
 void BoosterGroupUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (SubscribedUntilDisable()) return;
   if (onTimeCountDownUpdate)
-    subscriptions_.push_back(onTimeCountDownUpdate->AddListener(IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this)));
+    KeepUntilDisable(onTimeCountDownUpdate->AddListener(IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this)));
   if (onLevelStart)
-    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterGroupUI::OnLevelStartEvent>(this)));
+    KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&BoosterGroupUI::OnLevelStartEvent>(this)));
 }
 
 void BoosterGroupUI::DoDisable() {
   SceneEntity::DoDisable();
   EndHint();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
 }
 
 void BoosterGroupUI::OnTimeCountDownUpdate(const int32_t& timeUpdate) {

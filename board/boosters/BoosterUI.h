@@ -82,18 +82,12 @@ class BoosterUI : public SceneEntity {
   void Initialize() override;
   void Tick() override;
   void DoDisable() override;
-  void CleanUp() override;
   static void Reflect(engine::TypeBuilder<BoosterUI>& t);
 
  private:
   void Message(const std::string& key);
   void OnLevelStartEvent(LevelBase* const&) { OnLevelStart(); }
   engine::TweenHandle tweenTutorial_;
-  Subscription changed_;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterGroupUI : public SceneEntity {
@@ -123,10 +117,6 @@ class BoosterGroupUI : public SceneEntity {
   std::vector<engine::Ref<BoosterUI>> hint_;
   size_t hintIndex_ = 0;
   float hintLeft_ = 0;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -29,10 +29,8 @@ engine::Ref<BombLevelTutorial>& BombShowingNow() {
 
 void BoosterLevelTutorial::Initialize() {
   SceneEntity::Initialize();
-  if (levelWinEvent && !listening_) {
-    listening_ = true;
-    subscriptions_.push_back(levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this)));
-  }
+  if (levelWinEvent && !SubscribedUntilDestroy())
+    KeepUntilDestroy(levelWinEvent->AddListener(LevelWinEvent::TypedCallback::Bind<&BoosterLevelTutorial::OnLevelWin>(this)));
   if (showButtonEvent) {
     showButtonEvent->Raise(false);
     buttonHidden_ = true;
@@ -63,13 +61,6 @@ void BoosterLevelTutorial::DoDisable() {
   buttonHidden_ = false;
 }
 
-void BoosterLevelTutorial::CleanUp() {
-  if (listening_ && levelWinEvent) {
-    listening_ = false;
-    subscriptions_.clear();
-  }
-  SceneEntity::CleanUp();
-}
 
 void BoosterLevelTutorial::Reflect(engine::TypeBuilder<BoosterLevelTutorial>& t) {
   t.Base<SceneEntity>();
@@ -99,19 +90,13 @@ void BombLevelTutorial::DoEnable() {
   }
   if (zone) enter_ = zone->OnEnter2DEvent.Connect(zone->Id(), [this](engine::Collider2D* c) { OnEnter(c); });
   SetShown(hand.Get(), false);
-  if (pieceSelectEvent && !pieceListening_) {
-    pieceListening_ = true;
-    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&BombLevelTutorial::OnPieceSelect>(this)));
-  }
+  if (pieceSelectEvent && !SubscribedUntilDisable())
+    KeepUntilDisable(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&BombLevelTutorial::OnPieceSelect>(this)));
 }
 
 void BombLevelTutorial::DoDisable() {
   BoosterLevelTutorial::DoDisable();
   enter_.Reset();
-  if (pieceListening_) {
-    pieceListening_ = false;
-    subscriptions_.clear();
-  }
   hold_.Drop();
 }
 

@@ -35,7 +35,6 @@ class BoosterLevelTutorial : public SceneEntity {
 
   void Initialize() override;
   void DoDisable() override;
-  void CleanUp() override;
   static void Reflect(engine::TypeBuilder<BoosterLevelTutorial>& t);
 
  protected:
@@ -43,11 +42,7 @@ class BoosterLevelTutorial : public SceneEntity {
 
  private:
   void OnLevelWin(const LevelWinInfo&);
-  bool listening_ = false;
   bool buttonHidden_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class BombLevelTutorial : public BoosterLevelTutorial {
@@ -81,10 +76,6 @@ class BombLevelTutorial : public BoosterLevelTutorial {
   Subscription enter_;
   bool isUseFree_ = false;
   TutorialTimeHold hold_;
-  bool pieceListening_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class SwapLevelTutorial : public BoosterLevelTutorial {

@@ -127,18 +127,10 @@ void LevelTutorial::Hide() {
 
 void LevelTutorial::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (SubscribedUntilDisable()) return;
   if (pieceSelectEvent)
-    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelTutorial::OnPieceSelect>(this)));
-  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelTutorial::OnLevelWinEvent>(this)));
-}
-
-void LevelTutorial::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
+    KeepUntilDisable(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelTutorial::OnPieceSelect>(this)));
+  if (onLevelWin) KeepUntilDisable(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelTutorial::OnLevelWinEvent>(this)));
 }
 
 void LevelTutorial::CleanUp() {
@@ -176,21 +168,16 @@ void LevelTutorialUIManager::Awake() {
   SceneEntity::Awake();
   SetShown(broad, false);
   SetShown(bg, false);
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (SubscribedUntilDestroy()) return;
   if (onShowLevelTutorial)
-    subscriptions_.push_back(onShowLevelTutorial->AddListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this)));
-  if (onHideLevelTutorial) subscriptions_.push_back(onHideLevelTutorial->AddListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this)));
+    KeepUntilDestroy(onShowLevelTutorial->AddListener(StringGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnShow>(this)));
+  if (onHideLevelTutorial) KeepUntilDestroy(onHideLevelTutorial->AddListener(GameEvent::Callback::Bind<&LevelTutorialUIManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    subscriptions_.push_back(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this)));
+    KeepUntilDestroy(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&LevelTutorialUIManager::OnMove>(this)));
 }
 
 void LevelTutorialUIManager::CleanUp() {
   hold_.Drop();
-  if (subscribed_) {
-    subscribed_ = false;
-    subscriptions_.clear();
-  }
   SceneEntity::CleanUp();
 }
 
@@ -224,21 +211,16 @@ void LevelTutorialUIManager::Reflect(engine::TypeBuilder<LevelTutorialUIManager>
 void BoosterTutorialManager::Initialize() {
   SceneEntity::Initialize();
   SetShown(broad, false);
-  if (subscribed_) return;
-  subscribed_ = true;
+  if (SubscribedUntilDestroy()) return;
   if (startEvent)
-    subscriptions_.push_back(startEvent->AddListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this)));
-  if (hideEvent) subscriptions_.push_back(hideEvent->AddListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this)));
+    KeepUntilDestroy(startEvent->AddListener(BoosterTutorialStartEvent::TypedCallback::Bind<&BoosterTutorialManager::OnStart>(this)));
+  if (hideEvent) KeepUntilDestroy(hideEvent->AddListener(GameEvent::Callback::Bind<&BoosterTutorialManager::OnHide>(this)));
   if (onChangeBoardPosition)
-    subscriptions_.push_back(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this)));
+    KeepUntilDestroy(onChangeBoardPosition->AddListener(BoardPositionGameEvent::TypedCallback::Bind<&BoosterTutorialManager::OnMove>(this)));
 }
 
 void BoosterTutorialManager::CleanUp() {
   hold_.Drop();
-  if (subscribed_) {
-    subscribed_ = false;
-    subscriptions_.clear();
-  }
   SceneEntity::CleanUp();
 }
 

@@ -95,7 +95,6 @@ class LevelTutorial : public SceneEntity {
   void Initialize() override;
   void Tick() override;
   void DoEnable() override;
-  void DoDisable() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<LevelTutorial>& t);
 
@@ -108,10 +107,6 @@ class LevelTutorial : public SceneEntity {
   std::vector<engine::Ref<GamePiece>> listPieces_;
   bool waiting_ = false;  // the delay ran out; showing once the board settles
   bool showing_ = false;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class LevelTutorialUIManager : public SceneEntity {
@@ -132,10 +127,6 @@ class LevelTutorialUIManager : public SceneEntity {
   void OnHide();
   void OnMove(const engine::Vec2& position);
   TutorialTimeHold hold_;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class BoosterTutorialManager : public SceneEntity {
@@ -158,10 +149,6 @@ class BoosterTutorialManager : public SceneEntity {
   void OnHide();
   void OnMove(const engine::Vec2& position);
   TutorialTimeHold hold_;
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game
