@@ -14,17 +14,9 @@ void LevelBase::Initialize() {
 
 void LevelBase::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this)));
-  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this)));
-  if (onLevelPlayContinue) subscriptions_.push_back(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this)));
-  subscribed_ = true;
-}
-
-void LevelBase::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscriptions_.clear();
-  subscribed_ = false;
+  if (onLevelWin) KeepUntilDisable(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&LevelBase::OnWin>(this)));
+  if (onLevelLose) KeepUntilDisable(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&LevelBase::OnLose>(this)));
+  if (onLevelPlayContinue) KeepUntilDisable(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&LevelBase::OnContinue>(this)));
 }
 
 void LevelBase::StartLevel() {

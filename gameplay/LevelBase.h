@@ -47,7 +47,6 @@ class LevelBase : public SceneEntity {
 
   void Initialize() override;
   void DoEnable() override;
-  void DoDisable() override;
 
   /// Raises the start event (listeners still see the previous state), then plays.
   virtual void StartLevel();
@@ -66,10 +65,6 @@ class LevelBase : public SceneEntity {
   std::string loseType_ = "normal";
   float winTime_ = 0;
   float loseTime_ = 0;
-
- private:
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -101,24 +101,19 @@ void GamePlayManagerBase::Initialize() {
 
 void GamePlayManagerBase::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this)));
-  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this)));
-  if (replayLevelCurrent) subscriptions_.push_back(replayLevelCurrent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this)));
-  if (onLevelPlayContinue) subscriptions_.push_back(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this)));
-  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this)));
-  if (onNextLevelInWinEvent) subscriptions_.push_back(onNextLevelInWinEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this)));
+  if (onLevelWin) KeepUntilDisable(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelWin>(this)));
+  if (onLevelLose) KeepUntilDisable(onLevelLose->AddListener(LevelLoseEvent::TypedCallback::Bind<&GamePlayManagerBase::OnLevelLose>(this)));
+  if (replayLevelCurrent) KeepUntilDisable(replayLevelCurrent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelReplay>(this)));
+  if (onLevelPlayContinue) KeepUntilDisable(onLevelPlayContinue->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnLevelContinue>(this)));
+  if (onLevelStart) KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&GamePlayManagerBase::OnStartLevel>(this)));
+  if (onNextLevelInWinEvent) KeepUntilDisable(onNextLevelInWinEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnNextLevelInWin>(this)));
   if (onReplayLevelInLoseEvent)
-    subscriptions_.push_back(onReplayLevelInLoseEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this)));
-  if (playLevelEvent) subscriptions_.push_back(playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this)));
-  subscribed_ = true;
+    KeepUntilDisable(onReplayLevelInLoseEvent->AddListener(GameEvent::Callback::Bind<&GamePlayManagerBase::OnReplayLevelInLose>(this)));
+  if (playLevelEvent) KeepUntilDisable(playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&GamePlayManagerBase::OnPlayLevelRaised>(this)));
 }
 
 void GamePlayManagerBase::DoDisable() {
   SceneEntity::DoDisable();
-  if (subscribed_) {
-    subscriptions_.clear();
-    subscribed_ = false;
-  }
   delayShowWin_.Cancel();
   delayShowLose_.Cancel();
 }

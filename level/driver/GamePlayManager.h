@@ -179,10 +179,6 @@ class GamePlayManagerBase : public SceneEntity {
   bool lossPending_ = false;
   /// Game time of the final loss (the lose screen's wait counts from it).
   double loseFinishedAt_ = 0;
-
- private:
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 class GamePlayManager : public GamePlayManagerBase {

@@ -207,20 +207,12 @@ void EnergyManager::Reflect(engine::TypeBuilder<EnergyManager>& t) {
 
 void EnergyUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (onUpdateEnergyEvent) subscriptions_.push_back(onUpdateEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdateEnergy>(this)));
+  if (onUpdateEnergyEvent) KeepUntilDisable(onUpdateEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdateEnergy>(this)));
   if (onUpdatingTimeIncreaseEnergyEvent)
-    subscriptions_.push_back(onUpdatingTimeIncreaseEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingTimeIncrease>(this)));
+    KeepUntilDisable(onUpdatingTimeIncreaseEnergyEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingTimeIncrease>(this)));
   if (onUpdatingImmortalTimeEvent)
-    subscriptions_.push_back(onUpdatingImmortalTimeEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingImmortalTime>(this)));
-  subscribed_ = true;
+    KeepUntilDisable(onUpdatingImmortalTimeEvent->AddListener(IntGameEvent::TypedCallback::Bind<&EnergyUI::OnUpdatingImmortalTime>(this)));
   if (energyData) RefreshUI(energyData->Count(), -1);
-}
-
-void EnergyUI::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
 }
 
 void EnergyUI::OnUpdateEnergy(const int32_t& count) { RefreshUI(count, -1); }

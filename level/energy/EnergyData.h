@@ -142,17 +142,12 @@ class EnergyUI : public SceneEntity {
   engine::ObjectRef<TimerUI> immortalTimerUI;
 
   void DoEnable() override;
-  void DoDisable() override;
   void RefreshUI(int32_t count, int32_t time, bool isImmortalTimer = false);
   void OnUpdateEnergy(const int32_t& count);
   void OnUpdatingTimeIncrease(const int32_t& time);
   void OnUpdatingImmortalTime(const int32_t& time);
 
   static void Reflect(engine::TypeBuilder<EnergyUI>& t);
-
- private:
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
   std::string countText_;  // kept, so a refresh allocates nothing
 };
 

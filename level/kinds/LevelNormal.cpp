@@ -39,23 +39,19 @@ void LevelNormal::Initialize() {
 
 void LevelNormal::DoEnable() {
   LevelBase::DoEnable();
-  if (levelPoint) subscriptions_.push_back(levelPoint->AddListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this)));
+  if (levelPoint) KeepUntilDisable(levelPoint->AddListener(IntVariable::ValueCallback::Bind<&LevelNormal::OnPointCountChanged>(this)));
   if (onTimeCountDownComplete)
-    subscriptions_.push_back(onTimeCountDownComplete->AddListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this)));
+    KeepUntilDisable(onTimeCountDownComplete->AddListener(GameEvent::Callback::Bind<&LevelNormal::OnTimeCountDownComplete>(this)));
   using Booster = BoosterUsingEvent::TypedCallback;
-  if (delayBoosterUsing) subscriptions_.push_back(delayBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnDelayBoosterUsing>(this)));
-  if (bombBoosterUsing) subscriptions_.push_back(bombBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnBombBoosterUsing>(this)));
-  if (swapBoosterUsing) subscriptions_.push_back(swapBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnSwapBoosterUsing>(this)));
+  if (delayBoosterUsing) KeepUntilDisable(delayBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnDelayBoosterUsing>(this)));
+  if (bombBoosterUsing) KeepUntilDisable(bombBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnBombBoosterUsing>(this)));
+  if (swapBoosterUsing) KeepUntilDisable(swapBoosterUsing->AddListener(Booster::Bind<&LevelNormal::OnSwapBoosterUsing>(this)));
   if (pieceSelectEvent)
-    subscriptions_.push_back(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelNormal::OnPieceSelect>(this)));
-  subscribed_ = true;
+    KeepUntilDisable(pieceSelectEvent->AddListener(PieceSelectEvent::TypedCallback::Bind<&LevelNormal::OnPieceSelect>(this)));
 }
 
 void LevelNormal::DoDisable() {
   LevelBase::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
   delayBomb_.Cancel();
   delayBomb_ = {};
   if (isBombBoosterUsing_) EndBombMode();

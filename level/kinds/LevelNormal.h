@@ -106,8 +106,6 @@ class LevelNormal : public LevelBase {
   void EndBombMode();
 
   int32_t points_ = 0;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

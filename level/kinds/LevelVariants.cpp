@@ -53,17 +53,9 @@ void LevelPreWinSequence::Reflect(engine::TypeBuilder<LevelPreWinSequence>& t) {
 
 void LevelController::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this)));
-  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this)));
-  subscribed_ = true;
-}
-
-void LevelController::DoDisable() {
-  SceneEntity::DoDisable();
-  if (!subscribed_) return;
-  subscribed_ = false;
-  subscriptions_.clear();
+  if (SubscribedUntilDisable()) return;
+  if (onLevelStart) KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelController::OnLevelStart>(this)));
+  if (onLevelLose) KeepUntilDisable(onLevelLose->AddListener(GameEvent::Callback::Bind<&LevelController::OnLevelLose>(this)));
 }
 
 void LevelController::OnLevelStart(LevelBase* const&) {

@@ -61,16 +61,11 @@ class LevelController : public SceneEntity {
   engine::CallList onLevelLoseCallbacks;
 
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<LevelController>& t);
 
  private:
   void OnLevelStart(LevelBase* const& level);
   void OnLevelLose();
-  bool subscribed_ = false;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

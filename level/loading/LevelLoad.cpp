@@ -116,12 +116,12 @@ void LevelLoadManager::Initialize() {
   }
   source->Initialize();
   Refresh();
-  subscriptions_.push_back(source->OnChangedEvent.Add(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this)));
-  if (playLevelByIndexEvent) subscriptions_.push_back(playLevelByIndexEvent->AddListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this)));
-  if (onReloadEvent) subscriptions_.push_back(onReloadEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this)));
-  if (playLevelCurrentEvent) subscriptions_.push_back(playLevelCurrentEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this)));
-  if (nextLevelDataEvent) subscriptions_.push_back(nextLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::NextLevelData>(this)));
-  if (backLevelDataEvent) subscriptions_.push_back(backLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::BackLevelData>(this)));
+  KeepUntilDestroy(source->OnChangedEvent.Add(Delegate<void()>::Bind<&LevelLoadManager::Refresh>(this)));
+  if (playLevelByIndexEvent) KeepUntilDestroy(playLevelByIndexEvent->AddListener(IntGameEvent::TypedCallback::Bind<&LevelLoadManager::PlayLevel>(this)));
+  if (onReloadEvent) KeepUntilDestroy(onReloadEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::OnReload>(this)));
+  if (playLevelCurrentEvent) KeepUntilDestroy(playLevelCurrentEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::PlayLevelCurrent>(this)));
+  if (nextLevelDataEvent) KeepUntilDestroy(nextLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::NextLevelData>(this)));
+  if (backLevelDataEvent) KeepUntilDestroy(backLevelDataEvent->AddListener(GameEvent::Callback::Bind<&LevelLoadManager::BackLevelData>(this)));
   initialized_ = true;
 }
 
@@ -131,7 +131,7 @@ void LevelLoadManager::CleanUp() {
   if (!initialized_) return;
   initialized_ = false;
   if (gameModeCurrent_) gameModeCurrent_->StopSetup(Delegate<void()>::Bind<&LevelLoadManager::OnReload>(this));
-  subscriptions_.clear();
+  DropUntilDestroy();
   ReleaseCache();
 }
 
@@ -354,15 +354,10 @@ void LevelLoadManager::Reflect(engine::TypeBuilder<LevelLoadManager>& t) {
 
 void LevelInstance::Initialize() {
   SceneEntity::Initialize();
-  if (playLevelEvent) playSubscription_ = playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&LevelInstance::OnPlayLevel>(this));
-  subscribed_ = true;
+  if (playLevelEvent && !SubscribedUntilDestroy())
+    KeepUntilDestroy(playLevelEvent->AddListener(PlayLevelEvent::TypedCallback::Bind<&LevelInstance::OnPlayLevel>(this)));
 }
 
-void LevelInstance::CleanUp() {
-  SceneEntity::CleanUp();
-  playSubscription_.Reset();
-  subscribed_ = false;
-}
 
 engine::GameObject* LevelInstance::Current() const {
   engine::GameObject* r = root.Get();

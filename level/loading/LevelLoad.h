@@ -145,7 +145,6 @@ class LevelLoadManager : public SceneEntity {
   static void Reflect(engine::TypeBuilder<LevelLoadManager>& t);
 
  private:
-  std::vector<Subscription> subscriptions_;
   using Step = std::function<void()>;
   // The asset of level number `n` of the window's mode, for the window of generation `gen`; answers
   // for an older window are dropped.
@@ -172,16 +171,11 @@ class LevelInstance : public SceneEntity {
   engine::ObjectRef<engine::GameObject> root;
 
   void Initialize() override;
-  void CleanUp() override;
   virtual void OnPlayLevel(LevelAsset* const& level);
   /// The level copy on screen, or nullptr.
   engine::GameObject* Current() const;
 
   static void Reflect(engine::TypeBuilder<LevelInstance>& t);
-
- private:
-  bool subscribed_ = false;
-  Subscription playSubscription_;
 };
 
 }  // namespace game

@@ -23,17 +23,9 @@ int32_t Price(const engine::AssetRef<GamePlayConfigs>& c) { return c ? c->CoinBu
 
 void GetMoreHeartPopup::DoEnable() {
   PopupUI::DoEnable();
-  if (subscribed_) return;
-  subscriptions_.push_back(UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::RefreshUI>(this)));
-  if (TimerUI* t = timeEnergyCountDown.Get()) subscriptions_.push_back(t->OnTimerFinished.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::OnTimerFinished>(this)));
-  subscribed_ = true;
-}
-
-void GetMoreHeartPopup::DoDisable() {
-  PopupUI::DoDisable();
-  if (!subscribed_) return;
-  subscriptions_.clear();
-  subscribed_ = false;
+  if (SubscribedUntilDisable()) return;
+  KeepUntilDisable(UserData::OnCoinChanged.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::RefreshUI>(this)));
+  if (TimerUI* t = timeEnergyCountDown.Get()) KeepUntilDisable(t->OnTimerFinished.Add(Delegate<void()>::Bind<&GetMoreHeartPopup::OnTimerFinished>(this)));
 }
 
 void GetMoreHeartPopup::BeforeShow(const std::any& data) {

@@ -55,7 +55,6 @@ class GetMoreHeartPopup : public PopupUI {
   void ShowIAPShow();
 
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<GetMoreHeartPopup>& t);
 
  protected:
@@ -69,8 +68,6 @@ class GetMoreHeartPopup : public PopupUI {
   std::string opener_;
   bool isWatchAd_ = false;
   bool bought_ = false;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

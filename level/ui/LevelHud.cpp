@@ -23,18 +23,14 @@ namespace game {
 
 void TimeCountDownUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  if (levelSetupTime) subscriptions_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this)));
-  if (levelAddTime) subscriptions_.push_back(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this)));
-  subscribed_ = true;
+  if (SubscribedUntilDisable()) return;
+  if (levelSetupTime) KeepUntilDisable(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::Play>(this)));
+  if (levelAddTime) KeepUntilDisable(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&TimeCountDownUI::OnAddTimeRaised>(this)));
 }
 
 void TimeCountDownUI::DoDisable() {
   SceneEntity::DoDisable();
   Stop();
-  if (!subscribed_) return;
-  subscriptions_.clear();
-  subscribed_ = false;
 }
 
 void TimeCountDownUI::Play(const int32_t& time) {
@@ -329,17 +325,9 @@ void CharacterHealthUI::Reflect(engine::TypeBuilder<CharacterHealthUI>& t) {
 
 void PointUI::Initialize() {
   SceneEntity::Initialize();
-  if (pointVariable && !subscribed_) {
-    subscriptions_.push_back(pointVariable->AddListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this)));
-    subscribed_ = true;
-  }
+  if (pointVariable && !SubscribedUntilDestroy())
+    KeepUntilDestroy(pointVariable->AddListener(IntVariable::ValueCallback::Bind<&PointUI::OnPointCountChanged>(this)));
   UpdateUI();
-}
-
-void PointUI::CleanUp() {
-  subscriptions_.clear();
-  subscribed_ = false;
-  SceneEntity::CleanUp();
 }
 
 void PointUI::OnLevelStart() { UpdateUI(); }
@@ -392,17 +380,9 @@ void GamePlayUI::Reflect(engine::TypeBuilder<GamePlayUI>& t) {
 
 void MessengerNotificationManager::Initialize() {
   SceneEntity::Initialize();
-  if (onShowMessage && !subscribed_) {
-    subscriptions_.push_back(onShowMessage->AddListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this)));
-    subscribed_ = true;
-  }
+  if (onShowMessage && !SubscribedUntilDestroy())
+    KeepUntilDestroy(onShowMessage->AddListener(StringGameEvent::TypedCallback::Bind<&MessengerNotificationManager::ShowMessenger>(this)));
   if (MessengerText* t = template_.Get()) t->gameObject()->SetActive(false);
-}
-
-void MessengerNotificationManager::CleanUp() {
-  subscriptions_.clear();
-  subscribed_ = false;
-  SceneEntity::CleanUp();
 }
 
 MessengerText* MessengerNotificationManager::Rent() {
@@ -504,16 +484,8 @@ void LevelIconUI::Reflect(engine::TypeBuilder<LevelIconUI>& t) {
 
 void LevelProcessUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelStart && !subscribed_) {
-    subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this)));
-    subscribed_ = true;
-  }
-}
-
-void LevelProcessUI::DoDisable() {
-  SceneEntity::DoDisable();
-  subscriptions_.clear();
-  subscribed_ = false;
+  if (onLevelStart && !SubscribedUntilDisable())
+    KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelProcessUI::OnLevelStartRaised>(this)));
 }
 
 engine::Sprite* LevelProcessUI::GetLevelIcon(int32_t levelId) const {
@@ -568,17 +540,13 @@ void LevelHardWarringUI::CleanUp() {
 
 void LevelHardWarringUI::DoEnable() {
   SceneEntity::DoEnable();
-  if (subscribed_) return;
-  if (onLevelStart) subscriptions_.push_back(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this)));
-  subscribed_ = true;
+  if (SubscribedUntilDisable()) return;
+  if (onLevelStart) KeepUntilDisable(onLevelStart->AddListener(LevelStartEvent::TypedCallback::Bind<&LevelHardWarringUI::OnLevelStartRaised>(this)));
 }
 
 void LevelHardWarringUI::DoDisable() {
   SceneEntity::DoDisable();
   StopHide();
-  if (!subscribed_) return;
-  subscriptions_.clear();
-  subscribed_ = false;
 }
 
 void LevelHardWarringUI::OnSwitch(const bool& on) {

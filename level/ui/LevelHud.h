@@ -71,8 +71,6 @@ class TimeCountDownUI : public SceneEntity {
   void OnAddTimeRaised(const int32_t& time) { OnLevelAddTime(time); }
   bool running_ = false;
   float acc_ = 0;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 /// Two looks of the time display: idle, and the warning (shown with a pulse).
@@ -188,12 +186,9 @@ class PointUI : public SceneEntity {
   void UpdateUI();
 
   void Initialize() override;
-  void CleanUp() override;
   static void Reflect(engine::TypeBuilder<PointUI>& t);
 
  private:
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
   std::string shownText_;  // kept, so a new count allocates nothing
 };
 
@@ -218,7 +213,6 @@ class MessengerNotificationManager : public SceneEntity {
   size_t PoolSize() const { return free_.size(); }
 
   void Initialize() override;
-  void CleanUp() override;
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<MessengerNotificationManager>& t);
 
@@ -227,8 +221,6 @@ class MessengerNotificationManager : public SceneEntity {
   void Return(MessengerText* text);
   std::vector<engine::Ref<MessengerText>> listCache_;
   std::vector<engine::Ref<MessengerText>> free_;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 class LevelIconUI : public SceneEntity {
@@ -269,14 +261,11 @@ class LevelProcessUI : public SceneEntity {
   int32_t RowStart() const { return levelStartCount_; }
 
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<LevelProcessUI>& t);
 
  private:
   void OnLevelStartRaised(LevelBase* const&) { OnLevelStart(); }
   int32_t levelStartCount_ = -1;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 class LevelHardWarringUI : public SceneEntity {
@@ -310,8 +299,6 @@ class LevelHardWarringUI : public SceneEntity {
   engine::TweenHandle delayTime_;
   Subscription switchSub_;
   bool paused_ = false;
-  bool subscribed_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game
