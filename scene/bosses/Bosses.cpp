@@ -37,10 +37,8 @@ void BossNew::Reflect(engine::TypeBuilder<BossNew>& t) {
 
 void BossNew::Initialize() {
   CharacterTrap::Initialize();
-  if (GameEvent* e = playAttackEvent.Get(); e && !listening_) {
-    attackSub_ = e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this));
-    listening_ = true;
-  }
+  if (GameEvent* e = playAttackEvent.Get(); e && !SubscribedUntilDestroy())
+    KeepUntilDestroy(e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this)));
 }
 
 void BossNew::Idle() {
@@ -138,8 +136,6 @@ void BossNew::CleanUp() {
   attackTween_.Kill();
   for (auto& f : flights_) f.Kill();
   flights_.clear();
-  attackSub_.Reset();
-  listening_ = false;
   CharacterTrap::CleanUp();
 }
 
@@ -179,19 +175,16 @@ void BossHit::Reflect(engine::TypeBuilder<BossHit>& t) {
 
 void BossHit::Awake() {
   SceneEntity::Awake();
-  if (listening_) return;
-  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this)));
-  if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this)));
-  if (IntGameEvent* e = shootDameEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this)));
-  listening_ = true;
+  if (SubscribedUntilDestroy()) return;
+  if (IntGameEvent* e = levelSetupTime.Get()) KeepUntilDestroy(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeSetup>(this)));
+  if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get()) KeepUntilDestroy(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnTimeUpdate>(this)));
+  if (IntGameEvent* e = shootDameEvent.Get()) KeepUntilDestroy(e->AddListener(IntGameEvent::TypedCallback::Bind<&BossHit::OnShootDame>(this)));
 }
 
 void BossHit::CleanUp() {
   if (engine::GameObject* t = target.Get()) engine::Tween::KillAll(t);
   tweenDelay_.Kill();
   loseHold_.Drop();
-  subscriptions_.clear();
-  listening_ = false;
   SceneEntity::CleanUp();
 }
 

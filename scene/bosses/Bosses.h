@@ -73,8 +73,6 @@ class BossNew : public CharacterTrap {
   int32_t attackTime_ = 0;
   engine::TweenHandle attackTween_;
   std::vector<engine::TweenHandle> flights_;
-  bool listening_ = false;
-  Subscription attackSub_;
   int shots_ = 0;
   std::vector<engine::Vec2> aims_;
 };
@@ -133,8 +131,6 @@ class BossHit : public SceneEntity {
   engine::Sequence tweenDelay_;
   /// The walk to the last waypoint on a loss, as the lose screen waits for it.
   ResultSequenceHold loseHold_;
-  bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

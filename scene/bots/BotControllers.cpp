@@ -31,12 +31,7 @@ SoundData* RaiseEntrySound(const AnimationSoundConfig& entry, std::set<const Bot
 
 void BotController::DoEnable() {
   NewBot::DoEnable();
-  if (onMatchMidEvent) matchSubs_.push_back(onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this)));
-}
-
-void BotController::DoDisable() {
-  NewBot::DoDisable();
-  matchSubs_.clear();
+  if (onMatchMidEvent) KeepUntilDisable(onMatchMidEvent->AddListener(GameObjectGameEvent::TypedCallback::Bind<&BotController::OnMatch>(this)));
 }
 
 void BotController::Initialize() {
@@ -155,12 +150,7 @@ void StateMachine::ChangeState(State state) {
 
 void BotController2::DoEnable() {
   NewBot::DoEnable();
-  if (levelSetupTime) setupTimeSubs_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this)));
-}
-
-void BotController2::DoDisable() {
-  NewBot::DoDisable();
-  setupTimeSubs_.clear();
+  if (levelSetupTime) KeepUntilDisable(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&BotController2::SetupLevelTime>(this)));
 }
 
 void BotController2::Initialize() {

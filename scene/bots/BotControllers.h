@@ -49,7 +49,6 @@ class BotController : public NewBot {
 
   void Initialize() override;
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<BotController>& t);
 
  private:
@@ -59,7 +58,6 @@ class BotController : public NewBot {
   engine::Routine EndClip(float delay, const AnimationSoundConfig* clip, bool thenWinGroups);
   void OnMatch(engine::GameObject* const& obj) { HandleMatchMidEvent(obj); }
   bool isMatch_ = false, isWin_ = false, isLose_ = false;
-  std::vector<Subscription> matchSubs_;
   size_t mainIndex_ = 0, transitionIndex_ = 0;
   engine::RoutineHandle idleRoutine_, matchRoutine_, endRoutine_;
   std::set<const BotClip*> playedOneTimeClips;
@@ -129,11 +127,9 @@ class BotController2 : public NewBot {
   void Initialize() override;
   void Tick() override;
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<BotController2>& t);
 
  private:
-  std::vector<Subscription> setupTimeSubs_;
   float Fill() const;
   float X() const;
   void MoveXTowards(float target, float speed);

@@ -161,14 +161,13 @@ void Character3D::Tick() {
 
 void Character3D::DoEnable() {
   Character3DBase::DoEnable();
-  if (levelAddTime) levelSubs_.push_back(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&Character3D::OnAddTime>(this)));
-  if (levelLose) levelSubs_.push_back(levelLose->AddListener(GameEventBase<>::Callback::Bind<&Character3D::OnLose>(this)));
+  if (levelAddTime) KeepUntilDisable(levelAddTime->AddListener(IntGameEvent::TypedCallback::Bind<&Character3D::OnAddTime>(this)));
+  if (levelLose) KeepUntilDisable(levelLose->AddListener(GameEventBase<>::Callback::Bind<&Character3D::OnLose>(this)));
 }
 
 void Character3D::DoDisable() {
   Character3DBase::DoDisable();
   history_.clear();
-  levelSubs_.clear();
 }
 
 void Character3D::Reflect(engine::TypeBuilder<Character3D>& t) {
@@ -192,10 +191,8 @@ void Enemy3D::Initialize() {
     return;
   }
   pointVariable->SetValue(0);
-  if (isShowText && onAddLevelPoint && !listening_) {
-    pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&Enemy3D::OnPoint>(this));
-    listening_ = true;
-  }
+  if (isShowText && onAddLevelPoint && !SubscribedUntilDestroy())
+    KeepUntilDestroy(onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&Enemy3D::OnPoint>(this)));
   UpdateHealth();
 }
 
@@ -204,8 +201,6 @@ void Enemy3D::CleanUp() {
   for (auto& r : texts_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
   texts_.clear();
-  pointSub_.Reset();
-  listening_ = false;
 }
 
 void Enemy3D::OnAddLevelPoint(engine::Vec2 pos) {

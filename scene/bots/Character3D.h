@@ -117,7 +117,6 @@ class Character3D : public Character3DBase {
   void Apply(const AnimSnapshot& s);
   void OnAddTime(const int32_t& t) { OnLevelAddTime(t); }
   void OnLose() { LevelLose(); }
-  std::vector<Subscription> levelSubs_;
 };
 
 class Enemy3D : public Character3D {
@@ -154,8 +153,7 @@ class Enemy3D : public Character3D {
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
   std::vector<engine::SpriteRenderer*> Materials() const;
   engine::Routine Flash(std::function<void()> actionComplete);
-  bool isDied_ = false, isRedFlashing_ = false, listening_ = false;
-  Subscription pointSub_;
+  bool isDied_ = false, isRedFlashing_ = false;
   std::vector<std::pair<engine::Ref<engine::SpriteRenderer>, engine::Color>> colors_;
   std::vector<engine::Ref<engine::GameObject>> texts_;
   engine::RoutineHandle flash_;

@@ -25,13 +25,12 @@ float Charactor3DAnimationConfigs::GetSpeed(const std::string& transitionName) c
 
 void NewBot::DoEnable() {
   SceneEntity::DoEnable();
-  if (onLevelWin) subscriptions_.push_back(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this)));
-  if (onLevelLose) subscriptions_.push_back(onLevelLose->AddListener(GameEvent::Callback::Bind<&NewBot::OnLoseRaised>(this)));
+  if (onLevelWin) KeepUntilDisable(onLevelWin->AddListener(LevelWinEvent::TypedCallback::Bind<&NewBot::OnWinRaised>(this)));
+  if (onLevelLose) KeepUntilDisable(onLevelLose->AddListener(GameEvent::Callback::Bind<&NewBot::OnLoseRaised>(this)));
 }
 
 void NewBot::DoDisable() {
   SceneEntity::DoDisable();
-  subscriptions_.clear();
   winRoutine.Stop();
   loseRoutine.Stop();
 }

@@ -66,7 +66,6 @@ class NewBot : public SceneEntity {
  private:
   void OnWinRaised(const LevelWinInfo& info) { HandleLevelWin(info); }
   void OnLoseRaised() { HandleLevelLose(); }
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -74,17 +74,12 @@ void CharacterTimeStateController::OnTimeCountDownUpdate(const int32_t& time) {
 
 void CharacterTimeStateController::DoEnable() {
   SceneEntity::DoEnable();
-  if (levelSetupTime) subscriptions_.push_back(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this)));
+  if (levelSetupTime) KeepUntilDisable(levelSetupTime->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeSetup>(this)));
   if (onTimeCountDownUpdateEvent)
-    subscriptions_.push_back(onTimeCountDownUpdateEvent->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this)));
+    KeepUntilDisable(onTimeCountDownUpdateEvent->AddListener(IntGameEvent::TypedCallback::Bind<&CharacterTimeStateController::OnTimeCountDownUpdate>(this)));
   if (!levelSetupTime || !onTimeCountDownUpdateEvent || !characterStatePoint)
     spdlog::warn("[CharacterTimeStateController] '{}' lacks its level-time event, countdown event or state variable",
                  gameObject()->Name());
-}
-
-void CharacterTimeStateController::DoDisable() {
-  SceneEntity::DoDisable();
-  subscriptions_.clear();
 }
 
 void CharacterTimeStateController::Reflect(engine::TypeBuilder<CharacterTimeStateController>& t) {
@@ -110,15 +105,11 @@ void CounterTime::Execute(float dt) {
 void DrillManagerController::Awake() {
   SceneEntity::Awake();
   if (smokeFx) smokeFx->SetActive(false);
-  if (onLevelLose && !listening_) {
-    loseSub_ = onLevelLose->AddListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this));
-    listening_ = true;
-  }
+  if (onLevelLose && !SubscribedUntilDestroy())
+    KeepUntilDestroy(onLevelLose->AddListener(GameEvent::Callback::Bind<&DrillManagerController::HandleLevelLose>(this)));
 }
 
 void DrillManagerController::OnDestroy() {
-  loseSub_.Reset();
-  listening_ = false;
   moveTween.Kill();
   slideHold_.Drop();
   SceneEntity::OnDestroy();

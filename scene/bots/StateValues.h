@@ -56,12 +56,10 @@ class CharacterTimeStateController : public SceneEntity {
   void OnTimeSetup(const int32_t& time) { totalTime_ = time; }
   void OnTimeCountDownUpdate(const int32_t& time);
   void DoEnable() override;
-  void DoDisable() override;
   static void Reflect(engine::TypeBuilder<CharacterTimeStateController>& t);
 
  private:
   int32_t totalTime_ = 0;
-  std::vector<Subscription> subscriptions_;
 };
 
 class CounterTime {
@@ -112,8 +110,6 @@ class DrillManagerController : public SceneEntity {
  private:
   engine::TweenHandle moveTween;
   bool hasHandledLose = false;
-  bool listening_ = false;
-  Subscription loseSub_;
   /// The slide, as the lose screen waits for it.
   ResultSequenceHold slideHold_;
 };

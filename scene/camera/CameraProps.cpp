@@ -59,10 +59,8 @@ void CameraShake::Awake() {
 }
 
 void CameraShake::Initialize() {
-  if (CameraShakeEvent* e = onCameraShakeEvent.Get(); e && !listening_) {
-    shakeSub_ = e->AddListener(CameraShakeEvent::TypedCallback::Bind<&CameraShake::Shake>(this));
-    listening_ = true;
-  }
+  if (CameraShakeEvent* e = onCameraShakeEvent.Get(); e && !SubscribedUntilDestroy())
+    KeepUntilDestroy(e->AddListener(CameraShakeEvent::TypedCallback::Bind<&CameraShake::Shake>(this)));
 }
 
 void CameraShake::Shake(const CameraShakeInfo& info) {
@@ -77,8 +75,6 @@ void CameraShake::Shake(const CameraShakeInfo& info) {
 }
 
 void CameraShake::CleanUp() {
-  shakeSub_.Reset();
-  listening_ = false;
   shake_.Kill(true);
 }
 

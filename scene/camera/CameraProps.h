@@ -76,8 +76,6 @@ class CameraShake : public SceneEntity {
  private:
   engine::TweenHandle shake_;
   engine::Vec2 originPos_;
-  bool listening_ = false;
-  Subscription shakeSub_;
 };
 
 class Door : public engine::Component {

@@ -54,20 +54,15 @@ void KingCharacter::Reflect(engine::TypeBuilder<KingCharacter>& t) {
 }
 
 void KingCharacter::DoEnable() {
-  if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this)));
-  if (GameEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this)));
+  if (SubscribedUntilDisable()) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) KeepUntilDisable(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter::OnWinEvent>(this)));
+  if (GameEvent* e = onLevelLose.Get()) KeepUntilDisable(e->AddListener(GameEvent::Callback::Bind<&KingCharacter::OnLevelLose>(this)));
   if (isUpdateAnimationInRuntime)
     if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      subscriptions_.push_back(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this)));
-  listening_ = true;
+      KeepUntilDisable(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter::OnAddLevelPoint>(this)));
 }
 
 void KingCharacter::DoDisable() {
-  if (listening_) {
-    subscriptions_.clear();
-    listening_ = false;
-  }
   Cancel(delayHandleLose_);
   loseHold_.Drop();
   Cancel(delayRuntimePlay_);
@@ -144,21 +139,16 @@ void KingCharacter3D::Reflect(engine::TypeBuilder<KingCharacter3D>& t) {
 }
 
 void KingCharacter3D::DoEnable() {
-  if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this)));
-  if (GameEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this)));
+  if (SubscribedUntilDisable()) return;
+  if (LevelWinEvent* e = onLevelWin.Get()) KeepUntilDisable(e->AddListener(LevelWinEvent::TypedCallback::Bind<&KingCharacter3D::OnWinEvent>(this)));
+  if (GameEvent* e = onLevelLose.Get()) KeepUntilDisable(e->AddListener(GameEvent::Callback::Bind<&KingCharacter3D::OnLevelLose>(this)));
   if (isUpdateAnimationInRuntime)
     if (Vector2DGameEvent* e = onAddLevelPoint.Get())
-      subscriptions_.push_back(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this)));
-  listening_ = true;
+      KeepUntilDisable(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&KingCharacter3D::OnAddLevelPoint>(this)));
 }
 
 void KingCharacter3D::DoDisable() {
   CharacterBase3D::DoDisable();
-  if (listening_) {
-    subscriptions_.clear();
-    listening_ = false;
-  }
   Cancel(delayHandleLose_);
   loseHold_.Drop();
   Cancel(delayRuntimePlay_);
@@ -362,15 +352,14 @@ void DarkKing::Reflect(engine::TypeBuilder<DarkKing>& t) {
 
 void DarkKing::DoEnable() {
   if (listening_) return;
-  if (LevelWinEvent* e = onLevelWin.Get()) subscriptions_.push_back(e->AddListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this)));
-  if (LevelLoseEvent* e = onLevelLose.Get()) subscriptions_.push_back(e->AddListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this)));
+  if (LevelWinEvent* e = onLevelWin.Get()) KeepUntilDisable(e->AddListener(LevelWinEvent::TypedCallback::Bind<&DarkKing::OnLevelWin>(this)));
+  if (LevelLoseEvent* e = onLevelLose.Get()) KeepUntilDisable(e->AddListener(LevelLoseEvent::TypedCallback::Bind<&DarkKing::OnLevelLose>(this)));
   if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->RegisterEvent(attackCompleteEvent, [this] { OnAttack(); });
   listening_ = true;
 }
 
 void DarkKing::DoDisable() {
   if (!listening_) return;
-  subscriptions_.clear();
   if (AnimatorComponent* a = Animator(); a && !attackCompleteEvent.empty()) a->UnRegisterEvent(attackCompleteEvent);
   listening_ = false;
 }

@@ -79,8 +79,6 @@ class KingCharacter : public CharacterBase, public KingFields<AnimationData> {
   DelayHandle delayPlay_;
   bool isPlaying_ = false;
   bool isRuntimePlaying_ = false;
-  bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 class ElementMoveDirection3D;
@@ -131,8 +129,6 @@ class KingCharacter3D : public CharacterBase3D, public KingFields<AnimationData3
   bool isPushing_ = false;
   bool pointWhilePushing_ = false;  // a level point came during the current push cycle
   bool isContactRockFirstTime_ = true;
-  bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
   // The push routine, stepped by completion callbacks and the tick.
   bool pushing_ = false;
   uint64_t pushGen_ = 0;
@@ -167,7 +163,6 @@ class DarkKing : public CharacterBase {
 
  private:
   bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

@@ -42,11 +42,8 @@ void Curtain::Initialize() {
     engine::Physics2D* p = engine::Physics2D::Current();
     layerName_ = p ? p->LayerName(b->layer) : std::string("Default");
   }
-  if (!listening_) {
-    if (GameEvent* e = onBombStartUse.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this)));
-    if (GameEvent* e = onBombUseComplete.Get()) subscriptions_.push_back(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombUseComplete>(this)));
-    listening_ = true;
-  }
+  if (GameEvent* e = onBombStartUse.Get()) KeepUntilDestroy(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombStartUse>(this)));
+  if (GameEvent* e = onBombUseComplete.Get()) KeepUntilDestroy(e->AddListener(GameEvent::Callback::Bind<&Curtain::OnBombUseComplete>(this)));
   checkDelay_.Cancel();
   // Unscaled: the pieces find their blocker once the scene has settled, even at time scale 0.
   checkDelay_ = App::Delay(0.5f, [this] {
@@ -57,8 +54,6 @@ void Curtain::Initialize() {
 
 void Curtain::CleanUp() {
   ElementClearableColor::CleanUp();
-  subscriptions_.clear();
-  listening_ = false;
   checkDelay_.Cancel();
 }
 

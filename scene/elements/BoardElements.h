@@ -49,8 +49,6 @@ class Curtain : public ElementClearableColor, public IBlocker {
   std::string highlightLayer_ = "Highlight";
   DelayHandle checkDelay_;
   bool isFinished_ = false;
-  bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
   CallbackList<void()> onBreak_;
 };
 

@@ -49,17 +49,13 @@ void ElementClearable::Reflect(engine::TypeBuilder<ElementClearable>& t) {
 
 void ElementClearable::Initialize() {
   if (isHaveFx && !token) spdlog::warn("[ElementClearable] '{}' flies tokens but has no token template", gameObject()->Path());
-  if (OnPieceClearableEvent* e = onPieceClearableEvent.Get(); e && !listening_) {
-    clearSub_ = e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this));
-    listening_ = true;
-  }
+  if (OnPieceClearableEvent* e = onPieceClearableEvent.Get())
+    KeepUntilDestroy(e->AddListener(OnPieceClearableEvent::TypedCallback::Bind<&ElementClearable::OnClearEvent>(this)));
   count_ = count;
   UpdateText();
 }
 
 void ElementClearable::CleanUp() {
-  clearSub_.Reset();
-  listening_ = false;
   for (auto& r : tokens_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
   tokens_.clear();

@@ -70,8 +70,6 @@ class ElementClearable : public SceneEntity {
 
  private:
   void OnClearEvent(const PieceClearableInfo& info) { OnPieceClearable(info); }
-  bool listening_ = false;
-  Subscription clearSub_;
   std::vector<engine::Ref<engine::GameObject>> tokens_;  // in flight, returned on clean-up
 };
 

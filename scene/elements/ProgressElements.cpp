@@ -98,14 +98,9 @@ void ElementTime::Awake() {
   isStatus_ = !isUp;
   row_.Collect(group.Get(), isStatus_);
   turn_ = row_.Count();
-  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this)));
+  if (IntGameEvent* e = levelSetupTime.Get()) KeepUntilDestroy(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnSetupTime>(this)));
   if (IntGameEvent* e = onTimeCountDownUpdateEvent.Get())
-    subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this)));
-}
-
-void ElementTime::OnDestroy() {
-  subscriptions_.clear();
-  SceneEntity::OnDestroy();
+    KeepUntilDestroy(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementTime::OnCountDown>(this)));
 }
 
 void ElementTime::OnSetupTime(const int32_t& seconds) {
@@ -222,15 +217,11 @@ ElementUpgrade* ElementUpgradeGroup::Current() const {
 }
 
 void ElementUpgradeGroup::Initialize() {
-  if (Vector2DGameEvent* e = onAddLevelPoint.Get(); e && !listening_) {
-    pointSub_ = e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ElementUpgradeGroup::OnPoint>(this));
-    listening_ = true;
-  }
+  if (Vector2DGameEvent* e = onAddLevelPoint.Get(); e && !SubscribedUntilDestroy())
+    KeepUntilDestroy(e->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ElementUpgradeGroup::OnPoint>(this)));
 }
 
 void ElementUpgradeGroup::CleanUp() {
-  pointSub_.Reset();
-  listening_ = false;
   for (auto& r : flying_)
     if (engine::GameObject* o = r.Get()) ObjectPool::Shared().Return(o);
   flying_.clear();

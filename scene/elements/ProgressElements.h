@@ -81,7 +81,6 @@ class ElementTime : public SceneEntity {
   int SpriteCount() const { return turn_; }
 
   void Awake() override;
-  void OnDestroy() override;
 
   static void Reflect(engine::TypeBuilder<ElementTime>& t);
 
@@ -93,9 +92,6 @@ class ElementTime : public SceneEntity {
   int turn_ = 0;
   bool isStatus_ = false;
   SpriteRow row_;
-
- private:
-  std::vector<Subscription> subscriptions_;
 };
 
 class ElementUpgrade : public SceneEntity {
@@ -169,8 +165,6 @@ class ElementUpgradeGroup : public SceneEntity {
 
  private:
   void OnPoint(const engine::Vec2& pos) { OnAddLevelPoint(pos); }
-  bool listening_ = false;
-  Subscription pointSub_;
   std::vector<engine::Ref<engine::GameObject>> flying_;
 };
 

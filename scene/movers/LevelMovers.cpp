@@ -27,13 +27,10 @@ void ElementMoveBase3D::Reflect(engine::TypeBuilder<ElementMoveBase3D>& t) { t.B
 void ElementMoveBase::Initialize() { Play(); }
 
 void ElementMoveBase::ListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnSetupEvent>(this)));
-  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnAddEvent>(this)));
+  if (IntGameEvent* e = levelSetupTime.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveBase::OnAddEvent>(this)));
 }
 
-void ElementMoveBase::StopListenEvents() {
-  subscriptions_.clear();
-}
 
 // ---- direction mover ----
 
@@ -178,13 +175,10 @@ void ElementMovePathTransofrm::Reflect(engine::TypeBuilder<ElementMovePathTranso
 
 void ElementMovePathTransofrm::ListenEvents() {
   if (IntGameEvent* e = levelSetupTime.Get())
-    subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnSetupEvent>(this)));
-  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnAddEvent>(this)));
+    KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMovePathTransofrm::OnAddEvent>(this)));
 }
 
-void ElementMovePathTransofrm::StopListenEvents() {
-  subscriptions_.clear();
-}
 
 void ElementMovePathTransofrm::ResetCounters() {
   timer_ = 0;
@@ -294,13 +288,10 @@ void ElementMoveTransform::Reflect(engine::TypeBuilder<ElementMoveTransform>& t)
 }
 
 void ElementMoveTransform::ListenEvents() {
-  if (IntGameEvent* e = levelSetupTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnSetupEvent>(this)));
-  if (IntGameEvent* e = levelAddTime.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnAddEvent>(this)));
+  if (IntGameEvent* e = levelSetupTime.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnSetupEvent>(this)));
+  if (IntGameEvent* e = levelAddTime.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&ElementMoveTransform::OnAddEvent>(this)));
 }
 
-void ElementMoveTransform::StopListenEvents() {
-  subscriptions_.clear();
-}
 
 void ElementMoveTransform::Initialize() {
   startPos_ = transform().position();

@@ -38,7 +38,6 @@ class ElementMoveBase : public SceneEntity {
 
   void Initialize() override;
   void ListenEvents() override;
-  void StopListenEvents() override;
 
   static void Reflect(engine::TypeBuilder<ElementMoveBase>& t);
 
@@ -49,7 +48,6 @@ class ElementMoveBase : public SceneEntity {
  private:
   void OnSetupEvent(const int32_t& t) { Setup(t); }
   void OnAddEvent(const int32_t& t) { OnLevelAddTime(t); }
-  std::vector<Subscription> subscriptions_;
 };
 
 /// The same base for the rock-zone kind.
@@ -135,7 +133,6 @@ class ElementMovePathTransofrm : public SceneEntity {
   void Initialize() override;
   void Tick() override;
   void ListenEvents() override;
-  void StopListenEvents() override;
 
   static void Reflect(engine::TypeBuilder<ElementMovePathTransofrm>& t);
 
@@ -153,7 +150,6 @@ class ElementMovePathTransofrm : public SceneEntity {
   engine::Vec2 startPos_{};
   float timer_ = 0;
   float timeCache_ = 0;
-  std::vector<Subscription> subscriptions_;
 };
 
 class ElementMoveTransform : public SceneEntity {
@@ -174,7 +170,6 @@ class ElementMoveTransform : public SceneEntity {
   void Initialize() override;
   void Tick() override;
   void ListenEvents() override;
-  void StopListenEvents() override;
 
   static void Reflect(engine::TypeBuilder<ElementMoveTransform>& t);
 
@@ -186,7 +181,6 @@ class ElementMoveTransform : public SceneEntity {
   float timeLevelAdded_ = 0;
   engine::Vec2 startPos_{};
   float timer_ = 0;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game

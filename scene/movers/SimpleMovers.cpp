@@ -98,15 +98,11 @@ void Line::OnPointChange(int32_t count) {
 }
 
 void Line::Initialize() {
-  if (IntVariable* v = levelPointCount.Get(); v && !listening_) {
-    valueSub_ = v->AddListener(IntVariable::ValueCallback::Bind<&Line::OnValue>(this));
-    listening_ = true;
-  }
+  if (IntVariable* v = levelPointCount.Get(); v && !SubscribedUntilDestroy())
+    KeepUntilDestroy(v->AddListener(IntVariable::ValueCallback::Bind<&Line::OnValue>(this)));
 }
 
 void Line::CleanUp() {
-  valueSub_.Reset();
-  listening_ = false;
   SceneEntity::CleanUp();
 }
 

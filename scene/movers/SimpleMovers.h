@@ -87,8 +87,6 @@ class Line : public SceneEntity {
 
  private:
   void OnValue(const int32_t& v) { OnPointChange(v); }
-  bool listening_ = false;
-  Subscription valueSub_;
 };
 
 class MoveAround : public SceneEntity {

@@ -46,13 +46,10 @@ void FireGroupFx::Reflect(engine::TypeBuilder<FireGroupFx>& t) {
 
 void FireGroupFx::Initialize() {
   if (!pointVariable || !pointTargetVariable) return Missing("FireGroupFx", this, "point counter or target");
-  if (!listening_) pointSub_ = pointVariable->AddListener(GameEventBase<>::Callback::Bind<&FireGroupFx::OnPointChanged>(this));
-  listening_ = true;
+  if (!SubscribedUntilDestroy()) KeepUntilDestroy(pointVariable->AddListener(GameEventBase<>::Callback::Bind<&FireGroupFx::OnPointChanged>(this)));
 }
 
 void FireGroupFx::CleanUp() {
-  pointSub_.Reset();
-  listening_ = false;
 }
 
 void FireGroupFx::OnPointChanged() {
@@ -78,14 +75,11 @@ void IceAlpha::Reflect(engine::TypeBuilder<IceAlpha>& t) {
 
 void IceAlpha::Initialize() {
   if (!pointVariable || !pointTargetVariable) return Missing("IceAlpha", this, "point counter or target");
-  if (!listening_) pointSub_ = pointVariable->AddListener(GameEventBase<>::Callback::Bind<&IceAlpha::UpdateAlpha>(this));
-  listening_ = true;
+  if (!SubscribedUntilDestroy()) KeepUntilDestroy(pointVariable->AddListener(GameEventBase<>::Callback::Bind<&IceAlpha::UpdateAlpha>(this)));
   UpdateAlpha();
 }
 
 void IceAlpha::CleanUp() {
-  pointSub_.Reset();
-  listening_ = false;
 }
 
 void IceAlpha::UpdateAlpha() {
@@ -160,13 +154,10 @@ void ChainGroup::Initialize() {
     distance_ = (target->transform().position().y - targetMoveDown->transform().position().y) / t;
   else
     distance_ = 0;  // no target height or no target points: the chains stay still
-  if (!listening_) pointSub_ = levelPointCount->AddListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this));
-  listening_ = true;
+  if (!SubscribedUntilDestroy()) KeepUntilDestroy(levelPointCount->AddListener(IntVariable::ValueCallback::Bind<&ChainGroup::OnPoint>(this)));
 }
 
 void ChainGroup::CleanUp() {
-  pointSub_.Reset();
-  listening_ = false;
 }
 
 void ChainGroup::OnPointChange(int32_t) {
@@ -187,13 +178,10 @@ void LavaBlock::Reflect(engine::TypeBuilder<LavaBlock>& t) {
 
 void LavaBlock::Initialize() {
   if (!onAddLevelPoint) return Missing("LavaBlock", this, "level-point event");
-  if (!listening_) pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LavaBlock::OnPoint>(this));
-  listening_ = true;
+  if (!SubscribedUntilDestroy()) KeepUntilDestroy(onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&LavaBlock::OnPoint>(this)));
 }
 
 void LavaBlock::CleanUp() {
-  pointSub_.Reset();
-  listening_ = false;
 }
 
 void LavaBlock::OnAddLevelPoint(engine::Vec2 pos) {
@@ -236,14 +224,11 @@ void ChestBonus::Reflect(engine::TypeBuilder<ChestBonus>& t) {
 void ChestBonus::Initialize() {
   isPlaying_ = true;
   if (!onAddLevelPoint) return Missing("ChestBonus", this, "level-point event");
-  if (!listening_) pointSub_ = onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this));
-  listening_ = true;
+  if (!SubscribedUntilDestroy()) KeepUntilDestroy(onAddLevelPoint->AddListener(Vector2DGameEvent::TypedCallback::Bind<&ChestBonus::OnPoint>(this)));
 }
 
 void ChestBonus::CleanUp() {
   CharacterBase::CleanUp();
-  pointSub_.Reset();
-  listening_ = false;
   delayHandle_.Cancel();
   delayHandle_ = {};
   for (auto& r : shown_)

@@ -44,10 +44,6 @@ class FireGroupFx : public SceneEntity {
   void Initialize() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<FireGroupFx>& t);
-
- private:
-  bool listening_ = false;
-  Subscription pointSub_;
 };
 
 class IceAlpha : public SceneEntity {
@@ -61,10 +57,6 @@ class IceAlpha : public SceneEntity {
   void Initialize() override;
   void CleanUp() override;
   static void Reflect(engine::TypeBuilder<IceAlpha>& t);
-
- private:
-  bool listening_ = false;
-  Subscription pointSub_;
 };
 
 class IceBreak : public SceneEntity {
@@ -111,8 +103,6 @@ class ChainGroup : public SceneEntity {
  private:
   void OnPoint(const int32_t& p) { OnPointChange(p); }
   float distance_ = 0;
-  bool listening_ = false;
-  Subscription pointSub_;
 };
 
 class LavaBlock : public SceneEntity {
@@ -127,8 +117,6 @@ class LavaBlock : public SceneEntity {
 
  private:
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
-  bool listening_ = false;
-  Subscription pointSub_;
 };
 
 class PulleyLine : public LavaBlock {
@@ -163,8 +151,6 @@ class ChestBonus : public CharacterBase {
  private:
   void OnPoint(const engine::Vec2& p) { OnAddLevelPoint(p); }
   bool isPlaying_ = false;
-  bool listening_ = false;
-  Subscription pointSub_;
   DelayHandle delayHandle_;
   std::vector<engine::Ref<engine::GameObject>> shown_;
 };

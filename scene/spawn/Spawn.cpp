@@ -44,14 +44,11 @@ void Spawn::Awake() {
 }
 
 void Spawn::ListenEvents() {
-  if (IntGameEvent* e = onCreateEvent.Get()) subscriptions_.push_back(e->AddListener(IntGameEvent::TypedCallback::Bind<&Spawn::OnCreateEvent>(this)));
+  if (IntGameEvent* e = onCreateEvent.Get()) KeepUntilDisable(e->AddListener(IntGameEvent::TypedCallback::Bind<&Spawn::OnCreateEvent>(this)));
   if (SceneObjectGameEvent* e = onRentResponse.Get())
-    subscriptions_.push_back(e->AddListener(SceneObjectGameEvent::TypedCallback::Bind<&Spawn::OnRentResponse>(this)));
+    KeepUntilDisable(e->AddListener(SceneObjectGameEvent::TypedCallback::Bind<&Spawn::OnRentResponse>(this)));
 }
 
-void Spawn::StopListenEvents() {
-  subscriptions_.clear();
-}
 
 void Spawn::Initialize() {
   startDelay_.Cancel();

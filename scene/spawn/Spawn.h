@@ -62,7 +62,6 @@ class Spawn : public SceneEntity {
   void Initialize() override;
   void Tick() override;
   void ListenEvents() override;
-  void StopListenEvents() override;
   void DoDisable() override;
 
   static void Reflect(engine::TypeBuilder<Spawn>& t);
@@ -77,7 +76,6 @@ class Spawn : public SceneEntity {
   float timeCache_ = 0;
   int32_t pendingRequests_ = 0;
   DelayHandle startDelay_;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game
