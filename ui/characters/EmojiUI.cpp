@@ -6,11 +6,10 @@ namespace game {
 
 void EmojiUI::Initialize() {
   CharacterBase::Initialize();
-  listening_.clear();
   for (size_t i = 0; i < configs.size(); ++i) {
     GameEvent* e = configs[i].gameEvent.Get();
     if (!e) continue;
-    listening_.push_back(e->Listen([self = engine::Ref<EmojiUI>(this), i] {
+    KeepUntilDestroy(e->Listen([self = engine::Ref<EmojiUI>(this), i] {
       EmojiUI* emoji = self.Get();
       if (emoji && i < emoji->configs.size()) emoji->Play(emoji->configs[i]);
     }));
@@ -44,7 +43,6 @@ void EmojiUI::Play(const EmojiAnimationData& data) {
 
 void EmojiUI::CleanUp() {
   CharacterBase::CleanUp();
-  listening_.clear();
 }
 
 void EmojiUI::Reflect(engine::TypeBuilder<EmojiUI>& t) {

@@ -36,7 +36,6 @@ class EmojiUI : public CharacterBase {
   std::vector<AnimationData> listAnimationCache_;
   bool isAnimation_ = false;
   const EmojiAnimationData* dataCache_ = nullptr;
-  std::vector<Subscription> listening_;
 };
 
 class TitleUI : public CharacterBase {

@@ -99,16 +99,14 @@ const RewardMoveToConfig* CollectRewardMoveToUIManger::ConfigFor(ERewardType typ
 
 void CollectRewardMoveToUIManger::Initialize() {
   CollectRewardUIManager::Initialize();
-  moveToSubs_.clear();
   for (size_t i = 0; i < moveToConfigs.size(); ++i)
     if (GameObjectGameEvent* e = moveToConfigs[i].onSetMoveTo.Get())
-      moveToSubs_.push_back(e->Listen([this, i](engine::GameObject* const& obj) {
+      KeepUntilDestroy(e->Listen([this, i](engine::GameObject* const& obj) {
         if (i < moveToConfigs.size()) moveToConfigs[i].to = obj;
       }));
 }
 
 void CollectRewardMoveToUIManger::CleanUp() {
-  moveToSubs_.clear();
   CollectRewardUIManager::CleanUp();
 }
 

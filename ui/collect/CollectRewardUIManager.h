@@ -111,7 +111,6 @@ class CollectRewardMoveToUIManger : public CollectRewardUIManager {
   std::deque<Pending> queue_;
   engine::RoutineHandle queueRoutine_;
   std::vector<Pulse> pulses_;
-  std::vector<Subscription> moveToSubs_;
 };
 
 /// On a rising copy: the bounce, the rise and the fade.
