@@ -9,16 +9,18 @@ namespace {
 
 using game::BoardModel;
 
+// Five colours without a line, and two blocks that make the pieces beside them slide.
 game::BoardLayout Board9x9() {
-  game::BoardLayout l;
-  l.xDim = l.yDim = 9;
-  l.colorTypes = {0, 1, 2, 3, 4};
-  l.fillTime = 0.1f;
-  for (int y = 0; y < 9; ++y)
-    for (int x = 0; x < 9; ++x) l.colors.push_back((x + 2 * y + (y / 2)) % 5);
-  l.colors[size_t(3 * 9 + 2)] = -2;  // blocks make the pieces beside them slide
-  l.colors[size_t(5 * 9 + 6)] = -2;
-  return l;
+  return boardtest::Layout({"BGORVBGOR",
+                            "ORVBGORVB",
+                            "BGORVBGOR",
+                            "OR#BGORVB",
+                            "BGORVBGOR",
+                            "ORVBGO#VB",
+                            "BGORVBGOR",
+                            "ORVBGORVB",
+                            "BGORVBGOR"},
+                           {0, 1, 2, 3, 4});
 }
 
 void RunClock(BoardModel& m, float seconds) {
