@@ -16,24 +16,15 @@ void SpawnManager::Reflect(engine::TypeBuilder<SpawnManager>& t) {
   t.Method("ReturnAll", &SpawnManager::ReturnAll);
 }
 
-void SpawnManager::Subscribe(bool on) {
-  using Typed = SceneObjectGameEvent::TypedCallback;
-  using Plain = GameEvent::Callback;
-  if (on == listening_) return;
-  listening_ = on;
-  if (!on) {
-    subscriptions_.clear();
-    return;
-  }
-  if (SceneObjectGameEvent* e = onRentRequest.Get()) subscriptions_.push_back(e->AddListener(Typed::Bind<&SpawnManager::OnRent>(this)));
-  if (SceneObjectGameEvent* e = onReturnRequest.Get()) subscriptions_.push_back(e->AddListener(Typed::Bind<&SpawnManager::OnReturn>(this)));
-  if (GameEvent* e = onReturnAllEvent.Get()) subscriptions_.push_back(e->AddListener(Plain::Bind<&SpawnManager::ReturnAll>(this)));
-}
-
 // The keeper listens from its creation to its destruction, whether or not it is active.
 void SpawnManager::Awake() {
   SceneEntity::Awake();
-  Subscribe(true);
+  if (SubscribedUntilDestroy()) return;
+  using Typed = SceneObjectGameEvent::TypedCallback;
+  using Plain = GameEvent::Callback;
+  if (SceneObjectGameEvent* e = onRentRequest.Get()) KeepUntilDestroy(e->AddListener(Typed::Bind<&SpawnManager::OnRent>(this)));
+  if (SceneObjectGameEvent* e = onReturnRequest.Get()) KeepUntilDestroy(e->AddListener(Typed::Bind<&SpawnManager::OnReturn>(this)));
+  if (GameEvent* e = onReturnAllEvent.Get()) KeepUntilDestroy(e->AddListener(Plain::Bind<&SpawnManager::ReturnAll>(this)));
 }
 
 SpawnManager::Pool* SpawnManager::PoolOf(engine::ObjectId templ) {
@@ -116,7 +107,7 @@ size_t SpawnManager::RentedCount(const engine::GameObject* templ) const {
 }
 
 void SpawnManager::OnDestroy() {
-  Subscribe(false);
+  DropUntilDestroy();  // no request reaches the pools being torn down
   for (Pool& p : pools_)
     for (auto& r : p.free)
       if (engine::GameObject* o = r.Get()) engine::Destroy(o);

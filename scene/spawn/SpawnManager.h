@@ -56,12 +56,9 @@ class SpawnManager : public SceneEntity {
   Pool* PoolOf(engine::ObjectId templ);
   void OnRent(engine::GameObject* const& templ) { Rent(templ); }
   void OnReturn(engine::GameObject* const& instance) { Return(instance); }
-  void Subscribe(bool on);
 
   std::vector<Pool> pools_;
   std::vector<Record> rented_;
-  bool listening_ = false;
-  std::vector<Subscription> subscriptions_;
 };
 
 }  // namespace game
