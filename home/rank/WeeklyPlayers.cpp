@@ -289,6 +289,32 @@ void WeeklyPlayersData::ResetBots() {
   UpdatePlayerRank();
 }
 
+bool WeeklyPlayersData::RollOverWeek() {
+  if (rollingOver_) return false;
+  rollingOver_ = true;
+  // The ranking first: an ended week is closed through its Sunday with the player's count as it
+  // stands, which is the week's final standing.
+  UpdatePlayerRank();
+  const bool rolled = CheckAndResetWeekly();
+  if (rolled) {
+    const int32_t rank = GetPlayerCurrentRank();
+    if (rank >= 0) Data::Set<int32_t>(Key("_pending_reward_rank"), rank + 1);
+    spdlog::info("[WeeklyPlayersData] {}: the week ended with the player at rank {}", id, rank + 1);
+    if (playerScore) playerScore->SetValue(0);
+    ResetBots();
+    Data::Save();
+  }
+  rollingOver_ = false;
+  return rolled;
+}
+
+int32_t WeeklyPlayersData::PendingRewardRank() const {
+  const int32_t rank = Data::Get<int32_t>(Key("_pending_reward_rank"), 0);
+  return rank >= 1 ? rank : 0;
+}
+
+void WeeklyPlayersData::ClearPendingReward() { Data::Remove(Key("_pending_reward_rank")); }
+
 WeeklyPlayerEntry WeeklyPlayersData::GetCurrentPlayer() const {
   nlohmann::ordered_json meta = {
       {"countryCode", countryCode ? countryCode.Get()->Value() : std::string("US")},
