@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "framework/runner/App.h"
 #include "framework/time/TimeUtils.h"
 #include "home/profile/Login.h"
 #include "home/profile/ProfileData.h"
@@ -198,7 +199,7 @@ void RankUIViewBase::PopIn(std::vector<engine::GameObject*> rows) {
       v->_sequences.push_back(s);
     }
     const float wait = v->CurveAt(float(i) / float(refs.size()));
-    v->_animationRoutine = DelayHandle::Seconds(wait, [weak, i] {
+    v->_animationRoutine = App::Delay(wait, [weak, i] {
       if (auto f = weak.lock()) (*f)(i + 1);
     }, true);
   };
@@ -265,7 +266,7 @@ void RankUIScrollView::LoadMoreAsync() {
     // A last page that ends the list still brings rows: the list shows whatever came.
     if (data != _data || data->entries.size() == before) return;
     relayout_.Cancel();
-    relayout_ = DelayHandle::Frames(1, [this, alive, data] {
+    relayout_ = App::Delay(int32_t(1), [this, alive, data] {
       if (!alive.lock() || data != _data) return;
       if (engine::RecycledList* list = scrollView.Get()) list->SetCount(GetItemCount());
     });

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/data/Data.h"
+#include "framework/runner/App.h"
 #include "framework/time/TimeUtils.h"
 #include "home/profile/Login.h"
 #include "home/rank/WeeklyData.h"
@@ -336,7 +337,7 @@ void RankManager::Initialize() {
   if (WeeklyPlayersData* league = weeklyPlayersData.Get()) league->RollOverWeek();
   if (!weeklyPlayersData || weeklyPlayersData->PendingRewardRank() < 1) return;
   engine::Ref<RankManager> self(this);
-  delay_ = DelayHandle::Seconds(timeDelayShowReward, [self] {
+  delay_ = App::Delay(timeDelayShowReward, [self] {
     if (RankManager* m = self.Get()) m->ShowPendingLeagueReward();
   }, true);
 }
