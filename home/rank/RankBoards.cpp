@@ -749,19 +749,22 @@ void WeeklyRankBoardLocalUI::SetUp(RankToken, Done done) {
 }
 
 void WeeklyRankBoardLocalUI::CheckTopPlayerReward(Done done) {
-  WeeklyPlayersData* league = weeklyPlayersData.Get();
-  const int32_t rank = league ? league->PendingRewardRank() : 0;
-  if (rank >= 1) {
-    if (size_t(rank) > listReward.size()) {
-      league->ClearPendingReward();  // no reward for that rank: nothing to keep
-    } else {
-      engine::AssetRef<WeeklyPlayersData> data(league);
-      ShowRankReward(popupType, listReward, rank, [data] {
-        if (WeeklyPlayersData* d = data.Get()) d->ClearPendingReward();
-      });
-    }
-  }
+  ShowPendingLeagueReward(weeklyPlayersData.Get(), listReward, popupType);
   if (done) done();
+}
+
+void ShowPendingLeagueReward(WeeklyPlayersData* league, const std::vector<engine::AssetRef<RankRewardData>>& rewards,
+                             EPopupManagerType popupType) {
+  const int32_t rank = league ? league->PendingRewardRank() : 0;
+  if (rank < 1) return;
+  if (size_t(rank) > rewards.size()) {
+    league->ClearPendingReward();  // no reward for that rank: nothing to keep
+    return;
+  }
+  engine::AssetRef<WeeklyPlayersData> data(league);
+  ShowRankReward(popupType, rewards, rank, [data] {
+    if (WeeklyPlayersData* d = data.Get()) d->ClearPendingReward();
+  });
 }
 
 void WeeklyRankBoardLocalUI::UpdateWeeklyTimerUI() {

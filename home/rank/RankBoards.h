@@ -325,6 +325,10 @@ struct WeeklyPlayerEntryMetadata {
 /// once when the player claims it. Returns whether a popup was asked for.
 bool ShowRankReward(EPopupManagerType popupType, const std::vector<engine::AssetRef<RankRewardData>>& rewards,
                     int32_t rank, std::function<void()> claimed);
+/// Shows the league's reward left from an ended week (cleared when claimed, or at once when the
+/// rank has no reward).
+void ShowPendingLeagueReward(WeeklyPlayersData* league, const std::vector<engine::AssetRef<RankRewardData>>& rewards,
+                             EPopupManagerType popupType);
 
 }  // namespace game
 

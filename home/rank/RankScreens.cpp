@@ -13,7 +13,7 @@
 #include "home/profile/Login.h"
 #include "home/rank/WeeklyData.h"
 #include "home/rank/WeeklyPlayers.h"
-#include "shell/localization/TextFormat.h"
+#include "shell/localization/Localization.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/OnlineServices.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
@@ -273,8 +273,7 @@ void RankView::OnShow() {
   SwapView::OnShow();
   const bool unlocked = !levelCurrent || !levelUnlock || levelCurrent->Value() >= levelUnlock->Value();
   if (ButtonActiveUI* look = unlockActiveUI.Get()) look->UpdateUI(unlocked);
-  if (engine::Text* t = txtUnlock.Get())
-    t->SetText(FormatText(stringFormatTextUnlock, {std::to_string(levelUnlock ? levelUnlock->Value() : 0)}));
+  ShowFormattedText(txtUnlock.Get(), stringFormatTextUnlock, {std::to_string(levelUnlock ? levelUnlock->Value() : 0)});
   if (!unlocked || isCommingsoon) return;
   if (RankUIBase* ui = rankUI.Get()) ui->Show();
   if (visitRankMission) visitRankMission->Add(1);
@@ -343,17 +342,7 @@ void RankManager::Initialize() {
 }
 
 void RankManager::ShowPendingLeagueReward() {
-  WeeklyPlayersData* league = weeklyPlayersData.Get();
-  const int32_t rank = league ? league->PendingRewardRank() : 0;
-  if (rank < 1) return;
-  if (size_t(rank) > leagueRewards.size()) {
-    league->ClearPendingReward();  // no reward for that rank
-    return;
-  }
-  engine::AssetRef<WeeklyPlayersData> data(league);
-  ShowRankReward(popupType, leagueRewards, rank, [data] {
-    if (WeeklyPlayersData* d = data.Get()) d->ClearPendingReward();
-  });
+  game::ShowPendingLeagueReward(weeklyPlayersData.Get(), leagueRewards, popupType);
 }
 
 void RankManager::Reflect(engine::TypeBuilder<RankManager>& t) {

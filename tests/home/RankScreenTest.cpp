@@ -25,6 +25,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/startup/OnlineServices.h"
 #include "support/ShippedStart.h"
+#include "ui/timer/TimerUI.h"
 #include "ui/wallet/UserData.h"
 
 namespace {
@@ -263,6 +264,31 @@ TEST_F(RankScreenTest, ATabBackReadsTheOwnEntryOnlyAndTwoQuickPressesLoadOnce) {
   OpenPopup();
   EXPECT_EQ(services_->Count("submit", "RANK_TABLE"), 1);
   EXPECT_EQ(services_->Count("rename", "Player7"), 0) << "the name is compared before its \"#\"";
+
+  // Left while the first load waits: the answer finds no record and the board stays as left.
+  ClosePopup();
+  (void)Menu()->Show<game::RankPopup>(true, true, {}, game::PopupShowOption::DoNothing);
+  for (int i = 0; i < 40 && !Board(game::ELeaderboardTab::AllTime)->Data(); ++i) Run(1.0 / 60);
+  ASSERT_TRUE(Board(game::ELeaderboardTab::AllTime)->Data());
+  Popup()->Close();
+  Run(1.5);
+  EXPECT_FALSE(Board(game::ELeaderboardTab::AllTime)->Data());
+  EXPECT_FALSE(Board(game::ELeaderboardTab::AllTime)->root.Get()->activeSelf());
+}
+
+TEST_F(RankScreenTest, TheWeeklyCountdownRunsToThePeriodsEnd) {
+  // 2025-10-15T10:00Z: the third period (from the 15th) ends on the 22nd: six days, fourteen hours.
+  const DateTime at = DateTime::ParseIso("2025-10-15T10:00:00Z").value();
+  game::TimeUtils::SetClock([at] { return at; });
+  OpenPopup();
+  Screen()->OnButtonWeeklyPressed();
+  auto* weekly = Board<game::WeeklyRankBoardUI>(game::ELeaderboardTab::Weekly);
+  // The frame the board finished its set-up (the countdown then runs down on its own).
+  for (int i = 0; i < 120 && !(weekly->Data() && !weekly->Data()->firstTime); ++i) Run(1.0 / 60);
+  ASSERT_TRUE(weekly->Data() && !weekly->Data()->firstTime);
+  game::TimerUI* timer = weekly->timeWeeklyReset.Get();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(TextOf(timer->txtTime), "06d:14h");
 }
 
 TEST_F(RankScreenTest, RankTextsAndStylesFollowTheRankAndTheTotal) {

@@ -58,6 +58,9 @@ TEXTS = {
                          "Votre récompense pour le rang de la semaine dernière", "Награда за место на прошлой неделе",
                          "先週の順位の報酬", "지난주 순위 보상", "Phần thưởng hạng tuần trước", "รางวัลอันดับสัปดาห์ที่แล้ว",
                          "Hadiah peringkat minggu lalu", "上周排名奖励"],
+    "rank_unlock": ["Unlock Level {0}", "Se desbloquea en el nivel {0}", "Desbloqueia no nível {0}", "Ab Level {0}",
+                    "Débloqué au niveau {0}", "Откроется на уровне {0}", "レベル{0}で解放", "레벨 {0}에 열림", "Mở ở cấp {0}",
+                    "ปลดล็อกที่เลเวล {0}", "Buka di level {0}", "第{0}关解锁"],
     "rank_claim": ["Claim", "Reclamar", "Resgatar", "Abholen", "Récupérer", "Забрать", "受け取る", "받기", "Nhận", "รับ", "Klaim", "领取"],
 }
 
@@ -108,6 +111,7 @@ def data_assets():
                         "resetWeeklyDays": 7, "timeDelayCheckReward": 180})
     var(ONLINE_SCORE, "OnlineWeeklyScore", "rank_weekly_score_online", weeklyData=WEEKLY_DATA)
     var(LEAGUE_SCORE, "LeagueWeeklyScore", "rank_weekly_score_league", weeklyPlayersData=LEAGUE)
+    write(R + "variables/level_unlock", {"type": "IntVariable", "_value": 2, "_defaultValue": 2, "_readOnly": True})
     write(R + "variables/level_week_unlock", {"type": "IntVariable", "_value": 1, "_defaultValue": 1, "_readOnly": True})
     days = {"easy": (5, 15), "normal": (10, 25), "hard": (18, 35), "very_hard": (25, 50)}
     configs = []
@@ -199,9 +203,10 @@ def styles():
     return {k: {"spriteBackground": sprite, "colorText": col} for k, (sprite, col) in STYLES.items()}
 
 
-def board(name, kind, table, score, extra, timer):
-    """One board of the popup: podium of three, the list, the own row, its countdown and loading cover."""
-    top_ = "Panel/RankUI/Root/" + name + "/"
+def board(ui, name, kind, table, score, extra, timer):
+    """One board of the screen `ui` (its RankUI's path and "/"): podium of three, the list, the own
+    row, its countdown and loading cover."""
+    top_ = ui + "Root/" + name + "/"
     b = top_ + "Board/"
     podium_pos = [(0, -70), (-310, -110), (310, -130)]  # rank 1 in the middle, higher
     podium = []
@@ -247,10 +252,10 @@ def board(name, kind, table, score, extra, timer):
         active=False)
 
 
-def tab(name, key, op, x):
-    p = "Panel/RankUI/Root/Tabs/" + name
+def tab(ui, name, key, op, x):
+    p = ui + "Root/Tabs/" + name
     return obj(name, [rt((0.5, 0.5), (0.5, 0.5), (x, 0), (300, 100)), image("sprites/white_square", "#00000000", raycast=True),
-                      button([call("Panel/RankUI", "RankUIBase", op)]),
+                      button([call(ui[:-1], "RankUIBase", op)]),
                       {"type": "ButtonActiveUI", "groupActive": p + "/On", "groupDeactive": p + "/Off"}], [
         obj("On", [rt(*FULL), image(S + "tab_on", sliced=True)],
             [obj("Label", [rt((0, 0), (1, 1), (0, 0), (-20, 0))] + label(key, 38, "#ffffff", (3, "#a8501a")))], active=False),
@@ -258,33 +263,38 @@ def tab(name, key, op, x):
             [obj("Label", [rt((0, 0), (1, 1), (0, 0), (-20, 0))] + label(key, 36, BROWN))])])
 
 
-def rank_popup():
-    ui = "Panel/RankUI/"
+def rank_ui(ui, top):
+    """The screen root at `ui` (its path and "/"): tabs, the three boards, the loading cover; the
+    boards start `top` below the screen's top edge."""
     boards = [
-        board("AllTimeBoard", "AllTimeRankBoardUI", "RANK_TABLE", "variables/level_current", {}, False),
-        board("WeeklyBoard", "WeeklyRankBoardUI", "WEEKLY_RANK_TABLE", ONLINE_SCORE,
+        board(ui, "AllTimeBoard", "AllTimeRankBoardUI", "RANK_TABLE", "variables/level_current", {}, False),
+        board(ui, "WeeklyBoard", "WeeklyRankBoardUI", "WEEKLY_RANK_TABLE", ONLINE_SCORE,
               {"weeklyData": WEEKLY_DATA, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS]}, True),
-        board("LeagueBoard", "WeeklyRankBoardLocalUI", "LEAGUE", LEAGUE_SCORE,
+        board(ui, "LeagueBoard", "WeeklyRankBoardLocalUI", "LEAGUE", LEAGUE_SCORE,
               {"weeklyPlayersData": LEAGUE, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS], "totalCount": 100}, True),
     ]
-    rank_ui = obj("RankUI", [rt(*FULL), {
+    return obj("RankUI", [rt(*FULL), {
         "type": "RankUIBase", "userName": USER_NAME, "popupType": "Menu", "tabDefault": "AllTime", "root": ui + "Root",
         "block": ui + "Block", "allTimeBoard": ui + "Root/AllTimeBoard", "weeklyBoard": ui + "Root/WeeklyBoard",
         "leagueBoard": ui + "Root/LeagueBoard", "buttonAllTime": ui + "Root/Tabs/AllTime", "buttonWeekly": ui + "Root/Tabs/Weekly",
         "buttonLeague": ui + "Root/Tabs/League"}], [
         obj("Root", [rt(*FULL)], [
-            obj("Tabs", [rt((0, 1), (1, 1), (0, -185), (0, 110))], [
-                tab("AllTime", "rank_tab_all", "OnButtonAllTimePressed", -310),
-                tab("Weekly", "rank_tab_weekly", "OnButtonWeeklyPressed", 0),
-                tab("League", "rank_tab_league", "OnButtonLeaguePressed", 310)]),
-        ] + [dict(b, components=[rt((0, 0), (1, 1), (0, -125), (0, -250))] + b["components"][1:]) for b in boards], active=False),
+            obj("Tabs", [rt((0, 1), (1, 1), (0, -(top - 65)), (0, 110))], [
+                tab(ui, "AllTime", "rank_tab_all", "OnButtonAllTimePressed", -310),
+                tab(ui, "Weekly", "rank_tab_weekly", "OnButtonWeeklyPressed", 0),
+                tab(ui, "League", "rank_tab_league", "OnButtonLeaguePressed", 310)]),
+        ] + [dict(b, components=[rt((0, 0), (1, 1), (0, -top / 2), (0, -top))] + b["components"][1:]) for b in boards],
+            active=False),
         obj("Block", [rt(*FULL), image("sprites/white_square", "#00000000", raycast=True)],
             [obj("Label", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 80))] + label("rank_loading", 44))], active=False)])
+
+
+def rank_popup():
     panel = [
         {"prefab": "prefabs/popups/parts/header", "name": "Header", "components": [{"type": "RectTransform", "sizeDelta": [680, 150]}],
          "children": [{"name": "Title", "components": [{"type": "Text", "text": "rank_title", "bestFit": True, "minFontSize": 30},
                                                        localized("outline")]}]},
-        rank_ui,
+        rank_ui("Panel/RankUI/", 250),
         {"prefab": "prefabs/popups/parts/close_button", "name": "CloseButton",
          "components": [dict({"type": "ButtonUI", "onClick": [call("", "RankPopup", "Close")]}, **SOUND)]},
     ]
@@ -347,6 +357,24 @@ def home_button():
     ])
 
 
+def rank_view():
+    """The rank screen as the home screen's ranks tab (between the counters and the tab bar)."""
+    v = "Canvas/Views/Panel/RanksView/"
+    return obj("RanksView", [rt(*FULL), {
+        "type": "RankView", "id": "ranks_view", "rankUI": v + "State/Unlocked/Panel/RankUI", "levelUnlock": R + "variables/level_unlock",
+        "levelCurrent": "variables/level_current", "unlockActiveUI": v + "State", "txtUnlock": v + "State/Locked/Card/Text",
+        "stringFormatTextUnlock": "rank_unlock"}], [
+        obj("State", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": v + "State/Unlocked", "groupDeactive": v + "State/Locked"}], [
+            obj("Unlocked", [rt(*FULL)], [
+                obj("Panel", [rt((0, 0), (1, 1), (0, -15), (-60, -430)), image("sprites/popups/panel", sliced=True, raycast=True)],
+                    [rank_ui(v + "State/Unlocked/Panel/RankUI/", 150)])]),
+            obj("Locked", [rt(*FULL)], [
+                obj("Card", [rt((0.5, 0.5), (0.5, 0.5), (0, 80), (820, 360)), image("sprites/ui/card", sliced=True)], [
+                    obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 70), (140, 140)), image(S + "cup")]),
+                    obj("Text", [rt((0.5, 0.5), (0.5, 0.5), (0, -80), (740, 110))] + label("rank_unlock", 54, "#4a3a8a"))])],
+                active=False)])])
+
+
 def write_all():
     for name, spec in SPRITES.items():
         write(S + name, dict({"type": "Sprite"}, **spec))
@@ -359,7 +387,11 @@ def write_all():
 
 
 def wire_menu(scene):
-    """Places the rank button and the rank manager (removing older copies first)."""
+    """Places the rank button, the rank manager and the ranks tab's view (removing older copies first)."""
+    canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
+    views = next(c for c in canvas["children"] if c.get("name") == "Views")
+    panel = views["children"][0]
+    panel["children"] = [rank_view() if c.get("name") == "RanksView" else c for c in panel["children"]]
     parts.place_home_button(scene, "RankButton", "prefabs/rank/rank_button")
     parts.place_scene_object(scene, {"name": "RankManager", "components": [
         {"type": "RankManager", "weeklyScores": [ONLINE_SCORE], "weeklyPlayersData": LEAGUE,
