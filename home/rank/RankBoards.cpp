@@ -127,7 +127,7 @@ void RankUIViewBase::Setup(std::shared_ptr<RankData> data, ProfileSource* avatar
                            CountryResources* countries, const std::string& countryKey, const std::string& avatarKey,
                            const std::string& frameKey, const std::vector<float>& curve, int32_t total,
                            LoadNext loadNext, RankConfigOf rankConfig) {
-  _data = std::move(data);
+  data_ = std::move(data);
   avatarSource = engine::AssetRef<ProfileSource>(avatars);
   frameSource = engine::AssetRef<ProfileSource>(frames);
   countryResource = engine::AssetRef<CountryResources>(countries);
@@ -136,12 +136,12 @@ void RankUIViewBase::Setup(std::shared_ptr<RankData> data, ProfileSource* avatar
   frameIdKey = frameKey;
   displayRankCurve = curve;
   totalCount = total;
-  _loadNextCallback = std::move(loadNext);
-  _getRankConfigCallback = std::move(rankConfig);
+  loadNextCallback_ = std::move(loadNext);
+  getRankConfigCallback_ = std::move(rankConfig);
 }
 
 const RankElementConfig* RankUIViewBase::GetRankConfig(int32_t rank, const std::string& playerId) const {
-  return _getRankConfigCallback ? _getRankConfigCallback(rank, playerId) : nullptr;
+  return getRankConfigCallback_ ? getRankConfigCallback_(rank, playerId) : nullptr;
 }
 
 RankEntryLooks RankUIViewBase::ParseMetadata(const std::string& metadata) const {
@@ -174,10 +174,10 @@ float RankUIViewBase::CurveAt(float t) const {
 }
 
 void RankUIViewBase::StopAnimation() {
-  _animationRoutine.Cancel();
+  animationRoutine_.Cancel();
   chain_.reset();
-  for (auto& s : _sequences) s.Kill(true);
-  _sequences.clear();
+  for (auto& s : sequences_) s.Kill(true);
+  sequences_.clear();
 }
 
 void RankUIViewBase::PopIn(std::vector<engine::GameObject*> rows) {
@@ -196,10 +196,10 @@ void RankUIViewBase::PopIn(std::vector<engine::GameObject*> rows) {
       s = s.Append(engine::Tween::Scale(row->transform(), engine::Vec2{1.04f, 1.06f}, 0.2f).SetEase(engine::Ease::OutQuad));
       s = s.Append(engine::Tween::Scale(row->transform(), engine::Vec2{1, 1}, 0.15f).SetEase(engine::Ease::OutQuad));
       s.SetUpdate(true);
-      v->_sequences.push_back(s);
+      v->sequences_.push_back(s);
     }
     const float wait = v->CurveAt(float(i) / float(refs.size()));
-    v->_animationRoutine = App::Delay(wait, [weak, i] {
+    v->animationRoutine_ = App::Delay(wait, [weak, i] {
       if (auto f = weak.lock()) (*f)(i + 1);
     }, true);
   };
@@ -227,7 +227,7 @@ void RankUIViewBase::Reflect(engine::TypeBuilder<RankUIViewBase>& t) {
 void RankUIScrollView::Initialize() {
   RankUIViewBase::Initialize();
   // A record may have come before the view started: bind now and show it.
-  if (engine::RecycledList* list = Bind(); list && _data) list->SetCount(GetItemCount());
+  if (engine::RecycledList* list = Bind(); list && data_) list->SetCount(GetItemCount());
 }
 
 engine::RecycledList* RankUIScrollView::Bind() {
@@ -243,38 +243,38 @@ engine::RecycledList* RankUIScrollView::Bind() {
 }
 
 void RankUIScrollView::SetCell(engine::GameObject& cell, int index) {
-  if (!_data || index < 0 || index >= int(_data->entries.size())) return;
-  if (RankElementUI* row = cell.GetComponent<RankElementUI>()) FillRow(*row, _data->entries[size_t(index)]);
-  if (!_isLoadingNext && index >= int(_data->entries.size()) - kLoadMoreThreshold) LoadMoreAsync();
+  if (!data_ || index < 0 || index >= int(data_->entries.size())) return;
+  if (RankElementUI* row = cell.GetComponent<RankElementUI>()) FillRow(*row, data_->entries[size_t(index)]);
+  if (!isLoadingNext_ && index >= int(data_->entries.size()) - kLoadMoreThreshold) LoadMoreAsync();
 }
 
 void RankUIScrollView::LoadMoreAsync() {
-  if (_isLoadingNext || !_data || !_loadNextCallback) return;
+  if (isLoadingNext_ || !data_ || !loadNextCallback_) return;
   // Unscaled: a paused game (time scale 0) still pages.
   const double now = engine::Time::unscaledTime();
-  if (now - _lastLoadTime < double(timeBetweenLoadMore)) return;
-  _lastLoadTime = now;
+  if (now - lastLoadTime_ < double(timeBetweenLoadMore)) return;
+  lastLoadTime_ = now;
   // The podium rows took their entries out of `entries`: both count as loaded.
-  if (!(_data->LoadedCount() < totalCount && _data->lastPageFull)) return;
-  _isLoadingNext = true;
-  std::shared_ptr<RankData> data = _data;
+  if (!(data_->LoadedCount() < totalCount && data_->lastPageFull)) return;
+  isLoadingNext_ = true;
+  std::shared_ptr<RankData> data = data_;
   const size_t before = data->entries.size();
   std::weak_ptr<int> alive = life_;
-  _loadNextCallback(data, [this, alive, data, before](bool) {
+  loadNextCallback_(data, [this, alive, data, before](bool) {
     if (!alive.lock()) return;
-    _isLoadingNext = false;
+    isLoadingNext_ = false;
     // A last page that ends the list still brings rows: the list shows whatever came.
-    if (data != _data || data->entries.size() == before) return;
+    if (data != data_ || data->entries.size() == before) return;
     relayout_.Cancel();
     relayout_ = App::Delay(int32_t(1), [this, alive, data] {
-      if (!alive.lock() || data != _data) return;
+      if (!alive.lock() || data != data_) return;
       if (engine::RecycledList* list = scrollView.Get()) list->SetCount(GetItemCount());
     });
   });
 }
 
 void RankUIScrollView::Refresh(std::shared_ptr<RankData> data) {
-  _data = std::move(data);
+  data_ = std::move(data);
   engine::RecycledList* list = Bind();
   if (!list) return;
   list->SetCount(GetItemCount());
@@ -293,52 +293,52 @@ void RankUIScrollView::Reflect(engine::TypeBuilder<RankUIScrollView>& t) {
 
 void RankUIPageView::Initialize() {
   RankUIViewBase::Initialize();
-  _countInOnePage = int32_t(slots.size());
+  countInOnePage_ = int32_t(slots.size());
 }
 
 void RankUIPageView::Refresh(std::shared_ptr<RankData> data) {
-  _data = std::move(data);
-  if (!_data) return;
+  data_ = std::move(data);
+  if (!data_) return;
   if (engine::GameObject* c = contentSlot.Get()) c->SetActive(true);
-  if (engine::Text* t = textCurrentPage.Get()) t->SetText(std::to_string(_data->currentPage + 1));
-  if (engine::GameObject* b = buttonPreviousPage.Get()) b->SetActive(_data->currentPage > 0);
-  if (engine::GameObject* b = buttonNextPage.Get()) b->SetActive(_data->currentPage < _data->pageCount - 1);
+  if (engine::Text* t = textCurrentPage.Get()) t->SetText(std::to_string(data_->currentPage + 1));
+  if (engine::GameObject* b = buttonPreviousPage.Get()) b->SetActive(data_->currentPage > 0);
+  if (engine::GameObject* b = buttonNextPage.Get()) b->SetActive(data_->currentPage < data_->pageCount - 1);
   std::vector<engine::GameObject*> rows;
-  const size_t first = size_t(_countInOnePage) * size_t(std::max(0, _data->currentPage));
-  for (int32_t i = 0; i < _countInOnePage; ++i) {
+  const size_t first = size_t(countInOnePage_) * size_t(std::max(0, data_->currentPage));
+  for (int32_t i = 0; i < countInOnePage_; ++i) {
     RankElementUI* slot = slots[size_t(i)].Get();
     if (!slot) continue;
-    const bool shown = first + size_t(i) < _data->entries.size();
+    const bool shown = first + size_t(i) < data_->entries.size();
     slot->gameObject()->SetActive(shown);
     if (!shown) continue;
-    FillRow(*slot, _data->entries[first + size_t(i)]);
+    FillRow(*slot, data_->entries[first + size_t(i)]);
     rows.push_back(slot->gameObject());
   }
   PopIn(std::move(rows));
 }
 
 void RankUIPageView::OnButtonNextPagePressed() {
-  if (!_data || _isLoadingNext) return;
-  _data->currentPage += 1;
-  if (_data->currentPage < _data->pageCount - 1 || !_loadNextCallback) Refresh(_data);
+  if (!data_ || isLoadingNext_) return;
+  data_->currentPage += 1;
+  if (data_->currentPage < data_->pageCount - 1 || !loadNextCallback_) Refresh(data_);
   else LoadNextPageAsync();
 }
 
 void RankUIPageView::OnButtonPreviousPagePressed() {
-  if (!_data || _data->currentPage <= 0) return;
-  _data->currentPage -= 1;
-  Refresh(_data);
+  if (!data_ || data_->currentPage <= 0) return;
+  data_->currentPage -= 1;
+  Refresh(data_);
 }
 
 void RankUIPageView::LoadNextPageAsync() {
-  if (_isLoadingNext || !_loadNextCallback || !_data) return;
-  _isLoadingNext = true;
+  if (isLoadingNext_ || !loadNextCallback_ || !data_) return;
+  isLoadingNext_ = true;
   std::weak_ptr<int> alive = life_;
-  std::shared_ptr<RankData> data = _data;
-  _loadNextCallback(data, [this, alive, data](bool) {
+  std::shared_ptr<RankData> data = data_;
+  loadNextCallback_(data, [this, alive, data](bool) {
     if (!alive.lock()) return;
-    _isLoadingNext = false;
-    if (data == _data) Refresh(_data);
+    isLoadingNext_ = false;
+    if (data == data_) Refresh(data_);
   });
 }
 
@@ -361,15 +361,15 @@ void RankBoardUIBase::ShowLoading(bool loading) {
 }
 
 bool RankBoardUIBase::StillCurrent(const RankToken& token, const std::shared_ptr<RankData>& data) const {
-  return !IsCancelled(token) && data && data == _data;
+  return !IsCancelled(token) && data && data == data_;
 }
 
 void RankBoardUIBase::SetUp(RankToken token, Done done) {
-  if (!_data) {
-    _isLoadTopElement = false;
-    _data = std::make_shared<RankData>(tableId);
+  if (!data_) {
+    isLoadTopElement_ = false;
+    data_ = std::make_shared<RankData>(tableId);
   }
-  std::shared_ptr<RankData> data = _data;
+  std::shared_ptr<RankData> data = data_;
   ShowLoading(true);
   std::weak_ptr<int> alive = life_;
   LoadLeaderboard(data, tableId, token, [this, alive, data, token, done] {
@@ -381,7 +381,7 @@ void RankBoardUIBase::SetUp(RankToken token, Done done) {
     }
     ShowLoading(false);
     SetUpView(token);
-    Refresh(_data);
+    Refresh(data_);
     UpdateMyRank();
     ReportPage();
     if (done) done();
@@ -398,14 +398,14 @@ void RankBoardUIBase::SetUpView(RankToken token) {
       return;
     }
     LoadNextData(d, tableId, token, [this, alive, d, answer](bool more) {
-      if (alive.lock() && d == _data && d->lastCount > 0) ReportPage();
+      if (alive.lock() && d == data_ && d->lastCount > 0) ReportPage();
       if (answer) answer(more);
     });
   };
   auto style = [this, alive](int32_t rank, const std::string& playerId) -> const RankElementConfig* {
     return alive.lock() ? GetRankColor(rank, playerId) : nullptr;
   };
-  view->Setup(_data, avatarSource.Get(), frameSource.Get(), countryResource.Get(), countryCodeKey, avatarIdKey,
+  view->Setup(data_, avatarSource.Get(), frameSource.Get(), countryResource.Get(), countryCodeKey, avatarIdKey,
               frameIdKey, displayRankCurve, totalCount, loadNext, style);
 }
 
@@ -564,8 +564,8 @@ void RankBoardUIBase::UpdateRankItem(RankElementUI& item, int32_t rank, const st
 void RankBoardUIBase::Refresh(std::shared_ptr<RankData> data) {
   if (!data) return;
   // The podium rows are filled once per record, from its first loaded entries.
-  if (!_isLoadTopElement && !data->entries.empty()) {
-    _isLoadTopElement = true;
+  if (!isLoadTopElement_ && !data->entries.empty()) {
+    isLoadTopElement_ = true;
     const size_t n = std::min(listTopElement.size(), data->entries.size());
     for (size_t i = 0; i < n; ++i) {
       const RankEntry& e = data->entries[i];
@@ -581,11 +581,11 @@ void RankBoardUIBase::Refresh(std::shared_ptr<RankData> data) {
 
 void RankBoardUIBase::UpdateMyRank() {
   RankElementUI* row = myRank.Get();
-  if (!_data || !row) return;
-  const int32_t rank = _data->myRank >= 0 ? _data->myRank + 1 : 0;
+  if (!data_ || !row) return;
+  const int32_t rank = data_->myRank >= 0 ? data_->myRank + 1 : 0;
   const std::string& backend = OnlineServices::Get().PlayerName();
   std::string name = DisplayRankName(backend);
-  if (name.empty()) name = DisplayRankName(_userName);
+  if (name.empty()) name = DisplayRankName(userName_);
   const RankElementConfig* style = rank == 1 ? &rank1 : rank == 2 ? &rank2 : rank == 3 ? &rank3 : rank > 3 ? &rankYou : &outRank;
   row->Init(rank, GetRankText(rank), name, GetPlayerScore(), style, true,
             countryResource && countryCode ? countryResource->GetFlag(countryCode.Get()->Value()) : nullptr,
@@ -593,9 +593,9 @@ void RankBoardUIBase::UpdateMyRank() {
 }
 
 void RankBoardUIBase::ReportPage() const {
-  if (!_data) return;
-  engine::Report::Line("rank", fmt::format("{} offset {} count {} total {} own {}", tableId, _data->offset,
-                                           _data->lastCount, _data->total, _data->myRank + 1));
+  if (!data_) return;
+  engine::Report::Line("rank", fmt::format("{} offset {} count {} total {} own {}", tableId, data_->offset,
+                                           data_->lastCount, data_->total, data_->myRank + 1));
 }
 
 void RankBoardUIBase::Reflect(engine::TypeBuilder<RankBoardUIBase>& t) {
@@ -649,8 +649,8 @@ bool WeeklyRankBoardUI::CheckAndResetWeekly() {
 
 void WeeklyRankBoardUI::ResetWeeklyData() {
   // The whole record goes, podium rows included: the next load is a first load of the new week.
-  _data.reset();
-  _isLoadTopElement = false;
+  data_.reset();
+  isLoadTopElement_ = false;
   if (auto* weekly = dynamic_cast<WeeklyScoreVariable*>(score.Get())) weekly->RollOver();
   else if (score) score->SetValue(0);
 }
@@ -707,27 +707,27 @@ std::map<std::string, std::string> WeeklyRankBoardLocalUI::ConvertMetadata(const
 }
 
 void WeeklyRankBoardLocalUI::BuildLocalLeaderboard() {
-  _data->entries.clear();
-  _data->topEntries.clear();
+  data_->entries.clear();
+  data_->topEntries.clear();
   WeeklyPlayersData* league = weeklyPlayersData.Get();
   if (!league) return;
   const std::vector<WeeklyPlayerEntry> rows = league->UpdatePlayerRank();
   for (const WeeklyPlayerEntry& row : rows) {
     const nlohmann::json meta(ConvertMetadata(row.metadata));
-    _data->entries.push_back({row.playerId, row.playerName, row.rank, row.score,
+    data_->entries.push_back({row.playerId, row.playerName, row.rank, row.score,
                               meta.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)});
   }
-  _data->myRank = league->GetPlayerCurrentRank();
-  _data->firstTime = false;
-  _data->offset = 0;
-  _data->lastCount = int32_t(rows.size());
-  _data->total = int64_t(rows.size());
-  _data->lastPageFull = false;
+  data_->myRank = league->GetPlayerCurrentRank();
+  data_->firstTime = false;
+  data_->offset = 0;
+  data_->lastCount = int32_t(rows.size());
+  data_->total = int64_t(rows.size());
+  data_->lastPageFull = false;
 }
 
 void WeeklyRankBoardLocalUI::SetUp(RankToken, Done done) {
-  _isLoadTopElement = false;
-  if (!_data) _data = std::make_shared<RankData>(tableId);
+  isLoadTopElement_ = false;
+  if (!data_) data_ = std::make_shared<RankData>(tableId);
   ShowLoading(true);
   // An ended week is closed first (normally at home start; here when it ended while the game ran).
   if (WeeklyPlayersData* league = weeklyPlayersData.Get()) league->RollOverWeek();
@@ -735,13 +735,13 @@ void WeeklyRankBoardLocalUI::SetUp(RankToken, Done done) {
   ShowLoading(false);
   if (RankUIViewBase* view = viewUI.Get()) {
     std::weak_ptr<int> alive = life_;
-    view->Setup(_data, avatarSource.Get(), frameSource.Get(), countryResource.Get(), countryCodeKey, avatarIdKey,
+    view->Setup(data_, avatarSource.Get(), frameSource.Get(), countryResource.Get(), countryCodeKey, avatarIdKey,
                 frameIdKey, displayRankCurve, totalCount, nullptr,
                 [this, alive](int32_t rank, const std::string& playerId) -> const RankElementConfig* {
                   return alive.lock() ? GetRankColor(rank, playerId) : nullptr;
                 });
   }
-  Refresh(_data);
+  Refresh(data_);
   UpdateMyRank();
   UpdateWeeklyTimerUI();
   ReportPage();

@@ -144,7 +144,7 @@ class RankUIViewBase : public SceneEntity {
   std::string RankText(int32_t rank) const;
   /// Fills one row from an entry (the scroll list's cells, the page view's slots).
   void FillRow(RankElementUI& row, const RankEntry& entry);
-  const std::shared_ptr<RankData>& Data() const { return _data; }
+  const std::shared_ptr<RankData>& Data() const { return data_; }
 
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<RankUIViewBase>& t);
@@ -154,11 +154,11 @@ class RankUIViewBase : public SceneEntity {
   void StopAnimation();
   float CurveAt(float t) const;
 
-  std::shared_ptr<RankData> _data;
-  LoadNext _loadNextCallback;
-  std::vector<engine::TweenHandle> _sequences;
-  DelayHandle _animationRoutine;
-  RankConfigOf _getRankConfigCallback;
+  std::shared_ptr<RankData> data_;
+  LoadNext loadNextCallback_;
+  std::vector<engine::TweenHandle> sequences_;
+  DelayHandle animationRoutine_;
+  RankConfigOf getRankConfigCallback_;
   std::shared_ptr<std::function<void(size_t)>> chain_;
 };
 
@@ -170,11 +170,11 @@ class RankUIScrollView : public RankUIViewBase {
   engine::ObjectRef<engine::RecycledList> scrollView;
   float timeBetweenLoadMore = 1;
 
-  int GetItemCount() const { return _data ? int(_data->entries.size()) : 0; }
+  int GetItemCount() const { return data_ ? int(data_->entries.size()) : 0; }
   void SetCell(engine::GameObject& cell, int index);
   void LoadMoreAsync();
   void Refresh(std::shared_ptr<RankData> data) override;
-  bool IsLoadingNext() const { return _isLoadingNext; }
+  bool IsLoadingNext() const { return isLoadingNext_; }
 
   void Initialize() override;
   static void Reflect(engine::TypeBuilder<RankUIScrollView>& t);
@@ -182,8 +182,8 @@ class RankUIScrollView : public RankUIViewBase {
  private:
   engine::RecycledList* Bind();
   bool bound_ = false;
-  bool _isLoadingNext = false;
-  double _lastLoadTime = -1e9;
+  bool isLoadingNext_ = false;
+  double lastLoadTime_ = -1e9;
   DelayHandle relayout_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
@@ -206,8 +206,8 @@ class RankUIPageView : public RankUIViewBase {
   static void Reflect(engine::TypeBuilder<RankUIPageView>& t);
 
  private:
-  bool _isLoadingNext = false;
-  int32_t _countInOnePage = 0;
+  bool isLoadingNext_ = false;
+  int32_t countInOnePage_ = 0;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
@@ -241,7 +241,7 @@ class RankBoardUIBase : public SceneEntity {
   virtual void LoadNextData(std::shared_ptr<RankData> data, const std::string& table, RankToken token,
                             std::function<void(bool)> done);
   virtual int32_t GetPlayerScore() const;
-  virtual std::string GetUserName() const { return _userName; }
+  virtual std::string GetUserName() const { return userName_; }
   virtual void UpdateMyRank();
   virtual std::string GetRankText(int32_t rank) const;
   virtual bool IsCurrentPlayer(const std::string& playerId) const { return playerId == GetPlayerId(); }
@@ -252,9 +252,9 @@ class RankBoardUIBase : public SceneEntity {
   void UpdateRankItem(RankElementUI& item, int32_t rank, const std::string& playerId, const std::string& playerName,
                       int64_t score, const std::string& metadata, bool isMe);
   RankEntryLooks ParseMetadata(const std::string& metadata) const;
-  void InitBroad(const std::string& userName) { _userName = userName; }
-  void ResetBroad() { _data.reset(); }
-  const std::shared_ptr<RankData>& Data() const { return _data; }
+  void InitBroad(const std::string& userName) { userName_ = userName; }
+  void ResetBroad() { data_.reset(); }
+  const std::shared_ptr<RankData>& Data() const { return data_; }
   /// Writes the "rank" line of the page the board shows (scripts read it).
   void ReportPage() const;
 
@@ -266,9 +266,9 @@ class RankBoardUIBase : public SceneEntity {
   /// Whether a run that waited may go on: not cancelled and its record still the board's.
   bool StillCurrent(const RankToken& token, const std::shared_ptr<RankData>& data) const;
   void SetUpView(RankToken token);
-  std::shared_ptr<RankData> _data;
-  bool _isLoadTopElement = false;
-  std::string _userName;
+  std::shared_ptr<RankData> data_;
+  bool isLoadTopElement_ = false;
+  std::string userName_;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

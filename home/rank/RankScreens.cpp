@@ -42,25 +42,25 @@ void RankRewardData::Reflect(engine::TypeBuilder<RankRewardData>& t) {
 
 void RankRewardPopup::BeforeShow(const std::any& data) {
   PopupUI::BeforeShow(data);
-  if (const auto* d = std::any_cast<RankRewardPopupData>(&data)) _data = *d;
-  else _data = {};
+  if (const auto* d = std::any_cast<RankRewardPopupData>(&data)) data_ = *d;
+  else data_ = {};
   claimed_ = false;
   UpdateUI();
 }
 
 void RankRewardPopup::UpdateUI() {
   if (engine::Image* icon = iconRank.Get()) {
-    const int32_t i = _data.rank - 1;
+    const int32_t i = data_.rank - 1;
     if (i >= 0 && size_t(i) < listRank.size() && listRank[size_t(i)]) icon->sprite = listRank[size_t(i)];
   }
-  if (engine::Text* t = txtRank.Get()) t->SetText(_data.rank > 0 ? std::to_string(_data.rank) : std::string());
+  if (engine::Text* t = txtRank.Get()) t->SetText(data_.rank > 0 ? std::to_string(data_.rank) : std::string());
   if (RewardGroupUI* group = rewardGroupUI.Get())
-    group->SetUp(_data.reward ? _data.reward->Rewards() : std::vector<RewardData*>{}, nullptr);
+    group->SetUp(data_.reward ? data_.reward->Rewards() : std::vector<RewardData*>{}, nullptr);
 }
 
 void RankRewardPopup::Claim() {
   // Once per showing: a second tap while the popup closes pays nothing.
-  if (claimed_ || !_data.reward) return;
+  if (claimed_ || !data_.reward) return;
   claimed_ = true;
   if (onGotoHome) onGotoHome->Raise();
   if (RewardGroupUI* group = rewardGroupUI.Get()) group->CreateResource();
@@ -70,9 +70,9 @@ void RankRewardPopup::Claim() {
   for (auto& a : actions)
     if (a) a();
   if (RewardManager* m = rewardManager.Get())
-    m->Collect(_data.reward->Rewards(), EResourceReason::reward, placement);
+    m->Collect(data_.reward->Rewards(), EResourceReason::reward, placement);
   else
-    spdlog::error("[RankRewardPopup] no reward manager: the rank {} reward is not granted", _data.rank);
+    spdlog::error("[RankRewardPopup] no reward manager: the rank {} reward is not granted", data_.rank);
   Data::Save();
   Close();
 }
@@ -108,7 +108,7 @@ void RankRewardUI::Reflect(engine::TypeBuilder<RankRewardUI>& t) {
 void RankUIBase::Initialize() {
   SceneEntity::Initialize();
   if (engine::GameObject* r = root.Get()) r->SetActive(false);
-  _popupManager = PopupManagerRegister::Get(popupType);
+  popupManager_ = PopupManagerRegister::Get(popupType);
 }
 
 std::string RankUIBase::GetUserName() const { return userName ? UserName::Read(userName.Get()) : std::string(); }
@@ -123,21 +123,21 @@ RankBoardUIBase* RankUIBase::BoardOf(ELeaderboardTab tab) const {
 }
 
 void RankUIBase::Show() {
-  if (_loginCts) _loginCts->Cancel();
-  _loginCts = std::make_shared<RankCancel>();
-  RankToken token = _loginCts;
+  if (loginCts_) loginCts_->Cancel();
+  loginCts_ = std::make_shared<RankCancel>();
+  RankToken token = loginCts_;
   if (engine::GameObject* r = root.Get()) r->SetActive(false);
   if (GetUserName().empty()) {
     if (engine::GameObject* b = block.Get()) b->SetActive(true);
-    if (!_popupManager) _popupManager = PopupManagerRegister::Get(popupType);
-    PopupManagerBase* m = _popupManager.Get();
+    if (!popupManager_) popupManager_ = PopupManagerRegister::Get(popupType);
+    PopupManagerBase* m = popupManager_.Get();
     if (!m) {
       spdlog::error("[RankUIBase] no popup manager for the name popup");
       return;
     }
     (void)m->Show<LoginPopup>(true, false, {}, PopupShowOption::DoNothing);
-    _loginPopup = m->GetPopup<LoginPopup>();
-    if (LoginPopup* popup = _loginPopup.Get()) {
+    loginPopup_ = m->GetPopup<LoginPopup>();
+    if (LoginPopup* popup = loginPopup_.Get()) {
       engine::Ref<RankUIBase> self(this);
       popup->ActionLogin = [self, token] {
         RankUIBase* ui = self.Get();
@@ -188,25 +188,25 @@ void RankUIBase::Login(RankToken token) {
 }
 
 void RankUIBase::SwitchTab(ELeaderboardTab tab) {
-  _currentTab = tab;
+  currentTab_ = tab;
   if (ButtonActiveUI* b = buttonAllTime.Get()) b->UpdateUI(tab == ELeaderboardTab::AllTime);
   if (ButtonActiveUI* b = buttonWeekly.Get()) b->UpdateUI(tab == ELeaderboardTab::Weekly);
   if (ButtonActiveUI* b = buttonLeague.Get()) b->UpdateUI(tab == ELeaderboardTab::League);
   for (ELeaderboardTab t : {ELeaderboardTab::AllTime, ELeaderboardTab::Weekly, ELeaderboardTab::League})
     if (RankBoardUIBase* board = BoardOf(t)) board->gameObject()->SetActive(t == tab);
   CancelTab();
-  _tabCts = std::make_shared<RankCancel>();
-  if (RankBoardUIBase* board = BoardOf(tab)) board->SetUp(_tabCts, {});
+  tabCts_ = std::make_shared<RankCancel>();
+  if (RankBoardUIBase* board = BoardOf(tab)) board->SetUp(tabCts_, {});
 }
 
 void RankUIBase::CancelLogin() {
-  if (_loginCts) _loginCts->Cancel();
-  _loginCts.reset();
+  if (loginCts_) loginCts_->Cancel();
+  loginCts_.reset();
 }
 
 void RankUIBase::CancelTab() {
-  if (_tabCts) _tabCts->Cancel();
-  _tabCts.reset();
+  if (tabCts_) tabCts_->Cancel();
+  tabCts_.reset();
 }
 
 void RankUIBase::Hide() {
@@ -216,9 +216,9 @@ void RankUIBase::Hide() {
     if (board) board->ResetBroad();
   if (engine::GameObject* r = root.Get()) r->SetActive(false);
   if (engine::GameObject* b = block.Get()) b->SetActive(false);
-  if (LoginPopup* popup = _loginPopup.Get(); popup && popup->gameObject()->activeInHierarchy() && popup->IsShown())
+  if (LoginPopup* popup = loginPopup_.Get(); popup && popup->gameObject()->activeInHierarchy() && popup->IsShown())
     popup->Close();
-  _loginPopup = engine::Ref<LoginPopup>();
+  loginPopup_ = engine::Ref<LoginPopup>();
 }
 
 void RankUIBase::Reflect(engine::TypeBuilder<RankUIBase>& t) {

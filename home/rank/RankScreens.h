@@ -61,14 +61,14 @@ class RankRewardPopup : public PopupUI {
   /// Pays once per showing: the records go and the rewards are granted in one saved step.
   void Claim();
   void Close() override;
-  const RankRewardPopupData& PopupData() const { return _data; }
+  const RankRewardPopupData& PopupData() const { return data_; }
   static void Reflect(engine::TypeBuilder<RankRewardPopup>& t);
 
  protected:
   void BeforeShow(const std::any& data) override;
 
  private:
-  RankRewardPopupData _data;
+  RankRewardPopupData data_;
   bool claimed_ = false;
 };
 
@@ -106,18 +106,18 @@ class RankUIBase : public SceneEntity {
   void CancelLogin();
   void CancelTab();
   virtual std::string GetUserName() const;
-  ELeaderboardTab CurrentTab() const { return _currentTab; }
+  ELeaderboardTab CurrentTab() const { return currentTab_; }
   RankBoardUIBase* BoardOf(ELeaderboardTab tab) const;
 
   void Initialize() override;
   static void Reflect(engine::TypeBuilder<RankUIBase>& t);
 
  private:
-  engine::Ref<PopupManagerBase> _popupManager;
-  engine::Ref<LoginPopup> _loginPopup;
-  RankToken _loginCts;
-  RankToken _tabCts;
-  ELeaderboardTab _currentTab = ELeaderboardTab::AllTime;
+  engine::Ref<PopupManagerBase> popupManager_;
+  engine::Ref<LoginPopup> loginPopup_;
+  RankToken loginCts_;
+  RankToken tabCts_;
+  ELeaderboardTab currentTab_ = ELeaderboardTab::AllTime;
 };
 
 class RankButton : public ButtonFeatureUI {

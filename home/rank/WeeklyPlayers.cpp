@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <random>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -291,6 +292,13 @@ void WeeklyPlayersData::ResetBots() {
 
 bool WeeklyPlayersData::RollOverWeek() {
   if (rollingOver_) return false;
+  // Nothing to close within the week (the common case: before each level's increase).
+  const DateTime last = LastDayReset();
+  if (!IsStored(last)) {
+    SetLastDayReset(GetCurrentWeeklyStart());
+    return false;
+  }
+  if (DayNumber(last) >= DayNumber(GetCurrentWeeklyStart())) return false;
   rollingOver_ = true;
   // The ranking first: an ended week is closed through its Sunday with the player's count as it
   // stands, which is the week's final standing.
@@ -459,7 +467,23 @@ void WeeklyPlayersData::CloseWeek() {
     }
 }
 
+namespace {
+// The league's draws leave the game's own stream where it was: a run repeats with its seed
+// (a recorded level replays the same) whether or not the league made or advanced its bots.
+class KeepGameDraws {
+ public:
+  KeepGameDraws() : saved_(engine::Random::Engine()) {}
+  ~KeepGameDraws() { engine::Random::Engine() = saved_; }
+  KeepGameDraws(const KeepGameDraws&) = delete;
+  KeepGameDraws& operator=(const KeepGameDraws&) = delete;
+
+ private:
+  std::mt19937_64 saved_;
+};
+}  // namespace
+
 std::vector<WeeklyPlayerEntry> WeeklyPlayersData::GetPlayers() {
+  KeepGameDraws keep;
   std::vector<WeeklyPlayerEntry> rows{GetCurrentPlayer()};
   if (Bots().empty()) CreateNewBots();
   if (IsBotScoreOutdated()) {
