@@ -2,7 +2,8 @@
 // opens the rank popup, the name popup takes a typed name, flinging the list to its end reads the
 // second page, and the tabs switch to the weekly and league boards; stdout carries one "rank" line
 // per page shown. Over another folder, a league week that ended while the game was closed shows
-// its reward at the next home start, is claimed once, and a later start shows nothing.
+// its reward at the next home start, keeps it when the popup is closed unclaimed, is claimed once
+// at the start after, and a later start shows nothing.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -79,7 +80,14 @@ TEST(RankRunTest, ALeagueWeekThatEndedWhileClosedShowsItsRewardAtHomeStartUntilC
   EXPECT_EQ(run.Out().find("popup RankRewardPopup"), std::string::npos);
   const int64_t coins = run.Stored(kRankRunCoins).value_or(-1);
 
-  // The next Tuesday: the ended week's first place is paid through the reward popup's claim.
+  // The next Tuesday: the reward popup of the ended week's first place, closed without a claim,
+  // keeps the reward for the next start.
+  ASSERT_EQ(run.Run(R"({"t": 14.0, "tap": [944, 516]})" "\n", 16, "--seed 3", "2026-12-29 08:00:00"), 0) << run.Err();
+  EXPECT_NE(run.Out().find("popup RankRewardPopup"), std::string::npos) << run.Out();
+  EXPECT_EQ(run.Stored("rank_league_pending_reward_rank").value_or(-1), 1);
+  EXPECT_EQ(run.Stored(kRankRunCoins).value_or(-1), coins);
+
+  // Started again: shown again, and paid once through the claim.
   ASSERT_EQ(run.Run(R"({"t": 14.0, "tap": [540, 1380]}
 {"t": 14.2, "tap": [540, 1380]}
 )", 17, "--seed 3", "2026-12-29 09:00:00"), 0) << run.Err();
