@@ -366,7 +366,9 @@ def rank_view():
         "stringFormatTextUnlock": "rank_unlock"}], [
         obj("State", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": v + "State/Unlocked", "groupDeactive": v + "State/Locked"}], [
             obj("Unlocked", [rt(*FULL)], [
-                obj("Panel", [rt((0, 0), (1, 1), (0, -15), (-60, -430)), image("sprites/popups/panel", sliced=True, raycast=True)],
+                # Drawn over the home screen's buttons (the main canvas is 10, the popups 100 and up).
+                obj("Panel", [rt((0, 0), (1, 1), (0, -20), (-60, -460)), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
+                              image("sprites/popups/panel", sliced=True, raycast=True)],
                     [rank_ui(v + "State/Unlocked/Panel/RankUI/", 150)])]),
             obj("Locked", [rt(*FULL)], [
                 obj("Card", [rt((0.5, 0.5), (0.5, 0.5), (0, 80), (820, 360)), image("sprites/ui/card", sliced=True)], [
@@ -388,11 +390,12 @@ def write_all():
 
 def wire_menu(scene):
     """Places the rank button, the rank manager and the ranks tab's view (removing older copies first)."""
+    parts.place_home_button(scene, "RankButton", "prefabs/rank/rank_button")
     canvas = next(o for o in scene["objects"] if o.get("name") == "Canvas")
     views = next(c for c in canvas["children"] if c.get("name") == "Views")
     panel = views["children"][0]
-    panel["children"] = [rank_view() if c.get("name") == "RanksView" else c for c in panel["children"]]
-    parts.place_home_button(scene, "RankButton", "prefabs/rank/rank_button")
+    view = rank_view()
+    panel["children"] = [view if c.get("name") == "RanksView" else c for c in panel["children"]]
     parts.place_scene_object(scene, {"name": "RankManager", "components": [
         {"type": "RankManager", "weeklyScores": [ONLINE_SCORE], "weeklyPlayersData": LEAGUE,
          "leagueRewards": [R + "rewards/rank_%d" % r for r, _ in REWARDS], "popupType": "Menu", "timeDelayShowReward": 1.0},
