@@ -415,6 +415,8 @@ def popups():
     import hunt as hunt_content  # noqa: E402
     for feature in (calendar_content, login_content, hunt_content):
         feature.wire_manager(templates)
+    import rank as rank_content  # noqa: E402  (tools/content/rank.py: the rank popup and its reward popup)
+    rank_content.wire_manager(templates)
     import jigsaw as jigsaw_content  # noqa: E402  (tools/content/jigsaw.py: the jigsaw's popups)
     jigsaw_content.wire_popups(templates)
     with open(manager_path, "w", encoding="utf-8") as f:
@@ -661,6 +663,8 @@ def patch_menu():
     import hunt as hunt_content  # noqa: E402
     for feature in (calendar_content, login_content, hunt_content):
         feature.wire_menu(scene)
+    import rank as rank_content  # noqa: E402  (tools/content/rank.py: the rank button and manager)
+    rank_content.wire_menu(scene)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")

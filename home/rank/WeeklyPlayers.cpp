@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <random>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -289,6 +290,39 @@ void WeeklyPlayersData::ResetBots() {
   UpdatePlayerRank();
 }
 
+bool WeeklyPlayersData::RollOverWeek() {
+  if (rollingOver_) return false;
+  // Nothing to close within the week (the common case: before each level's increase).
+  const DateTime last = LastDayReset();
+  if (!IsStored(last)) {
+    SetLastDayReset(GetCurrentWeeklyStart());
+    return false;
+  }
+  if (DayNumber(last) >= DayNumber(GetCurrentWeeklyStart())) return false;
+  rollingOver_ = true;
+  // The ranking first: an ended week is closed through its Sunday with the player's count as it
+  // stands, which is the week's final standing.
+  UpdatePlayerRank();
+  const bool rolled = CheckAndResetWeekly();
+  if (rolled) {
+    const int32_t rank = GetPlayerCurrentRank();
+    if (rank >= 0) Data::Set<int32_t>(Key("_pending_reward_rank"), rank + 1);
+    spdlog::info("[WeeklyPlayersData] {}: the week ended with the player at rank {}", id, rank + 1);
+    if (playerScore) playerScore->SetValue(0);
+    ResetBots();
+    Data::Save();
+  }
+  rollingOver_ = false;
+  return rolled;
+}
+
+int32_t WeeklyPlayersData::PendingRewardRank() const {
+  const int32_t rank = Data::Get<int32_t>(Key("_pending_reward_rank"), 0);
+  return rank >= 1 ? rank : 0;
+}
+
+void WeeklyPlayersData::ClearPendingReward() { Data::Remove(Key("_pending_reward_rank")); }
+
 WeeklyPlayerEntry WeeklyPlayersData::GetCurrentPlayer() const {
   nlohmann::ordered_json meta = {
       {"countryCode", countryCode ? countryCode.Get()->Value() : std::string("US")},
@@ -433,7 +467,23 @@ void WeeklyPlayersData::CloseWeek() {
     }
 }
 
+namespace {
+// The league's draws leave the game's own stream where it was: a run repeats with its seed
+// (a recorded level replays the same) whether or not the league made or advanced its bots.
+class KeepGameDraws {
+ public:
+  KeepGameDraws() : saved_(engine::Random::Engine()) {}
+  ~KeepGameDraws() { engine::Random::Engine() = saved_; }
+  KeepGameDraws(const KeepGameDraws&) = delete;
+  KeepGameDraws& operator=(const KeepGameDraws&) = delete;
+
+ private:
+  std::mt19937_64 saved_;
+};
+}  // namespace
+
 std::vector<WeeklyPlayerEntry> WeeklyPlayersData::GetPlayers() {
+  KeepGameDraws keep;
   std::vector<WeeklyPlayerEntry> rows{GetCurrentPlayer()};
   if (Bots().empty()) CreateNewBots();
   if (IsBotScoreOutdated()) {

@@ -151,6 +151,13 @@ class WeeklyPlayersData : public EntityAsset {
   void SaveBots();
   /// A new week: no bots, nothing stored, the week start of today; then ranks (new bots).
   void ResetBots();
+  /// Closes an ended week: the player's final rank is kept as a pending reward (until claimed),
+  /// the player's weekly count goes to 0 and new bots start the new week. True when it rolled over.
+  bool RollOverWeek();
+  /// The final rank (from 1) of an ended week whose reward is not claimed yet; 0 when none.
+  int32_t PendingRewardRank() const;
+  /// Forgets the pending reward (the player claimed it).
+  void ClearPendingReward();
   int32_t GetDisplayScore(const WeeklyBotData& bot) const;
   int32_t PlayerScoreInLastDay() const;
 
@@ -183,6 +190,7 @@ class WeeklyPlayersData : public EntityAsset {
   mutable std::string key_;
   std::vector<WeeklyBotData> bots_;
   std::vector<WeeklyPlayerEntry> ranking_;
+  bool rollingOver_ = false;
 };
 
 /// Ranks the league when the home scene starts and again when a new day begins.

@@ -250,7 +250,11 @@ void LevelLoadManager::NextLevelDataAsync(std::function<void()> then) {
       if (then) then();
       return;
     }
-    if (IsScoreInWeekUnlock() && scoreInWeek) scoreInWeek->SetValue(scoreInWeek->GetValue() + 1);
+    if (IsScoreInWeekUnlock()) {
+      if (scoreInWeek) scoreInWeek->SetValue(scoreInWeek->GetValue() + 1);
+      for (auto& weekly : weeklyScores)
+        if (weekly) weekly->Increase(1);
+    }
     mode->SetLevelCurrent(mode->LevelCurrent() + 1);
     const int32_t n = mode->LevelCurrent();
     if (nextLevel) {
@@ -343,6 +347,7 @@ void LevelLoadManager::Reflect(engine::TypeBuilder<LevelLoadManager>& t) {
       .Field("onLevelLoadCompleteEvent", &LevelLoadManager::onLevelLoadCompleteEvent)
       .Field("onReloadEvent", &LevelLoadManager::onReloadEvent)
       .Field("scoreInWeek", &LevelLoadManager::scoreInWeek)
+      .Field("weeklyScores", &LevelLoadManager::weeklyScores)
       .Field("levelWeekUnlock", &LevelLoadManager::levelWeekUnlock)
       .Field("levelCurrent", &LevelLoadManager::levelCurrent)
       .Field("playLevelCurrentEvent", &LevelLoadManager::playLevelCurrentEvent)

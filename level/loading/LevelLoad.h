@@ -19,6 +19,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/reflect/Codec.h"
+#include "level/loading/WeeklyScoreVariable.h"
 #include "framework/runner/Subscription.h"
 #include "framework/entity/SceneEntity.h"
 #include "framework/events/GameEvents.h"
@@ -106,6 +107,8 @@ class LevelLoadManager : public SceneEntity {
   engine::AssetRef<GameEvent> onLevelLoadCompleteEvent;
   engine::AssetRef<GameEvent> onReloadEvent;
   engine::AssetRef<IntVariable> scoreInWeek;
+  /// The weekly boards' own counts, each raised with the weekly score (rolled over on its week first).
+  std::vector<engine::AssetRef<WeeklyScoreVariable>> weeklyScores;
   engine::AssetRef<IntVariable> levelWeekUnlock;
   engine::AssetRef<IntVariable> levelCurrent;
   /// The requests of the level driver.
