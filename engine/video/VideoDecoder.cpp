@@ -261,15 +261,16 @@ VideoDecoder::Result VideoDecoder::SeekTo(double seconds, VideoFrame& out) {
   s.draining = false;
   s.lastTime = -1;
   hasPending_ = false;
-  // Decode from the key frame before the target to the last frame at or before it.
-  const double half = frameRate() > 0 ? 0.5 / frameRate() : 1e-3;
+  // Decode from the key frame before the target to the last frame at or before it (within the
+  // millisecond the clip's times are rounded to).
+  constexpr double kTimeSlack = 1e-3;
   VideoFrame scratch;
   bool any = false;
   for (;;) {
     Result r = Next(scratch);
     if (r == Result::Error) return r;
     if (r == Result::End) return any ? Result::Frame : Result::End;
-    if (scratch.time > seconds + half && any) {
+    if (scratch.time > seconds + kTimeSlack && any) {
       // One frame too far: keep it as the next to show after `out`.
       pending_ = std::move(scratch);
       hasPending_ = true;
