@@ -15,6 +15,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/video/AvIo.h"
+
 namespace engine {
 namespace {
 
@@ -34,12 +36,6 @@ void LogFromLibrary(void*, int level, const char* fmt, va_list args) {
 void RouteLibraryLog() {
   static std::once_flag once;
   std::call_once(once, [] { av_log_set_callback(LogFromLibrary); });
-}
-
-std::string AvError(int code) {
-  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, buf, sizeof buf);
-  return buf;
 }
 
 }  // namespace
@@ -80,19 +76,7 @@ struct VideoDecoder::State {
   }
   static int64_t Seek(void* opaque, int64_t offset, int whence) {
     auto* s = static_cast<State*>(opaque);
-    const int64_t size = int64_t(s->bytes->size());
-    if (whence & AVSEEK_SIZE) return size;
-    int64_t base = 0;
-    switch (whence & ~AVSEEK_FORCE) {
-      case SEEK_SET: base = 0; break;
-      case SEEK_CUR: base = int64_t(s->pos); break;
-      case SEEK_END: base = size; break;
-      default: return AVERROR(EINVAL);
-    }
-    const int64_t to = base + offset;
-    if (to < 0 || to > size) return AVERROR(EINVAL);
-    s->pos = size_t(to);
-    return to;
+    return avio::Seek(s->pos, s->bytes->size(), offset, whence, false);
   }
 };
 
@@ -155,10 +139,10 @@ bool VideoDecoder::Open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   const AVInputFormat* webm = av_find_input_format("matroska");
   if (int r = avformat_open_input(&s->format, nullptr, webm, nullptr); r < 0) {
     s->format = nullptr;  // freed by the failed open
-    return FailOpen("not a WebM clip (" + AvError(r) + ")");
+    return FailOpen("not a WebM clip (" + avio::ErrorText(r) + ")");
   }
   if (int r = avformat_find_stream_info(s->format, nullptr); r < 0)
-    return FailOpen("unreadable stream table (" + AvError(r) + ")");
+    return FailOpen("unreadable stream table (" + avio::ErrorText(r) + ")");
   const AVCodec* decoder = nullptr;
   s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (s->stream < 0 || !decoder) return FailOpen("no video stream that can be decoded");
@@ -167,10 +151,10 @@ bool VideoDecoder::Open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
   s->codec = avcodec_alloc_context3(decoder);
   if (!s->codec) return FailOpen("out of memory");
   if (int r = avcodec_parameters_to_context(s->codec, st->codecpar); r < 0)
-    return FailOpen("bad stream parameters (" + AvError(r) + ")");
+    return FailOpen("bad stream parameters (" + avio::ErrorText(r) + ")");
   s->codec->thread_count = 1;  // small clips: one thread keeps the decode on the caller's
   if (int r = avcodec_open2(s->codec, decoder, nullptr); r < 0)
-    return FailOpen("the decoder does not start (" + AvError(r) + ")");
+    return FailOpen("the decoder does not start (" + avio::ErrorText(r) + ")");
   const int w = s->codec->width, h = s->codec->height;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
     return FailOpen("picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of range");
@@ -219,7 +203,7 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
                     std::to_string(declared) + " s (cut short)");
       return Result::End;
     }
-    if (r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + AvError(r) + ")");
+    if (r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + avio::ErrorText(r) + ")");
     if (s.draining) return Fail("the decoder stalls at the end");
     r = av_read_frame(s.format, s.packet);
     if (r == AVERROR_EOF) {
@@ -227,14 +211,14 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
       avcodec_send_packet(s.codec, nullptr);
       continue;
     }
-    if (r < 0) return Fail("the clip cannot be read (" + AvError(r) + ")");
+    if (r < 0) return Fail("the clip cannot be read (" + avio::ErrorText(r) + ")");
     if (s.packet->stream_index != s.stream) {
       av_packet_unref(s.packet);
       continue;
     }
     r = avcodec_send_packet(s.codec, s.packet);
     av_packet_unref(s.packet);
-    if (r < 0 && r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + AvError(r) + ")");
+    if (r < 0 && r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + avio::ErrorText(r) + ")");
   }
 }
 
@@ -242,7 +226,7 @@ bool VideoDecoder::Rewind() {
   if (!s_) return false;
   State& s = *s_;
   if (int r = av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD); r < 0)
-    return FailOpen("the clip cannot seek (" + AvError(r) + ")");
+    return FailOpen("the clip cannot seek (" + avio::ErrorText(r) + ")");
   avcodec_flush_buffers(s.codec);
   s.draining = false;
   s.lastTime = -1;
@@ -256,7 +240,7 @@ VideoDecoder::Result VideoDecoder::SeekTo(double seconds, VideoFrame& out) {
   seconds = std::max(0.0, seconds);
   const int64_t target = s.timeBase > 0 ? int64_t(seconds / s.timeBase) : 0;
   if (int r = av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD); r < 0)
-    return Fail("the clip cannot seek (" + AvError(r) + ")");
+    return Fail("the clip cannot seek (" + avio::ErrorText(r) + ")");
   avcodec_flush_buffers(s.codec);
   s.draining = false;
   s.lastTime = -1;

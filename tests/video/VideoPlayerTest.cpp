@@ -14,8 +14,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/reflect/Registry.h"
+#include "app/GameTypes.h"
 #include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "jigsaw/video/VideoUI.h"
 #include "support/EngineFolderTest.h"
 #include "support/LogCheck.h"
 #include "video/VideoClipFixture.h"
@@ -158,6 +161,60 @@ TEST_F(VideoPlayerTest, AClipThatCannotBeOpenedOrDecodedIsLoggedAndCountsAsEnded
     EXPECT_TRUE(p->failed());
     EXPECT_FALSE(p->isPlaying());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// VideoUI over the player: the display shows the player's texture only once prepared, seeks only a
+// prepared clip, and a wrapper without a player says so.
+TEST_F(VideoPlayerTest, VideoUIShowsTheFirstFrameOncePreparedAndSeeksWithinTheClip) {
+  game::RegisterGameTypes();
+  auto* clip = Asset<engine::VideoClip>("videos/half_second");
+  clip->SetBytes(MakeClip(12));
+  auto* tiny = Asset<engine::VideoClip>("videos/one_frame");
+  tiny->SetBytes(MakeClip(1, 64, 48, 30));  // 0.033 s
+  engine::GameObject* o = scene->CreateObject("Video");
+  o->SetActive(false);
+  auto* player = o->AddComponent<engine::VideoPlayer>();
+  auto* display = o->AddComponent<engine::VideoImage>();
+  auto* ui = o->AddComponent<game::VideoUI>();
+  ui->videoPlayer.Set(player);
+  ui->videoDisplay.Set(display);
+  o->SetActive(true);
+
+  ui->Setup(clip, false);
+  EXPECT_FALSE(ui->IsPrepared());
+  EXPECT_FALSE(display->enabled()) << "nothing is shown before the first frame";
+  ui->SkipToEnd();  // not prepared: ignored
+  Frame();
+  ASSERT_TRUE(ui->IsPrepared());
+  EXPECT_TRUE(display->enabled());
+  EXPECT_EQ(display->player.Get(), player);
+  EXPECT_FALSE(player->isPlaying()) << "set up without auto-play";
+  ui->SkipForward(0.2f);
+  EXPECT_NEAR(player->time(), 0.2, 1e-6);
+  ui->SkipForward(5);
+  EXPECT_NEAR(player->time(), player->length(), 1e-6) << "at most the clip's length";
+  ui->SkipToEnd();
+  EXPECT_NEAR(player->time(), player->length() - 0.05, 1e-6);
+  ui->Resume();
+  EXPECT_TRUE(player->isPlaying());
+  ui->Stop();
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_NEAR(player->time(), player->length() - 0.05, 1e-6) << "a stopped clip keeps its position";
+
+  ui->Setup(tiny, true);
+  Frame();
+  ASSERT_TRUE(ui->IsPrepared());
+  ui->SkipToEnd();
+  EXPECT_EQ(player->time(), 0) << "a clip shorter than 0.05 s skips to its start";
+
+  testsupport::ExpectLoggedError("[VideoUI]");
+  engine::GameObject* bare = scene->CreateObject("NoPlayer");
+  bare->AddComponent<game::VideoUI>()->Setup(clip, true);  // no player: nothing happens
+  Frame();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/jigsaw_video/ClipEncoder.h"
 
+#include "engine/video/AvIo.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +16,7 @@ extern "C" {
 namespace clips {
 namespace {
 
-std::string AvText(int code) {
-  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, buf, sizeof buf);
-  return buf;
-}
+std::string AvText(int code) { return engine::avio::ErrorText(code); }
 
 }  // namespace
 
@@ -57,18 +55,7 @@ struct ClipEncoder::State {
   }
   static int64_t Seek(void* opaque, int64_t offset, int whence) {
     auto* s = static_cast<State*>(opaque);
-    const int64_t size = int64_t(s->file.size());
-    if (whence & AVSEEK_SIZE) return size;
-    int64_t base = 0;
-    switch (whence & ~AVSEEK_FORCE) {
-      case SEEK_SET: base = 0; break;
-      case SEEK_CUR: base = int64_t(s->pos); break;
-      case SEEK_END: base = size; break;
-      default: return AVERROR(EINVAL);
-    }
-    if (base + offset < 0) return AVERROR(EINVAL);
-    s->pos = size_t(base + offset);
-    return base + offset;
+    return engine::avio::Seek(s->pos, s->file.size(), offset, whence, true);
   }
 };
 
