@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class VideoPopupTest : public jigsawtest::JigsawPlayTest {
  protected:
   void SetUp() override {
@@ -143,6 +145,18 @@ TEST_F(VideoPopupTest, EveryWayOutResumesTheSoundsOnceAndTheCompletionPopupFollo
     EXPECT_EQ(resumes, 1);
   }
   ExpectNoNewErrors();
+}
+
+TEST_F(VideoPopupTest, ABoardWhoseClipIsDamagedStillReachesTheCompletionPopupWithTheSoundsBack) {
+  // The shipped file cut to its first kilobyte (read on first play, so after the start).
+  const fs::path clip = content_ / "videos" / "ChapterSprite1_Board1.webm";
+  fs::resize_file(clip, 1024);
+  testsupport::ExpectLoggedError("[VideoPlayer]");
+  ASSERT_NE(CompleteFirstBoard(), nullptr);
+  for (int i = 0; i < 300 && !Showing(Complete()); ++i) Frames(1);
+  EXPECT_FALSE(Showing(Video())) << "a clip that fails counts as ended";
+  EXPECT_TRUE(Showing(Complete())) << "the completion popup still follows";
+  EXPECT_EQ(pauses, resumes) << "no sound is left paused";
 }
 
 }  // namespace
