@@ -40,8 +40,8 @@ void VideoUI::Setup(engine::VideoClip* clip, bool autoPlay) {
   engine::VideoPlayer* player = videoPlayer.Get();
   if (!clip || !player) return;
   if (player->isPlaying()) player->Pause();
-  _isPrepared = false;
-  _autoPlayOnPrepared = autoPlay;
+  isPrepared_ = false;
+  autoPlayOnPrepared_ = autoPlay;
   player->SetClip(clip);
   player->ReleaseTexture();
   if (engine::VideoImage* display = videoDisplay.Get()) {
@@ -52,23 +52,23 @@ void VideoUI::Setup(engine::VideoClip* clip, bool autoPlay) {
 }
 
 void VideoUI::OnPrepared() {
-  _isPrepared = true;
+  isPrepared_ = true;
   if (engine::VideoImage* display = videoDisplay.Get()) {
     display->SetSource(videoPlayer.Get());
     display->SetEnabled(true);
   }
-  if (_autoPlayOnPrepared)
+  if (autoPlayOnPrepared_)
     if (engine::VideoPlayer* player = videoPlayer.Get()) player->Play();
 }
 
 void VideoUI::Play() {
   engine::VideoPlayer* player = videoPlayer.Get();
   if (!player) return;
-  if (_isPrepared) {
+  if (isPrepared_) {
     player->Play();
     return;
   }
-  _autoPlayOnPrepared = true;
+  autoPlayOnPrepared_ = true;
   player->Prepare();
 }
 
@@ -77,7 +77,7 @@ void VideoUI::Pause() {
 }
 
 void VideoUI::Resume() {
-  if (engine::VideoPlayer* player = videoPlayer.Get(); player && !player->isPlaying() && _isPrepared) player->Play();
+  if (engine::VideoPlayer* player = videoPlayer.Get(); player && !player->isPlaying() && isPrepared_) player->Play();
 }
 
 void VideoUI::Stop() {
@@ -87,13 +87,13 @@ void VideoUI::Stop() {
 
 void VideoUI::SkipToEnd() {
   engine::VideoPlayer* player = videoPlayer.Get();
-  if (!player || !_isPrepared) return;
+  if (!player || !isPrepared_) return;
   player->SetTime(std::max(0.0, player->length() - 0.05));
 }
 
 void VideoUI::SkipForward(float seconds) {
   engine::VideoPlayer* player = videoPlayer.Get();
-  if (!player || !_isPrepared) return;
+  if (!player || !isPrepared_) return;
   player->SetTime(std::min(player->length(), player->time() + double(seconds)));
 }
 

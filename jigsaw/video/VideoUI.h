@@ -30,7 +30,7 @@ class VideoUI : public SceneEntity {
   void ReleaseTexture();
   void OnPrepared();
   void OnVideoFinished();
-  bool IsPrepared() const { return _isPrepared; }
+  bool IsPrepared() const { return isPrepared_; }
 
   void Awake() override;
   static void Reflect(engine::TypeBuilder<VideoUI>& t);
@@ -39,8 +39,8 @@ class VideoUI : public SceneEntity {
   void CleanUp() override;
 
  private:
-  bool _isPrepared = false;
-  bool _autoPlayOnPrepared = false;
+  bool isPrepared_ = false;
+  bool autoPlayOnPrepared_ = false;
 };
 
 }  // namespace game
