@@ -18,6 +18,7 @@ void RegisterBoosterTypes(engine::Registry& r);
 void RegisterEnergyTypes(engine::Registry& r);
 void RegisterJigsawTypes(engine::Registry& r);
 void RegisterJigsawEffectTypes(engine::Registry& r);
+void RegisterJigsawVideoTypes(engine::Registry& r);
 void RegisterShopTypes(engine::Registry& r);
 void RegisterDiamondHuntTypes(engine::Registry& r);
 void RegisterMissionTypes(engine::Registry& r);
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
   RegisterBoosterTypes(r);
   RegisterEnergyTypes(r);
   RegisterJigsawTypes(r);
+  RegisterJigsawVideoTypes(r);
   RegisterShopTypes(r);
   RegisterMissionTypes(r);
   RegisterRewardEffectTypes(r);

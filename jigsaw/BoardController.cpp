@@ -26,6 +26,7 @@
 #include "jigsaw/PiecePuzzle.h"
 #include "jigsaw/PuzzleBoardData.h"
 #include "jigsaw/PuzzleBoardDataEvent.h"
+#include "jigsaw/video/VideoPopup.h"
 
 namespace game {
 
@@ -242,12 +243,15 @@ void BoardController::OnBoardCompleted() {
 
 void BoardController::ShowCompletion(PuzzleBoardData* board) {
   if (!showCompletePopup) return;
-  PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu);
-  if (!menu) {
-    spdlog::warn("[Board] no \"Menu\" popup manager; the completion popup cannot open");
-    return;
-  }
-  menu->Show<PuzzleCompletePopup>(true, true, std::any(board), PopupShowOption::DoNothing);
+  // The board's clip first; the completion popup once the clip's popup has closed.
+  ShowBoardVideo(board, [board] {
+    PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu);
+    if (!menu) {
+      spdlog::warn("[Board] no \"Menu\" popup manager; the completion popup cannot open");
+      return;
+    }
+    menu->Show<PuzzleCompletePopup>(true, true, std::any(board), PopupShowOption::DoNothing);
+  });
 }
 
 void BoardController::ClearAllPiecesOnBoard() {

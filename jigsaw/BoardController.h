@@ -5,7 +5,8 @@
 // completes the board once per showing, when every slot holds a locked piece.
 //
 // Completion: the finished picture, the play popup closes (and saves), the part is announced to the
-// museum (`notifyCompletePart`), then the board is cleared and the tray empties itself.
+// museum (`notifyCompletePart`), then the board is cleared and the tray empties itself; the board's
+// clip plays in the video popup and the completion popup follows when it closes.
 #include <cstdint>
 #include <string>
 #include <unordered_set>

@@ -1,5 +1,7 @@
 #include "jigsaw/PuzzleBoardData.h"
 
+#include "engine/video/VideoClip.h"
+
 #include <spdlog/spdlog.h>
 
 #include <random>
@@ -86,6 +88,7 @@ void PuzzleBoardData::Reflect(engine::TypeBuilder<PuzzleBoardData>& t) {
   t.Base<EntityAsset>();
   t.Field("persistentId", &PuzzleBoardData::persistentId)
       .Field("chapterName", &PuzzleBoardData::chapterName)
+      .Field("VideoClip", &PuzzleBoardData::VideoClip)
       .Field("tableSprite", &PuzzleBoardData::tableSprite)
       .Field("tableFullSprite", &PuzzleBoardData::tableFullSprite)
       .Field("mosaicSprite", &PuzzleBoardData::mosaicSprite)

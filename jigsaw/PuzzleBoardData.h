@@ -16,6 +16,7 @@
 
 namespace engine {
 class Sprite;
+class VideoClip;
 }
 
 namespace game {
@@ -40,6 +41,8 @@ class PuzzleBoardData : public EntityAsset {
 
   std::string persistentId;
   std::string chapterName;
+  /// Played when the board is completed (and replayed from the museum); none: no clip.
+  engine::AssetRef<engine::VideoClip> VideoClip;
   engine::AssetRef<engine::Sprite> tableSprite;
   engine::AssetRef<engine::Sprite> tableFullSprite;
   engine::AssetRef<engine::Sprite> mosaicSprite;

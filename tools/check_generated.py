@@ -13,7 +13,7 @@ CONTENT = os.path.join(TOOLS, "..", "content")
 GENERATORS = sorted(f for f in os.listdir(TOOLS) if f.startswith("gen_") and f.endswith(".py")) + [
     "content/popups.py", "content/jigsaw.py", "content/home_profile.py", "content/pass.py",
     "content/challenge_calendar.py", "content/login.py", "content/hunt.py",
-    "content/rank.py"]
+    "content/rank.py", "content/jigsaw_video.py"]
 
 
 def files(root):

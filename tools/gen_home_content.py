@@ -419,6 +419,8 @@ def popups():
     rank_content.wire_manager(templates)
     import jigsaw as jigsaw_content  # noqa: E402  (tools/content/jigsaw.py: the jigsaw's popups)
     jigsaw_content.wire_popups(templates)
+    import jigsaw_video as jigsaw_video_content  # noqa: E402  (tools/content/jigsaw_video.py: the board clips' popup)
+    jigsaw_video_content.wire_manager(templates)
     with open(manager_path, "w", encoding="utf-8") as f:
         json.dump(manager, f, indent=1, ensure_ascii=False)
         f.write("\n")

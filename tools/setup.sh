@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libspdlog-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg
   libcli11-dev python3
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   mold  # the faster linker, used when present
 )
 

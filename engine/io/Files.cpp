@@ -478,4 +478,17 @@ bool DataFolder::Contains(const std::string& path) {
   return Inside(path, dir) || Inside(path, CanonicalDir());
 }
 
+bool InsideFolder(const std::string& root, const std::string& relative, std::string& full) {
+  if (relative.empty() || relative[0] == '/' || relative.find('\\') != std::string::npos) return false;
+  std::error_code ec;
+  fs::path base = fs::weakly_canonical(fs::path(root), ec);
+  if (ec) return false;
+  fs::path p = fs::weakly_canonical(base / relative, ec);
+  if (ec) return false;
+  auto [b, r] = std::mismatch(base.begin(), base.end(), p.begin(), p.end());
+  if (b != base.end()) return false;
+  full = p.string();
+  return true;
+}
+
 }  // namespace engine

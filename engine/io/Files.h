@@ -95,6 +95,11 @@ int RemoveStaleTemporaries(const std::string& dir);
 /// Whether `name` is a temporary name of the writer (or of the writer before it).
 bool IsTemporaryName(std::string_view name);
 
+/// Whether the relative path `relative` names something inside `root` once links and ".." are resolved
+/// (an absolute path or a backslash never does); `full` is then its absolute path. Content files
+/// (images, clips) are opened only through it.
+bool InsideFolder(const std::string& root, const std::string& relative, std::string& full);
+
 class DataFolder {
  public:
   /// The per-user data folder: the override when set, else $XDG_DATA_HOME/brick-puzzle, else

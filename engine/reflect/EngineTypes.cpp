@@ -8,6 +8,7 @@ void RegisterRenderTypes(Registry& r);
 void RegisterUITypes(Registry& r);
 void RegisterAudioTypes(Registry& r);
 void RegisterAnimTypes(Registry& r);
+void RegisterVideoTypes(Registry& r);
 
 void RegisterEngineTypes() {
   static bool done = false;
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
   RegisterUITypes(r);
   RegisterAudioTypes(r);
   RegisterAnimTypes(r);
+  RegisterVideoTypes(r);
 }
 
 }  // namespace engine

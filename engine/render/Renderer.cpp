@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <vector>
+
 #include <algorithm>
 
 namespace engine {
@@ -45,6 +47,12 @@ void Renderer::DrawNineSlice(const Texture* tex, Rect src, const float border[4]
       q.pivot = {dest.x + pivot.x - q.dest.x, dest.y + pivot.y - q.dest.y};
       if (q.src.w > 0 && q.src.h > 0 && q.dest.w > 0 && q.dest.h > 0) DrawQuad(q);
     }
+}
+
+std::unique_ptr<Texture> Renderer::CreateStreamingTexture(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  std::vector<uint8_t> black(size_t(width) * size_t(height) * 4, 0);
+  return CreateTexture(width, height, black.data());
 }
 
 }  // namespace engine

@@ -59,6 +59,16 @@ class Renderer {
   virtual void PopClip() = 0;
   /// RGBA8 pixels, row-major, `width * height * 4` bytes.
   virtual std::unique_ptr<Texture> CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+  /// A texture whose pixels are replaced often (video frames), black until its first update. By
+  /// default a plain texture, which UpdateTexture cannot change.
+  virtual std::unique_ptr<Texture> CreateStreamingTexture(int width, int height);
+  /// Replaces every pixel of a streaming texture this renderer made (RGBA8, `width * height * 4`
+  /// bytes). False when the texture cannot be changed in place (the caller makes a new one).
+  virtual bool UpdateTexture(Texture& texture, const uint8_t* rgba) {
+    (void)texture;
+    (void)rgba;
+    return false;
+  }
   /// Size of one line of text in logical pixels.
   virtual Vec2 MeasureText(const std::string& utf8, const TextStyle& style) = 0;
   /// Draws one line of text with its top-left at `topLeft`, tinted by `tint` (alpha fades it).

@@ -26,6 +26,7 @@ class SdlTexture : public Texture {
     if (texture && !alive_.expired()) SDL_DestroyTexture(texture);
   }
   SDL_Texture* texture;
+  bool streaming = false;
 
  private:
   std::weak_ptr<bool> alive_;
@@ -223,24 +224,49 @@ void SdlRendererBase::ApplyClip() {
 }
 
 std::unique_ptr<Texture> SdlRendererBase::CreateTexture(int width, int height, const uint8_t* rgba) {
-  if (!renderer_) return nullptr;
-  if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || !rgba) {
-    spdlog::warn("{} CreateTexture: bad size {}x{} or no pixels", tag_, width, height);
+  if (!rgba) {
+    spdlog::warn("{} CreateTexture: no pixels", tag_);
     return nullptr;
   }
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  return MakeTexture(width, height, rgba, SDL_TEXTUREACCESS_STATIC);
+}
+
+std::unique_ptr<Texture> SdlRendererBase::CreateStreamingTexture(int width, int height) {
+  return MakeTexture(width, height, nullptr, SDL_TEXTUREACCESS_STREAMING);
+}
+
+std::unique_ptr<Texture> SdlRendererBase::MakeTexture(int width, int height, const uint8_t* rgba, int access) {
+  if (!renderer_) return nullptr;
+  if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+    spdlog::warn("{} CreateTexture: bad size {}x{}", tag_, width, height);
+    return nullptr;
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height);
   if (!t) {
     spdlog::error("{} SDL_CreateTexture failed: {}", tag_, SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  if (rgba) {
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  } else {
+    std::vector<uint8_t> black(size_t(width) * size_t(height) * 4, 0);
+    SDL_UpdateTexture(t, nullptr, black.data(), width * 4);
+  }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   auto out = std::make_unique<SdlTexture>(t, alive_);
   out->width = width;
   out->height = height;
   out->owner = this;
+  out->streaming = access == SDL_TEXTUREACCESS_STREAMING;
   return out;
+}
+
+bool SdlRendererBase::UpdateTexture(Texture& texture, const uint8_t* rgba) {
+  if (!renderer_ || texture.owner != this || !rgba) return false;
+  auto& tex = static_cast<SdlTexture&>(texture);
+  if (!tex.streaming || !tex.texture) return false;
+  return SDL_UpdateTexture(tex.texture, nullptr, rgba, texture.width * 4) == 0;
 }
 
 TTF_Font* SdlRendererBase::Font(const std::string& name, int pixelSize) {

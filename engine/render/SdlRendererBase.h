@@ -29,6 +29,8 @@ class SdlRendererBase : public Renderer {
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   std::unique_ptr<Texture> CreateTexture(int width, int height, const uint8_t* rgba) override;
+  std::unique_ptr<Texture> CreateStreamingTexture(int width, int height) override;
+  bool UpdateTexture(Texture& texture, const uint8_t* rgba) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
   void DrawText(const std::string& utf8, const TextStyle& style, Vec2 topLeft, Color tint = Color::White()) override;
   int MissingGlyphs(const std::string& utf8, const std::string& font) override;
@@ -69,6 +71,7 @@ class SdlRendererBase : public Renderer {
   void DrawRotated(SDL_Texture* tex, const SDL_Rect* src, const QuadDraw& q, SDL_Color tint);
   void ApplyClip();
   void DropTextCache();
+  std::unique_ptr<Texture> MakeTexture(int width, int height, const uint8_t* rgba, int access);
 
   std::shared_ptr<bool> alive_;  // textures check it before freeing themselves
   SDL_Texture* white_ = nullptr;

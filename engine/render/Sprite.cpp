@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/io/Files.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Renderer.h"
 
@@ -37,26 +38,12 @@ struct BorderCodec {
   }
 };
 
-bool InsideRoot(const std::string& root, const std::string& relative, std::string& full) {
-  namespace fs = std::filesystem;
-  if (relative.empty() || relative[0] == '/' || relative.find('\\') != std::string::npos) return false;
-  std::error_code ec;
-  fs::path base = fs::weakly_canonical(fs::path(root), ec);
-  if (ec) return false;
-  fs::path p = fs::weakly_canonical(base / relative, ec);
-  if (ec) return false;
-  auto [b, r] = std::mismatch(base.begin(), base.end(), p.begin(), p.end());
-  if (b != base.end()) return false;
-  full = p.string();
-  return true;
-}
-
 Bitmap LoadImageFile(const std::string& key, const std::string& relative) {
   Bitmap img;
   AssetDatabase* db = AssetDatabase::Current();
   std::string root = db ? db->contentRoot() : std::string(engine::ShippedContentDir());
   std::string full;
-  if (!InsideRoot(root, relative, full)) {
+  if (!InsideFolder(root, relative, full)) {
     spdlog::error("[Sprite] '{}': image path '{}' must stay under the content folder", key, relative);
     return img;
   }

@@ -73,6 +73,8 @@ std::vector<ContentFile> ShippedContent(const fs::path& root, std::vector<std::s
         images.insert(doc["image"].get<std::string>());
       if (doc.value("type", "") == "AudioClip" && doc.contains("path") && doc["path"].is_string())
         images.insert(doc["path"].get<std::string>());  // a written sound, read through its clip
+      if (doc.value("type", "") == "VideoClip" && doc.contains("path") && doc["path"].is_string())
+        images.insert(doc["path"].get<std::string>());  // a board's clip, read through its asset
     }
     out.push_back(std::move(f));
   }

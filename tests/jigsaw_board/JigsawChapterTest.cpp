@@ -97,7 +97,7 @@ TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextOpensTh
   game::PuzzleGamePlay* popup = Open(0);
   ASSERT_NE(popup, nullptr);
   popup->boardController.Get()->OnBoardCompleted();
-  RunUntil(Now() + 1.5);
+  RunUntil(Now() + 4.5);  // the board's clip plays first (2.5 s)
   auto* menu = game::PopupManagerRegister::Get(game::EPopupManagerType::Menu);
   auto* done = menu->GetPopup<game::PuzzleCompletePopup>();
   ASSERT_NE(done, nullptr);

@@ -205,20 +205,18 @@ Picture Paint(const BoardSpec& spec) {
   return p;
 }
 
-namespace {
-
-// Cell centre in picture pixels from the top-left.
 void CellCentre(int col, int row, float& cx, float& cy) {
   cx = float(kMargin) + kHexRadius + 1.5f * kHexRadius * float(col);
   cy = float(kMargin) + kSqrt3 * 0.5f * kHexRadius + kSqrt3 * kHexRadius * float(row) + (col % 2 ? kSqrt3 * 0.5f * kHexRadius : 0);
 }
 
-// Signed distance to a flat-topped hexagon of circumradius r centred at the origin.
 float HexDistance(float x, float y, float r) {
   x = std::fabs(x), y = std::fabs(y);
   const float inner = r * kSqrt3 * 0.5f;
   return std::max(y - inner, (x * kSqrt3 * 0.5f + y * 0.5f) - inner);
 }
+
+namespace {
 
 bool SavePng(const Picture& p, const fs::path& path, std::string& error) {
   std::error_code ec;
@@ -355,6 +353,7 @@ bool WriteBoard(const std::string& contentRoot, const BoardSpec& spec, std::stri
              {"tableSprite", art + "/table"},
              {"tableFullSprite", art + "/full"},
              {"mosaicSprite", art + "/mosaic"},
+             {"VideoClip", "videos/" + spec.name},
              {"hexRadius", kHexRadius},
              {"pieces", pieces},
              {"slots", slots}};

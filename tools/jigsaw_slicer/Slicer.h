@@ -6,7 +6,8 @@
 //   jigsaw/art/<name>/table.png    the faded picture with the cells (tableSprite)
 //   jigsaw/art/<name>/mosaic.png   one colour per cell            (mosaicSprite)
 //   jigsaw/art/<name>/pieces.png   the cut pieces, one per atlas tile, and a Sprite asset for each
-//   jigsaw/boards/<name>.json      the board asset (pieces, slots, hexRadius)
+//   jigsaw/boards/<name>.json      the board asset (pieces, slots, hexRadius; its completion clip
+//                                  "videos/<name>" is made by tools/jigsaw_video)
 // plus the chapter lists and the container. A board's persistentId is made once and kept: a re-run
 // reads it back from the board asset already there.
 #include <cstdint>
@@ -43,6 +44,11 @@ struct Picture {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
 };
+
+/// Centre of a grid cell in picture pixels from the top-left.
+void CellCentre(int col, int row, float& cx, float& cy);
+/// Signed distance to a flat-topped hexagon of circumradius r centred at the origin.
+float HexDistance(float x, float y, float r);
 
 /// The finished picture of a board.
 Picture Paint(const BoardSpec& spec);
