@@ -1,5 +1,5 @@
 // The shipped layout where controls used to collide: a bar's fill stays inside its frame's rim, the
-// bonus chest's coin counter leaves the level path free, and the guide tab's title keeps clear of
+// bonus chest's coin counter leaves the level path and the hearts free, and the guide tab's title keeps clear of
 // the settings button. Rectangles are measured as laid out on the 1080x1920 canvas.
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(LevelLayoutTest, EachBarsFillLiesInsideItsFramesRim) {
   }
 }
 
-TEST_F(LevelLayoutTest, TheBonusChestsCoinCounterLeavesTheLevelPathFree) {
+TEST_F(LevelLayoutTest, TheBonusChestsCoinCounterLeavesTheLevelPathAndTheHeartsFree) {
   ToLevel();
   GamePlayLayer()->Show<game::LevelBonusPopup>(true, true, game::BonusChestPaid{20}, game::PopupShowOption::DoNothing);
   Run(0.8);
@@ -66,9 +66,13 @@ TEST_F(LevelLayoutTest, TheBonusChestsCoinCounterLeavesTheLevelPathFree) {
   engine::GameObject* counter = Screen<game::LevelBonusPopup>()->gameObject()->Find("CoinCounter");
   ASSERT_NE(counter, nullptr);
   ASSERT_TRUE(counter->activeInHierarchy());
-  const Box coins = BoxOf(counter), path = BoxOf("gameplay", "LevelHud/Row");
-  EXPECT_FALSE(Overlap(coins, path)) << "the counter " << Describe(coins) << " covers the path " << Describe(path);
-  EXPECT_FALSE(Overlap(coins, BoxOf(Screen<game::LevelBonusPopup>()->gameObject()->Find("Panel/Header"))));
+  const Box coins = BoxOf(counter);
+  // the level path and the hearts above the chest's card, and the card itself
+  for (const char* other : {"LevelHud/Row", "Canvas/HeartCounter"}) {
+    const Box b = BoxOf("gameplay", other);
+    EXPECT_FALSE(Overlap(coins, b)) << "the counter " << Describe(coins) << " covers " << other << " " << Describe(b);
+  }
+  EXPECT_FALSE(Overlap(coins, BoxOf(Screen<game::LevelBonusPopup>()->gameObject()->Find("Panel"))));
 }
 
 TEST_F(LevelLayoutTest, TheGuideTabsTitleKeepsClearOfTheHomeButtons) {
