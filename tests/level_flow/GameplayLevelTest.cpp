@@ -4,6 +4,7 @@
 #include "ShippedLevelSupport.h"
 #include "board/GameGrid.h"
 #include "engine/ui/Text.h"
+#include "level/kinds/LevelVariants.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
 #include "home/notifications/Notifications.h"
@@ -237,4 +238,23 @@ TEST_F(GameplayLevelTest, TheBoardDropsADragAndTakesNoneAfterTheLevelsFinish) {
   ASSERT_TRUE(m.IsIdle());
   m.PressPiece(m.At(3, 2), {0, 0});
   EXPECT_EQ(m.state(), game::GameState::None) << "a new press is refused";
+}
+
+// Each shipped level attaches its board's end to its own final loss through its level controller:
+// the revive offer leaves the board playable, "Level Failed" ends it.
+TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLossOnly) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* controller = level->gameObject()->Find("BoardResults/OnLoseFinish");
+  ASSERT_TRUE(controller && controller->GetComponent<game::LevelController>()) << "placed in the level";
+  game::BoardModel& m = level->gameObject()->Find("Board")->GetComponent<game::GameGrid>()->model();
+  Run(1);
+  assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Raise(game::LevelLoseInfo{"out_of_time", 0.5f});
+  Run(0.6);
+  EXPECT_FALSE(m.gameOver()) << "the revive offer is not the end";
+  assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  Run(0.1);
+  EXPECT_TRUE(m.gameOver()) << "the final loss ends the board";
 }
