@@ -5,6 +5,9 @@
 #include "board/GameGrid.h"
 #include "engine/ui/Text.h"
 #include "level/kinds/LevelVariants.h"
+#include "board/GamePiece.h"
+#include "engine/render/SpriteRenderer.h"
+#include "shop/skins/SkinData.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
 #include "home/notifications/Notifications.h"
@@ -257,4 +260,32 @@ TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLossOnly) {
   assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(0.1);
   EXPECT_TRUE(m.gameOver()) << "the final loss ends the board";
+}
+
+// The board's pieces read their pictures from the board's colour asset through the brick skin in
+// use: with the candy bricks chosen, every blue piece of level 1 is a candy brick.
+TEST_F(GameplayLevelTest, ThePiecesWearTheBrickSkinInUse) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  auto* skins = assets().Load<game::SkinSource>("rewards/owners/skins_brick");
+  ASSERT_NE(skins, nullptr);
+  game::SkinData* candy = skins->GetDataById("skin_brick_candy");
+  ASSERT_NE(candy, nullptr);
+  candy->Unlock();
+  ASSERT_TRUE(skins->SetCurrent("skin_brick_candy"));
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
+  Run(1);
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* board = level->gameObject()->Find("Board");
+  std::vector<game::ColorPiece*> pieces;
+  board->GetComponentsInChildren(pieces);
+  int blue = 0;
+  for (game::ColorPiece* p : pieces) {
+    if (p->_color != 0 || !p->gameObject()->activeInHierarchy()) continue;
+    auto* r = p->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_TRUE(r && r->sprite);
+    EXPECT_EQ(r->sprite->key(), "sprites/skins/bricks/skin_brick_candy_blue");
+    ++blue;
+  }
+  EXPECT_GT(blue, 0) << "level 1 has blue pieces";
 }
