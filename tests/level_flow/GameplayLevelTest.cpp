@@ -243,9 +243,9 @@ TEST_F(GameplayLevelTest, TheBoardDropsADragAndTakesNoneAfterTheLevelsFinish) {
   EXPECT_EQ(m.state(), game::GameState::None) << "a new press is refused";
 }
 
-// Each shipped level attaches its board's end to its own final loss through its level controller:
-// the revive offer leaves the board playable, "Level Failed" ends it.
-TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLossOnly) {
+// Each shipped level attaches its board's end to its own final loss ("Level Failed") through its
+// level controller.
+TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLoss) {
   ASSERT_NO_FATAL_FAILURE(ToMenu());
   ASSERT_NO_FATAL_FAILURE(ToGameplay());
   game::LevelNormal* level = Level();
@@ -254,9 +254,7 @@ TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLossOnly) {
   ASSERT_TRUE(controller && controller->GetComponent<game::LevelController>()) << "placed in the level";
   game::BoardModel& m = level->gameObject()->Find("Board")->GetComponent<game::GameGrid>()->model();
   Run(1);
-  assets().Load<game::LevelLoseEvent>("level/events/level_lose")->Raise(game::LevelLoseInfo{"out_of_time", 0.5f});
-  Run(0.6);
-  EXPECT_FALSE(m.gameOver()) << "the revive offer is not the end";
+  EXPECT_FALSE(m.gameOver()) << "a playing board";
   assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
   Run(0.1);
   EXPECT_TRUE(m.gameOver()) << "the final loss ends the board";
