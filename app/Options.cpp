@@ -13,18 +13,19 @@ namespace app {
 
 const char* Usage() {
   return "usage: game [--headless] [--seconds S] [--screenshot FILE] [--data-dir DIR] [--seed N]\n"
-         "            [--input FILE] [--record FILE] [--clock \"yyyy-MM-dd HH:mm:ss\"]\n"
+         "            [--input FILE] [--record FILE] [--clock \"yyyy-MM-dd HH:mm:ss\"] [--consent accept|decline]\n"
          "  --headless         run without a window, on a virtual clock, as fast as possible\n"
          "  --seconds S        stop after S seconds of game time\n"
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --data-dir DIR     keep progress and preferences in DIR\n"
          "  --seed N           seed the random source so a run repeats\n"
          "  --autoplay         the match board plays itself: the first swap that makes a line, whenever idle;\n"
-         "                     it answers the guides that wait for a press (lessons, tutorials); an open\n"
-         "                     jigsaw board gets its tray pieces dragged to their cells\n"
+         "                     it answers the guides that wait for a press (the consent form, lessons,\n"
+         "                     tutorials); an open jigsaw board gets its tray pieces dragged to their cells\n"
          "  --input FILE       play a JSON-lines pointer and text script on game time (1080x1920 canvas)\n"
          "  --record FILE      write the window's pointer and text input to FILE in the same form\n"
-         "  --clock TIME       start the device clock at local TIME and run it with game time\n";
+         "  --clock TIME       start the device clock at local TIME and run it with game time\n"
+         "  --consent ANSWER   answer the consent form with accept or decline as soon as it shows\n";
 }
 
 namespace {
@@ -49,6 +50,7 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   cli.add_option("--input", out.input);
   cli.add_option("--record", out.record);
   cli.add_option("--clock", out.clock);
+  cli.add_option("--consent", out.consent)->take_last();
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ExtrasError&) {
@@ -91,6 +93,10 @@ bool ParseOptions(int argc, char** argv, Options& out, std::string& error) {
   }
   if (cli.count("--clock") && !ParseClock(out.clock)) {
     error = "--clock needs a local time as \"yyyy-MM-dd HH:mm:ss\"";
+    return false;
+  }
+  if (cli.count("--consent") && out.consent != "accept" && out.consent != "decline") {
+    error = "--consent needs accept or decline";
     return false;
   }
   return true;

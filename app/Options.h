@@ -20,6 +20,9 @@ struct Options {
   std::string clock;
   bool help = false;
   bool autoplay = false;
+  /// The answer automation gives the consent form when it shows: "accept", "decline", or empty
+  /// (the player answers it).
+  std::string consent;
 };
 
 /// Parses argv; false with `error` set on an unknown flag or a bad value.

@@ -29,6 +29,7 @@
 #include "framework/runner/App.h"
 #include "jigsaw/JigsawAutoplay.h"
 #include "platform/core/Dispatch.h"
+#include "services/consent/ConsentDialogScreen.h"
 #include "shell/startup/GameSettings.h"
 #include "framework/time/TimeUtils.h"
 
@@ -196,6 +197,7 @@ int Run(const app::Options& opt) {
   engine::Report::Enable(opt.headless);
   game::BoardAutoplay::Enable(opt.autoplay);
   game::JigsawAutoplay::Enable(opt.autoplay);
+  if (!opt.consent.empty()) game::ConsentDialogScreen::SetAutomaticAnswer(opt.consent == "accept");
 
   engine::EngineConfig config;
   config.headless = opt.headless;

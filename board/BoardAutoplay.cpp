@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "shell/input/PointerProbe.h"
+#include "services/consent/ConsentDialogScreen.h"
 #include "shell/popups/PopupManager.h"
 
 namespace game {
@@ -79,10 +80,16 @@ enum class Guide {
   Piece,    // press the board piece at the point
 };
 
-/// The guide on screen that waits for a press, topmost first: a tutorial popup (a booster's or
+/// The guide on screen that waits for a press, topmost first: the consent form, a tutorial popup (a booster's or
 /// an element's introduction) over the board, a booster lesson's button, a bomb lesson's marked
 /// piece, a board tutorial's marked piece.
 Guide FindGuide(engine::Engine& engine, engine::Vec2& at) {
+  // The consent form over everything: accepted, as a player who wants to get on with the game.
+  if (ConsentDialogScreen* consent = ConsentDialogScreen::Showing()) {
+    engine::GameObject* button = consent->acceptButton();
+    if (!ButtonCentre(button, at)) return Guide::Wait;
+    return UiHits(button, at) ? Guide::Button : Guide::Wait;
+  }
   PopupManagerBase* m = PopupManagerRegister::Has("GamePlay") ? PopupManagerRegister::Get("GamePlay") : nullptr;
   if (TutorialPopup* popup = m ? m->GetPopup<TutorialPopup>() : nullptr; popup && popup->gameObject()->activeInHierarchy()) {
     // Its button shows after a moment and takes input once the popup has opened.

@@ -1,4 +1,5 @@
 // The match board's component types and enums.
+#include "board/ColorData.h"
 #include "board/GameGrid.h"
 #include "board/GamePiece.h"
 #include "board/ammo/BossAmmo.h"
@@ -46,6 +47,7 @@ void RegisterBoardTypes(engine::Registry& r) {
   r.Asset<MatchPieceEvent>("MatchPieceEvent").Base<EntityAsset>();
   r.Asset<OnPieceClearableEvent>("OnPieceClearableEvent").Base<EntityAsset>();
   r.Asset<BoosterUsingEvent>("BoosterUsingEvent").Base<EntityAsset>();
+  r.Asset<ColorData>("ColorData");
   r.Asset<BombBoosterData>("BombBoosterData");
   r.Asset<SwapBoosterData>("SwapBoosterData");
   r.Asset<DelayBoosterData>("DelayBoosterData");

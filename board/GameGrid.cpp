@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "board/ColorData.h"
 #include "board/GamePiece.h"
 #include "board/elements/ElementPiece.h"
 #include "engine/core/Random.h"
@@ -96,7 +97,13 @@ engine::Vec2 GameGrid::ToBoardUnits(engine::Vec2 world) const {
   return {(world.x - o.x) / (s.x != 0 ? s.x : 1), (world.y - o.y) / (s.y != 0 ? s.y : 1)};
 }
 
+int GameGrid::ColorCount() const { return colorData ? colorData->NumColors() : int(colorSprites.size()); }
+
 engine::Sprite* GameGrid::SpriteOf(int color) const {
+  if (const ColorData* colors = colorData.Get()) {
+    if (color < 0 || color >= colors->NumColors()) return nullptr;
+    return colors->GetSprite(colors->datas[size_t(color)].color);
+  }
   if (color < 0 || color >= int(colorSprites.size())) return nullptr;
   if (size_t(color) < colorSkins.size())
     if (SpritesSkinConfig* skin = colorSkins[size_t(color)].Get())
@@ -439,6 +446,7 @@ void GameGrid::Reflect(engine::TypeBuilder<GameGrid>& t) {
   t.Field("isCheckSquad", &GameGrid::isCheckSquad)
       .Field("pieceTemplates", &GameGrid::pieceTemplates)
       .Field("backgroundTemplate", &GameGrid::backgroundTemplate)
+      .Field("colorData", &GameGrid::colorData)
       .Field("colorSprites", &GameGrid::colorSprites)
       .Field("colorSkins", &GameGrid::colorSkins)
       .Field("breakFxTemplates", &GameGrid::breakFxTemplates)

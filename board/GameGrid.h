@@ -20,6 +20,7 @@ namespace game {
 
 class ElementData;
 class SpritesSkinConfig;
+class ColorData;
 class ElementPiece;
 class GamePiece;
 class MissionVariable;
@@ -61,9 +62,11 @@ class GameGrid : public SceneEntity, public BoardListener {
   bool isCheckSquad = false;
   std::vector<PieceTemplate> pieceTemplates;
   std::string backgroundTemplate;
-  /// The sprite of each colour code (the colour asset's default skin).
+  /// The board's colours: each colour code's picture through the brick skin in use.
+  engine::AssetRef<ColorData> colorData;
+  /// Without `colorData` (hand-built boards): the sprite of each colour code and, optionally, its
+  /// brick skin's (the current skin's entry, else the sprite).
   std::vector<engine::AssetRef<engine::Sprite>> colorSprites;
-  /// The brick skin's sprite of each colour (optional): the current skin's entry, else `colorSprites`.
   std::vector<engine::AssetRef<SpritesSkinConfig>> colorSkins;
   /// The break effect of each colour (inactive templates of the board; the first stands in for a
   /// colour without one).
@@ -106,7 +109,7 @@ class GameGrid : public SceneEntity, public BoardListener {
   engine::Vec2 GetWorldPosition(int x, int y) const;
   /// A world point in the board's cell units (y up), as the drag thresholds read it.
   engine::Vec2 ToBoardUnits(engine::Vec2 world) const;
-  int ColorCount() const { return int(colorSprites.size()); }
+  int ColorCount() const;
   engine::Sprite* SpriteOf(int color) const;
   /// The break effect template of a colour, or null when the board has none.
   engine::GameObject* GetBreakFx(int color) const;

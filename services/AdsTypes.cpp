@@ -2,12 +2,14 @@
 #include "platform/ads/AdMediation.h"
 #include "services/ads/Ad.h"
 #include "services/ads/AdNetwork.h"
+#include "services/ads/AdBannerScreen.h"
 #include "services/ads/AdOverlayScreen.h"
 #include "services/ads/AdPlacements.h"
 #include "services/ads/AdService.h"
 #include "services/ads/MaxAdFormats.h"
 #include "services/attribution/AdjustManager.h"
 #include "services/consent/AttPermissionRequest.h"
+#include "services/consent/ConsentDialogScreen.h"
 
 namespace game {
 
@@ -53,6 +55,7 @@ void RegisterServicesAdsTypes(engine::Registry& r) {
   r.Component<AdService>("AdService");
   r.Component<GamePlayAds>("GamePlayAds");
   r.Component<AdOverlayScreen>("AdOverlayScreen");
+  r.Component<AdBannerScreen>("AdBannerScreen");
 
   using Env = platform::AttributionEnvironment;
   r.Enum<Env>({{"sandbox", Env::Sandbox}, {"production", Env::Production}});
@@ -63,6 +66,7 @@ void RegisterServicesAdsTypes(engine::Registry& r) {
   r.Component<AttributionHost>("AttributionHost");
   r.Component<AdjustManager>("AdjustManager");
   r.Component<AttPermissionRequest>("AttPermissionRequest");
+  r.Component<ConsentDialogScreen>("ConsentDialogScreen");
 }
 
 }  // namespace game

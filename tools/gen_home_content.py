@@ -556,6 +556,9 @@ def patch_menu():
     home["children"] = [title, obj("Room", [rt((0.5, 0.5), (0.5, 0.5), (0, -60), (1000, 980))])]
     # the jigsaw's boards (prefabs/jigsaw/jigsaw_view, written by tools/content/jigsaw.py) have a tab of their own
     jigsaw = pv.get("JigsawView") or {"prefab": "prefabs/jigsaw/jigsaw_view", "name": "JigsawView"}
+    # the guide's title stands between the button columns, clear of the settings button
+    guide_header = next(c for c in pv["GuideView"]["children"] if c["name"] == "Header")
+    guide_header["components"][0]["sizeDelta"] = [-400, 170]
     panel_obj["children"] = [coming_soon("ShopView", "shop_view", "home_tab_shop"), area_view(), home, jigsaw, pv["GuideView"],
                              coming_soon("RanksView", "ranks_view", "home_tab_ranks")]
     layout = views["components"][2]

@@ -79,7 +79,10 @@ def level(n, time, target, board_setting, stream, targets=False, cast=()):
     results = {"name": "BoardResults", "children": [
         listener("OnFinish", "GameEventListener", L + "level_finish", [call("Board", "GameGrid", "SetNotDrag")]),
         listener("OnWin", "LevelWinEventListener", L + "level_win", [call("Board", "GameGrid", "GameOver")]),
-        listener("OnLoseFinish", "GameEventListener", L + "level_lose_finish", [call("Board", "GameGrid", "GameOver")]),
+        # the level's own start and final loss, through the level controller
+        {"name": "OnLoseFinish", "components": [{"type": "LevelController", "onLevelStart": L + "level_start",
+                                                 "onLevelLose": L + "level_lose_finish",
+                                                 "onLevelLoseCallbacks": [call("Board", "GameGrid", "GameOver")]}]},
         listener("OnContinue", "GameEventListener", L + "level_play_continue", [call("Board", "GameGrid", "SetCanDrag")]),
     ]}
     return {"generated": "tools/gen_levels.py writes this file; change the generator and run it again",

@@ -162,7 +162,7 @@ void LocalAdMediation::Load(AdFormat format, const std::string& id) {
     Emit(format, id, [&](const AdListener& l) {
       if (l.onLoaded) l.onLoaded(id, info);
     });
-    if (IsAdView(format) && UnitOf(format, id).visible) PayAdViewImpression(format, id);
+    if (IsAdView(format) && UnitOf(format, id).visible && !presenter_) PayAdViewImpression(format, id);
   });
 }
 
@@ -194,7 +194,7 @@ void LocalAdMediation::ShowAdView(AdFormat format, const std::string& id, const 
   unit.placement = placement;
   if (unit.visible) return;
   unit.visible = true;
-  if (unit.loaded && !unit.impressionPaid) {
+  if (unit.loaded && !unit.impressionPaid && !presenter_) {
     Later(0, [this, format, id] {
       Unit& u = UnitOf(format, id);
       if (u.visible && u.loaded && !u.impressionPaid) PayAdViewImpression(format, id);
@@ -260,6 +260,19 @@ void LocalAdMediation::SetAdViewBackgroundColor(AdFormat, const std::string&, fl
 bool LocalAdMediation::IsAdViewShowing(AdFormat format, const std::string& id) const {
   auto it = units_.find({format, id});
   return it != units_.end() && it->second.visible;
+}
+
+std::vector<LocalAdMediation::ShownAdView> LocalAdMediation::ShownAdViews() const {
+  std::vector<ShownAdView> out;
+  for (const auto& [key, unit] : units_)
+    if (unit.created && unit.visible && unit.loaded) out.push_back({key.first, key.second, unit.position});
+  return out;
+}
+
+void LocalAdMediation::AdViewDrawn(AdFormat format, const std::string& id) {
+  auto it = units_.find({format, id});
+  if (it == units_.end() || !it->second.visible || !it->second.loaded || it->second.impressionPaid) return;
+  PayAdViewImpression(format, id);
 }
 
 void LocalAdMediation::ClickAdView(AdFormat format, const std::string& id) {

@@ -5,6 +5,8 @@
 // clock: displayed and revenue paid on the next tick, then the reward (rewarded) on the one after,
 // then hidden. In the overlay presentation the countdown runs on the stand-in clock; the reward
 // comes when it ends, and hidden when the player closes the overlay.
+// Banner and MREC views pay their impression once loaded and visible; with a view presenter
+// attached (the game's banner screen), only once the presenter reports the view drawn.
 // Tests choose outcomes per format or per unit: Ready, NoFill, DisplayFailure, Timeout, Offline.
 // Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <map>
@@ -63,6 +65,18 @@ class LocalAdMediation : public IAdMediation {
   /// A tap on a banner or MREC: clicked, expanded, then collapsed on the next tick.
   void ClickAdView(AdFormat format, const std::string& adUnitId);
 
+  /// A banner or MREC the presenter is to draw: visible and loaded.
+  struct ShownAdView {
+    AdFormat format = AdFormat::Banner;
+    std::string adUnitId;
+    AdViewPosition position = AdViewPosition::BottomCenter;
+  };
+  std::vector<ShownAdView> ShownAdViews() const;
+  /// With a presenter, a view's impression waits until `AdViewDrawn` says it is on screen.
+  void SetAdViewPresenter(bool attached) { presenter_ = attached; }
+  /// The presenter drew the view this frame: its impression is paid once per load.
+  void AdViewDrawn(AdFormat format, const std::string& adUnitId);
+
  private:
   struct Unit {
     bool created = false;   // banner / MREC views only
@@ -94,6 +108,7 @@ class LocalAdMediation : public IAdMediation {
 
   AdsConfig config_;
   AdPresentation presentation_ = AdPresentation::Instant;
+  bool presenter_ = false;
   bool initialized_ = false;
   bool initializing_ = false;
   bool creativeDebugger_ = false;

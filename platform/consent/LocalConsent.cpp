@@ -46,6 +46,11 @@ void LocalConsent::ShowConsentFlow(std::function<void(const std::optional<std::s
   }
   formOpen_ = true;
   ++formShown_;
+  if (presentation_ == ConsentPresentation::Dialog) {
+    spdlog::info("[Consent] form shown");
+    pending_ = std::move(done);
+    return;
+  }
   Dispatch::After(script.delaySeconds, [this, life = std::weak_ptr<int>(life_), script, done = std::move(done)] {
     if (life.expired()) return;
     formOpen_ = false;
@@ -53,13 +58,37 @@ void LocalConsent::ShowConsentFlow(std::function<void(const std::optional<std::s
     if (script.formOutcome == ConsentFormOutcome::Error) {
       error = "the consent form failed to load";
     } else {
-      engine::Preferences::SetInt(kSet, 1);
-      engine::Preferences::SetInt(kGranted, script.formOutcome == ConsentFormOutcome::Accept ? 1 : 0);
-      if (!engine::Preferences::Save()) spdlog::warn("[Consent] the answer could not be saved");
+      Store(script.formOutcome == ConsentFormOutcome::Accept);
     }
     spdlog::info("[Consent] form closed: {}", error ? "error" : script.formOutcome == ConsentFormOutcome::Accept ? "accepted" : "declined");
     if (done) done(error);
   });
+}
+
+void LocalConsent::Store(bool accept) {
+  engine::Preferences::SetInt(kSet, 1);
+  engine::Preferences::SetInt(kGranted, accept ? 1 : 0);
+  if (!engine::Preferences::Save()) spdlog::warn("[Consent] the answer could not be saved");
+}
+
+void LocalConsent::DropForm() {
+  if (!IsFormShowing()) return;
+  formOpen_ = false;
+  pending_ = nullptr;
+  spdlog::info("[Consent] form dropped unanswered");
+}
+
+bool LocalConsent::AnswerForm(bool accept) {
+  if (!IsFormShowing()) return false;
+  formOpen_ = false;
+  Store(accept);
+  spdlog::info("[Consent] form closed: {}", accept ? "accepted" : "declined");
+  auto done = std::move(pending_);
+  pending_ = nullptr;
+  Dispatch::After(0, [life = std::weak_ptr<int>(life_), done = std::move(done)] {
+    if (!life.expired() && done) done(std::nullopt);
+  });
+  return true;
 }
 
 }  // namespace platform

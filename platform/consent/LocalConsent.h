@@ -2,7 +2,8 @@
 // Local consent platform: the user's answer lives in the preferences store
 // ("platform_consent_set", "platform_consent_granted"), so it survives restarts. Tests choose
 // the form's outcome, whether a consent platform exists, whether consent is required and whether
-// the information request works.
+// the information request works. In the dialog presentation (the game's consent screen draws the
+// form) the form stays open until the user answers it through `AnswerForm`.
 // Main thread only; answers never outlive the object (pending ones are dropped with it).
 #include <memory>
 
@@ -11,6 +12,7 @@
 namespace platform {
 
 enum class ConsentFormOutcome { Accept, Decline, Error };
+enum class ConsentPresentation { Scripted, Dialog };
 
 class LocalConsent : public IConsent {
  public:
@@ -23,6 +25,8 @@ class LocalConsent : public IConsent {
   };
 
   void SetScript(Script script) { script_ = script; }
+  void SetPresentation(ConsentPresentation presentation) { presentation_ = presentation; }
+  ConsentPresentation presentation() const { return presentation_; }
 
   bool HasSupportedCmp() const override { return script_.cmpSupported; }
   bool IsUserConsentSet() const override;
@@ -34,9 +38,20 @@ class LocalConsent : public IConsent {
   static void ResetStoredConsent();
   /// Times the form was shown.
   int formShownCount() const { return formShown_; }
+  /// The dialog presentation's form is open, waiting for the user.
+  bool IsFormShowing() const { return formOpen_ && presentation_ == ConsentPresentation::Dialog; }
+  /// The user's answer to the open dialog form: stored, then the flow completes. False (nothing
+  /// stored) when no dialog form is open.
+  bool AnswerForm(bool accept);
+  /// The screen drawing the form went away unanswered: the form closes, nothing is stored and
+  /// the flow never completes (it is asked again at the next request).
+  void DropForm();
 
  private:
+  void Store(bool accept);
   Script script_;
+  ConsentPresentation presentation_ = ConsentPresentation::Scripted;
+  std::function<void(const std::optional<std::string>& error)> pending_;
   int formShown_ = 0;
   bool formOpen_ = false;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

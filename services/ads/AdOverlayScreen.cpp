@@ -17,36 +17,14 @@
 #include "framework/runner/App.h"
 #include "platform/ads/LocalAdMediation.h"
 #include "services/ads/AdsPlatform.h"
+#include "services/ads/StandInScreen.h"
 
 namespace game {
 
 namespace {
-engine::Sprite* SpriteOf(const char* key) {
-  engine::AssetDatabase* db = engine::AssetDatabase::Current();
-  return db ? db->Load<engine::Sprite>(key) : nullptr;
-}
-
-engine::RectTransform* Rect(engine::GameObject* o, engine::Vec2 anchorMin, engine::Vec2 anchorMax, engine::Vec2 size,
-                            engine::Vec2 position) {
-  auto* rt = o->AddComponent<engine::RectTransform>();
-  rt->SetAnchors(anchorMin, anchorMax);
-  rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition(position);
-  return rt;
-}
-
-engine::Text* Label(engine::GameObject* parent, const char* name, engine::Vec2 position, engine::Vec2 size, int fontSize,
-                    engine::Color color, bool bold) {
-  engine::GameObject* o = parent->CreateChild(name);
-  Rect(o, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-  auto* t = o->AddComponent<engine::Text>();
-  t->font = bold ? "DejaVuSans-Bold" : "DejaVuSans";
-  t->fontSize = fontSize;
-  t->color = color;
-  t->alignment = engine::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  return t;
-}
+using standin::Label;
+using standin::Rect;
+using standin::SpriteOf;
 
 const char* FormatText(platform::AdFormat f) {
   switch (f) {
@@ -70,11 +48,7 @@ void AdOverlayScreen::Awake() {
 }
 
 void AdOverlayScreen::Build() {
-  root_ = gameObject()->CreateChild("AdOverlay");
-  Rect(root_, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-  auto* canvas = root_->AddComponent<engine::Canvas>();
-  canvas->sortingOrder = sortingOrder;
-  canvas->SetOverrideSorting(true);
+  root_ = standin::Layer(gameObject(), "AdOverlay", sortingOrder);
 
   // The dim layer takes every touch, so nothing under the ad reacts.
   engine::GameObject* dim = root_->CreateChild("Dim");

@@ -7,15 +7,26 @@
 namespace game {
 
 namespace {
-platform::IConsent* installed = nullptr;
+platform::IConsent* installedConsent = nullptr;
 }
 
-platform::IConsent& ConsentPlatform::Service() {
-  if (installed) return *installed;
+namespace {
+platform::LocalConsent& LocalOne() {
   static std::unique_ptr<platform::LocalConsent> local = std::make_unique<platform::LocalConsent>();
   return *local;
 }
+}  // namespace
 
-void ConsentPlatform::SetService(platform::IConsent* service) { installed = service; }
+platform::IConsent& ConsentPlatform::Service() {
+  if (installedConsent) return *installedConsent;
+  return LocalOne();
+}
+
+platform::LocalConsent* ConsentPlatform::Local() {
+  if (installedConsent) return dynamic_cast<platform::LocalConsent*>(installedConsent);
+  return &LocalOne();
+}
+
+void ConsentPlatform::SetService(platform::IConsent* service) { installedConsent = service; }
 
 }  // namespace game

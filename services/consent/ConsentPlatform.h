@@ -3,6 +3,10 @@
 // tests may install another one (not owned).
 #include "platform/consent/Consent.h"
 
+namespace platform {
+class LocalConsent;
+}
+
 namespace game {
 
 class ConsentPlatform {
@@ -10,6 +14,8 @@ class ConsentPlatform {
   static platform::IConsent& Service();
   /// Installs `service` (nullptr: back to the local one). The caller keeps it alive while installed.
   static void SetService(platform::IConsent* service);
+  /// The local consent platform when it is the one in use (no other installed), else nullptr.
+  static platform::LocalConsent* Local();
 };
 
 }  // namespace game

@@ -4,6 +4,10 @@
 #include "ShippedLevelSupport.h"
 #include "board/GameGrid.h"
 #include "engine/ui/Text.h"
+#include "level/kinds/LevelVariants.h"
+#include "board/GamePiece.h"
+#include "engine/render/SpriteRenderer.h"
+#include "shop/skins/SkinData.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
 #include "home/notifications/Notifications.h"
@@ -237,4 +241,49 @@ TEST_F(GameplayLevelTest, TheBoardDropsADragAndTakesNoneAfterTheLevelsFinish) {
   ASSERT_TRUE(m.IsIdle());
   m.PressPiece(m.At(3, 2), {0, 0});
   EXPECT_EQ(m.state(), game::GameState::None) << "a new press is refused";
+}
+
+// Each shipped level attaches its board's end to its own final loss ("Level Failed") through its
+// level controller.
+TEST_F(GameplayLevelTest, TheLevelsControllerEndsItsBoardAtTheFinalLoss) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* controller = level->gameObject()->Find("BoardResults/OnLoseFinish");
+  ASSERT_TRUE(controller && controller->GetComponent<game::LevelController>()) << "placed in the level";
+  game::BoardModel& m = level->gameObject()->Find("Board")->GetComponent<game::GameGrid>()->model();
+  Run(1);
+  EXPECT_FALSE(m.gameOver()) << "a playing board";
+  assets().Load<game::GameEvent>("level/events/level_lose_finish")->Raise();
+  Run(0.1);
+  EXPECT_TRUE(m.gameOver()) << "the final loss ends the board";
+}
+
+// The board's pieces read their pictures from the board's colour asset through the brick skin in
+// use: with the candy bricks chosen, every blue piece of level 1 is a candy brick.
+TEST_F(GameplayLevelTest, ThePiecesWearTheBrickSkinInUse) {
+  ASSERT_NO_FATAL_FAILURE(ToMenu());
+  auto* skins = assets().Load<game::SkinSource>("rewards/owners/skins_brick");
+  ASSERT_NE(skins, nullptr);
+  game::SkinData* candy = skins->GetDataById("skin_brick_candy");
+  ASSERT_NE(candy, nullptr);
+  candy->Unlock();
+  ASSERT_TRUE(skins->SetCurrent("skin_brick_candy"));
+  ASSERT_NO_FATAL_FAILURE(ToGameplay());
+  Run(1);
+  game::LevelNormal* level = Level();
+  ASSERT_NE(level, nullptr);
+  engine::GameObject* board = level->gameObject()->Find("Board");
+  std::vector<game::ColorPiece*> pieces;
+  board->GetComponentsInChildren(pieces);
+  int blue = 0;
+  for (game::ColorPiece* p : pieces) {
+    if (p->_color != 0 || !p->gameObject()->activeInHierarchy()) continue;
+    auto* r = p->gameObject()->GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_TRUE(r && r->sprite);
+    EXPECT_EQ(r->sprite->key(), "sprites/skins/bricks/skin_brick_candy_blue");
+    ++blue;
+  }
+  EXPECT_GT(blue, 0) << "level 1 has blue pieces";
 }

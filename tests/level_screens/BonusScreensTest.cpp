@@ -224,7 +224,9 @@ TEST_F(BonusScreensTest, ShippedLevel8EndsItsCountdownInAWinAndItsChestPaysTheBo
     game::UserData::SetCoin(100);
     const size_t endsBefore = Ends().size();
     level->AddPoints(c.added);
-    if (c.timeOut) Run(level->levelTime + 0.5);
+    // up to the win's frame: objects still arriving after it score, but the bonus is the win's
+    if (c.timeOut)
+      for (int f = 0; f < int((level->levelTime + 1) * 60) && !level->IsWin(); ++f) Run(1.0 / 60);
     engine_->drawFrames = true;
     ASSERT_TRUE(level->IsWin()) << "a bonus level is never lost";
     EXPECT_FALSE(level->IsLose());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScreensSupport.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "framework/runner/App.h"

@@ -28,6 +28,7 @@
 #include "shell/assets/AssetPackManager.h"
 #include "shell/startup/GameSettings.h"
 #include "shell/startup/OnlineServices.h"
+#include "services/consent/ConsentDialogScreen.h"
 
 namespace startuptest {
 namespace fs = std::filesystem;
@@ -80,6 +81,9 @@ class ScriptedServices : public platform::IGameServices {
 };
 
 inline void ResetShellState() {
+  // Tests start as a player who accepts the consent form as soon as it shows; a test of the form
+  // itself answers it by hand.
+  game::ConsentDialogScreen::SetAutomaticAnswer(true);
   game::AssetCatalogue::Reset();
   game::AssetPackManager::ResetForTests();
   game::GameSettingsStatic::Reset();

@@ -61,7 +61,7 @@ class ProgramRun {
     std::ofstream(root / "script.jsonl") << script;
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GAME_DATA_AES_KEY=" + std::string(kKey) +
                             " GAME_DATA_AES_IV='" + kIv + "' timeout 200 '" + GAME_BINARY + "' --headless --seconds " +
-                            std::to_string(seconds) + " " + flags + " --clock '" + clock + "' --data-dir '" +
+                            std::to_string(seconds) + " --consent accept " + flags + " --clock '" + clock + "' --data-dir '" +
                             (root / "data").string() + "' --input '" + (root / "script.jsonl").string() + "' > '" +
                             (root / "stdout").string() + "' 2> '" + (root / "stderr").string() + "'";
     const int status = std::system(cmd.c_str());

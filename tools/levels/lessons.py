@@ -84,11 +84,12 @@ def swap_lesson(level):
     results = child(level, "BoardResults")
     for listener in list(results["children"]):
         comp = listener["components"][0]
-        calls = [c for c in comp["_response"] if c.get("target") == "Board"]
+        key = "_response" if "_response" in comp else "onLevelLoseCallbacks"  # a listener or the level controller
+        calls = [c for c in comp[key] if c.get("target") == "Board"]
         if not calls: continue
         twin = copy.deepcopy(listener)
         twin["name"] = listener["name"] + "Swap"
-        for c in twin["components"][0]["_response"]: c["target"] = "BoardSwap"
+        for c in twin["components"][0][key]: c["target"] = "BoardSwap"
         results["children"].append(twin)
     tutorial = board_tutorial("level_6_tutorial", level, "tutorial_level_6_shuffle", delay=1.0)
     level["children"] += [tutorial,
