@@ -513,7 +513,12 @@ void PuzzleView::StartSlide(std::pair<int, int> target, SwitchPageDirection dir)
 
 void PuzzleView::Next() {
   if (isMovement) return;
-  StartSlide(Advance(chapterIndex, partIndex, +1), SwitchPageDirection::RightToLeft);
+  const auto target = Advance(chapterIndex, partIndex, +1);
+  // Into the next chapter only once it is open (the completion popup's Next calls this too, and a
+  // chapter still coming soon has nothing to show).
+  if (target.first != chapterIndex)
+    if (PuzzleChapterData* next = ChapterAt(target.first); !next || !next->IsUnlock()) return;
+  StartSlide(target, SwitchPageDirection::RightToLeft);
 }
 
 void PuzzleView::Prev() {

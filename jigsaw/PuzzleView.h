@@ -132,6 +132,7 @@ class PuzzleChapterPage : public SceneEntity {
 
 class PuzzleView : public SwapView {
  public:
+  PuzzleView() { tick = true; }
   engine::ObjectRef<PuzzleChapterPage> page1;
   engine::ObjectRef<PuzzleChapterPage> page2;
   engine::AssetRef<PuzzleContainer> puzzleContainer;

@@ -1,4 +1,4 @@
-// The game program headless: a script opens the first board from the home screen's jigsaw tab and
+// The game program headless: a script opens the first board from the museum page's play button and
 // drops one tray piece on a wrong cell, autoplay places the other on its own cell, the program
 // quits; the stored record holds both, and a second run over the same data folder restores them.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 namespace {
 
 constexpr const char* kOpenBoard = R"({"t": 7.0, "tap": [642, 1815]}
-{"t": 8.0, "tap": [900, 506]}
+{"t": 8.0, "tap": [540, 1330]}
 )";
 
 TEST(JigsawRun, AWrongAndARightDropAreStoredAndRestoredAcrossRuns) {
