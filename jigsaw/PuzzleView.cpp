@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/reflect/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -410,6 +411,8 @@ void PuzzleView::Initialize() {
   spdlog::info("[Museum] Auto-selected Chapter {} Part {}", chapterIndex + 1, partIndex + 1);
   BuildDropdown();
   KingIdle();
+  if (PuzzleChapterPage* p = pageCurrent.Get())
+    engine::Report::Line("jigsaw", fmt::format("museum {}", p->currentBoard() ? p->currentBoard()->id : std::string("none")));
 }
 
 engine::Routine PuzzleView::Carousel() {
@@ -592,6 +595,7 @@ void PuzzleView::Tick() {
 
 void PuzzleView::ShowIdle(PuzzleChapterPage* shown) {
   PuzzleBoardData* board = shown ? shown->currentBoard() : nullptr;
+  engine::Report::Line("jigsaw", fmt::format("museum {}", board ? board->id : std::string("none")));
   if (board) SelectInDropdown(shown);
   if (auto* e = activeButtonPlay.Get()) e->Raise(board && board->IsUnlock());
   if (auto* o = progressBar.Get()) o->SetActive(true);
