@@ -613,10 +613,7 @@ void PuzzleView::FinishSlide() {
   PlacePage(pageCurrent.Get(), 0);
   PlacePage(pageNext.Get(), switchPageDirection == SwitchPageDirection::LeftToRight ? -PageWidth() : PageWidth());
   if (PuzzleChapterPage* p = pageNext.Get()) p->gameObject()->SetActive(false);
-  PuzzleChapterData* shownChapter = ChapterAt(chapterIndex);
-  const bool chapterChanged = shownChapter && shownChapter != puzzleChapter.Get();
-  if (shownChapter) puzzleChapter = shownChapter;
-  if (chapterChanged) BuildDropdown();
+  FollowShownChapter();
   UpdateNavigationButtons();
   ShowIdle(pageCurrent.Get());
 }
@@ -628,43 +625,38 @@ void PuzzleView::GoToChapterRightAway(int t) {
   const int r = BoardIndexInChapter(board);
   if (r < 0 || t == r) return;
   const auto target = Advance(chapterIndex, partIndex, t - r);
-  isMovement = false;
-  chapterIndex = target.first;
-  partIndex = target.second;
-  if (engine::RectTransform* strip = transformMove.Get()) strip->SetAnchoredPosition({0, 0});
-  PuzzleChapterData* chapter = ChapterAt(chapterIndex);
-  if (shown) shown->SetupPart(chapter, chapterIndex, partIndex);
-  FitPage(shown);
-  PlacePage(shown, 0);
-  if (PuzzleChapterPage* p = pageNext.Get()) p->gameObject()->SetActive(false);
-  KingIdle();
-  const bool chapterChanged = chapter && chapter != puzzleChapter.Get();
-  if (chapter) puzzleChapter = chapter;
-  if (chapterChanged) BuildDropdown();
-  UpdateNavigationButtons();
-  ShowIdle(shown);
+  JumpTo(target.first, target.second);
 }
 
 void PuzzleView::GoToBoardRightAway(PuzzleBoardData* board) {
   PuzzleContainer* all = puzzleContainer.Get();
   PuzzleChapterData* chapter = all && board ? all->ChapterOf(board) : nullptr;
-  PuzzleChapterPage* shown = pageCurrent.Get();
   int n = 0;
-  if (!chapter || !shown || !chapter->TryGetChapterIndexOf(board, n)) return;
+  if (!chapter || !pageCurrent.Get() || !chapter->TryGetChapterIndexOf(board, n)) return;
+  JumpTo(all->IndexOf(chapter), n - 1);
+}
+
+void PuzzleView::JumpTo(int c, int p) {
   isMovement = false;
-  chapterIndex = all->IndexOf(chapter);
-  partIndex = n - 1;
+  chapterIndex = c;
+  partIndex = p;
   if (engine::RectTransform* strip = transformMove.Get()) strip->SetAnchoredPosition({0, 0});
-  shown->SetupPart(chapter, chapterIndex, partIndex);
+  PuzzleChapterPage* shown = pageCurrent.Get();
+  if (shown) shown->SetupPart(ChapterAt(chapterIndex), chapterIndex, partIndex);
   FitPage(shown);
   PlacePage(shown, 0);
-  if (PuzzleChapterPage* p = pageNext.Get()) p->gameObject()->SetActive(false);
+  if (PuzzleChapterPage* next = pageNext.Get()) next->gameObject()->SetActive(false);
   KingIdle();
-  const bool chapterChanged = chapter != puzzleChapter.Get();
-  puzzleChapter = chapter;
-  if (chapterChanged) BuildDropdown();
+  FollowShownChapter();
   UpdateNavigationButtons();
   ShowIdle(shown);
+}
+
+void PuzzleView::FollowShownChapter() {
+  PuzzleChapterData* shown = ChapterAt(chapterIndex);
+  if (!shown || shown == puzzleChapter.Get()) return;
+  puzzleChapter = shown;
+  BuildDropdown();
 }
 
 void PuzzleView::OnJigsowSelectHandle() {

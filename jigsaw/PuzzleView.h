@@ -203,6 +203,10 @@ class PuzzleView : public SwapView {
   void StartSlide(std::pair<int, int> target, SwitchPageDirection dir);
   void RenderBothPages();
   void FinishSlide();
+  /// Shows (c, p) on the current page at once, without a slide.
+  void JumpTo(int c, int p);
+  /// `puzzleChapter` becomes the chapter on show (the dropdown rebuilt when it changed).
+  void FollowShownChapter();
   void FitPage(PuzzleChapterPage* page) const;
   void PlacePage(PuzzleChapterPage* page, float x) const;
   void KingIdle();
