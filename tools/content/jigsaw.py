@@ -585,8 +585,8 @@ def dropdown():
     D = "Nav/Dropdown"
     item = obj("Item", [rt((0, 1), (1, 1), (0, 0), (0, 96), pivot=(0.5, 1)), image(S + "row", imageType="Sliced", raycast=True),
                         {"type": "LayoutElement", "preferredHeight": 96}, {"type": "Button"}], [
-        obj("Label", [full(), text("", 40, "#6b4424")])], active=False)
-    return obj("Dropdown", [rt((0.5, 1), (0.5, 1), (-150, -390), (360, 96)),
+        obj("Label", [full(), text("", 32, "#6b4424")])], active=False)
+    return obj("Dropdown", [rt((0.5, 1), (0.5, 1), (-150, -390), (360, 96)), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 55},
                             {"type": "ChapterDropdown", "headerButton": D + "/Header", "headerLabelText": D + "/Header/Label",
                              "panelRoot": D + "/Panel", "scrollRect": D + "/Panel", "contentRoot": D + "/Panel/Content",
                              "itemButtonTemplate": D + "/Panel/Content/Item", "outsideBlocker": D + "/Blocker"}], [
@@ -662,7 +662,8 @@ def picker():
         obj("Next", [rt((1, 0.5), (1, 0.5), (-60, 0), (100, 100)), image(S + "tool_button", raycast=True), {"type": "Button"}], [
             obj("Label", [full(), text(">", 60, "#ffffff")])]),
     ], active=False)
-    return obj("PartPicker", [full(), {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+    # Its own canvas, over the home screen's side buttons and under the popups (100).
+    return obj("PartPicker", [full(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}, {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                               {"type": "JigsawChapterSelectController", "chapterSelectMenu": "PartPicker",
                                "closeBtn": K + "Panel/CloseButton", "nextPageBtn": K + "Panel/Pages/Next",
                                "prePageBtn": K + "Panel/Pages/Prev", "pageTxt": K + "Panel/Pages/Page",
