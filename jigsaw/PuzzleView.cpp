@@ -461,6 +461,8 @@ void PuzzleView::OnShow() {
 }
 
 void PuzzleView::OnHide() {
+  // Leaving the tab closes the part picker, as a change of home view does.
+  if (auto* picker = jigsawChapterSelectController.Get(); picker && picker->IsOpening()) picker->OnChangeViewHandle(0);
   if (auto* s = stopPuzzleBGM.Get(); s && puzzleBGM) s->Raise(puzzleBGM.Get());
   if (auto* p = playSoundEvent.Get(); p && homeBGM) p->Raise(homeBGM.Get());
 }

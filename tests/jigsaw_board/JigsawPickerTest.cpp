@@ -56,6 +56,12 @@ TEST_F(JigsawPickerTest, WithoutPagingOnePageHoldsEveryPartOfTheChapterOnShow) {
   picker_->closeBtn.Get()->Press();
   EXPECT_FALSE(Visible());
   EXPECT_FALSE(picker_->IsOpening());
+  // Leaving the tab closes it too.
+  picker_->Open();
+  auto* layout = world().Find("Canvas/Views")->GetComponent<game::SwapLayout>();
+  layout->ChangeView(layout->pageDefault);
+  RunUntil(Now() + 1);
+  EXPECT_FALSE(picker_->IsOpening());
   ExpectNoNewErrors();
 }
 
