@@ -295,9 +295,11 @@ engine::Routine JigsawChapterSelectController::Start(PuzzleBoardData* board, int
   isLoading = true;
   // Cleared on every way out: shown, failed, or the routine stopped with its object.
   struct Loading {
-    bool& flag;
-    ~Loading() { flag = false; }
-  } loading{isLoading};
+    engine::ObjectRef<JigsawChapterSelectController> picker;
+    ~Loading() {
+      if (JigsawChapterSelectController* p = picker.Get()) p->isLoading = false;
+    }
+  } loading{engine::ObjectRef<JigsawChapterSelectController>(this)};
   JigsawDataHandler* handler = jigsawDataHandler.Get();
   PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu);
   if (!handler || !menu) {
