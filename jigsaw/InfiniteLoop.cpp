@@ -10,6 +10,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "jigsaw/PiecePuzzle.h"
@@ -51,6 +52,17 @@ void IL_BufferMarker::OnEndDrag(const engine::PointerEventData& e) {
   if (auto* h = Target<engine::IEndDragHandler>()) h->OnEndDrag(e);
 }
 
+void IL_LabelMirror::Sync() {
+  for (auto& [from, to] : labels) {
+    engine::Text* a = from.Get();
+    engine::Text* b = to.Get();
+    if (!a || !b) continue;
+    if (b->text() != a->text()) b->SetText(a->text());
+    const bool on = a->gameObject()->activeSelf();
+    if (b->gameObject()->activeSelf() != on) b->gameObject()->SetActive(on);
+  }
+}
+
 void IL_ItemKey::Reflect(engine::TypeBuilder<IL_ItemKey>& t) { t.Field("key", &IL_ItemKey::key); }
 
 // ---- keys and copies ----
@@ -77,9 +89,20 @@ GameObject* InfiniteLoop::CloneWithKeyAndMark(GameObject* source, GameObject* pa
   if (!source || !parent) return nullptr;
   GameObject* copy = engine::SceneLoader::Clone(*source, parent);
   if (!copy) return nullptr;
-  // A copy only shows: the pieces and slots inside it are the original's, not its own.
-  std::vector<PiecePuzzle*> pieces;
+  // A copy only shows: the pieces and slots inside it are the original's, not its own. Their
+  // number labels follow the original's (the clone and the original list their pieces alike).
+  std::vector<PiecePuzzle*> pieces, originals;
   copy->GetComponentsInChildren(pieces, true);
+  source->GetComponentsInChildren(originals, true);
+  IL_LabelMirror* mirror = nullptr;
+  for (size_t i = 0; i < pieces.size() && i < originals.size(); ++i) {
+    engine::Text* from = originals[i]->pieceID.Get();
+    engine::Text* to = pieces[i]->pieceID.Get();
+    if (!from || !to || from == to) continue;
+    if (!mirror) mirror = copy->AddComponent<IL_LabelMirror>();
+    mirror->labels.emplace_back(from, to);
+  }
+  if (mirror) mirror->Sync();
   for (PiecePuzzle* p : pieces) {
     p->SetEnabled(false);
     engine::Destroy(p);

@@ -21,6 +21,7 @@ namespace engine {
 class HorizontalLayoutGroup;
 class RectTransform;
 class ScrollRect;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -30,6 +31,16 @@ class IL_ItemKey : public engine::Component {
  public:
   std::string key;
   static void Reflect(engine::TypeBuilder<IL_ItemKey>& t);
+};
+
+/// On a copy's root: keeps the copy's piece number labels showing what the original's show (their
+/// text and whether they are on), since the numbers tool switches only the originals.
+class IL_LabelMirror : public engine::Component {
+ public:
+  std::vector<std::pair<engine::Ref<engine::Text>, engine::Ref<engine::Text>>> labels;  // (original's, copy's)
+
+  void Sync();
+  void LateUpdate() override { Sync(); }
 };
 
 /// Marks a copy. A drag that starts on it goes to the original's drag handler.

@@ -9,7 +9,9 @@
 #include "jigsaw/JigsawDataHandler.h"
 #include "jigsaw/JigsawEarn.h"
 #include "jigsaw/JigsawRewardKinds.h"
-#include "jigsaw/JigsawTabView.h"
+#include "jigsaw/JigsawPickers.h"
+#include "jigsaw/PuzzleView.h"
+#include "jigsaw/ScrollClampEnds.h"
 #include "jigsaw/JigsawToolPopups.h"
 #include "jigsaw/JigsawTools.h"
 #include "jigsaw/PiecePuzzle.h"
@@ -34,6 +36,8 @@ void RegisterJigsawTypes(engine::Registry& r) {
   r.Asset<PuzzleContainer>("PuzzleContainer");
   r.Asset<PuzzleBoardDataEvent>("PuzzleBoardDataEvent");
   r.Enum<RewardType>({{"Reward_1", RewardType::Reward_1}, {"Reward_2", RewardType::Reward_2}, {"Reward_3", RewardType::Reward_3}});
+  r.Enum<ClampMode>({{"Manual", ClampMode::Manual}, {"BuiltIn", ClampMode::BuiltIn}});
+  r.Enum<SwitchPageDirection>({{"RightToLeft", SwitchPageDirection::RightToLeft}, {"LeftToRight", SwitchPageDirection::LeftToRight}});
   r.Enum<CompactMode>({{"RemoveHoles", CompactMode::RemoveHoles}});
   r.Component<BoardSlot>("BoardSlot");
   r.Component<BoardSlotSpawner>("BoardSlotSpawner");
@@ -55,8 +59,14 @@ void RegisterJigsawTypes(engine::Registry& r) {
   r.Component<IL_ItemKey>("IL_ItemKey");
   r.Component<IL_BufferMarker>("IL_BufferMarker");
   r.Component<InfiniteLoop>("InfiniteLoop");
-  r.Component<JigsawBoardRow>("JigsawBoardRow");
-  r.Component<JigsawTabView>("JigsawTabView");
+  r.Component<RewardAware>("RewardAware");
+  r.Component<PuzzleChapterPage>("PuzzleChapterPage");
+  r.Component<PuzzleView>("PuzzleView");
+  r.Component<JigSawChapterUI>("JigSawChapterUI");
+  r.Component<JigsawChapterSelectController>("JigsawChapterSelectController");
+  r.Component<PartSequenceDropdown>("PartSequenceDropdown");
+  r.Component<ChapterDropdown>("ChapterDropdown");
+  r.Component<ScrollClampEnds>("ScrollClampEnds");
   r.Component<ToolPuzzle>("ToolPuzzle");
   r.Component<ToolShowBackGround>("ToolShowBackGround");
   r.Component<ToolHint>("ToolHint");

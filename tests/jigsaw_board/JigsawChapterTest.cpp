@@ -92,7 +92,7 @@ TEST_F(JigsawChapterTest, ChapterProgressCountsTheLeadingCompleteParts) {
   EXPECT_FALSE(Chapter(2)->IsComplete()) << "an empty chapter is never complete";
 }
 
-TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextOpensTheNextPart) {
+TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextSlidesToTheNextPart) {
   SetWallet(0);
   game::PuzzleGamePlay* popup = Open(0);
   ASSERT_NE(popup, nullptr);
@@ -106,15 +106,16 @@ TEST_F(JigsawChapterTest, ACompletedBoardShowsTheCompletionPopupWhoseNextOpensTh
   EXPECT_TRUE(Part(0, 0)->IsComplete());
   EXPECT_TRUE(Part(0, 1)->IsUnlock());
   done->OnClickedNextButton();
-  done->OnClickedNextButton();  // a double tap opens one board
-  RunUntil(Now() + 1.5);
-  ASSERT_NE(game::PuzzleGamePlay::Showing(), nullptr);
-  EXPECT_EQ(game::PuzzleGamePlay::Showing()->CurrentBoard(), Part(0, 1));
+  done->OnClickedNextButton();  // a double tap slides once
+  RunUntil(Now() + 2.5);
+  EXPECT_EQ(game::PuzzleGamePlay::Showing(), nullptr);
+  EXPECT_EQ(View()->PageCurrent()->currentBoard(), Part(0, 1)) << "the museum slid to the part the completion opened";
+  EXPECT_EQ(View()->PartIndex(), 1);
   ExpectNoNewErrors();
 }
 
 TEST_F(JigsawChapterTest, TheEarnButtonOpensAPopupWhosePlayStartsALevel) {
-  auto* button = world().Find("Canvas/Views/Panel/JigsawView/EarnPieces")->GetComponent<game::EarnPieceButton>();
+  auto* button = world().Find("Canvas/Views/Panel/JigsawView/Nav/EarnPieces")->GetComponent<game::EarnPieceButton>();
   ASSERT_NE(button, nullptr);
   button->OnOpenEarnPiecePopup();
   RunUntil(Now() + 1);

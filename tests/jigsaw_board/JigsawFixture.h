@@ -17,7 +17,9 @@
 #include "jigsaw/JigsawCounters.h"
 #include "jigsaw/JigsawDataHandler.h"
 #include "jigsaw/JigsawSave.h"
-#include "jigsaw/JigsawTabView.h"
+#include "jigsaw/JigsawPickers.h"
+#include "jigsaw/PuzzleView.h"
+#include "ui/views/SwapLayout.h"
 #include "jigsaw/JigsawUi.h"
 #include "jigsaw/PiecePuzzle.h"
 #include "jigsaw/PuzzleBoardData.h"
@@ -50,10 +52,25 @@ class JigsawPlayTest : public startuptest::StartupTest {
     game::jigsaw_counters::Store(Var("rewards/owners/total_piece"), pieces);
   }
   game::IntVariable* Var(const char* key) { return assets().Load<game::IntVariable>(key); }
-  game::JigsawTabView* Tab() { return world().Find("Canvas/Views/Panel/JigsawView")->GetComponent<game::JigsawTabView>(); }
+  game::PuzzleView* View() { return world().Find("Canvas/Views/Panel/JigsawView")->GetComponent<game::PuzzleView>(); }
   game::PuzzleContainer* Boards() { return assets().Load<game::PuzzleContainer>("jigsaw/container"); }
+  /// Switches the home screen to the jigsaw tab (the museum), as its tab button does.
+  game::PuzzleView* ShowMuseum() {
+    auto* layout = world().Find("Canvas/Views")->GetComponent<game::SwapLayout>();
+    for (size_t i = 0; i < layout->listMenuSwapView.size(); ++i)
+      if (layout->listMenuSwapView[i].Get() == View()) layout->ChangeView(int(i));
+    RunUntil(Now() + 1);
+    EXPECT_TRUE(View()->gameObject()->activeInHierarchy());
+    return View();
+  }
+  /// Opens the board at `index` of the play order from the museum page that shows it.
   game::PuzzleGamePlay* Open(int index) {
-    EXPECT_TRUE(Tab()->Play(index));
+    game::PuzzleView* view = View()->gameObject()->activeInHierarchy() ? View() : ShowMuseum();
+    game::PuzzleBoardData* board = Boards()->AllBoards()[size_t(index)];
+    EXPECT_TRUE(board->IsUnlock() && !board->IsComplete()) << board->id << " cannot be played";
+    view->GoToBoardRightAway(board);
+    EXPECT_EQ(view->PageCurrent()->currentBoard(), board);
+    view->PageCurrent()->PlayChapter();
     RunUntil(Now() + 1.5);
     return game::PuzzleGamePlay::Showing();
   }

@@ -3,6 +3,8 @@
 // tray and returns the correct ones to the owned count; the numbers count down on unscaled time;
 // the purchase popup sells a valid tool once per showing for 300 coins.
 #include "jigsaw_board/JigsawFixture.h"
+#include "engine/ui/Text.h"
+#include "jigsaw/InfiniteLoop.h"
 #include "jigsaw/JigsawToolPopups.h"
 #include "jigsaw/JigsawTools.h"
 #include "engine/ui/Text.h"
@@ -117,6 +119,30 @@ TEST_F(JigsawToolsTest, ResetReturnsEveryBoardPieceAndGivesBackOnlyTheCorrectOne
   EXPECT_EQ(Tool<game::ToolResetPieces>(popup)->ActiveToolResetPieces(), 0);
   EXPECT_EQ(tray->PiecesInTray(), 13);
   EXPECT_EQ(Var("rewards/owners/total_piece")->GetValue(), owned + 10);
+  ExpectNoNewErrors();
+}
+
+TEST_F(JigsawToolsTest, TheTraysLoopingCopiesShowTheNumbersOfTheirOriginals) {
+  game::PuzzleGamePlay* popup = OpenWith(12);
+  ASSERT_NE(popup, nullptr);
+  Tool<game::ToolDisplayNumber>(popup)->HandleActiveToolDisplay();
+  Frames(2);
+  int copies = 0;
+  for (auto& child : popup->scrollViewSpawner.Get()->Content()->gameObject()->children()) {
+    auto* marker = child->GetComponent<game::IL_BufferMarker>();
+    if (!marker || child->IsDestroyed()) continue;
+    auto* original = marker->original.Get()->GetComponentInChildren<game::PiecePuzzle>(true);
+    ASSERT_NE(original, nullptr);
+    std::vector<engine::Text*> texts;
+    child->GetComponentsInChildren(texts, true);
+    const auto label = std::find_if(texts.begin(), texts.end(), [](engine::Text* t) { return t->gameObject()->Name() == "Id"; });
+    ASSERT_NE(label, texts.end());
+    EXPECT_TRUE((*label)->gameObject()->activeInHierarchy()) << "the copy's number is on with its original's";
+    EXPECT_EQ((*label)->text(), original->pieceID.Get()->text());
+    ++copies;
+  }
+  EXPECT_GT(copies, 0) << "twelve pieces overflow the tray, so it loops";
+  Shot("jigsaw_numbers_on_copies.png");
   ExpectNoNewErrors();
 }
 

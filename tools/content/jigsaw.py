@@ -98,6 +98,7 @@ EVENTS = {
     "active_show_bg_tool": "GameEvent", "active_display_number_tool": "BoolGameEvent", "active_reset_pieces_tool": "GameEvent",
     "next_chapter": "GameEvent", "active_button_play": "BoolGameEvent", "take_third_reward": "GameEvent",
     "toast": "StringGameEvent", "piece_generation": "GenerationEvent", "heart_generation": "GenerationEvent",
+    "museum_board_selected": "PuzzleBoardDataEvent", "go_to_jigsaw_chapter": "IntGameEvent", "go_to_board": "PuzzleBoardDataEvent",
 }
 # The hint stock is the reward manager's hint-tool counter (rewards/owners/hint_tool), so a hint
 # reward and a bought hint count in one place.
@@ -121,6 +122,13 @@ TEXTS = {
     "SimplifiedChinese": ("第{0}章", "拼图", "第{0}章 · 第{1}部分", "开始", "未解锁", "完成！"),
 }
 KEYS = ("key_chapter", "jigsaw_tab", "jigsaw_part", "jigsaw_play", "jigsaw_locked", "jigsaw_done")
+MUSEUM_KEYS = ("jigsaw_parts", "jigsaw_part_number")
+MUSEUM_TEXTS = {
+    "English": ("Parts", "Part {0}"), "Spanish": ("Partes", "Parte {0}"), "Portuguese": ("Partes", "Parte {0}"),
+    "German": ("Teile", "Teil {0}"), "French": ("Parties", "Partie {0}"), "Russian": ("Части", "Часть {0}"),
+    "Japanese": ("パート", "パート{0}"), "Korean": ("파트", "파트 {0}"), "Vietnamese": ("Phần", "Phần {0}"),
+    "Thai": ("ตอน", "ตอน {0}"), "Indonesian": ("Bagian", "Bagian {0}"), "SimplifiedChinese": ("部分", "第{0}部分"),
+}
 
 TOOL_KEYS = ("jigsaw_tool_picture", "jigsaw_tool_hint", "jigsaw_tool_more", "jigsaw_tool_numbers", "jigsaw_tool_reset",
              "jigsaw_buy_title", "jigsaw_buy_body", "jigsaw_buy_free", "jigsaw_reset_title", "jigsaw_reset_body", "jigsaw_yes",
@@ -302,7 +310,7 @@ def tools():
 
 
 def popup():
-    bar_w = 760
+    bar_w = 600
     panel = obj("Panel", [full(), image(S + "table_frame", imageType="Sliced")], [
         obj("Title", [rt((0.5, 1), (0.5, 1), (0, -120), (800, 100)), text("key_chapter", 64, "#ffffff", outline=5, outline_color="#5a3318"),
                       localized()]),
@@ -513,53 +521,215 @@ def wire_popups(templates):
             templates.append(key)
 
 
-def view():
-    row = obj("Row", [rt((0, 1), (1, 1), (0, 0), (0, 214), pivot=(0.5, 1)), image(S + "row", imageType="Sliced"),
-                      {"type": "LayoutElement", "preferredHeight": 214},
-                      {"type": "JigsawBoardRow", "picture": "Rows/Row/Picture", "title": "Rows/Row/Title",
-                       "progress": "Rows/Row/Progress", "lockedMark": "Rows/Row/Locked", "completeMark": "Rows/Row/Done",
-                       "playButton": "Rows/Row/Play"}], [
-        obj("Picture", [rt((0, 0.5), (0, 0.5), (200, 0), (313, 180)), image("", preserveAspect=True)]),
-        obj("Title", [rt((0, 1), (1, 1), (470, -58), (-520, 60), pivot=(0, 0.5)),
-                      text("jigsaw_part", 40, "#6b4424", align="MiddleLeft"), localized()]),
-        obj("Progress", [rt((0, 0), (1, 0), (470, 58), (-520, 54), pivot=(0, 0.5)), text("0/105", 36, "#8a5530", align="MiddleLeft")]),
-        obj("Locked", [rt((1, 0.5), (1, 0.5), (-150, -45), (220, 100))], [
-            obj("Icon", [rt((0, 0.5), (0, 0.5), (30, 0), (60, 54)), image(S + "lock")]),
-            obj("Label", [rt((0, 0), (1, 1), (35, 0), (-70, 0)), text("jigsaw_locked", 32, "#6d6d7c"), localized()]),
+MUSEUM = "Museum/Strip/"
+
+
+def page(name):
+    P = MUSEUM + name
+    bar_w = 600
+    chests = []
+    for i, at in enumerate((5, 50, 105)):
+        x = -bar_w / 2 + bar_w * at / 105
+        chests.append(obj(f"Chest{at}", [rt((0.5, 0.5), (0.5, 0.5), (x, 6), (92, 80))], [
+            obj("Glow", [centred((0, 0), (150, 150)), image(S + "chest_glow", "#ffffffc0")], active=False),
+            obj("Icon", [full(), image(S + "chest")]),
+            obj("Mark", [rt((1, 0), (1, 0), (-8, 10), (46, 46)), image(S + "check")], active=False),
+        ]))
+    return obj(name, [centred((0, 0), (1080, 1000)),
+                      {"type": "PuzzleChapterPage", "bgPuzzle": f"{P}/Frame/Picture", "titleChapter": f"{P}/Title",
+                       "partName": f"{P}/PartName", "onBoardSelectedEvent": E + "museum_board_selected",
+                       "activeButtonPlay": E + "active_button_play", "UpdateUIChapterPage": E + "update_chapter_page",
+                       "playChapterButton": f"{P}/Play", "completeText": f"{P}/Done", "playVideoButton": f"{P}/Video",
+                       "lockedMark": f"{P}/Locked", "progressFill": f"{P}/Progress/Fill", "progressText": f"{P}/Progress/Count",
+                       "chestClaimed": [f"{P}/Progress/Chest{a}/Mark" for a in (5, 50, 105)],
+                       "chestReady": [f"{P}/Progress/Chest{a}/Glow" for a in (5, 50, 105)],
+                       "jigsawDataHandler": "", "trackingFeatureOpenAnalytics": "analytics/events/feature_open",
+                       "featureOpenIndex": V + "feature_open_index", "featureDurationPlay": V + "feature_duration",
+                       "featureOpenEvent": "analytics/feature_open", "onShowBannerAdEvent": "home/events/show_banner"}], [
+        obj("Title", [rt((0.5, 1), (0.5, 1), (0, -40), (900, 80)),
+                      text("key_chapter", 64, "#ffffff", outline=6, outline_color="#a8560f"), localized()]),
+        obj("PartName", [rt((0.5, 1), (0.5, 1), (0, -112), (900, 60)), text("", 44, "#fff4dc", outline=4, outline_color="#5a3318")]),
+        obj("Frame", [centred((0, 80), (680, 420)), image(S + "table_frame", imageType="Sliced")], [
+            obj("Picture", [rt((0, 0), (1, 1), (0, 0), (-40, -40)), image("", preserveAspect=True)]),
+        ]),
+        obj("Progress", [centred((0, -200), (bar_w, 56)), image(S + "bar_back", imageType="Sliced")], [
+            obj("Fill", [rt((0, 0), (1, 1), (0, 0), (-12, -12)), image(S + "bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                                         fillAmount=0)]),
+            obj("Count", [rt((0.5, 0), (0.5, 0), (0, -34), (300, 50)), text("0/105", 36, "#ffffff", outline=4, outline_color="#3a1f0e")]),
+        ] + chests),
+        obj("Play", [centred((0, -350), (360, 130)), image(S + "play", raycast=True), {"type": "Button"}], [
+            obj("Label", [full(), text("jigsaw_play", 54, "#ffffff", outline=5, outline_color="#1f6b14"), localized()]),
         ], active=False),
-        obj("Done", [rt((1, 0.5), (1, 0.5), (-150, -45), (220, 100))], [
-            obj("Icon", [rt((0, 0.5), (0, 0.5), (24, 0), (56, 56)), image(S + "check")]),
-            obj("Label", [rt((0, 0), (1, 1), (35, 0), (-70, 0)), text("jigsaw_done", 34, "#2f8a1f"), localized()]),
+        obj("Done", [centred((0, -350), (360, 110))], [
+            obj("Icon", [rt((0, 0.5), (0, 0.5), (40, 0), (76, 76)), image(S + "check")]),
+            obj("Label", [rt((0, 0), (1, 1), (45, 0), (-90, 0)), text("jigsaw_done", 52, "#ffffff", outline=5, outline_color="#2f8a1f"),
+                          localized()]),
         ], active=False),
-        obj("Play", [rt((1, 0.5), (1, 0.5), (-150, -40), (230, 106)), image(S + "play", raycast=True), {"type": "Button"}], [
-            obj("Label", [full(), text("jigsaw_play", 42, "#ffffff", outline=4, outline_color="#1f6b14"), localized()]),
+        obj("Video", [centred((250, -350), (110, 110)), image(S + "tool_button", raycast=True), {"type": "Button"}], active=False),
+        obj("Locked", [centred((0, -350), (360, 110))], [
+            obj("Icon", [rt((0, 0.5), (0, 0.5), (40, 0), (70, 62)), image(S + "lock")]),
+            obj("Label", [rt((0, 0), (1, 1), (45, 0), (-90, 0)), text("jigsaw_locked", 50, "#ffffff", outline=5, outline_color="#4a4a58"),
+                          localized()]),
         ], active=False),
+    ], active=(name == "Page1"))
+
+
+def arrow(name, x, label):
+    return obj(name, [centred((x, 60), (110, 110)), image(S + "tool_button", raycast=True), {"type": "Button"}], [
+        obj("Label", [full(), text(label, 66, "#ffffff", outline=5, outline_color="#17477d")]),
+        obj("Notify", [rt((1, 1), (1, 1), (-14, -14), (44, 44)), image(S + "alert")], active=False),
+    ])
+
+
+def dropdown():
+    D = "Nav/Dropdown"
+    item = obj("Item", [rt((0, 1), (1, 1), (0, 0), (0, 96), pivot=(0.5, 1)), image(S + "row", imageType="Sliced", raycast=True),
+                        {"type": "LayoutElement", "preferredHeight": 96}, {"type": "Button"}], [
+        obj("Label", [full(), text("", 32, "#6b4424")])], active=False)
+    return obj("Dropdown", [rt((0.5, 1), (0.5, 1), (-150, -390), (360, 96)), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 55},
+                            {"type": "ChapterDropdown", "headerButton": D + "/Header", "headerLabelText": D + "/Header/Label",
+                             "panelRoot": D + "/Panel", "scrollRect": D + "/Panel", "contentRoot": D + "/Panel/Content",
+                             "itemButtonTemplate": D + "/Panel/Content/Item", "outsideBlocker": D + "/Blocker"}], [
+        obj("Blocker", [rt((0.5, 1), (0.5, 1), (150, 390 - 960), (1080, 1920)), image("sprites/white_square", "#00000001", raycast=True),
+                        {"type": "Button"}], active=False),
+        obj("Header", [full(), image(S + "row", imageType="Sliced", raycast=True), {"type": "Button"}], [
+            obj("Label", [rt((0, 0), (1, 1), (-24, 0), (-70, 0)), text("", 30, "#6b4424")]),
+            obj("Caret", [rt((1, 0.5), (1, 0.5), (-36, 0), (50, 50)), text("v", 36, "#c9965a")]),
+        ]),
+        obj("Panel", [rt((0, 1), (1, 1), (0, -104), (0, 320), pivot=(0.5, 1)), image(S + "tray", imageType="Sliced", raycast=True),
+                      {"type": "Mask"}, {"type": "ScrollRect", "content": D + "/Panel/Content", "horizontal": False,
+                                         "vertical": True, "movementType": "Clamped"}], [
+            obj("Content", [rt((0, 1), (1, 1), (0, -8), (-24, 0), pivot=(0.5, 1)),
+                            {"type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True, "childControlHeight": False,
+                             "childForceExpandWidth": True, "childForceExpandHeight": False},
+                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [item]),
+        ], active=False),
+    ])
+
+
+def picker():
+    K = "PartPicker/"
+    cell_path = K + "Panel/Grid/Content/Cell"
+    cell = obj("Cell", [centred((0, 0), (250, 300)), image(S + "row", imageType="Sliced", raycast=True), {"type": "Button"},
+                        {"type": "JigSawChapterUI", "chapterIdTxt": cell_path + "/Number", "lockImg": cell_path + "/Lock",
+                         "completeImg": cell_path + "/Done", "chapterImg": cell_path + "/Picture",
+                         "progressObj": cell_path + "/Progress", "notUnlockObj": cell_path + "/Dim",
+                         "progressTxt": cell_path + "/Progress/Count", "buttonUI": cell_path,
+                         "numberKey": "jigsaw_part_number"}], [
+        obj("Picture", [rt((0.5, 1), (0.5, 1), (0, -85), (220, 130)), image("", preserveAspect=True)]),
+        obj("Dim", [rt((0.5, 1), (0.5, 1), (0, -85), (220, 130)), image("sprites/white_square", "#1a103399")], active=False),
+        obj("Lock", [rt((0.5, 1), (0.5, 1), (0, -85), (80, 72)), image(S + "lock")], active=False),
+        obj("Done", [rt((1, 1), (1, 1), (-30, -30), (60, 60)), image(S + "check")], active=False),
+        obj("Number", [rt((0.5, 0), (0.5, 0), (0, 100), (240, 50)), text("jigsaw_part_number", 38, "#6b4424"), localized()]),
+        obj("Progress", [rt((0.5, 0), (0.5, 0), (0, 44), (200, 44)), image(S + "bar_back", imageType="Sliced")], [
+            obj("Count", [full(), text("0/105", 28, "#ffffff")])], active=False),
     ], active=False)
-    return obj("JigsawView", [full(),
-                              {"type": "SwapView", "id": "jigsaw_view",
-                               "onShowEvent": [{"target": "", "component": "JigsawTabView", "operation": "Refresh"}]},
-                              {"type": "JigsawDataHandler", "onUpdatePieceQuantity": E + "update_piece_quantity",
-                               "onUpdateCorrectPiece": E + "update_correct_piece", "puzzleContainer": "jigsaw/container"},
-                              {"type": "JigsawTabView", "container": "jigsaw/container", "dataHandler": "",
-                               "rowTemplate": "Rows/Row", "rowsParent": "Rows",
-                               "notifyCompletePart": E + "complete_part", "updateUIChapterPage": E + "update_chapter_page",
-                               "onNextChapter": E + "next_chapter",
-                               "featureOpenEvent": "analytics/feature_open",
-                               "trackingFeatureOpenAnalytics": "analytics/events/feature_open",
-                               "featureOpenIndex": V + "feature_open_index", "featureDurationPlay": V + "feature_duration"}], [
-        obj("Header", [rt((0.5, 1), (0.5, 1), (0, -250), (900, 110)),
-                       text("jigsaw_tab", 72, "#ffffff", outline=6, outline_color="#a8560f"), localized()]),
-        obj("EarnPieces", [rt((1, 1), (1, 1), (-100, -250), (150, 150)), image(S + "tool_button", raycast=True),
+    seq = K + "Panel/Sequence"
+    seq_item = obj("Item", [rt((0, 1), (1, 1), (0, 0), (0, 90), pivot=(0.5, 1)), image(S + "row", imageType="Sliced", raycast=True),
+                            {"type": "LayoutElement", "preferredHeight": 90}, {"type": "CanvasGroup"}, {"type": "Button"}], [
+        obj("Label", [rt((0, 0), (1, 1), (-20, 0), (-120, 0)), text("", 38, "#6b4424")]),
+        obj("Lock", [rt((1, 0.5), (1, 0.5), (-50, 0), (50, 44)), image(S + "lock")], active=False)], active=False)
+    sequence = obj("Sequence", [rt((0.5, 1), (0.5, 1), (0, -190), (640, 96)),
+                                {"type": "PartSequenceDropdown", "chapterData": "jigsaw/container", "headerButton": seq + "/Header",
+                                 "headerLabelText": seq + "/Header/Label", "panelRoot": seq + "/Panel", "scrollRect": seq + "/Panel",
+                                 "contentRoot": seq + "/Panel/Content", "itemButtonTemplate": seq + "/Panel/Content/Item",
+                                 "outsideBlocker": seq + "/Blocker", "selectedBoardEvent": E + "go_to_board"}], [
+        obj("Blocker", [rt((0.5, 0.5), (0.5, 0.5), (0, -500), (900, 1300)), image("sprites/white_square", "#00000001", raycast=True),
+                        {"type": "Button"}], active=False),
+        obj("Header", [full(), image(S + "row", imageType="Sliced", raycast=True), {"type": "Button"}], [
+            obj("Label", [rt((0, 0), (1, 1), (-30, 0), (-100, 0)), text("", 40, "#6b4424")]),
+            obj("Caret", [rt((1, 0.5), (1, 0.5), (-45, 0), (60, 60)), text("v", 40, "#c9965a")])]),
+        obj("Panel", [rt((0, 1), (1, 1), (0, -100), (0, 560), pivot=(0.5, 1)), image(S + "tray", imageType="Sliced", raycast=True),
+                      {"type": "Mask"}, {"type": "ScrollRect", "content": seq + "/Panel/Content", "horizontal": False,
+                                         "vertical": True, "movementType": "Clamped"}], [
+            obj("Content", [rt((0, 1), (1, 1), (0, -8), (-24, 0), pivot=(0.5, 1)),
+                            {"type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True, "childControlHeight": False,
+                             "childForceExpandWidth": True, "childForceExpandHeight": False},
+                            {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [seq_item])], active=False),
+    ])
+    grid = obj("Grid", [centred((0, -110), (840, 900)), {"type": "Mask"}, image("sprites/white_square", "#ffffff01", raycast=True),
+                        {"type": "ScrollRect", "content": K + "Panel/Grid/Content", "horizontal": False, "vertical": True},
+                        {"type": "ScrollClampEnds", "scrollRect": K + "Panel/Grid", "viewport": K + "Panel/Grid",
+                         "content": K + "Panel/Grid/Content"}], [
+        obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1)),
+                        {"type": "GridLayoutGroup", "cellSize": [250, 300], "spacing": [20, 20], "childAlignment": "UpperCenter",
+                         "constraint": "FixedColumnCount", "constraintCount": 3, "padding": [10, 10, 10, 10]},
+                        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [cell])])
+    pages = obj("Pages", [rt((0.5, 0), (0.5, 0), (0, 70), (600, 100))], [
+        obj("Prev", [rt((0, 0.5), (0, 0.5), (60, 0), (100, 100)), image(S + "tool_button", raycast=True), {"type": "Button"}], [
+            obj("Label", [full(), text("<", 60, "#ffffff")])]),
+        obj("Page", [full(), text("1", 50, "#6b4424")]),
+        obj("Next", [rt((1, 0.5), (1, 0.5), (-60, 0), (100, 100)), image(S + "tool_button", raycast=True), {"type": "Button"}], [
+            obj("Label", [full(), text(">", 60, "#ffffff")])]),
+    ], active=False)
+    # Its own canvas, over the home screen's side buttons and under the popups (100).
+    return obj("PartPicker", [full(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 60}, {"type": "CanvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+                              {"type": "JigsawChapterSelectController", "chapterSelectMenu": "PartPicker",
+                               "closeBtn": K + "Panel/CloseButton", "nextPageBtn": K + "Panel/Pages/Next",
+                               "prePageBtn": K + "Panel/Pages/Prev", "pageTxt": K + "Panel/Pages/Page",
+                               "content": K + "Panel/Grid/Content", "viewport": K + "Panel/Grid",
+                               "btnPageContainer": K + "Panel/Pages", "puzzleView": "", "puzzleChapterData": "jigsaw/chapter_1",
+                               "goToJigsawChapter": E + "go_to_jigsaw_chapter", "jigSowChapterUI": cell_path,
+                               "jigsawDataHandler": "", "trackingFeatureOpenAnalytics": "analytics/events/feature_open",
+                               "featureOpenIndex": V + "feature_open_index", "featureDurationPlay": V + "feature_duration",
+                               "featureOpenEvent": "analytics/feature_open", "onShowBannerAdEvent": "home/events/show_banner"}], [
+        obj("Dim", [full(), image("sprites/white_square", "#1a1033c8", raycast=True)]),
+        obj("Panel", [centred((0, 0), (900, 1300)), image("sprites/popups/panel", imageType="Sliced")], [
+            obj("Header", [rt((0.5, 1), (0.5, 1), (0, 0), (700, 150)), image("sprites/popups/header", imageType="Sliced")], [
+                obj("Title", [rt((0, 0), (1, 1), (0, 4), (-40, 0)), text("jigsaw_parts", 60, "#ffffff", outline=6,
+                                                                           outline_color="#a8401a"), localized()])]),
+            grid, pages, sequence,
+            obj("CloseButton", [rt((1, 1), (1, 1), (-34, -34), (120, 120)), image("sprites/popups/close_button", raycast=True),
+                                {"type": "Button"}], [obj("Label", [full(), text("X", 60, "#ffffff", outline=4, outline_color="#8f1f1f")])]),
+        ]),
+    ])
+
+
+def view():
+    earn = obj("EarnPieces", [rt((0.5, 1), (0.5, 1), (278, -390), (130, 130)), image(S + "tool_button", raycast=True),
                            {"type": "EarnPieceButton"},
                            {"type": "ButtonUI", "animationAsset": "prefabs/popups/button_press",
-                            "onClick": [{"target": "EarnPieces", "component": "EarnPieceButton", "operation": "OnOpenEarnPiecePopup"}],
+                            "onClick": [{"target": "Nav/EarnPieces", "component": "EarnPieceButton", "operation": "OnOpenEarnPiecePopup"}],
                             **SOUND}], [
-            obj("Icon", [centred((0, 12), (80, 80)), image(S + "piece_icon")]),
+            obj("Icon", [centred((0, 12), (70, 70)), image(S + "piece_icon")]),
             obj("Label", [rt((0.5, 0), (0.5, 0), (0, -24), (220, 44)), text("jigsaw_earn_button", 30, "#ffffff", outline=3,
-                                                                              outline_color="#5a3318"), localized()])]),
-        obj("Rows", [rt((0, 1), (1, 1), (0, -320), (-60, 1400), pivot=(0.5, 1)),
-                     {"type": "VerticalLayoutGroup", "childAlignment": "UpperCenter", "spacing": 14, "childControlWidth": True,
-                      "childControlHeight": False, "childForceExpandWidth": True, "childForceExpandHeight": False}], [row]),
+                                                                              outline_color="#5a3318"), localized()])])
+    return obj("JigsawView", [full(),
+                              {"type": "PuzzleView", "id": "jigsaw_view", "page1": MUSEUM + "Page1", "page2": MUSEUM + "Page2",
+                               "puzzleContainer": "jigsaw/container", "puzzleChapter": "jigsaw/chapter_1", "rewardAware": "",
+                               "jigsawChapterSelectController": "PartPicker", "progressBar": "ChapterProgress",
+                               "chapterProgressFill": "ChapterProgress/Fill", "chapterProgressText": "ChapterProgress/Count",
+                               "transformMove": "Museum/Strip", "nextButton": "Next", "prevButton": "Prev",
+                               "jigsowSelectBtn": "Nav/PickerButton", "skeKing": "King", "animMove": "walk", "animIdle": "idle",
+                               "notifyCompletePart": E + "complete_part", "activeButtonPlay": E + "active_button_play",
+                               "onNextChapter": E + "next_chapter", "goToJigsawChapter": E + "go_to_jigsaw_chapter",
+                               "goToBoard": E + "go_to_board", "playSoundEvent": "sounds/events/play_sound",
+                               "stopPuzzleBGM": "sounds/events/stop_sound", "puzzleBGM": "sounds/music_puzzle",
+                               "homeBGM": "sounds/music_menu", "selectDropdown": "Nav/Dropdown"},
+                              {"type": "JigsawDataHandler", "onUpdatePieceQuantity": E + "update_piece_quantity",
+                               "onUpdateCorrectPiece": E + "update_correct_piece", "puzzleContainer": "jigsaw/container"},
+                              {"type": "RewardAware", "puzzleChapterData": "jigsaw/chapter_1", "lefRewardNotify": "Prev/Notify",
+                               "rightRewardNotify": "Next/Notify", "onBoardSelected": E + "museum_board_selected"}], [
+        obj("Header", [rt((0.5, 1), (0.5, 1), (0, -250), (900, 110)),
+                       text("jigsaw_tab", 72, "#ffffff", outline=6, outline_color="#a8560f"), localized()]),
+        obj("Museum", [centred((0, -20), (1080, 1000))], [
+            obj("Strip", [full()], [page("Page1"), page("Page2")])]),
+        arrow("Prev", -310, "<"),
+        arrow("Next", 310, ">"),
+        obj("King", [rt((0.5, 0), (0.5, 0), (-300, 330), (240, 240)),
+                     {"type": "SkeletonGraphic", "skeletonData": "skeletons/king", "startingAnimation": "idle", "startingLoop": True}]),
+        obj("ChapterProgress", [rt((0.5, 0), (0.5, 0), (90, 300), (380, 56)), image(S + "bar_back", imageType="Sliced")], [
+            obj("Fill", [rt((0, 0), (1, 1), (0, 0), (-12, -12)), image(S + "bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                                         fillAmount=0)]),
+            obj("Count", [full(), text("0/3", 36, "#ffffff", outline=3, outline_color="#3a1f0e")]),
+        ]),
+        obj("Nav", [full()], [
+            dropdown(),
+            obj("PickerButton", [rt((0.5, 1), (0.5, 1), (110, -390), (160, 96)), image(S + "play", raycast=True), {"type": "Button"}], [
+                obj("Label", [full(), text("jigsaw_parts", 34, "#ffffff", outline=4, outline_color="#1f6b14"), localized()])]),
+            earn,
+        ]),
+        picker(),
     ])
 
 
@@ -573,11 +743,15 @@ def main():
     for lang, values in TEXTS.items():
         texts = dict(zip(KEYS, values))
         texts.update(zip(TOOL_KEYS, TOOL_TEXTS[lang]))
+        texts.update(zip(MUSEUM_KEYS, MUSEUM_TEXTS[lang]))
         write(f"content/localization/jigsaw/{lang}.json", {"language": lang, "texts": texts})
     p = popup()
     p = {"generated": GEN, **p}
     write("content/prefabs/jigsaw/puzzle_game_play.json", p)
     tool_popups()
+    # The museum's music (the clip comes from tools/gen_sounds.py).
+    write("content/sounds/music_puzzle.json", {"type": "SoundData", "audioClips": ["sounds/clips/music_puzzle"], "volume": 0.6,
+                                               "loop": True, "timeDelayPlay": 0})
     v = view()
     v = {"generated": GEN, **v}
     write("content/prefabs/jigsaw/jigsaw_view.json", v)
