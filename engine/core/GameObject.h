@@ -147,8 +147,6 @@ class GameObject : public Object {
   /// Takes a built object tree (a prefab instance) as the last child.
   GameObject* AddChild(std::unique_ptr<GameObject> child);
 
-  bool IsDestroyed() const { return destroyed_; }
-
  private:
   friend class Scene;
   friend class World;
@@ -160,7 +158,6 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  bool destroyed_ = false;
 };
 
 /// Schedules the object (and its children) for destruction at the end of the frame.
