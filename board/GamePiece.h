@@ -34,7 +34,7 @@ class ColorPiece;
 class ClearablePiece;
 
 /// Every board piece's component: its cell and kind as the board model sees them.
-class GamePiece : public engine::Component, public IPointerInputHandler {
+class GamePiece final : public engine::Component, public IPointerInputHandler {
  public:
   /// Raised with the piece on every press, before the board decides whether it starts a drag.
   engine::AssetRef<PieceSelectEvent> onPieceSelect;
@@ -98,7 +98,7 @@ class GamePiece : public engine::Component, public IPointerInputHandler {
 /// into the opened cell) does not close around them: until no dynamic body overlaps it, it stays
 /// on `openLayer`, which the stream passes through (the scene's layer matrix says so), so they go
 /// on falling instead of being wedged between two bricks; it can be pressed meanwhile.
-class MovablePiece : public engine::Component {
+class MovablePiece final : public engine::Component {
  public:
   /// The physics layer of a landed brick that objects still overlap; without such a layer the
   /// brick keeps its collider off until they have left.
@@ -128,7 +128,7 @@ class MovablePiece : public engine::Component {
 };
 
 /// Shows the piece's colour.
-class ColorPiece : public engine::Component {
+class ColorPiece final : public engine::Component {
  public:
   int _color = 0;
   void SetColor(int color);
@@ -138,7 +138,7 @@ class ColorPiece : public engine::Component {
 
 /// The timing of a piece's break; the board reads it from the template. While breaking the piece
 /// shrinks away over its clip.
-class ClearablePiece : public engine::Component {
+class ClearablePiece final : public engine::Component {
  public:
   /// The piece's collider, switched off at the break; unset: every collider of the piece.
   engine::ObjectRef<engine::Collider2D> col2D;

@@ -80,7 +80,7 @@ root={"name":"LevelScene","components":[
  "children":[
   {"name":"Templates","active":False,"children":[ball,gem,spark]},
   {"name":"Backdrop","transform":tf(at("Backdrop")),"components":[{"type":"SpriteRenderer","sprite":"sprites/panel","size":list(size("Backdrop")),"drawMode":"Sliced","color":"#3b4a8f","sortingOrder":0}]},
-  {"name":"Pool","components":[{"type":"SpawnManager","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnRequest":E+"return_request","onReturnAllEvent":E+"return_all"}]},
+  {"name":"Pool","components":[{"type":"SpawnManager","prewarmCount":150,"onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnRequest":E+"return_request","onReturnAllEvent":E+"return_all"}]},
   {"name":"Spawner","transform":tf(at("Spawner")),"components":[
      {"type":"Spawn","root":"Spawner/SpawnRoot","listObject":["Templates/Ball","Templates/Gem"],"countCreateOnStart":50,"countCreateMax":1000,"randMin":-20,"randMax":20,"timeCreate":0.15,
       "onCreateEvent":E+"spawn_create","onFullEvent":E+"spawn_full","onRentRequest":E+"rent_request","onRentResponse":E+"rent_response","onReturnAllEvent":E+"return_all","maxItem":V+"spawn_max_item"}],

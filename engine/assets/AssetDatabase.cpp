@@ -47,7 +47,19 @@ void AssetDatabase::KeepPrefabDocument(const std::string& key, std::shared_ptr<c
   prefabs_[key] = std::move(doc);
 }
 
-void AssetDatabase::ReloadPrefabs() { prefabs_.clear(); }
+PrefabTemplate* AssetDatabase::FindPrefabTemplate(const std::string& key) const {
+  auto it = templates_.find(key);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+void AssetDatabase::KeepPrefabTemplate(const std::string& key, std::shared_ptr<PrefabTemplate> built) {
+  templates_[key] = std::move(built);
+}
+
+void AssetDatabase::ReloadPrefabs() {
+  prefabs_.clear();
+  templates_.clear();
+}
 
 Asset* AssetDatabase::Find(const std::string& key) const {
   auto it = assets_.find(key);

@@ -13,6 +13,7 @@
 namespace engine {
 
 class LoadContext;
+struct PrefabTemplate;
 
 class AssetDatabase {
  public:
@@ -46,7 +47,10 @@ class AssetDatabase {
   std::shared_ptr<const nlohmann::json> PrefabDocument(const std::string& key) const;
   /// Keeps the parsed document of the prefab `key`; instances are built from it until a reload.
   void KeepPrefabDocument(const std::string& key, std::shared_ptr<const nlohmann::json> doc);
-  /// The content changed on disk: prefabs are read and parsed again on their next use.
+  /// The built template of the prefab `key` that its instances are copied from, or nullptr.
+  PrefabTemplate* FindPrefabTemplate(const std::string& key) const;
+  void KeepPrefabTemplate(const std::string& key, std::shared_ptr<PrefabTemplate> built);
+  /// The content changed on disk: prefabs are read, parsed and built again on their next use.
   void ReloadPrefabs();
 
  private:
@@ -55,6 +59,8 @@ class AssetDatabase {
   std::unordered_map<std::string, bool> failed_;
   std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> prefabs_;
   AssetDatabase* previous_ = nullptr;
+  // Last, so the templates go before the assets their fields name.
+  std::unordered_map<std::string, std::shared_ptr<PrefabTemplate>> templates_;
 };
 
 }  // namespace engine

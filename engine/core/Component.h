@@ -30,9 +30,6 @@ class Component : public Object {
   /// True when enabled and its object is active in the hierarchy.
   bool IsActiveAndEnabled() const;
 
-  /// True once destroyed (it is freed at the end of the frame).
-  bool IsDestroyed() const { return destroyed_; }
-
   /// The registered type of this component (set by AddComponent or by the loader).
   const TypeInfo* Type() const { return type_; }
 
@@ -65,7 +62,6 @@ class Component : public Object {
   bool started_ = false;
   bool running_ = false;      // OnEnable has run without a matching OnDisable
   bool startQueued_ = false;
-  bool destroyed_ = false;
   uint8_t hooks_ = 0;
   int32_t hookSlot_[3] = {-1, -1, -1};
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -111,13 +112,22 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (auto* t = As<T>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
+  }
+  /// `c` as a T, or null. A final T is told by the exact type, which costs far less than a cast
+  /// that fails on every other component of the object.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -147,8 +157,6 @@ class GameObject : public Object {
   /// Takes a built object tree (a prefab instance) as the last child.
   GameObject* AddChild(std::unique_ptr<GameObject> child);
 
-  bool IsDestroyed() const { return destroyed_; }
-
  private:
   friend class Scene;
   friend class World;
@@ -160,7 +168,6 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
-  bool destroyed_ = false;
 };
 
 /// Schedules the object (and its children) for destruction at the end of the frame.

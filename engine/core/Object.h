@@ -30,8 +30,13 @@ class Object {
   /// How many objects are alive (for leak checks in tests).
   static size_t LiveCount();
 
+  /// True once a scene object or component has been destroyed (it is freed at the end of the
+  /// frame); assets never are.
+  bool IsDestroyed() const { return destroyed_; }
+
  protected:
   std::string name_;
+  bool destroyed_ = false;
 
  private:
   ObjectId id_;

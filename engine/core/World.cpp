@@ -153,7 +153,10 @@ void World::DisableComponent(Component* c) {
 void World::RunStarts() {
   // Starts may enable more components; those are started in the same call.
   while (!pendingStart_.empty()) {
-    std::vector<Component*> batch;
+    // The batch takes the queue and the queue the spare storage, given back after the batch, so
+    // objects enabled frame after frame (a pooled stream) do not grow a new queue each time.
+    std::vector<Component*> batch = std::move(startSpare_);
+    batch.clear();
     batch.swap(pendingStart_);
     for (Component* c : batch) {
       if (!c) continue;
@@ -162,6 +165,8 @@ void World::RunStarts() {
       c->started_ = true;
       SafeCall(c, &Component::Start, "Start");
     }
+    batch.clear();
+    if (batch.capacity() > startSpare_.capacity()) startSpare_ = std::move(batch);
   }
 }
 

@@ -79,6 +79,7 @@ class World {
   HookList hooks_[3];
   int iterating_ = 0;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startSpare_;  // storage of the last batch of starts, reused
   std::vector<ObjectId> destroyObjects_;
   std::vector<ObjectId> destroyComponents_;
   World* previous_ = nullptr;

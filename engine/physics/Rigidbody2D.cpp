@@ -68,10 +68,16 @@ void Rigidbody2D::OnEnable() {
   if (!body_) return;
   // Colliders already enabled here or below were on another body (their own static one, or a
   // rigidbody further up); the nearest rigidbody now is this one.
-  std::vector<Collider2D*> found;
+  // One list for every body switched on (a pooled stream switches them all the time); a body
+  // enabled while the list is out gets a list of its own.
+  thread_local std::vector<Collider2D*> spare;
+  std::vector<Collider2D*> found = std::move(spare);
+  found.clear();
   gameObject()->GetComponentsInChildren<Collider2D>(found);
   for (Collider2D* c : found)
     if (c->attached_ && c->rigidbody_ != this && c->FindRigidbody() == this) c->Rebuild();
+  found.clear();
+  if (found.capacity() > spare.capacity()) spare = std::move(found);
   ApplyMass();
 }
 

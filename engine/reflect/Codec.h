@@ -311,4 +311,82 @@ constexpr bool DefersWiring() {
   else return false;
 }
 
+
+// ---- copies of a built object tree ----
+
+/// Where the parts of an object tree went in its copy: for each object and component of the
+/// original (by id), its counterpart in the copy.
+class CopyMap {
+ public:
+  void Add(ObjectId from, Object* to) { parts_.emplace_back(from, to); }
+  Object* Find(ObjectId from) const {
+    for (const auto& [id, to] : parts_)
+      if (id == from) return to;
+    return nullptr;
+  }
+  void Clear() { parts_.clear(); }
+
+ private:
+  std::vector<std::pair<ObjectId, Object*>> parts_;
+};
+
+template <class V>
+constexpr bool CanCopy();
+
+namespace detail {
+template <class Fields>
+struct AllFieldsCopy;
+template <class... F>
+struct AllFieldsCopy<std::tuple<F...>> {
+  static constexpr bool value = (CanCopy<typename MemberValue<decltype(F::member)>::type>() && ... && true);
+};
+template <class V>
+inline constexpr bool kIsVector = false;
+template <class T>
+inline constexpr bool kIsVector<std::vector<T>> = true;
+template <class V>
+inline constexpr bool kIsStringMap = false;
+template <class T>
+inline constexpr bool kIsStringMap<std::map<std::string, T>> = true;
+}  // namespace detail
+
+/// True when a V can be copied from one object of a tree to its counterpart in a copy of the tree:
+/// a plain value, or an object reference, call list, list, map or generic record of them. A
+/// hand-written record codec that wires references is not.
+template <class V>
+constexpr bool CanCopy() {
+  if constexpr (!std::is_copy_assignable_v<V>) return false;
+  else if constexpr (!DefersWiring<V>()) return true;
+  else if constexpr (detail::kIsObjectRef<V> || std::is_same_v<V, CallList>) return true;
+  else if constexpr (!std::is_void_v<typename detail::ElementOf<V>::type>) return CanCopy<typename detail::ElementOf<V>::type>();
+  else if constexpr (requires { Codec<V>::kDefersWiring; }) return false;
+  else if constexpr (requires { Codec<V>::Fields(); }) return detail::AllFieldsCopy<decltype(Codec<V>::Fields())>::value;
+  else return false;
+}
+
+/// Copies `from` into `to` (see CanCopy); a reference to a part of the copied tree goes to that
+/// part's counterpart, any other reference stays as it is.
+template <class V>
+void CopyValue(V& to, const V& from, const CopyMap& parts) {
+  static_assert(CanCopy<V>());
+  if constexpr (!DefersWiring<V>()) {
+    to = from;
+  } else if constexpr (detail::kIsObjectRef<V>) {
+    auto* target = from.Get();
+    Object* counterpart = target ? parts.Find(target->Id()) : nullptr;
+    to.Set(counterpart ? static_cast<decltype(target)>(counterpart) : target);
+  } else if constexpr (std::is_same_v<V, CallList>) {
+    to = from;
+    for (size_t i = 0; i < from.calls.size(); ++i) CopyValue(to.calls[i].target, from.calls[i].target, parts);
+  } else if constexpr (detail::kIsVector<V>) {
+    to.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) CopyValue(to[i], from[i], parts);
+  } else if constexpr (detail::kIsStringMap<V>) {
+    to.clear();
+    for (const auto& [key, value] : from) CopyValue(to[key], value, parts);
+  } else {
+    std::apply([&](auto... f) { (CopyValue(to.*(f.member), from.*(f.member), parts), ...); }, Codec<V>::Fields());
+  }
+}
+
 }  // namespace engine

@@ -31,12 +31,16 @@ class TypeBuilder {
   /// A serialised field held in a data member.
   template <class V>
   TypeBuilder& Field(const char* name, V T::*member) {
-    info_.fields.push_back(FieldInfo{
-        name,
-        [member](Object* o, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-          Codec<V>::Read(static_cast<T*>(o)->*member, j, ctx, path);
-        },
-        [member](const Object* o, SaveContext& ctx) { return Codec<V>::Write(static_cast<const T*>(o)->*member, ctx); }});
+    FieldInfo& f = info_.fields.emplace_back();
+    f.name = name;
+    f.read = [member](Object* o, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+      Codec<V>::Read(static_cast<T*>(o)->*member, j, ctx, path);
+    };
+    f.write = [member](const Object* o, SaveContext& ctx) { return Codec<V>::Write(static_cast<const T*>(o)->*member, ctx); };
+    if constexpr (CanCopy<V>())
+      f.copy = [member](Object* to, const Object* from, const CopyMap& parts) {
+        CopyValue(static_cast<T*>(to)->*member, static_cast<const T*>(from)->*member, parts);
+      };
     return *this;
   }
 
@@ -56,7 +60,10 @@ class TypeBuilder {
           Codec<Value>::Read(v, j, ctx, path);
           (t->*setter)(v);
         },
-        [getter](const Object* o, SaveContext& ctx) { return Codec<Value>::Write((static_cast<const T*>(o)->*getter)(), ctx); }});
+        [getter](const Object* o, SaveContext& ctx) { return Codec<Value>::Write((static_cast<const T*>(o)->*getter)(), ctx); },
+        [getter, setter](Object* to, const Object* from, const CopyMap&) {
+          (static_cast<T*>(to)->*setter)((static_cast<const T*>(from)->*getter)());
+        }});
     return *this;
   }
 

@@ -16,6 +16,7 @@ class Component;
 class Asset;
 class LoadContext;
 class SaveContext;
+class CopyMap;
 
 enum class TypeKind { Component, Asset };
 
@@ -25,6 +26,10 @@ struct FieldInfo {
   std::function<void(Object* obj, const nlohmann::json& value, LoadContext& ctx, const std::string& path)> read;
   /// Writes the field of `obj` as JSON.
   std::function<nlohmann::json(const Object* obj, SaveContext& ctx)> write;
+  /// Copies the field of `from` into `to`, an object of the same type in a copy of `from`'s tree;
+  /// references to parts of that tree go to their counterparts in `parts`. Unset for a value that
+  /// cannot be copied this way (such a type's objects are built from their data).
+  std::function<void(Object* to, const Object* from, const CopyMap& parts)> copy;
 };
 
 struct MethodInfo {

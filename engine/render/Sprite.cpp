@@ -25,7 +25,8 @@ void ArtField(TypeBuilder<Sprite>& t, const char* name, V ShapeDesc::*member) {
       [member](Object* o, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         Codec<V>::Read(static_cast<Sprite*>(o)->art.*member, j, ctx, path);
       },
-      [member](const Object* o, SaveContext& ctx) { return Codec<V>::Write(static_cast<const Sprite*>(o)->art.*member, ctx); }});
+      [member](const Object* o, SaveContext& ctx) { return Codec<V>::Write(static_cast<const Sprite*>(o)->art.*member, ctx); },
+      nullptr});
 }
 
 struct BorderCodec {
@@ -84,7 +85,8 @@ void Sprite::Reflect(TypeBuilder<Sprite>& t) {
       [](const Object* o, SaveContext&) {
         auto* s = static_cast<const Sprite*>(o);
         return nlohmann::json::array({s->border[0], s->border[1], s->border[2], s->border[3]});
-      }});
+      },
+      nullptr});
   ArtField(t, "shape", &ShapeDesc::shape);
   ArtField(t, "width", &ShapeDesc::width);
   ArtField(t, "height", &ShapeDesc::height);

@@ -16,7 +16,7 @@ class TypeBuilder;
 
 enum class SpriteDrawMode { Simple, Sliced };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
   ~SpriteRenderer() override;
   static void Reflect(TypeBuilder<SpriteRenderer>& t);

@@ -10,6 +10,39 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+// Frame sizes rounded up to a step of 64 bytes, kept up to 8 KiB; larger frames are not kept.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kKeptClasses = 128;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame*& FreeFrames(std::size_t cls) {
+  // Per thread: a routine ends on the thread that started it (the main thread).
+  thread_local FreeFrame* heads[kKeptClasses] = {};
+  return heads[cls];
+}
+std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+  const std::size_t cls = FrameClass(size);
+  if (cls < kKeptClasses)
+    if (FreeFrame* f = FreeFrames(cls)) {
+      FreeFrames(cls) = f->next;
+      return f;
+    }
+  return ::operator new(cls < kKeptClasses ? cls * kFrameStep : size);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t cls = FrameClass(size);
+  if (cls >= kKeptClasses) return ::operator delete(frame);
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = FreeFrames(cls);
+  FreeFrames(cls) = f;
+}
 namespace {
 
 // Gone means freed, or scheduled for destruction at the end of this frame.

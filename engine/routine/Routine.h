@@ -13,6 +13,7 @@
 // destroyed is destroyed without resuming (its locals' destructors run). An exception that leaves
 // a started routine is logged "[Routine] ..." and ends that routine only.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -40,6 +41,11 @@ struct RoutinePromise {
   FinalAwaiter final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
+
+  /// Frames are kept by size when they end and given to the next routine of that size, so the
+  /// routines a scene starts over and over stop reaching the heap once warm.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   std::coroutine_handle<RoutinePromise> parent;  // the routine awaiting this one, if nested
   RoutineEntry* entry = nullptr;                 // the scheduler slot running this chain

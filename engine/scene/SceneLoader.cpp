@@ -331,7 +331,117 @@ LoadResult SceneLoader::LoadJson(World& world, const std::string& name, const nl
   return {scene, {}};
 }
 
+/// A prefab built once from its data and never placed; instances are copies of it.
+struct PrefabTemplate {
+  std::unique_ptr<GameObject> root;  // null when the prefab holds a value that cannot be copied
+};
+
+namespace {
+
+// The parts of a tree that are its data: components built in code and not registered, and
+// destroyed parts, are not (as when a tree is saved).
+bool IsDataPart(const Component& c) { return c.Type() && !c.IsDestroyed(); }
+
+// True when every component of the tree can be made anew and every field of it copied.
+bool Copyable(const GameObject& obj) {
+  for (const auto& c : obj.components()) {
+    if (!IsDataPart(*c)) continue;
+    const TypeInfo* type = c->Type();
+    if (!type->createComponent) return false;
+    for (const TypeInfo* ti = type; ti; ti = ti->base)
+      for (const FieldInfo& f : ti->fields)
+        if (!f.copy) return false;
+  }
+  for (const auto& ch : obj.children())
+    if (!ch->IsDestroyed() && !Copyable(*ch)) return false;
+  return true;
+}
+
+struct CopiedComponent {
+  std::unique_ptr<Component> to;
+  const Component* from;
+  GameObject* owner;  // the copy's object that takes `to`
+};
+
+// The objects of `from` and its components, not yet attached and without their fields; `parts`
+// and `made` list them.
+std::unique_ptr<GameObject> CopyParts(const GameObject& from, CopyMap& parts, std::vector<CopiedComponent>& made) {
+  auto obj = std::make_unique<GameObject>(from.Name());
+  obj->SetActive(from.activeSelf());
+  obj->layer = from.layer;
+  obj->tag = from.tag;
+  obj->keepAcrossScenes = from.keepAcrossScenes;
+  obj->prefabKey = from.prefabKey;
+  Transform& t = obj->transform();
+  t.SetLocalPosition(from.transform().localPosition());
+  t.SetLocalRotation(from.transform().localRotation());
+  t.SetLocalScale(from.transform().localScale());
+  parts.Add(from.Id(), obj.get());
+  for (const auto& c : from.components()) {
+    if (!IsDataPart(*c)) continue;
+    std::unique_ptr<Component> copy = c->Type()->createComponent();
+    copy->SetEnabled(c->enabled());
+    parts.Add(c->Id(), copy.get());
+    made.push_back({std::move(copy), c.get(), obj.get()});
+  }
+  for (const auto& ch : from.children())
+    if (!ch->IsDestroyed()) obj->AddChild(CopyParts(*ch, parts, made));
+  return obj;
+}
+
+// A copy of a tree: its parts, then every field (the base type's first), each component's fields
+// before it joins its object, as when the tree is built from data.
+std::unique_ptr<GameObject> CopyTemplate(const GameObject& templ) {
+  // One set of lists for every copy; a copy makes no other copy while it runs.
+  thread_local CopyMap parts;
+  thread_local std::vector<CopiedComponent> made;
+  thread_local std::vector<const TypeInfo*> chain;
+  parts.Clear();
+  made.clear();
+  auto obj = CopyParts(templ, parts, made);
+  for (CopiedComponent& c : made) {
+    chain.clear();
+    for (const TypeInfo* ti = c.from->Type(); ti; ti = ti->base) chain.push_back(ti);
+    for (auto ti = chain.rbegin(); ti != chain.rend(); ++ti)
+      for (const FieldInfo& f : (*ti)->fields) f.copy(c.to.get(), c.from, parts);
+  }
+  for (CopiedComponent& c : made) {
+    const TypeInfo* type = c.from->Type();
+    c.owner->AddComponent(std::move(c.to), type, type->hooks);
+  }
+  parts.Clear();
+  made.clear();
+  return obj;
+}
+
+}  // namespace
+
 std::unique_ptr<GameObject> SceneLoader::BuildPrefab(const std::string& key, std::vector<std::string>* errors) {
+  AssetDatabase* db = AssetDatabase::Current();
+  if (!db) return BuildPrefabFromData(key, errors);
+  if (const PrefabTemplate* kept = db->FindPrefabTemplate(key)) {
+    if (kept->root) return CopyTemplate(*kept->root);
+    return BuildPrefabFromData(key, errors);
+  }
+  auto obj = BuildPrefabFromData(key, errors);
+  if (!obj) return nullptr;  // a bad prefab keeps no template and reports its errors each time
+  auto kept = std::make_shared<PrefabTemplate>();
+  if (!Copyable(*obj)) {
+    db->KeepPrefabTemplate(key, std::move(kept));
+    return obj;
+  }
+  kept->root = std::move(obj);
+  db->KeepPrefabTemplate(key, kept);
+  return CopyTemplate(*kept->root);
+}
+
+bool SceneLoader::IsCopiedFromTemplate(const std::string& key) {
+  AssetDatabase* db = AssetDatabase::Current();
+  const PrefabTemplate* kept = db ? db->FindPrefabTemplate(key) : nullptr;
+  return kept && kept->root;
+}
+
+std::unique_ptr<GameObject> SceneLoader::BuildPrefabFromData(const std::string& key, std::vector<std::string>* errors) {
   LoadContext ctx(key + ".json");
   std::unique_ptr<GameObject> obj;
   if (std::shared_ptr<const nlohmann::json> doc = PrefabDocument(key, ctx)) {
@@ -543,8 +653,16 @@ void CopyPrefabKeys(const GameObject& from, GameObject& to) {
 }  // namespace
 
 GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent) {
-  // References inside the copy go to the copy's own parts; those outside it go, by their path
-  // from the scene root, to the objects the original refers to.
+  if (!parent) parent = original.parent();
+  // References inside the copy go to the copy's own parts; those outside it stay on the objects
+  // the original refers to. A tree whose every field copies is copied part by part; any other
+  // goes through its data, outside references by their path from the scene root.
+  if (Copyable(original)) {
+    std::unique_ptr<GameObject> copy = CopyTemplate(original);
+    if (parent) return parent->AddChild(std::move(copy));
+    if (original.scene()) return original.scene()->AddRoot(std::move(copy));
+    return nullptr;
+  }
   SaveContext save;
   save.prefabRoot = &original;
   nlohmann::json doc = Writer(save).Object(original, true);
@@ -561,7 +679,6 @@ GameObject* SceneLoader::Clone(const GameObject& original, GameObject* parent) {
     return nullptr;
   }
   CopyPrefabKeys(original, *obj);
-  if (!parent) parent = original.parent();
   if (parent) return parent->AddChild(std::move(obj));
   if (original.scene()) return original.scene()->AddRoot(std::move(obj));
   return nullptr;

@@ -46,8 +46,15 @@ class SceneLoader {
   static LoadResult LoadJson(World& world, const std::string& name, const nlohmann::json& doc, const std::string& file,
                              LoadSceneMode mode = LoadSceneMode::Single, bool activate = true);
 
-  /// Builds a detached object tree from the prefab `key` (nullptr, errors logged, when bad).
+  /// Builds a detached object tree from the prefab `key` (nullptr, errors logged, when bad). The
+  /// first build of a key is kept by the content folder as the prefab's template, and later ones
+  /// copy it part by part (objects, components, fields, references inside it) instead of reading
+  /// the data again; a prefab holding a value that cannot be copied is built from its data each time.
   static std::unique_ptr<GameObject> BuildPrefab(const std::string& key, std::vector<std::string>* errors = nullptr);
+  /// True when instances of the prefab `key` are copied from its kept template (once it is built).
+  static bool IsCopiedFromTemplate(const std::string& key);
+  /// Builds the prefab `key` from its data, as its template is built.
+  static std::unique_ptr<GameObject> BuildPrefabFromData(const std::string& key, std::vector<std::string>* errors = nullptr);
   /// Instantiates the prefab `key` under `parent` (or as a root of `scene`); it starts its
   /// lifecycle at once when the scene is live. nullptr when the prefab is bad.
   static GameObject* Instantiate(const std::string& key, Scene* scene, GameObject* parent = nullptr);

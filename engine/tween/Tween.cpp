@@ -93,10 +93,7 @@ constexpr size_t kReservedChildren = 8;
 
 bool Gone(ObjectId id) {
   Object* o = Object::Resolve(id);
-  if (!o) return true;
-  if (auto* go = dynamic_cast<GameObject*>(o)) return go->IsDestroyed();
-  if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyed();
-  return false;
+  return !o || o->IsDestroyed();
 }
 
 Transform* TargetOf(const TweenNode& n) {

@@ -61,13 +61,22 @@ BotClipState* BotClipPlayer::GetState(const BotClip* clip) {
   return nullptr;
 }
 
-BotClipState* BotClipPlayer::Play(const BotClipTransition& transition) {
+BotClipState* BotClipPlayer::Play(const BotClipTransition& transition) { return Play(transition, transition.speed); }
+
+BotClipState* BotClipPlayer::Play(const BotClipTransition& transition, float speed) {
   BotClip* clip = transition.clip.Get();
   if (!clip) return nullptr;
   BotClipState* s = GetState(clip);
   const bool fresh = !s || !s->isPlaying;
   if (!s) {
-    states_.push_back(std::make_unique<BotClipState>());
+    // A state of a stopped clip is taken again before a new one is made.
+    if (!spare_.empty()) {
+      states_.push_back(std::move(spare_.back()));
+      spare_.pop_back();
+      *states_.back() = BotClipState();
+    } else {
+      states_.push_back(std::make_unique<BotClipState>());
+    }
     s = states_.back().get();
     s->clip = clip;
   }
@@ -75,7 +84,7 @@ BotClipState* BotClipPlayer::Play(const BotClipTransition& transition) {
     s->time = 0;
     s->completions_ = 0;
   }
-  s->speed = transition.speed;
+  s->speed = speed;
   s->isPlaying = true;
   s->onEnd = transition.onEnd;
   if (current_ && current_ != s && transition.fadeDuration > 0) {
@@ -99,7 +108,11 @@ BotClipState* BotClipPlayer::Play(BotClip* clip) {
 }
 
 void BotClipPlayer::Stop() {
-  for (auto& s : states_) s->isPlaying = false;
+  for (auto& s : states_) {
+    s->isPlaying = false;
+    s->onEnd = nullptr;
+    spare_.push_back(std::move(s));
+  }
   states_.clear();
   current_ = nullptr;
   fadingFrom_ = nullptr;

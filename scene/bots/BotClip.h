@@ -77,6 +77,8 @@ class BotClipPlayer : public SceneEntity {
   /// Plays the transition's clip with its speed and fade, and its end callback as the state's.
   /// The clip playing already continues (its time is kept); another clip starts from 0.
   BotClipState* Play(const BotClipTransition& transition);
+  /// The same at `speed` in place of the transition's own.
+  BotClipState* Play(const BotClipTransition& transition, float speed);
   /// Plays `clip` at once without a fade.
   BotClipState* Play(BotClip* clip);
   /// The clip's state on this player (nullptr when it was never played or was stopped).
@@ -93,6 +95,7 @@ class BotClipPlayer : public SceneEntity {
  private:
   void Draw();
   std::vector<std::unique_ptr<BotClipState>> states_;
+  std::vector<std::unique_ptr<BotClipState>> spare_;  // states of stopped clips, reused
   BotClipState* current_ = nullptr;
   BotClipState* fadingFrom_ = nullptr;
   float fadeDuration_ = 0, fadeTime_ = 0;

@@ -43,11 +43,7 @@ void BotController::Initialize() {
 
 void BotController::PlayAnimAndSound(const AnimationSoundConfig& config, bool playSound) {
   if (!config.transition.clip) return;
-  if (clipPlayer) {
-    BotClipTransition t = config.transition;
-    t.speed = GetSpeed(config.ClipName());
-    clipPlayer->Play(t);
-  }
+  if (clipPlayer) clipPlayer->Play(config.transition, GetSpeed(config.ClipName()));
   if (playSound) RaiseEntrySound(config, playedOneTimeClips, playSoundEvent.Get());
 }
 
@@ -479,8 +475,8 @@ void BotController4::StartAction(BotActionConfig* action, bool conditioned) {
 }
 
 engine::Routine BotController4::RunAction(BotActionConfig* action, bool conditioned) {
-  ListenMatch(false);
-  if (action->canMatchAction) ListenMatch(true);
+  // A listener already there stays (one more subscription per action would be made and dropped).
+  ListenMatch(action->canMatchAction);
   if (!action->groupAction.empty()) co_await PlayGroups(&action->groupAction);
   co_await RunClipList(action, &action->animationStartConfigs, conditioned, false);
   co_await RunClipList(action, &action->animationLoopConfigs, conditioned, true);

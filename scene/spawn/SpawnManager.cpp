@@ -3,6 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/scene/SceneLoader.h"
 
 namespace game {
@@ -12,7 +14,8 @@ void SpawnManager::Reflect(engine::TypeBuilder<SpawnManager>& t) {
   t.Field("onRentRequest", &SpawnManager::onRentRequest)
       .Field("onRentResponse", &SpawnManager::onRentResponse)
       .Field("onReturnRequest", &SpawnManager::onReturnRequest)
-      .Field("onReturnAllEvent", &SpawnManager::onReturnAllEvent);
+      .Field("onReturnAllEvent", &SpawnManager::onReturnAllEvent)
+      .Field("prewarmCount", &SpawnManager::prewarmCount);
   t.Method("ReturnAll", &SpawnManager::ReturnAll);
 }
 
@@ -33,12 +36,33 @@ SpawnManager::Pool* SpawnManager::PoolOf(engine::ObjectId templ) {
   return nullptr;
 }
 
+engine::GameObject* SpawnManager::Make(engine::GameObject* templ, Pool& pool) {
+  engine::GameObject* instance = engine::SceneLoader::Clone(*templ, gameObject());
+  if (!instance) {
+    spdlog::warn("[SpawnManager] could not make an instance of '{}'", templ->Name());
+    return nullptr;
+  }
+  instance->SetActive(false);
+  ++pool.made;
+  return instance;
+}
+
 void SpawnManager::Rent(engine::GameObject* templ) {
   if (!templ || templ->IsDestroyed()) return;
   Pool* pool = PoolOf(templ->Id());
   if (!pool) {
     pools_.push_back(Pool{templ->Id(), {}, 0});
     pool = &pools_.back();
+    // A stream asks for one instance after another for the whole level: made up front, they are
+    // reused from the first request on. Too many for any scene is refused as a bad file.
+    constexpr int32_t kMaxPrewarm = 10000;
+    const int32_t ahead = std::clamp(prewarmCount, 0, kMaxPrewarm);
+    if (prewarmCount > kMaxPrewarm)
+      spdlog::warn("[SpawnManager] prewarmCount {} is more than any scene holds; making {}", prewarmCount, kMaxPrewarm);
+    pool->free.reserve(size_t(ahead));
+    rented_.reserve(rented_.size() + size_t(ahead) + 1);
+    for (int32_t i = 0; i < ahead; ++i)
+      if (engine::GameObject* made = Make(templ, *pool)) pool->free.emplace_back(made);
   }
   engine::GameObject* instance = nullptr;
   while (!pool->free.empty() && !instance) {
@@ -46,15 +70,7 @@ void SpawnManager::Rent(engine::GameObject* templ) {
     pool->free.pop_back();
     if (candidate && !candidate->IsDestroyed()) instance = candidate;
   }
-  if (!instance) {
-    instance = engine::SceneLoader::Clone(*templ, gameObject());
-    if (!instance) {
-      spdlog::warn("[SpawnManager] could not make an instance of '{}'", templ->Name());
-      return;
-    }
-    instance->SetActive(false);
-    ++pool->made;
-  }
+  if (!instance && !(instance = Make(templ, *pool))) return;
   // The position is the requester's to set; the scale goes back to one (a gate may have shrunk it).
   instance->transform().SetLocalScale({1, 1});
   instance->SetActive(true);

@@ -22,6 +22,10 @@ class SpawnManager : public SceneEntity {
   engine::AssetRef<SceneObjectGameEvent> onRentResponse;
   engine::AssetRef<SceneObjectGameEvent> onReturnRequest;
   engine::AssetRef<GameEvent> onReturnAllEvent;
+  /// Instances each template's pool makes at its first request, beside the one it hands out, so
+  /// a level's stream reuses them instead of building objects while it plays (0: a pool makes
+  /// one instance whenever it has none free).
+  int32_t prewarmCount = 0;
 
   /// Rents an instance of `templ` and raises the rent response with it (nothing for no template).
   void Rent(engine::GameObject* templ);
@@ -54,6 +58,8 @@ class SpawnManager : public SceneEntity {
     engine::ObjectId templ;
   };
   Pool* PoolOf(engine::ObjectId templ);
+  /// A new inactive instance of `templ` for `pool`, or null (logged).
+  engine::GameObject* Make(engine::GameObject* templ, Pool& pool);
   void OnRent(engine::GameObject* const& templ) { Rent(templ); }
   void OnReturn(engine::GameObject* const& instance) { Return(instance); }
 

@@ -161,3 +161,29 @@ TEST(ShippedContent, ABrokenFileFailsWithTheLoadersMessage) {
                              "scenes/yard.json: objects[0].children[0].transform.scale: expected [x, y], got a string"})
     EXPECT_NE(all.find(expect), std::string::npos) << "missing: " << expect << "\nin:" << all;
 }
+
+// Instances of a prefab are copies of its template after the first build: for every shipped
+// prefab the copy writes back the same document as a build from the prefab's data (every field of
+// every part, and references inside it as paths within the copy, never into the template).
+TEST(ShippedContent, EveryPrefabCopiedFromItsTemplateEqualsItsBuildFromData) {
+  engine::Engine engine(engine::EngineConfig{.contentRoot = engine::ShippedContentDir()});
+  game::RegisterGameTypes();
+  std::vector<std::string> problems;
+  std::vector<ContentFile> files = ShippedContent(engine::ShippedContentDir(), problems);
+  int copied = 0;
+  for (const auto& f : files) {
+    if (f.kind != Kind::Prefab) continue;
+    auto fromData = engine::SceneLoader::BuildPrefabFromData(f.key);
+    ASSERT_NE(fromData, nullptr) << f.rel;
+    auto first = engine::SceneLoader::BuildPrefab(f.key);
+    auto second = engine::SceneLoader::BuildPrefab(f.key);
+    ASSERT_TRUE(first && second) << f.rel;
+    const nlohmann::json expected = engine::SceneLoader::SaveObject(*fromData, true);
+    EXPECT_EQ(engine::SceneLoader::SaveObject(*first, true), expected) << f.rel;
+    EXPECT_EQ(engine::SceneLoader::SaveObject(*second, true), expected) << f.rel;
+    if (engine::SceneLoader::IsCopiedFromTemplate(f.key)) ++copied;
+  }
+  EXPECT_TRUE(engine::SceneLoader::IsCopiedFromTemplate("prefabs/board/piece_normal"));
+  EXPECT_GT(copied, 10);
+  engine.Frame(0);
+}

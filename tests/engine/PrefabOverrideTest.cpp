@@ -276,6 +276,36 @@ TEST_F(PrefabOverrideTest, InstancesComeFromATemplateReadOnceUntilTheContentRelo
   EXPECT_EQ(Parts(SceneLoader::Instantiate("prefabs/big_crate", scene))[1]->count, 2) << "nested through the template";
   EXPECT_EQ(Parts(SceneLoader::Instantiate("prefabs/crate", scene))[0]->count, 1);
 
+  // References to parts of the prefab, of every kind, go to the instance's own parts: an object,
+  // a component and a call's target; a disabled component stays disabled.
+  Write("prefabs/lever.json", R"({"name": "Lever", "components": [{"type": "PrefabPart", "buddy": "Arm", "other": "Arm",
+      "onPoke": [{"target": "Arm", "component": "PrefabPart", "operation": "Poke"}]}],
+    "children": [{"name": "Arm", "layer": 3, "tag": "arm", "active": false, "transform": {"position": [1, 2], "rotation": 30, "scale": 2},
+                  "components": [{"type": "PrefabPart", "label": "arm"}, {"type": "PrefabMarker", "enabled": false, "value": 7}]}]})");
+  GameObject* leverA = SceneLoader::Instantiate("prefabs/lever", scene);
+  GameObject* leverB = SceneLoader::Instantiate("prefabs/lever", scene);
+  ASSERT_TRUE(leverA && leverB);
+  EXPECT_TRUE(SceneLoader::IsCopiedFromTemplate("prefabs/lever"));
+  for (GameObject* lever : {leverA, leverB}) {
+    GameObject* arm = lever->Find("Arm");
+    ASSERT_NE(arm, nullptr);
+    Part* part = Parts(lever)[0];
+    EXPECT_EQ(part->buddy.Get(), arm);
+    EXPECT_EQ(part->other.Get(), Parts(arm)[0]);
+    part->onPoke.Invoke();
+    EXPECT_EQ(Parts(arm)[0]->poked, 1) << "the call reaches this instance's arm only";
+    EXPECT_EQ(arm->layer, 3);
+    EXPECT_EQ(arm->tag, "arm");
+    EXPECT_FALSE(arm->activeSelf());
+    EXPECT_EQ(arm->transform().localPosition().y, 2.0f);
+    EXPECT_EQ(arm->transform().localRotation(), 30.0f);
+    EXPECT_EQ(arm->transform().localScale().x, 2.0f);
+    ASSERT_NE(arm->GetComponent<Marker>(), nullptr);
+    EXPECT_FALSE(arm->GetComponent<Marker>()->enabled());
+    EXPECT_EQ(arm->GetComponent<Marker>()->value, 7);
+  }
+  EXPECT_EQ(SceneLoader::SaveObject(*leverA, true), SceneLoader::SaveObject(*SceneLoader::BuildPrefabFromData("prefabs/lever"), true));
+
   Write("prefabs/crate.json", R"({"name": "Crate", "components": [{"type": "PrefabPart", "count": 5}]})");
   engine_->assets().ReloadPrefabs();
   GameObject* reloaded = SceneLoader::Instantiate("prefabs/crate", scene);

@@ -3,10 +3,12 @@
 // lists reach their size, the cast and the heads-up display run), then 300 frames of the level going
 // on by itself (objects streaming into the goal, points and the clock counting, the cast animating)
 // are counted. This binary counts operator new (AllocationCounter.h).
-// Not run yet: the scene's cast still allocates as points come in (the rising texts' fade tweens
-// hold their getter and setter in std::function, the pooled effects of levels 7 and 10 are cloned
-// while their pools grow, character clips start new animation entries). Enabled once those are
-// pooled; run it with --gtest_also_run_disabled_tests to see where a level stands.
+// Not run yet: the window still allocates a little (16, 10 and 52 allocations in 300 frames of
+// levels 1, 7 and 10): the stream's live objects keep growing while the board is closed and a
+// switched-on body's collider allocates with them; level 1's king and level 10's boss, traps and
+// characters hold their animation callbacks in std::function (completion handlers with captures
+// past its small size, shared completion flags). Enabled once those are pooled; run it with
+// --gtest_also_run_disabled_tests to see where a level stands.
 #include "AllocationCounter.h"
 #include "ShippedLevelSupport.h"
 #include "board/BoardAutoplay.h"

@@ -289,3 +289,31 @@ TEST_F(RoutineTest, TicksAllocateNothingBeyondCoroutineFrames) {
   EXPECT_EQ(scope.made(), 0);
   EXPECT_EQ(engine.routines().RunningCount(), 30u);
 }
+
+// A routine started over and over (a bot's next action, nested steps included) takes the frames
+// the ended ones left: once warm, starting and finishing them reaches the heap no more.
+TEST_F(RoutineTest, FramesOfEndedRoutinesAreReusedByTheNextOnes) {
+  int steps = 0;
+  auto step = [&](int n) -> Routine {
+    for (int i = 0; i < n; ++i) co_await NextFrame();
+    ++steps;
+  };
+  auto action = [&](int n) -> Routine {
+    co_await step(n);
+    co_await step(1);
+  };
+  RoutineHandle h;
+  auto cycle = [&](int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+      h.Stop();
+      h = StartRoutine(owner, action(1 + i % 3));
+      Frames(2);
+    }
+  };
+  cycle(10);
+  const int before = steps;
+  test_alloc::Scope scope;
+  cycle(50);
+  EXPECT_EQ(scope.made(), 0);
+  EXPECT_GT(steps, before) << "the routines ran";
+}

@@ -175,6 +175,30 @@ TEST_F(Stream, DisablingTheSpawnerReturnsTheObjectsOfEveryRequesterAndAStrayAnsw
   EXPECT_EQ(keeper->InstanceCount(), 51u) << "a fresh stream reuses the pooled instances";
 }
 
+TEST_F(Stream, APrewarmedPoolMakesItsInstancesAtTheFirstRequestAndGrowsOnlyPastThem) {
+  keeper->prewarmCount = 3;
+  ev.rentRequest->Raise(ball);
+  EXPECT_EQ(keeper->InstanceCount(ball), 3u) << "made up front; the first request takes one of them";
+  EXPECT_EQ(keeper->RentedCount(), 1u);
+  ev.rentRequest->Raise(ball);
+  ev.rentRequest->Raise(ball);
+  EXPECT_EQ(keeper->InstanceCount(ball), 3u);
+  ev.rentRequest->Raise(ball);
+  EXPECT_EQ(keeper->InstanceCount(ball), 4u) << "one more only when none is free";
+  EXPECT_EQ(keeper->RentedCount(), 4u);
+  size_t inactive = 0;
+  for (auto& ch : keeper->gameObject()->children()) inactive += ch->activeSelf() ? 0 : 1;
+  EXPECT_EQ(inactive, 0u) << "every instance made is out";
+  ev.returnAll->Raise();
+  for (auto& ch : keeper->gameObject()->children()) EXPECT_FALSE(ch->activeSelf());
+
+  // A negative count prewarms nothing: the Part's one instance at a time.
+  engine::GameObject* gem = BallTemplate(templates, kBallLayer);
+  keeper->prewarmCount = -5;
+  ev.rentRequest->Raise(gem);
+  EXPECT_EQ(keeper->InstanceCount(gem), 1u);
+}
+
 // A ball object of the keeper, placed by hand and falling into a trigger.
 class Gates : public Stream {
  protected:
@@ -445,8 +469,11 @@ LevelRun PlayShippedScene(engine::Engine& e, engine::Scene* scene, uint64_t seed
   run.points = points->Value();
   run.arrivals = seen.size();
   for (size_t i = 0; i < templates.size(); ++i) {
-    EXPECT_LE(keeper->InstanceCount(templates[i]), peaks[i]) << templates[i]->Name() << ": a pool makes an instance only when none is free";
-    run.peakAlive += peaks[i];
+    // The shipped keeper makes its prewarmed instances at the first request; past them a pool
+    // makes an instance only when none is free.
+    EXPECT_EQ(keeper->InstanceCount(templates[i]), std::max(peaks[i], size_t(std::max(0, keeper->prewarmCount))))
+        << templates[i]->Name();
+    run.peakAlive += std::max(peaks[i], size_t(std::max(0, keeper->prewarmCount)));
   }
   run.instances = keeper->InstanceCount();
   run.placed = spawner->Count();
@@ -460,7 +487,7 @@ TEST_F(Stream, ShippedSceneSixtySecondsPointsEqualDistinctArrivalsAndPoolsStayAt
   const LevelRun run = PlayShippedScene(*engine_, scene, 2024);
   EXPECT_GT(run.points, 100) << "the stream reaches the goal through the ports";
   EXPECT_EQ(size_t(run.points), run.arrivals) << "one point per distinct arrival, none twice over two gates";
-  EXPECT_EQ(run.instances, run.peakAlive) << "each pool holds its own peak of live objects";
+  EXPECT_EQ(run.instances, run.peakAlive) << "each pool holds its own peak of live objects, or its prewarmed count";
   EXPECT_LT(run.instances, size_t(run.placed)) << "returned instances were reused";
   EXPECT_NEAR(run.placed, 50 + int((60 - 0.05) / 0.15), 3);
   EXPECT_GE(run.zoneFill, 0.0f);

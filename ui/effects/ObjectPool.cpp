@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -36,6 +38,9 @@ ObjectPool::FreeList& ObjectPool::ListFor(engine::ObjectId templ) {
 
 void ObjectPool::DropDead() const {
   std::erase_if(rented_, [](const Rented& r) { return !r.obj.Get() || r.obj.Get()->IsDestroyed(); });
+  // Copies destroyed with their users are looked for again once the list has doubled, so renting
+  // stays cheap while many copies are out.
+  dropAt_ = std::max<size_t>(32, rented_.size() * 2);
 }
 
 engine::GameObject* ObjectPool::Rent(engine::GameObject* templ, engine::GameObject* parent) {
@@ -61,15 +66,16 @@ engine::GameObject* ObjectPool::Rent(engine::GameObject* templ, engine::GameObje
   obj->transform().SetLocalRotation(templ->transform().localRotation());
   obj->transform().SetLocalScale(templ->transform().localScale());
   obj->SetActive(true);
-  DropDead();
+  if (rented_.size() >= dropAt_) DropDead();
   rented_.push_back(Rented{obj, templ->Id()});
   return obj;
 }
 
 bool ObjectPool::Return(engine::GameObject* obj) {
   if (!obj) return false;
+  const engine::ObjectId id = obj->Id();
   for (size_t i = 0; i < rented_.size(); ++i) {
-    if (rented_[i].obj.Get() != obj) continue;
+    if (rented_[i].obj.Id() != id) continue;
     engine::ObjectId templ = rented_[i].templ;
     rented_[i] = rented_.back();
     rented_.pop_back();

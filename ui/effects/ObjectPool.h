@@ -52,6 +52,7 @@ class ObjectPool {
 
   engine::Ref<engine::GameObject> root_;
   mutable std::vector<Rented> rented_;
+  mutable size_t dropAt_ = 32;  // the size of `rented_` at which dead entries are dropped
   std::vector<FreeList> free_;
 };
 
