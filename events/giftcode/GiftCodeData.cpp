@@ -159,6 +159,9 @@ std::vector<GiftCodeData*> GiftCodeSource::LoadFromJson(const std::string& text)
         (void)probe;
       } catch (const nlohmann::json::parse_error& e) {
         spdlog::warn("[GiftCode] json parse failed: unreadable at byte {} of {}", e.byte, text.size());
+      } catch (const nlohmann::json::exception&) {
+        // a number beyond a double's range, or another fault the parser reports without a position
+        spdlog::warn("[GiftCode] json parse failed: unreadable ({} bytes)", text.size());
       }
       return out;
     }

@@ -46,6 +46,8 @@ int Skeleton(const uint8_t* data, size_t size);
 int Localization(const uint8_t* data, size_t size);
 int JigsawSave(const uint8_t* data, size_t size);
 int AssetCatalogue(const uint8_t* data, size_t size);
+int GiftCode(const uint8_t* data, size_t size);
+int LeaderboardMetadata(const uint8_t* data, size_t size);
 
 // ---- shared by the entries ----
 

@@ -23,7 +23,8 @@ const std::vector<Target>& Targets() {
       {"orders", &Orders},       {"catalogue", &Catalogue}, {"game_services_session", &GameServicesSession},
       {"device_id", &DeviceIdFile}, {"ads_config", &AdsConfig}, {"skeleton", &Skeleton},
       {"localization", &Localization}, {"jigsaw_save", &JigsawSave},
-      {"asset_catalogue", &AssetCatalogue},
+      {"asset_catalogue", &AssetCatalogue}, {"gift_code", &GiftCode},
+      {"leaderboard_metadata", &LeaderboardMetadata},
   };
   return all;
 }

@@ -116,7 +116,7 @@ void IAPPackGrants::RegisterPassPremium() {
     for (IAPProduct* product : {pack->product.Get(), pack->saleOffProduct.Get()}) {
       if (!product) continue;
       const std::string productId = product->productId;
-      auto handler = [this, pass, pack, product, productId, ultimate](const std::string& orderId) {
+      auto handler = [this, pass, pack, product, productId, ultimate = ultimate](const std::string& orderId) {
         spdlog::info("[IAPPackGrants] pass premium {} for order {}", productId, orderId);
         GrantPackContent(*pack, productId, rewardManager.Get());
         if (!pass->IsPlaying()) spdlog::warn("[IAPPackGrants] pass premium {} paid while the pass is not playing", productId);

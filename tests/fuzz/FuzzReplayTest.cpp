@@ -106,6 +106,10 @@ TEST(FuzzTargets, TakeSoundFilesOfTheirKindWithoutAnError) {
       {"localization", ReadAll(content / "localization/English.json")},
       {"jigsaw_save", R"({"version": 1, "boardId": "b", "totalSlots": 4, "placed": [{"grid": {"x": 1, "y": 0},
           "pieceId": "p1", "isLocked": true}], "bag": ["p2"], "scrollNormalized": 0.5, "pieceQuantity": 2})"},
+      {"gift_code", R"({"listData": [{"code": "GIFT100", "isMultiRedeem": true, "receiveCountMax": 3,
+          "listReward": [{"type": 1, "count": 100, "icon": "coin"}, {"type": 3, "count": 2, "id": "Bomb"},
+          {"type": 11, "count": 1, "id": "skin_brick_candy"}]}]})"},
+      {"leaderboard_metadata", R"({"COUNTRY_CODE": "FR", "AVATAR_ID": "avatar_2", "FRAME_ID": "frame_snow"})"},
   };
   std::set<std::string> covered;
   for (const auto& [name, input] : sound) {

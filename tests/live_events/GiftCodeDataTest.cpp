@@ -112,11 +112,19 @@ TEST_F(GiftCodeDataTest, EachBadEntryIsDroppedAloneByIndex) {
 }
 
 TEST_F(GiftCodeDataTest, UnreadableTextKeepsTheConfiguredCodesAndLogsOnlyWhere) {
-  Remote(R"({"listData":[{"code":"SECRET7",)");
-  EXPECT_NE(Source()->Get("LOCAL1"), nullptr);
-  EXPECT_EQ(Source()->Get("SECRET7"), nullptr);
-  EXPECT_NE(Logged().find("[GiftCode] json parse failed: unreadable at byte"), std::string::npos);
-  EXPECT_EQ(Logged().find("SECRET7"), std::string::npos);
+  // Cut short, and a number beyond a double's range (the parser throws no parse error for that one).
+  const std::vector<std::pair<std::string, std::string>> texts = {
+      {R"({"listData":[{"code":"SECRET7",)", "unreadable at byte"},
+      {R"({"listData":[{"code":"SECRET7","receiveCountMax":1e399}]})", "unreadable ("},
+  };
+  for (const auto& [text, logged] : texts) {
+    SCOPED_TRACE(text);
+    Remote(text);
+    EXPECT_NE(Source()->Get("LOCAL1"), nullptr);
+    EXPECT_EQ(Source()->Get("SECRET7"), nullptr);
+    EXPECT_NE(Logged().find("[GiftCode] json parse failed: " + logged), std::string::npos);
+    EXPECT_EQ(Logged().find("SECRET7"), std::string::npos);
+  }
 }
 
 TEST(GiftCodeNormalize, KeepsCapitalsAndDigits) {

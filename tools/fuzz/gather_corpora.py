@@ -55,12 +55,27 @@ JIGSAW_SAVE = {"version": 1, "boardId": "puzzle_forest", "totalSlots": 20,
                "bag": ["piece_003", "piece_004"], "scrollNormalized": 0.5, "pieceQuantity": 4,
                "chests": [{"rewardType": 0, "atPoint": 5, "isClaimed": True}, {"rewardType": 1, "atPoint": 20, "isClaimed": False}],
                "isUnlocked": True, "iscomplete": False}
+# The remote gift-code list: every reward kind the list may give (a skin, a booster, an icon), a
+# multi-redeem code, entries the reader skips, and the text escaped once more as some consoles send it.
+GIFT_CODES = [{"listData": [
+    {"code": "GIFT100", "isMultiRedeem": True, "receiveCountMax": 5,
+     "listReward": [{"type": 1, "count": 100, "icon": "coin"}, {"type": 3, "count": 2, "id": "Bomb"},
+                    {"type": 11, "count": 1, "id": "skin_brick_candy"}, {"type": 10, "count": 1, "id": "skin_king_emerald"},
+                    {"type": 12, "count": 50, "icon": "point"}, {"type": 4, "count": 3600}]},
+    {"code": "snow-2026", "listReward": [{"type": 2, "count": 1, "icon": "heart"}]},
+    {"code": "", "listReward": []}, {"code": "BAD", "receiveCountMax": 0}, 7]},
+    {"listData": []}]
+# Other players' leaderboard entries: metadata as the game submits it, and a backend name.
+RANK_ENTRIES = [json.dumps({"COUNTRY_CODE": "FR", "AVATAR_ID": "avatar_2", "FRAME_ID": "frame_snow"}),
+                json.dumps({"COUNTRY_CODE": "us", "AVATAR_ID": 3}), "\u00c9lodie#0042", "{}"]
 # Values (not keys) a format gives meaning to.
 VALUES = {
     "orders": ["paid", "deferred", "owned", "declined", "consumable", "non_consumable", "subscription", "remove_ads"],
     "catalogue": ["consumable", "non_consumable", "subscription", "unclassified", "USD"],
     "skeleton": ["linear", "stepped", "smooth", "default", "#ffffffff"],
     "localization": ["{0}", "{1}", "{{", "}}", "%s", "%n"],
+    "gift_code": ["Bomb", "Time", "Swap", "coin", "heart", "point", "skin_brick_candy", "skin_king_emerald"],
+    "leaderboard_metadata": ["COUNTRY_CODE", "AVATAR_ID", "FRAME_ID", "#", "\x1b", "\xc3\x89"],
 }
 
 
@@ -130,6 +145,8 @@ def main():
         "device_id": DEVICE_IDS,
         "ads_config": [CONTENT / "platform/ads.json", json.dumps({"init_delay_seconds": -1, "revenue_usd": []})],
         "skeleton": shipped("skeletons/*.json"),
+        "gift_code": [json.dumps(g) for g in GIFT_CODES] + [json.dumps(json.dumps(GIFT_CODES[0]))[1:-1]],
+        "leaderboard_metadata": RANK_ENTRIES,
         "jigsaw_save": [json.dumps(JIGSAW_SAVE), json.dumps({"placed": None, "bag": None})],
         "localization": shipped("localization/English.json") + shipped("localization/*/English.json")
                         + shipped("localization/Thai.json"),
