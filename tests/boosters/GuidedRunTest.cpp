@@ -47,7 +47,7 @@ TEST(GuidedRunTest, AutoplayAnswersEveryGuideAndARecordedRunReplaysToTheSameEnd)
     programrun::ProgramRun recorded("guided_" + std::to_string(g.level));
     recorded.Plant({{"main_level_current", int64_t(g.level)}});
     const auto file = recorded.root / "run.jsonl";
-    ASSERT_EQ(recorded.Run(kPlay, 100, "--autoplay --seed 5 --record '" + file.string() + "'"), 0) << recorded.Err();
+    ASSERT_EQ(recorded.Run(std::string(programrun::kCloseLoginGifts) + kPlay, 100, "--autoplay --seed 5 --record '" + file.string() + "'"), 0) << recorded.Err();
     const std::string lines = LevelLines(recorded.Out());
     EXPECT_TRUE(std::regex_search(recorded.Out(), std::regex("popup TutorialPopup"))) << recorded.Out();
     ASSERT_TRUE(std::regex_match(lines, std::regex("level " + std::to_string(g.level) + " start\nlevel " +

@@ -19,6 +19,11 @@
 
 namespace programrun {
 
+/// A home screen past level 1 opens the login gifts by themselves, once a day (shown from about
+/// 5.8 s of a run's game time); a script that starts there closes them first with this tap on the
+/// popup's close button. Only where they open: without them the point is on the pass button.
+constexpr const char* kCloseLoginGifts = R"({"t": 6.2, "tap": [1026, 414]})" "\n";
+
 class ProgramRun {
  public:
   explicit ProgramRun(const std::string& name)
