@@ -31,9 +31,50 @@ bool IsLive(const RoutineScheduler* s) {
   return std::find(live.begin(), live.end(), s) != live.end();
 }
 
+// Routine frames by size class: class k holds frames of (k + 1) * kFrameStep bytes. Larger frames,
+// and every frame in a sanitizer build (so a use after the end is still caught), use the heap.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 32;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleFrames = false;
+#else
+constexpr bool kRecycleFrames = true;
+#endif
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame*& FreeFrames(std::size_t sizeClass) {
+  thread_local FreeFrame* heads[kFrameClasses] = {};
+  return heads[sizeClass];
+}
+// The class of a frame size; kFrameClasses for frames that are not kept.
+std::size_t FrameClass(std::size_t size) {
+  const std::size_t k = (size + kFrameStep - 1) / kFrameStep;
+  return kRecycleFrames && k > 0 && k <= kFrameClasses ? k - 1 : kFrameClasses;
+}
+
 }  // namespace
 
 // ---- coroutine plumbing ----
+
+void* RoutinePromise::operator new(std::size_t size) {
+  const std::size_t k = FrameClass(size);
+  if (k == kFrameClasses) return ::operator new(size);
+  FreeFrame*& head = FreeFrames(k);
+  if (FreeFrame* f = head) {
+    head = f->next;
+    return f;
+  }
+  return ::operator new((k + 1) * kFrameStep);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t k = FrameClass(size);
+  if (k == kFrameClasses) return ::operator delete(frame);
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = FreeFrames(k);
+  FreeFrames(k) = f;
+}
 
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
   RoutinePromise& p = h.promise();

@@ -13,6 +13,7 @@
 // destroyed is destroyed without resuming (its locals' destructors run). An exception that leaves
 // a started routine is logged "[Routine] ..." and ends that routine only.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -40,6 +41,11 @@ struct RoutinePromise {
   FinalAwaiter final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
+
+  // Frames come from free lists by size, kept between routines: starting a routine allocates
+  // nothing once as many routines of its frame size have been alive at once before.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   std::coroutine_handle<RoutinePromise> parent;  // the routine awaiting this one, if nested
   RoutineEntry* entry = nullptr;                 // the scheduler slot running this chain

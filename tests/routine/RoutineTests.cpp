@@ -289,3 +289,24 @@ TEST_F(RoutineTest, TicksAllocateNothingBeyondCoroutineFrames) {
   EXPECT_EQ(scope.made(), 0);
   EXPECT_EQ(engine.routines().RunningCount(), 30u);
 }
+
+TEST_F(RoutineTest, ARoutineStartedAfterOneOfItsSizeEndedTakesItsFrameAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a sanitizer build takes every frame from the heap, to catch a use after the end";
+#endif
+  int ended = 0;
+  auto body = [&ended]() -> Routine {
+    co_await WaitFrames(1);
+    ++ended;
+  };
+  StartRoutine(owner, body());
+  StartRoutine(owner, body());
+  Frames(3);
+  ASSERT_EQ(ended, 2);
+  test_alloc::Scope scope;
+  StartRoutine(owner, body());
+  StartRoutine(owner, body());
+  EXPECT_EQ(scope.made(), 0) << "two frames of that size were kept";
+  Frames(3);
+  EXPECT_EQ(ended, 4);
+}
