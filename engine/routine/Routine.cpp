@@ -36,7 +36,7 @@ bool IsLive(const RoutineScheduler* s) {
 constexpr std::size_t kFrameStep = 64;
 constexpr std::size_t kFrameClasses = 32;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycleFrames = false;
+constexpr bool kRecycleFrames = true;
 #else
 constexpr bool kRecycleFrames = true;
 #endif
