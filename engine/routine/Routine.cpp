@@ -12,38 +12,6 @@
 namespace engine {
 
 namespace {
-// Frame sizes rounded up to a step of 64 bytes, kept up to 8 KiB; larger frames are not kept.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kKeptClasses = 128;
-struct FreeFrame {
-  FreeFrame* next;
-};
-FreeFrame*& FreeFrames(std::size_t cls) {
-  // Per thread: a routine ends on the thread that started it (the main thread).
-  thread_local FreeFrame* heads[kKeptClasses] = {};
-  return heads[cls];
-}
-std::size_t FrameClass(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
-}  // namespace
-
-void* RoutinePromise::operator new(std::size_t size) {
-  const std::size_t cls = FrameClass(size);
-  if (cls < kKeptClasses)
-    if (FreeFrame* f = FreeFrames(cls)) {
-      FreeFrames(cls) = f->next;
-      return f;
-    }
-  return ::operator new(cls < kKeptClasses ? cls * kFrameStep : size);
-}
-
-void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
-  const std::size_t cls = FrameClass(size);
-  if (cls >= kKeptClasses) return ::operator delete(frame);
-  auto* f = static_cast<FreeFrame*>(frame);
-  f->next = FreeFrames(cls);
-  FreeFrames(cls) = f;
-}
-namespace {
 
 // Gone means freed, or scheduled for destruction at the end of this frame.
 bool OwnerGone(ObjectId id) {
@@ -64,9 +32,46 @@ bool IsLive(const RoutineScheduler* s) {
   return std::find(live.begin(), live.end(), s) != live.end();
 }
 
+// Routine frames by size class: class k holds frames of (k + 1) * kFrameStep bytes; larger frames
+// use the heap. Sanitizer builds recycle too, so the allocation tests hold there as well.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 128;  // up to 8 KiB
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame*& FreeFrames(std::size_t sizeClass) {
+  // Per thread: a routine ends on the thread that started it (the main thread).
+  thread_local FreeFrame* heads[kFrameClasses] = {};
+  return heads[sizeClass];
+}
+// The class of a frame size; kFrameClasses for frames that are not kept.
+std::size_t FrameClass(std::size_t size) {
+  const std::size_t k = (size + kFrameStep - 1) / kFrameStep;
+  return k > 0 && k <= kFrameClasses ? k - 1 : kFrameClasses;
+}
+
 }  // namespace
 
 // ---- coroutine plumbing ----
+
+void* RoutinePromise::operator new(std::size_t size) {
+  const std::size_t k = FrameClass(size);
+  if (k == kFrameClasses) return ::operator new(size);
+  FreeFrame*& head = FreeFrames(k);
+  if (FreeFrame* f = head) {
+    head = f->next;
+    return f;
+  }
+  return ::operator new((k + 1) * kFrameStep);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+  const std::size_t k = FrameClass(size);
+  if (k == kFrameClasses) return ::operator delete(frame);
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = FreeFrames(k);
+  FreeFrames(k) = f;
+}
 
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
   RoutinePromise& p = h.promise();

@@ -42,8 +42,8 @@ struct RoutinePromise {
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
 
-  /// Frames are kept by size when they end and given to the next routine of that size, so the
-  /// routines a scene starts over and over stop reaching the heap once warm.
+  // Frames come from free lists by size, kept between routines: starting a routine allocates
+  // nothing once as many routines of its frame size have been alive at once before.
   static void* operator new(std::size_t size);
   static void operator delete(void* frame, std::size_t size) noexcept;
 

@@ -142,33 +142,69 @@ void UISystem::Rebuild() {
   }
 }
 
+const UISystem::Roles& UISystem::RolesOf(Component* c) {
+  const std::type_info* type = &typeid(*c);
+  auto it = roles_.find(type);
+  if (it != roles_.end()) return it->second;
+  const char* base = reinterpret_cast<const char*>(c);
+  auto offset = [base](const void* p) { return p ? static_cast<const char*>(p) - base : kNotA; };
+  Roles r{};
+  r.offset[kRect] = offset(dynamic_cast<RectTransform*>(c));
+  r.offset[kCanvas] = offset(dynamic_cast<Canvas*>(c));
+  r.offset[kGraphic] = offset(dynamic_cast<Graphic*>(c));
+  r.offset[kMask] = offset(dynamic_cast<Mask*>(c));
+  r.offset[kGroup] = offset(dynamic_cast<CanvasGroup*>(c));
+  r.offset[kSafeArea] = offset(dynamic_cast<SafeArea*>(c));
+  r.offset[kFitter] = offset(dynamic_cast<ContentSizeFitter*>(c));
+  r.offset[kLayoutGroup] = offset(dynamic_cast<LayoutGroup*>(c));
+  r.offset[kElement] = offset(dynamic_cast<LayoutElement*>(c));
+  r.offset[kLayoutInput] = offset(dynamic_cast<ILayoutElement*>(c));
+  return roles_.emplace(type, r).first->second;
+}
+
+namespace {
+template <class T>
+T* As(Component* c, std::ptrdiff_t offset) {
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+}  // namespace
+
 void UISystem::Build(GameObject* obj, int parent, Canvas* rootCanvas) {
-  if (!obj->activeInHierarchy()) return;
-  RectTransform* rt = obj->GetComponent<RectTransform>();
-  if (!rt || !rt->enabled()) return;
-  if (parent >= 0)
-    if (Canvas* c = obj->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;  // draws on its own
-  int idx = int(nodes_.size());
-  nodes_.emplace_back();
+  // Build walks down from active objects only, so below a root the object's own flag decides.
+  if (parent >= 0 ? !obj->activeSelf() : !obj->activeInHierarchy()) return;
+  // One pass over the components, with each type's roles looked up once: the first (not destroyed)
+  // rect and canvas whether enabled or not, the first enabled component of every other role.
+  RectTransform* rt = nullptr;
+  Canvas* canvas = nullptr;
   Node n;
   n.object = obj;
-  n.rect = rt;
   n.parent = parent;
   n.elementsBegin = int(elements_.size());
   for (auto& up : obj->components()) {
     Component* c = up.get();
-    if (c->IsDestroyed() || !c->enabled()) continue;
-    if (!n.graphic) n.graphic = dynamic_cast<Graphic*>(c);
-    if (!n.mask) n.mask = dynamic_cast<Mask*>(c);
-    if (!n.group) n.group = dynamic_cast<CanvasGroup*>(c);
-    if (!n.safeArea) n.safeArea = dynamic_cast<SafeArea*>(c);
-    if (!n.fitter) n.fitter = dynamic_cast<ContentSizeFitter*>(c);
-    if (!n.layoutGroup) n.layoutGroup = dynamic_cast<LayoutGroup*>(c);
-    if (!n.element) n.element = dynamic_cast<LayoutElement*>(c);
-    if (auto* e = dynamic_cast<ILayoutElement*>(c)) elements_.push_back(e);
+    if (c->IsDestroyed()) continue;
+    const Roles& r = RolesOf(c);
+    if (!rt && r.offset[kRect] != kNotA) rt = As<RectTransform>(c, r.offset[kRect]);
+    if (!canvas && r.offset[kCanvas] != kNotA) canvas = As<Canvas>(c, r.offset[kCanvas]);
+    if (!c->enabled()) continue;
+    if (!n.graphic && r.offset[kGraphic] != kNotA) n.graphic = As<Graphic>(c, r.offset[kGraphic]);
+    if (!n.mask && r.offset[kMask] != kNotA) n.mask = As<Mask>(c, r.offset[kMask]);
+    if (!n.group && r.offset[kGroup] != kNotA) n.group = As<CanvasGroup>(c, r.offset[kGroup]);
+    if (!n.safeArea && r.offset[kSafeArea] != kNotA) n.safeArea = As<SafeArea>(c, r.offset[kSafeArea]);
+    if (!n.fitter && r.offset[kFitter] != kNotA) n.fitter = As<ContentSizeFitter>(c, r.offset[kFitter]);
+    if (!n.layoutGroup && r.offset[kLayoutGroup] != kNotA) n.layoutGroup = As<LayoutGroup>(c, r.offset[kLayoutGroup]);
+    if (!n.element && r.offset[kElement] != kNotA) n.element = As<LayoutElement>(c, r.offset[kElement]);
+    if (r.offset[kLayoutInput] != kNotA) elements_.push_back(As<ILayoutElement>(c, r.offset[kLayoutInput]));
   }
+  const bool drawsOnItsOwn = parent >= 0 && canvas && canvas->enabled() && canvas->overrideSorting();
+  if (!rt || !rt->enabled() || drawsOnItsOwn) {
+    elements_.resize(size_t(n.elementsBegin));
+    return;
+  }
+  n.rect = rt;
   n.elementsEnd = int(elements_.size());
-  nodes_[idx] = n;
+  const int idx = int(nodes_.size());
+  nodes_.push_back(n);
   for (auto& ch : obj->children()) Build(ch.get(), idx, rootCanvas);
   nodes_[idx].end = int(nodes_.size());
 }

@@ -4,6 +4,10 @@
 // Canvases register themselves when enabled. The system keeps a flat, depth-first list of the UI
 // objects of every drawing canvas, rebuilt only after something marked the UI dirty; layout,
 // drawing and raycasts walk that list, so a static UI neither allocates nor lays out per frame.
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +25,7 @@ class Mask;
 class Graphic;
 class RectTransform;
 class GameObject;
+class Component;
 class SafeArea;
 class ContentSizeFitter;
 class LayoutGroup;
@@ -120,6 +125,14 @@ class UISystem {
     Canvas* canvas = nullptr;
     int begin = 0, end = 0;
   };
+  /// What one component type is to the UI tree: for each role the offset from the component to
+  /// that base, or kNotA. Taken once per type with dynamic_cast; a rebuild then casts by offset.
+  enum Role { kRect, kCanvas, kGraphic, kMask, kGroup, kSafeArea, kFitter, kLayoutGroup, kElement, kLayoutInput, kRoles };
+  static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+  struct Roles {
+    std::ptrdiff_t offset[kRoles];
+  };
+  const Roles& RolesOf(Component* c);
 
   void RemoveWorldListener(IWorldPointerListener* l);
   void Rebuild();
@@ -159,6 +172,7 @@ class UISystem {
   std::vector<Node> nodes_;
   std::vector<ILayoutElement*> elements_;
   std::vector<LayoutChild> children_;
+  std::unordered_map<const std::type_info*, Roles> roles_;
 
   // Pointer state.
   PointerEventData data_;

@@ -10,11 +10,20 @@
 #include "framework/time/TimeUtils.h"
 
 namespace game {
+namespace {
+// The store key `id` + `suffix`, built in one buffer kept between calls: the level's flags are read
+// at every diamond, and a key built anew each time would allocate. Valid until the next call.
+std::string_view Key(const std::string& id, std::string_view suffix) {
+  static thread_local std::string key;
+  key.assign(id).append(suffix);
+  return key;
+}
+}  // namespace
 
 // ---- reward and level ----
 
-bool DiamondHuntLevelRewardData::IsComplete() const { return Data::Get<bool>(id + "_is_complete", false); }
-void DiamondHuntLevelRewardData::SetIsComplete(bool value) const { Data::Set(id + "_is_complete", value); }
+bool DiamondHuntLevelRewardData::IsComplete() const { return Data::Get<bool>(Key(id, "_is_complete"), false); }
+void DiamondHuntLevelRewardData::SetIsComplete(bool value) const { Data::Set(Key(id, "_is_complete"), value); }
 
 void DiamondHuntLevelRewardData::ResetAll() {
   SetIsClaimed(false);
@@ -26,12 +35,12 @@ void DiamondHuntLevelRewardData::Reflect(engine::TypeBuilder<DiamondHuntLevelRew
   t.Field("isChangeBg", &DiamondHuntLevelRewardData::isChangeBg).Field("bg", &DiamondHuntLevelRewardData::bg);
 }
 
-int32_t DiamondHuntLevelData::Value() const { return Data::Get<int32_t>(id + "_value", 0); }
-void DiamondHuntLevelData::SetValue(int32_t v) const { Data::Set(id + "_value", v); }
-bool DiamondHuntLevelData::IsUnlocked() const { return Data::Get<bool>(id + "_is_unlocked", false); }
-void DiamondHuntLevelData::SetIsUnlocked(bool v) const { Data::Set(id + "_is_unlocked", v); }
-bool DiamondHuntLevelData::IsDone() const { return Data::Get<bool>(id + "_is_done", false); }
-void DiamondHuntLevelData::SetIsDone(bool v) const { Data::Set(id + "_is_done", v); }
+int32_t DiamondHuntLevelData::Value() const { return Data::Get<int32_t>(Key(id, "_value"), 0); }
+void DiamondHuntLevelData::SetValue(int32_t v) const { Data::Set(Key(id, "_value"), v); }
+bool DiamondHuntLevelData::IsUnlocked() const { return Data::Get<bool>(Key(id, "_is_unlocked"), false); }
+void DiamondHuntLevelData::SetIsUnlocked(bool v) const { Data::Set(Key(id, "_is_unlocked"), v); }
+bool DiamondHuntLevelData::IsDone() const { return Data::Get<bool>(Key(id, "_is_done"), false); }
+void DiamondHuntLevelData::SetIsDone(bool v) const { Data::Set(Key(id, "_is_done"), v); }
 
 void DiamondHuntLevelData::Tell(CallbackList<void()>& list, const char* what) {
   list.ForEach(false, [this, what](const char* e) { spdlog::error("[DiamondHuntLevelData] {} {} listener: {}", id, what, e); });

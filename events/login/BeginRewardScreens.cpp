@@ -10,6 +10,7 @@
 #include "framework/runner/App.h"
 #include "services/ads/AdPlacements.h"
 #include "shell/localization/Localization.h"
+#include "shell/localization/TextFormat.h"
 #include "shell/popups/PopupManager.h"
 #include "ui/rewardgroups/RewardGroupUI.h"
 #include "ui/wallet/UserData.h"
@@ -95,8 +96,12 @@ void BeginRewardItem::ShowMessage() {
   BeginReward* d = data_.Get();
   if (!d || !onShowMessage) return;
   if (d->Claimed()) onShowMessage->Raise(std::string("Already claimed!"));
-  else if (d->LeftDayAvailable() > 0)
-    onShowMessage->Raise(fmt::format("Available in {} day!", d->LeftDayAvailable()));
+  else if (d->LeftDayAvailable() > 0) {
+    // The message layer translates a key as it stands; a count is put into the translated words.
+    const std::string key = "Available in {0} day!";
+    const auto words = LocalizationTables::Translate(key, LocalizationService::CurrentLanguage());
+    onShowMessage->Raise(FormatText(words.value_or(key), {std::to_string(d->LeftDayAvailable())}));
+  }
 }
 
 void BeginRewardItem::HideHover() { screenparts::SetShown(fx_light_btn, false); }

@@ -42,7 +42,7 @@ game::FileDataService::Map With(game::FileDataService::Map values) {
 TEST(BoosterRunTest, AScriptBuysTheTimeBoosterAndUsesEachKind) {
   BoosterRun run("buy");
   run.Plant(With({{kCoinKey, int64_t(300)}, {"booster_time_count", int64_t(0)}}));
-  ASSERT_EQ(run.Run(kScript, 17), 0) << run.Out();
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + kScript, 17), 0) << run.Out();
   EXPECT_NE(run.Out().find("popup BoosterPopupBuy"), std::string::npos) << run.Out() << run.Err();
   EXPECT_EQ(run.Stored(kCoinKey), 0) << "the booster cost its 300 coins, once for the double tap";
   EXPECT_EQ(run.Stored("booster_time_count"), 0) << "the bought booster was used at once";
@@ -57,7 +57,7 @@ TEST(BoosterRunTest, AScriptBuysTheTimeBoosterAndUsesEachKind) {
 TEST(BoosterRunTest, At299CoinsTheBuyButtonBuysNothing) {
   BoosterRun run("short");
   run.Plant(With({{kCoinKey, int64_t(299)}, {"booster_time_count", int64_t(0)}}));
-  ASSERT_EQ(run.Run(R"({"t": 6.5, "tap": [540, 1600]}
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + R"({"t": 6.5, "tap": [540, 1600]}
 {"t": 8.0, "tap": [630, 1765]}
 {"t": 9.0, "tap": [350, 1350]}
 {"t": 9.3, "tap": [350, 1350]}

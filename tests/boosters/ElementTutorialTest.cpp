@@ -68,7 +68,7 @@ constexpr const char* kPlay = R"({"t": 6.5, "tap": [540, 1600]})" "\n";
 TEST(ElementProgramRun, AutoplayClosesTheIntroductionsAndTheyShowOnlyOnce) {
   programrun::ProgramRun run("elements");
   run.Plant({{"main_level_current", int64_t(4)}});
-  ASSERT_EQ(run.Run(kPlay, 100, "--autoplay --seed 3"), 0) << run.Err();
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + kPlay, 100, "--autoplay --seed 3"), 0) << run.Err();
   const std::string first = run.Out();
   EXPECT_TRUE(std::regex_search(first, std::regex("level 4 start\\npopup TutorialPopup\\npopup TutorialPopup\\n"
                                                   "(.|\\n)*level 4 (win|lose)")))

@@ -45,7 +45,10 @@ TEST(GuidedRunTest, AutoplayAnswersEveryGuideAndARecordedRunReplaysToTheSameEnd)
   for (const Guided& g : kGuided) {
     SCOPED_TRACE(std::to_string(g.level) + " " + g.guides);
     programrun::ProgramRun recorded("guided_" + std::to_string(g.level));
-    recorded.Plant({{"main_level_current", int64_t(g.level)}});
+    // Today's gift claimed: the recorded and the replayed runs start from the same home screen.
+    game::FileDataService::Map planted{{"main_level_current", int64_t(g.level)}};
+    programrun::WithTodaysGiftClaimed(planted);
+    recorded.Plant(planted);
     const auto file = recorded.root / "run.jsonl";
     ASSERT_EQ(recorded.Run(kPlay, 100, "--autoplay --seed 5 --record '" + file.string() + "'"), 0) << recorded.Err();
     const std::string lines = LevelLines(recorded.Out());
@@ -56,7 +59,7 @@ TEST(GuidedRunTest, AutoplayAnswersEveryGuideAndARecordedRunReplaysToTheSameEnd)
         << recorded.Out();
 
     programrun::ProgramRun replayed("replayed_" + std::to_string(g.level));
-    replayed.Plant({{"main_level_current", int64_t(g.level)}});
+    replayed.Plant(planted);
     ASSERT_EQ(replayed.Run(ReadFile(file), 100, "--seed 5"), 0) << replayed.Err();
     EXPECT_EQ(LevelLines(replayed.Out()), lines) << "the recorded input ends the level as the run did";
   }

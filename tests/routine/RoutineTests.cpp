@@ -317,3 +317,21 @@ TEST_F(RoutineTest, FramesOfEndedRoutinesAreReusedByTheNextOnes) {
   EXPECT_EQ(scope.made(), 0);
   EXPECT_GT(steps, before) << "the routines ran";
 }
+
+TEST_F(RoutineTest, ARoutineStartedAfterOneOfItsSizeEndedTakesItsFrameAgain) {
+  int ended = 0;
+  auto body = [&ended]() -> Routine {
+    co_await WaitFrames(1);
+    ++ended;
+  };
+  StartRoutine(owner, body());
+  StartRoutine(owner, body());
+  Frames(3);
+  ASSERT_EQ(ended, 2);
+  test_alloc::Scope scope;
+  StartRoutine(owner, body());
+  StartRoutine(owner, body());
+  EXPECT_EQ(scope.made(), 0) << "two frames of that size were kept";
+  Frames(3);
+  EXPECT_EQ(ended, 4);
+}

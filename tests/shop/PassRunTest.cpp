@@ -39,7 +39,7 @@ constexpr const char* kPassScript = R"({"t": 7.0, "tap": [970, 400]}
 TEST(PassRunTest, AScriptStartsThePassBuysTheUltimateAndClaimsAPremiumReward) {
   programrun::ProgramRun run("pass");
   run.Plant({{"main_level_current", int64_t(8)}, {kCoinKey, int64_t(0)}});
-  ASSERT_EQ(run.Run(kPassScript, 26, "--seed 7"), 0) << run.Out() << run.Err();
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + kPassScript, 26, "--seed 7"), 0) << run.Out() << run.Err();
   const std::string out = run.Out();
   EXPECT_NE(out.find("popup BattlePassStartPopup"), std::string::npos) << out;
   EXPECT_NE(out.find("popup BattlePassPopup"), std::string::npos) << out;
@@ -74,7 +74,7 @@ TEST(PassRunTest, AfterTheFinishDayTheButtonOpensTheFinishPopupWhichGrantsOnce) 
 {"t": 8.5, "tap": [540, 1310]}
 {"t": 10.5, "tap": [540, 1590]}
 )";
-  ASSERT_EQ(run.Run(kFinish, 13, "--seed 7", "2026-12-27 09:00:00"), 0) << run.Out() << run.Err();
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + kFinish, 13, "--seed 7", "2026-12-27 09:00:00"), 0) << run.Out() << run.Err();
   EXPECT_NE(run.Out().find("popup BattlePassFinishPopup"), std::string::npos) << run.Out();
   EXPECT_EQ(run.Stored(kCoinKey), 300 + 80) << "two free coin rewards of 40, merged, once" << run.Err();
   EXPECT_TRUE(StoredTrue(run, "battle_pass_free_1_is_claimed"));

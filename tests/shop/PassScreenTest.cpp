@@ -139,6 +139,14 @@ TEST_F(PassScreenTest, TheButtonTheStartPopupAndTheLoopThatFillsTheLevels) {
   EXPECT_FALSE(free->gameObject()->Find("Claim/Button")->activeSelf());
 }
 
+TEST_F(PassScreenTest, TheButtonsCountdownReadsTheTimeLeftFromTheFrameTheHomeScreenAppears) {
+  ASSERT_NO_FATAL_FAILURE(Home("2027-01-05"));
+  ASSERT_TRUE(game::Data::Save());
+  ASSERT_NO_FATAL_FAILURE(Restart());  // the stored level opens the pass as the home screen starts
+  // The home screen appeared less than a second ago: the countdown has not stepped yet.
+  EXPECT_EQ(TextOf(Find("Canvas/BattlePassButton/Body/Unlocked/Timer"), "Text"), "20d:13h");
+}
+
 TEST_F(PassScreenTest, PremiumFromThePopupOpensTheLocksAndPaysThePremiumReward) {
   ASSERT_NO_FATAL_FAILURE(Home("2027-01-05"));
   game::BattlePassData* pass = Pass();

@@ -34,7 +34,7 @@ TEST(ShopRunTest, AScriptBuysAPackBreaksThePiggyBankAndSavesABrickSkin) {
              {kCoinKey, int64_t(0)},
              {"rewards/owners/piggy_coin", int64_t(2500)},
              {"skin_brick_gem_unlocked", true}});
-  ASSERT_EQ(run.Run(kScript, 23, "--seed 7"), 0) << run.Out() << run.Err();
+  ASSERT_EQ(run.Run(std::string(programrun::kCloseLoginGifts) + kScript, 23, "--seed 7"), 0) << run.Out() << run.Err();
   const std::string out = run.Out();
   EXPECT_NE(out.find("scene menu"), std::string::npos) << out;
   EXPECT_NE(out.find("purchase coins_pack_1"), std::string::npos) << out;

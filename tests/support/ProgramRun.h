@@ -16,8 +16,24 @@
 
 #include "framework/data/AESStringEncryptor.h"
 #include "framework/data/FileDataService.h"
+#include "framework/data/LocalDateText.h"
+#include "framework/time/TimeUtils.h"
 
 namespace programrun {
+
+/// A home screen past level 1 opens the login gifts by themselves, once a day (shown from about
+/// 5.8 s of a run's game time); a script that starts there closes them first with this tap on the
+/// popup's close button. Only where they open: without them the point is on the pass button.
+constexpr const char* kCloseLoginGifts = R"({"t": 6.2, "tap": [1026, 414]})" "\n";
+
+/// Adds to `values` a player who started the login track on the day of `clock` and claimed that
+/// day's gift: the gifts do not open by themselves, and nothing of them enters the run.
+inline void WithTodaysGiftClaimed(game::FileDataService::Map& values, const std::string& clock = "2026-12-24 09:00:00") {
+  const auto now = game::ParseLocalDateText(clock);
+  if (!now) return;
+  values["begin_reward_start_time"] = (now->ticks - game::TimeUtils::Epoch.ticks) / game::TimeUtils::kTicksPerDay;
+  values["begin_reward_day_1_claimed"] = true;
+}
 
 class ProgramRun {
  public:

@@ -42,6 +42,18 @@ TEXTS = {
                 "Hari {0}", "第{0}天"],
     "Claimed": ["Claimed", "Recogido", "Pego", "Abgeholt", "Récupéré", "Получено", "受取済み", "받음", "Đã nhận", "รับแล้ว",
                 "Diambil", "已领取"],
+    # The messages the cells and the free-day buttons raise (keys as the code raises them).
+    "Already claimed!": ["Already claimed!", "¡Ya recogido!", "Já pego!", "Schon abgeholt!", "Déjà récupéré !", "Уже получено!",
+                         "受取済みです！", "이미 받았어요!", "Đã nhận rồi!", "รับไปแล้ว!", "Sudah diambil!", "已经领取过了！"],
+    "Available in {0} day!": ["Available in {0} day!", "¡Disponible en {0} día!", "Disponível em {0} dia!",
+                              "Verfügbar in {0} Tag(en)!", "Disponible dans {0} jour(s) !", "Доступно через {0} дн.!",
+                              "{0}日後に受け取れます！", "{0}일 후에 받을 수 있어요!", "Có sau {0} ngày!", "รับได้ในอีก {0} วัน!",
+                              "Tersedia dalam {0} hari!", "{0}天后可领取！"],
+    "You need to check-in on the missing day first!": [
+        "You need to check-in on the missing day first!", "¡Primero recoge el día que te perdiste!",
+        "Primeiro pegue o dia que você perdeu!", "Hol dir zuerst den verpassten Tag!", "Récupérez d'abord le jour manqué !",
+        "Сначала заберите пропущенный день!", "先に見逃した日を受け取ってください！", "먼저 놓친 날을 받아야 해요!",
+        "Hãy nhận ngày bị bỏ lỡ trước!", "รับวันที่พลาดไปก่อนนะ!", "Ambil dulu hari yang terlewat!", "请先领取错过的那一天！"],
     "Missed": ["Missed", "Perdido", "Perdido", "Verpasst", "Manqué", "Пропущено", "見逃し", "놓침", "Bỏ lỡ", "พลาด", "Terlewat", "错过"],
 }
 
@@ -69,6 +81,8 @@ SPRITES = {
              "color2": "#e0463a", "outline": 5, "outlineColor": "#8f1f1f", "highlight": 0.4},
 }
 P = "Panel/"
+# The home screen's message layer (MenuMessages) shows what is raised here.
+MESSAGES = "level/events/show_message"
 
 
 def item(n, pos):
@@ -76,7 +90,7 @@ def item(n, pos):
     return obj("Day%d" % n, [rt((0.5, 1), (0.5, 1), pos, (220, 260)), {
         "type": "BeginRewardItem", "frame": r + "Frame", "activeFrame": S + "frame_active", "inactiveFrame": S + "frame_inactive",
         "dayText": r + "Day", "rewardContainer": r + "Rewards", "rewardUI": r + "Rewards/Template", "grayMask": r + "Gray",
-        "locked": r + "Lock", "claimed": r + "Claimed", "fx_light_btn": r + "Light"}], [
+        "locked": r + "Lock", "claimed": r + "Claimed", "fx_light_btn": r + "Light", "onShowMessage": MESSAGES}], [
         obj("Light", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (300, 300)), image(S + "light")], active=False),
         obj("Frame", [rt(*FULL), image(S + "frame_inactive", sliced=True)]),
         obj("Day", [rt((0, 1), (1, 1), (0, -12), (-20, 50), pivot=(0.5, 1)), text("key_day", 34, BROWN), localized()]),
@@ -95,14 +109,16 @@ def item(n, pos):
     ])
 
 
-def state_button(name, pos, op, sprite, icon, key, outline, text_override=None):
+def state_button(name, pos, op, sprite, icon, key, outline, text_override=None, blocked_message=False):
     b = P + "Buttons/" + name + "/"
     label = [obj("Icon", [rt((0, 0.5), (0, 0.5), (56, 0), (70, 70)), image(icon)])] if icon else []
     label.append(obj("Label", [rt((0, 0), (1, 1), (26 if icon else 0, 2), (-40, 0)),
                                text(text_override or key, 48, "#ffffff", outline=5, outline_color=outline)] +
                      ([] if text_override else [localized("outline")])))
     return obj(name, [rt((0.5, 0.5), (0.5, 0.5), pos, (360, 130)), image("sprites/white_square", color="#00000000", raycast=True),
-                      button([call("", "BeginRewardPopup", op)]),
+                      # A free-day button pressed while an earlier day is missed says why nothing happens.
+                      button([call("", "BeginRewardPopup", op)] +
+                             ([call("", "BeginRewardPopup", "CheckShowCantClaimMessage")] if blocked_message else [])),
                       {"type": "ButtonActiveUI", "groupActive": b + "On", "groupDeactive": b + "Off"}], [
         obj("On", [rt(*FULL), image(sprite, sliced=True)], label),
         obj("Off", [rt(*FULL), image("sprites/button_plain", color="#b0aaa2ff", sliced=True)],
@@ -123,9 +139,10 @@ def popup():
         obj("Days", [rt(*FULL)], cells),
         obj("Buttons", [rt((0.5, 0), (0.5, 0), (0, 150), (900, 150))], [
             obj("Free", [rt(*FULL)], [
-                state_button("FreeButton", (-200, 0), "OnClickGetReward", "sprites/button", None, "login_claim", "#1d6a24"),
+                state_button("FreeButton", (-200, 0), "OnClickGetReward", "sprites/button", None, "login_claim", "#1d6a24",
+                             blocked_message=True),
                 state_button("AdDoubleButton", (200, 0), "OnClickAdsGetDoubleReward", "sprites/missions/button_blue",
-                             "sprites/missions/icon_ad", "login_double", "#1b4f8f")], active=False),
+                             "sprites/missions/icon_ad", "login_double", "#1b4f8f", blocked_message=True)], active=False),
             obj("Missed", [rt(*FULL)], [
                 state_button("CoinButton", (-200, 0), "OnClickClaimBackReward", "sprites/button", "sprites/rewards/coin", "",
                              "#1d6a24", text_override="300"),
@@ -148,7 +165,7 @@ def popup():
             "buttonFreeActiveUI": P + "Buttons/Free/FreeButton", "buttonAdsDoubleActiveUI": P + "Buttons/Free/AdDoubleButton",
             "buttonCoinActiveUI": P + "Buttons/Missed/CoinButton", "buttonAdsActiveUI": P + "Buttons/Missed/AdButton",
             "freeClaimDayButtonGroup": P + "Buttons/Free", "missedDayButtonGroup": P + "Buttons/Missed",
-            "rewardAd": "ads/reward_ad"}
+            "rewardAd": "ads/reward_ad", "onShowMessage": MESSAGES}
     return obj("BeginRewardPopup", [rt(*FULL), {"type": "Canvas"}, {"type": "CanvasGroup"}, comp], [
         obj("Dim", [rt(*FULL), image("sprites/white_square", color="#1a1033b8", raycast=True)]),
         obj("Panel", [rt((0.5, 0.5), (0.5, 0.5), (0, -20), (1040, 1200)), image("sprites/popups/panel", sliced=True, raycast=True)], panel)])
@@ -161,8 +178,10 @@ def home_button():
         image("sprites/white_square", color="#00000000", raycast=True),
         button([call("", "BeginRewardButton", "OnClick")]),
         {"type": "TapView"},
-        {"type": "BeginRewardButton", "id": "begin_reward_button", "popupType": "Menu", "isFirstOpen": False,
-         "timeDelayFirstOpen": 0.5, "notify": "Dot", "rewardManger": E + "begin_reward", "isShowedIndayReset": E + "is_showed_in_day_reset"}], [
+        # Opens by itself once the first level is behind the player (the first start goes from Play
+        # straight into level 1), queued behind any other popup that opened by itself.
+        {"type": "BeginRewardButton", "id": "begin_reward_button", "popupType": "Menu", "isFirstOpen": True,
+         "levelShow": E + "level_show", "levelCurrent": "variables/level_current", "timeDelayFirstOpen": 0.5, "notify": "Dot", "rewardManger": E + "begin_reward", "isShowedIndayReset": E + "is_showed_in_day_reset"}], [
         obj("Back", [rt(*FULL), image(S + "home_button")]),
         obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 14), (90, 80)), image(S + "gift")]),
         obj("Label", [rt((0, 0), (1, 0), (0, 6), (0, 40), pivot=(0.5, 0)),
@@ -186,6 +205,7 @@ def write_all():
         days.append(E + "day_%d" % n)
     write(E + "begin_reward", {"type": "BeginRewardManager", "id": "begin_reward", "rewards": days,
                                "rewardManager": "rewards/reward_manager", "coinClaimBack": 300})
+    write(E + "level_show", {"type": "IntVariable", "_value": 2, "_defaultValue": 2, "_readOnly": True})
     write(E + "is_showed_in_day_reset", {"type": "BoolVariable", "_persistWithGameData": True,
                                          "_dataKey": "begin_reward_is_showed_in_day_reset"})
     write("prefabs/popups/begin_reward_popup", popup(), stamp=True)

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/RecyclingAllocator.h"
 #include "engine/core/Random.h"
 #include "engine/reflect/Registry.h"
 #include "engine/render/Camera.h"
@@ -63,7 +64,8 @@ void GenerationBase::OnSetMoveTo(engine::GameObject* obj) { to.Set(obj); }
 void GenerationBase::OnGeneration(const GenerationData& data) { Create(data); }
 
 void GenerationBase::Create(const GenerationData& data) {
-  auto run = std::make_shared<GenerationRun>();
+  // Runs start at every collected item and every diamond: their state's blocks are reused.
+  auto run = std::allocate_shared<GenerationRun>(engine::RecyclingAllocator<GenerationRun>());
   run->data = data;
   // Ended runs leave the list here, so it holds only what Cancel still has to reach.
   std::erase_if(runs_, [](const std::shared_ptr<GenerationRun>& r) { return r->ended || r->cancelled; });

@@ -18,6 +18,8 @@ auto LogError() {
 
 void TimerUI::Initialize() {
   SceneEntity::Initialize();
+  // An owner that set a countdown up before this first frame keeps its time on screen.
+  if (isSetUp_) return;
   if (engine::Text* t = txtTime.Get()) t->SetText(stringDefault);
 }
 
@@ -74,6 +76,7 @@ void TimerUI::Clear() {
 
 void TimerUI::SetUp(int duration) {
   Clear();
+  isSetUp_ = true;
   duration_ = float(duration < 0 ? 0 : duration);
   UpdateText(int(duration_));
   if (duration_ > 0) {

@@ -49,6 +49,7 @@ class TimerUI : public SceneEntity {
 
   engine::RoutineHandle countdown_;
   float duration_ = 0;
+  bool isSetUp_ = false;
 };
 
 }  // namespace game

@@ -25,28 +25,34 @@ void TextDisplay::Init(int32_t value) {
 
 void TextDisplay::ChangeValue(int32_t valueChange) {
   if (valueChange == valueCurrent) return;
-  // Each count-up runs on its own from the last settled value; a running one is not stopped.
-  auto state = std::make_shared<std::pair<float, int32_t>>(static_cast<float>(valueCurrent), valueCurrent);
-  engine::Ref<TextDisplay> self(this);
-  engine::Tween::To<float>(
-      this, [state] { return state->first; },
-      [state, self](float v) {
-        state->first = v;
-        const auto shown = static_cast<int32_t>(std::trunc(v));
-        if (shown == state->second) return;
-        state->second = shown;
-        if (TextDisplay* d = self.Get()) d->Show(shown);
-      },
-      static_cast<float>(valueChange), timeChangeValue)
-      .SetEase(ease)
-      .SetUpdate(true)
-      .OnComplete([self, valueChange] {
-        TextDisplay* d = self.Get();
-        if (!d) return;
-        d->valueCurrent = valueChange;
-        d->Show(valueChange);
-        if (d->ActionCompleted) d->ActionCompleted();
-      });
+  // Each count-up runs on its own from the last settled value; a running one is not stopped. Its
+  // state sits in a slot of this counter, free again once its tween has ended, and the tween (owned
+  // by this counter, so it ends with it) holds only this and the slot: no allocation once warm.
+  size_t i = 0;
+  while (i < countUps_.size() && countUps_[i].tween.IsActive()) ++i;
+  if (i == countUps_.size()) countUps_.emplace_back();
+  countUps_[i].value = static_cast<float>(valueCurrent);
+  countUps_[i].shown = valueCurrent;
+  const auto slot = static_cast<uint32_t>(i);
+  countUps_[i].tween =
+      engine::Tween::To<float>(
+          this, [this, slot] { return countUps_[slot].value; },
+          [this, slot](float v) {
+            CountUp& c = countUps_[slot];
+            c.value = v;
+            const auto shown = static_cast<int32_t>(std::trunc(v));
+            if (shown == c.shown) return;
+            c.shown = shown;
+            Show(shown);
+          },
+          static_cast<float>(valueChange), timeChangeValue)
+          .SetEase(ease)
+          .SetUpdate(true)
+          .OnComplete([this, valueChange] {
+            valueCurrent = valueChange;
+            Show(valueChange);
+            if (ActionCompleted) ActionCompleted();
+          });
 }
 
 void TextDisplay::Reflect(engine::TypeBuilder<TextDisplay>& t) {

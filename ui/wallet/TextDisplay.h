@@ -5,10 +5,12 @@
 // effects of the same scene, which listen from their start, hear it, and on Refresh).
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/reflect/FieldTypes.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/events/GameEvents.h"
 #include "framework/variables/Variables.h"
@@ -37,6 +39,14 @@ class TextDisplay : public engine::Component {
 
  protected:
   void Show(int32_t value);
+
+ private:
+  struct CountUp {
+    float value = 0;
+    int32_t shown = 0;  // the whole number last shown
+    engine::TweenHandle tween;
+  };
+  std::vector<CountUp> countUps_;
 };
 
 class CoinDisplay : public TextDisplay {
