@@ -83,7 +83,7 @@ constexpr const char* kPlayAndChest = R"({"t": 7.0, "tap": [642, 1815]}
 {"t": 8.0, "tap": [540, 1330]}
 {"t": 12.0, "tap": [210, 270]}
 )";
-// The tab, Play; autoplay finishes the board; the completion popup's Next.
+// The tab, Play; autoplay finishes the board; its clip plays; the completion popup's Next.
 constexpr const char* kFinish = R"({"t": 7.0, "tap": [642, 1815]}
 {"t": 8.0, "tap": [540, 1330]}
 {"t": 50.0, "tap": [730, 1370]}
@@ -130,6 +130,7 @@ TEST(JigsawRun, TheMuseumFromTheHomeScreenToACompletedBoardAndTheNextPart) {
   ASSERT_EQ(run.Run(kFinish, 53, "--seed 7 --autoplay"), 0) << run.Err();
   out = run.Out();
   at = After(out, "jigsaw ChapterSprite1_Board1 complete");
+  at = After(out, "popup VideoPopup", at);  // the board's clip, then the completion popup
   at = After(out, "popup PuzzleCompletePopup", at);
   After(out, "jigsaw museum ChapterSprite1_Board2", at);  // Next slid to the part it opened
   const auto keys = [&] {

@@ -1,4 +1,4 @@
-// The game program headless: a script opens the first board from the home screen's jigsaw tab with
+// The game program headless: a script opens the first board from the museum (the jigsaw tab) with
 // a full wallet, autoplay places all 105 pieces, and the completed board's clip plays in the video
 // popup before the completion popup opens; the board is stored complete.
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ TEST(VideoRun, ACompletedBoardPlaysItsClipBeforeTheCompletionPopup) {
   programrun::ProgramRun run("jigsaw_video_run");
   run.Plant({{"rewards/owners/piece", int64_t(105)}, {"rewards/owners/total_piece", int64_t(105)}});
   const char* openBoard = R"({"t": 7.0, "tap": [642, 1815]}
-{"t": 8.0, "tap": [900, 506]}
+{"t": 8.0, "tap": [540, 1330]}
 )";
   ASSERT_EQ(run.Run(openBoard, 120, "--seed 7 --autoplay"), 0) << run.Err();
   const std::string out = run.Out();
