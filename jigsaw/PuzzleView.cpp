@@ -263,9 +263,7 @@ bool PuzzleChapterPage::CanReplay() const {
 void PuzzleChapterPage::PlayVideo() {
   PuzzleBoardData* board = currentBoard_.Get();
   if (!board || !board->VideoClip) return;
-  // A second press while the popup is opening or playing does not queue the clip again.
-  if (PopupManagerBase* menu = PopupManagerRegister::Get(EPopupManagerType::Menu))
-    if (VideoPopup* open = menu->GetPopup<VideoPopup>(); open && open->gameObject()->activeSelf()) return;
+  // The popup's manager shows it once: a second press while it is up plays nothing more.
   ShowBoardVideo(board);
 }
 

@@ -282,6 +282,8 @@ TEST_F(JigsawMuseumTest, AFinishedBoardsVideoButtonReplaysItsClipOnceAndABoardWi
   game::VideoPopup* popup = showing();
   ASSERT_NE(popup, nullptr) << "the tap opens the video popup";
   EXPECT_EQ(popup->clip.Get(), board->VideoClip.Get());
+  page->PlayVideo();  // a call while the clip plays does not queue it again
+  Frames(2);
   Shot("museum_video_replay.png");
   popup->Skip();
   for (int i = 0; i < 120 && popup->gameObject()->activeSelf(); ++i) Frames(1);
