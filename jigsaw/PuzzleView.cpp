@@ -32,6 +32,7 @@
 #include "jigsaw/PuzzleBoardDataEvent.h"
 #include "jigsaw/PuzzleContainer.h"
 #include "jigsaw/PuzzleGamePlay.h"
+#include "jigsaw/video/VideoPopup.h"
 
 namespace game {
 
@@ -157,6 +158,7 @@ int PuzzleChapterPage::TitleNumber(const std::string& name, int chapterIndex) {
 
 void PuzzleChapterPage::Initialize() {
   if (auto* b = playChapterButton.Get(); b && !clickId_) clickId_ = b->AddClickListener([this] { PlayChapter(); });
+  if (auto* b = playVideoButton.Get(); b && !videoClickId_) videoClickId_ = b->AddClickListener([this] { PlayVideo(); });
 }
 
 void PuzzleChapterPage::ListenEvents() {
@@ -174,6 +176,8 @@ void PuzzleChapterPage::StopListenEvents() {
 void PuzzleChapterPage::CleanUp() {
   if (auto* b = playChapterButton.Get(); b && clickId_) b->RemoveClickListener(clickId_);
   clickId_ = 0;
+  if (auto* b = playVideoButton.Get(); b && videoClickId_) b->RemoveClickListener(videoClickId_);
+  videoClickId_ = 0;
 }
 
 void PuzzleChapterPage::SetupPart(PuzzleChapterData* chapter, int chapterIndex, int partIndex) {
@@ -236,8 +240,7 @@ void PuzzleChapterPage::UpdateUI() {
   const bool unlocked = board && board->IsUnlock();
   if (auto* b = playChapterButton.Get()) b->gameObject()->SetActive(!complete && unlocked);
   if (auto* o = completeText.Get()) o->SetActive(complete);
-  // The replay of a board's completion clip comes with the clips; no board carries one yet.
-  if (auto* o = playVideoButton.Get()) o->SetActive(false);
+  if (auto* b = playVideoButton.Get()) b->gameObject()->SetActive(CanReplay());
   if (auto* o = lockedMark.Get()) o->SetActive(board && !unlocked && !complete);
   UpdateProgress();
   if (complete)
@@ -249,6 +252,19 @@ void PuzzleChapterPage::ActiveButtonPlayChapter(bool on) {
   const bool complete = board && board->IsComplete();
   if (auto* b = playChapterButton.Get()) b->gameObject()->SetActive(on && board && !complete && board->IsUnlock());
   if (auto* o = completeText.Get()) o->SetActive(on && complete);
+  if (auto* b = playVideoButton.Get()) b->gameObject()->SetActive(on && CanReplay());
+}
+
+bool PuzzleChapterPage::CanReplay() const {
+  PuzzleBoardData* board = currentBoard_.Get();
+  return board && board->IsComplete() && board->VideoClip;
+}
+
+void PuzzleChapterPage::PlayVideo() {
+  PuzzleBoardData* board = currentBoard_.Get();
+  if (!board || !board->VideoClip) return;
+  // The popup's manager shows it once: a second press while it is up plays nothing more.
+  ShowBoardVideo(board);
 }
 
 void PuzzleChapterPage::PlayChapter() {

@@ -82,7 +82,7 @@ class PuzzleChapterPage : public SceneEntity {
   engine::AssetRef<GameEvent> onOpenEvent;
   engine::ObjectRef<engine::Button> playChapterButton;
   engine::ObjectRef<engine::GameObject> completeText;
-  engine::ObjectRef<engine::GameObject> playVideoButton;
+  engine::ObjectRef<engine::Button> playVideoButton;
   engine::ObjectRef<engine::GameObject> lockedMark;
   engine::ObjectRef<engine::Image> progressFill;
   engine::ObjectRef<engine::Text> progressText;
@@ -103,6 +103,8 @@ class PuzzleChapterPage : public SceneEntity {
   /// Opens the play popup for the page's board; the play button stays locked until the popup shows
   /// or the show fails.
   void PlayChapter();
+  /// Replays the board's clip in the video popup (nothing for a board without one).
+  void PlayVideo();
   PuzzleBoardData* currentBoard() const { return currentBoard_.Get(); }
   PuzzleChapterData* chapterData() const { return chapterData_.Get(); }
   int ChapterIndex() const { return chapterIndex_; }
@@ -119,6 +121,8 @@ class PuzzleChapterPage : public SceneEntity {
 
  private:
   engine::Routine Play(PuzzleBoardData* board);
+  /// Whether the video button may show for the board on show: it is complete and has a clip.
+  bool CanReplay() const;
   void UpdateProgress();
 
   engine::Ref<PuzzleChapterData> chapterData_;
@@ -126,6 +130,7 @@ class PuzzleChapterPage : public SceneEntity {
   int chapterIndex_ = 0;
   int currentPartIndex_ = 0;
   int clickId_ = 0;
+  int videoClickId_ = 0;
   engine::RoutineHandle playRoutine_;
   Subscription activeSub_, updateSub_, openSub_;
 };

@@ -1,13 +1,17 @@
 // The museum (the home screen's jigsaw tab) over the shipped chapters: stepping with the arrows
 // across chapters, the slide's fixed step and the walking king, the dropdown of the chapter's
 // parts, the arrows' chest marks read from the boards' saves, and the completion chain run by the
-// view (the chapter that lists the board; chapter 1 done opens chapter 2, Next slides there).
+// view (the chapter that lists the board; chapter 1 done opens chapter 2, Next slides there), and
+// the video button of a completed board replaying its clip.
 #include "jigsaw_board/JigsawFixture.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "jigsaw/ChestMilestone.h"
 #include "jigsaw/JigsawToolPopups.h"
+#include "jigsaw/JigsawUi.h"
+#include "jigsaw/video/VideoPopup.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/popups/PopupManager.h"
 
 namespace {
@@ -232,6 +236,73 @@ TEST_F(JigsawMuseumTest, TheViewCompletesTheChapterThatListsTheBoardAndNextSlide
   Settle();
   EXPECT_TRUE(view->PageCurrent()->playChapterButton.Get()->gameObject()->activeSelf()) << "its next part is open";
   Shot("museum_chapter_two.png");
+  ExpectNoNewErrors();
+}
+
+TEST_F(JigsawMuseumTest, AFinishedBoardsVideoButtonReplaysItsClipOnceAndABoardWithoutAClipHasNone) {
+  game::PuzzleView* view = ShowMuseum();
+  game::PuzzleChapterPage* page = view->PageCurrent();
+  game::PuzzleBoardData* board = page->currentBoard();
+  ASSERT_TRUE(board && board->VideoClip) << "every shipped board has a clip";
+  engine::Button* video = page->playVideoButton.Get();
+  ASSERT_NE(video, nullptr);
+  EXPECT_FALSE(Shown(video)) << "an unfinished board has no replay";
+
+  auto* updatePage = assets().Load<game::GameEvent>("jigsaw/events/update_chapter_page");
+  auto* activePlay = assets().Load<game::BoolGameEvent>("jigsaw/events/active_button_play");
+  Boards()->CompletePart(board);
+  updatePage->Raise();
+  EXPECT_TRUE(Shown(video)) << "a finished board offers its clip";
+  EXPECT_TRUE(page->completeText.Get()->activeSelf());
+  activePlay->Raise(false);
+  EXPECT_FALSE(Shown(video)) << "hidden while the page slides";
+  activePlay->Raise(true);
+  ASSERT_TRUE(Shown(video));
+  Frames(2);
+  Shot("museum_video_button.png");
+
+  int pauses = 0;
+  game::Subscription pauseSub =
+      assets().Load<game::GameEvent>("sounds/events/pause_all_sounds")->Listen([&pauses] { ++pauses; });
+  game::PopupManagerBase* menu = game::PopupManagerRegister::Get(game::EPopupManagerType::Menu);
+  auto showing = [menu] {
+    game::VideoPopup* p = menu->GetPopup<game::VideoPopup>();
+    return p && p->gameObject()->activeSelf() && p->IsShown() ? p : nullptr;
+  };
+  // Two taps on the button as a player makes them: the clip opens once.
+  engine::Input& in = engine_->input();
+  const engine::Vec2 at = game::jigsaw_ui::ScreenCentre(video->gameObject()->GetComponent<engine::RectTransform>());
+  for (int tap = 0; tap < 2; ++tap) {
+    in.PointerDown(at);
+    Frames(1);
+    in.PointerUp(at);
+    Frames(1);
+  }
+  for (int i = 0; i < 120 && !showing(); ++i) Frames(1);
+  game::VideoPopup* popup = showing();
+  ASSERT_NE(popup, nullptr) << "the tap opens the video popup";
+  EXPECT_EQ(popup->clip.Get(), board->VideoClip.Get());
+  page->PlayVideo();  // a call while the clip plays does not queue it again
+  Frames(2);
+  Shot("museum_video_replay.png");
+  popup->Skip();
+  for (int i = 0; i < 120 && popup->gameObject()->activeSelf(); ++i) Frames(1);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  Frames(30);
+  EXPECT_EQ(pauses, 1) << "one showing for the two taps";
+  EXPECT_TRUE(Shown(video)) << "the button stays for another replay";
+
+  // The same finished board without a clip: no button, and a call plays nothing.
+  engine::AssetRef<engine::VideoClip> clip = board->VideoClip;
+  board->VideoClip = {};
+  updatePage->Raise();
+  EXPECT_FALSE(Shown(video));
+  activePlay->Raise(true);
+  EXPECT_FALSE(Shown(video));
+  page->PlayVideo();
+  Frames(30);
+  EXPECT_EQ(pauses, 1);
+  board->VideoClip = clip;
   ExpectNoNewErrors();
 }
 

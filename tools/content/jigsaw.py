@@ -565,7 +565,9 @@ def page(name):
             obj("Label", [rt((0, 0), (1, 1), (45, 0), (-90, 0)), text("jigsaw_done", 52, "#ffffff", outline=5, outline_color="#2f8a1f"),
                           localized()]),
         ], active=False),
-        obj("Video", [centred((250, -350), (110, 110)), image(S + "tool_button", raycast=True), {"type": "Button"}], active=False),
+        obj("Video", [centred((305, -350), (190, 100)), image(S + "ad_button", raycast=True), {"type": "Button"}], [
+            obj("Label", [full(), text("jigsaw_video_replay", 40, "#ffffff", outline=4, outline_color="#1f6b14"), localized()]),
+        ], active=False),
         obj("Locked", [centred((0, -350), (360, 110))], [
             obj("Icon", [rt((0, 0.5), (0, 0.5), (40, 0), (70, 62)), image(S + "lock")]),
             obj("Label", [rt((0, 0), (1, 1), (45, 0), (-90, 0)), text("jigsaw_locked", 50, "#ffffff", outline=5, outline_color="#4a4a58"),

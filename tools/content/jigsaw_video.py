@@ -23,6 +23,8 @@ TEXTS = {
     "jigsaw_video_done": ["Picture complete!", "¡Imagen completa!", "Imagem completa!", "Bild fertig!", "Image terminée !",
                           "Картина собрана!", "絵が完成！", "그림 완성!", "Hoàn thành bức tranh!", "ภาพเสร็จสมบูรณ์!",
                           "Gambar selesai!", "拼图完成！"],
+    "jigsaw_video_replay": ["Replay", "Repetir", "Rever", "Ansehen", "Revoir", "Повтор", "再生", "다시 보기", "Xem lại", "ดูอีกครั้ง",
+                            "Putar", "重播"],
 }
 
 
