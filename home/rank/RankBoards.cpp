@@ -299,6 +299,11 @@ void RankUIPageView::Initialize() {
 void RankUIPageView::Refresh(std::shared_ptr<RankData> data) {
   data_ = std::move(data);
   if (!data_) return;
+  // A board may show its first page before this view started.
+  countInOnePage_ = int32_t(slots.size());
+  // The pages the loaded entries fill (the next button shows while one follows).
+  if (countInOnePage_ > 0)
+    data_->pageCount = std::max<int32_t>(1, int32_t((data_->entries.size() + size_t(countInOnePage_) - 1) / size_t(countInOnePage_)));
   if (engine::GameObject* c = contentSlot.Get()) c->SetActive(true);
   if (engine::Text* t = textCurrentPage.Get()) t->SetText(std::to_string(data_->currentPage + 1));
   if (engine::GameObject* b = buttonPreviousPage.Get()) b->SetActive(data_->currentPage > 0);

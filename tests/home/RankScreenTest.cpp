@@ -15,6 +15,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RecycledList.h"
 #include "engine/ui/Text.h"
+#include "framework/variables/Variables.h"
+#include "home/profile/ProfileData.h"
+#include "home/profile/ProfileScreens.h"
 #include "home/rank/RankBoards.h"
 #include "home/rank/RankScreens.h"
 #include "home/rank/WeeklyData.h"
@@ -26,6 +29,7 @@
 #include "shell/startup/OnlineServices.h"
 #include "support/ShippedStart.h"
 #include "ui/timer/TimerUI.h"
+#include "ui/views/SwapLayout.h"
 #include "ui/wallet/UserData.h"
 
 namespace {
@@ -491,3 +495,65 @@ TEST_F(RankScreenTest, TheLeaguesEndedWeekKeepsItsRewardAcrossAClosedPopupUntilC
 }
 
 }  // namespace
+
+// The home screen's ranks tab pages its rows (the popup scrolls): three slots a page under the
+// page number, previous and next shown while a page lies that way, and the next page of the board
+// read once when the last loaded page is reached. Each row shows the avatar its entry names.
+TEST_F(RankScreenTest, TheRanksTabPagesItsRowsAndReadsTheNextPageOnceAtTheLastLoadedPage) {
+  const char* looks[] = {"avatar_berry", "avatar_mint"};
+  Fill("RANK_TABLE", 250, [&](int i) {
+    return fmt::format(R"({{"COUNTRY_CODE":"DE","AVATAR_ID":"{}","FRAME_ID":"frame_gold"}})", looks[i % 2]);
+  });
+  engine().assets().Load<game::IntVariable>("variables/level_current")->SetValue(2);
+  engine::Scene* menu = engine().world().GetScene("menu");
+  ASSERT_NE(menu, nullptr);
+  menu->Find("Canvas/Views")->GetComponent<game::SwapLayout>()->ChangeView(5);
+  Run(2.0);
+  auto* ui = menu->Find("Canvas/Views/Panel/RanksView/State/Unlocked/Panel/RankUI")->GetComponent<game::RankUIBase>();
+  auto* board = ui->BoardOf(game::ELeaderboardTab::AllTime);
+  auto* view = dynamic_cast<game::RankUIPageView*>(board->viewUI.Get());
+  ASSERT_NE(view, nullptr);
+  auto data = board->Data();
+  ASSERT_TRUE(data);
+  ASSERT_EQ(data->entries.size(), 97u);
+  auto page = [&] { return TextOf(view->textCurrentPage); };
+  auto shown = [](const engine::ObjectRef<engine::GameObject>& o) { return o.Get() && o.Get()->activeSelf(); };
+  auto names = [&] {
+    std::vector<std::string> n;
+    for (auto& s : view->slots)
+      if (s.Get()->gameObject()->activeSelf()) n.push_back(TextOf(s.Get()->txtUserName));
+    return n;
+  };
+  EXPECT_EQ(page(), "1");
+  EXPECT_FALSE(shown(view->buttonPreviousPage));
+  EXPECT_TRUE(shown(view->buttonNextPage));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Rival3", "Rival4", "Rival5"}));
+  auto* avatars = engine().assets().Load<game::ProfileSource>("home/profile/avatar_source");
+  auto avatarOf = [&](size_t slot) {
+    return view->slots[slot].Get()->userProfileViewUI.Get()->avatarUI.Get()->iconUI.Get()->sprite.Get();
+  };
+  EXPECT_EQ(avatarOf(0), avatars->GetDataById("avatar_mint")->Icon());
+  EXPECT_EQ(avatarOf(1), avatars->GetDataById("avatar_berry")->Icon());
+
+  view->OnButtonNextPagePressed();
+  Run(0.5);
+  EXPECT_EQ(page(), "2");
+  EXPECT_TRUE(shown(view->buttonPreviousPage));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Rival6", "Rival7", "Rival8"}));
+  view->OnButtonPreviousPagePressed();
+  EXPECT_EQ(page(), "1");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Rival3", "Rival4", "Rival5"}));
+
+  // 97 entries fill 33 pages; stepping onto the 33rd reads the board's next page, once, while a
+  // press during the read does nothing.
+  for (int i = 0; i < 31; ++i) view->OnButtonNextPagePressed();
+  EXPECT_EQ(page(), "32");
+  EXPECT_EQ(services_->Offsets("RANK_TABLE"), std::vector<int64_t>{0});
+  view->OnButtonNextPagePressed();
+  view->OnButtonNextPagePressed();
+  Run(0.5);
+  EXPECT_EQ(services_->Offsets("RANK_TABLE"), (std::vector<int64_t>{0, 100}));
+  EXPECT_EQ(page(), "33");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Rival99", "Rival100", "Rival101"}));
+  EXPECT_TRUE(shown(view->buttonNextPage)) << "the page read brought more pages";
+}

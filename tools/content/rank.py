@@ -165,10 +165,11 @@ def row(path, name, size, podium=False):
             "imgForceGround": p + "Back", "you": p + "You", "country": p + "Flag", "top": p + "Badge",
             "userProfileViewUI": p + "Picture", "top1": S + "badge_1", "top2": S + "badge_2", "top3": S + "badge_3"}
     pic = p + "Picture"
+    # The row shows the looks its entry names, not the player's own.
     pair = [obj("Avatar", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (78, 78)) if not podium else rt((0.5, 0.5), (0.5, 0.5), (0, 0), (117, 117)),
-                           image("sprites/profile/avatar_sunny"), {"type": "AvatarUI", "iconUI": pic + "/Avatar", "source": AVATARS}]),
+                           image("sprites/profile/avatar_sunny"), {"type": "AvatarUI", "iconUI": pic + "/Avatar", "source": AVATARS, "isMyProfile": False}]),
             obj("Frame", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (100, 100)) if not podium else rt((0.5, 0.5), (0.5, 0.5), (0, 0), (120, 120)),
-                          image("sprites/profile/frame_wood"), {"type": "FrameUI", "iconUI": pic + "/Frame", "source": FRAMES}])]
+                          image("sprites/profile/frame_wood"), {"type": "FrameUI", "iconUI": pic + "/Frame", "source": FRAMES, "isMyProfile": False}])]
     if podium:
         comp["shine"] = p + "Shine"
         kids = [
@@ -203,9 +204,34 @@ def styles():
     return {k: {"spriteBackground": sprite, "colorText": col} for k, (sprite, col) in STYLES.items()}
 
 
-def board(ui, name, kind, table, score, extra, timer):
-    """One board of the screen `ui` (its RankUI's path and "/"): podium of three, the list, the own
-    row, its countdown and loading cover."""
+def page_list(b, slots):
+    """The paged list at `b` + "List": `slots` rows, the page number between previous and next."""
+    L = b + "List/"
+    rows = []
+    for i in range(slots):
+        r = row(L + "Content/Slot%d" % i, "Slot%d" % i, (900, 110))
+        r["components"][0] = rt((0, 1), (1, 1), (0, -6 - 120 * i), (0, 110), pivot=(0.5, 1))
+        rows.append(r)
+    view = {"type": "RankUIPageView", "slots": [L + "Content/Slot%d" % i for i in range(slots)], "contentSlot": L + "Content",
+            "textCurrentPage": L + "Pages/Page", "buttonNextPage": L + "Pages/Next", "buttonPreviousPage": L + "Pages/Previous",
+            "displayRankCurve": [0.05, 0.02]}
+
+    def arrow(n, op, x, flip):
+        return obj(n, [rt((0.5, 0.5), (0.5, 0.5), (x, 0), (120, 84)), image("sprites/button", sliced=True, raycast=True),
+                       button([call(b + "List", "RankUIPageView", op)])],
+                   [obj("Label", [rt(*FULL), text("<" if flip else ">", 48, "#ffffff", outline=3, outline_color="#1d6a24",
+                                                  best_fit=False)])], active=False)
+    return obj("List", [rt((0, 0), (1, 1), (0, -95), (-60, -710)), view], [
+        obj("Content", [rt(*FULL)], rows),
+        obj("Pages", [rt((0, 0), (1, 0), (0, -50), (0, 90))], [
+            arrow("Previous", "OnButtonPreviousPagePressed", -170, True),
+            obj("Page", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 84)), text("1", 44, BROWN, best_fit=False)]),
+            arrow("Next", "OnButtonNextPagePressed", 170, False)])])
+
+
+def board(ui, name, kind, table, score, extra, timer, slots=0):
+    """One board of the screen `ui` (its RankUI's path and "/"): podium of three, the list (scrolling,
+    or pages of `slots` rows), the own row, its countdown and loading cover."""
     top_ = ui + "Root/" + name + "/"
     b = top_ + "Board/"
     podium_pos = [(0, -70), (-310, -110), (310, -130)]  # rank 1 in the middle, higher
@@ -227,6 +253,8 @@ def board(ui, name, kind, table, score, extra, timer):
                        {"type": "RankUIScrollView", "scrollView": b + "List", "timeBetweenLoadMore": 1,
                         "displayRankCurve": [0.05, 0.02]}],
               [obj("Content", [rt((0, 1), (1, 1), (0, 0), (0, 0), pivot=(0.5, 1))], [cell])])
+    if slots:
+        lst = page_list(b, slots)
     own = row(b + "Me", "Me", (920, 130))
     own["components"][0] = rt((0.5, 0), (0.5, 0), (0, 20), (920, 130), pivot=(0.5, 0))
     kids = [obj("Podium", [rt((0, 1), (1, 1), (0, 0), (0, 520), pivot=(0.5, 1))], podium), lst, own]
@@ -263,15 +291,16 @@ def tab(ui, name, key, op, x):
             [obj("Label", [rt((0, 0), (1, 1), (0, 0), (-20, 0))] + label(key, 36, BROWN))])])
 
 
-def rank_ui(ui, top):
+def rank_ui(ui, top, slots=0):
     """The screen root at `ui` (its path and "/"): tabs, the three boards, the loading cover; the
-    boards start `top` below the screen's top edge."""
+    boards start `top` below the screen's top edge and page `slots` rows at a time when given."""
     boards = [
-        board(ui, "AllTimeBoard", "AllTimeRankBoardUI", "RANK_TABLE", "variables/level_current", {}, False),
+        board(ui, "AllTimeBoard", "AllTimeRankBoardUI", "RANK_TABLE", "variables/level_current", {}, False, slots),
         board(ui, "WeeklyBoard", "WeeklyRankBoardUI", "WEEKLY_RANK_TABLE", ONLINE_SCORE,
-              {"weeklyData": WEEKLY_DATA, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS]}, True),
+              {"weeklyData": WEEKLY_DATA, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS]}, True, slots),
         board(ui, "LeagueBoard", "WeeklyRankBoardLocalUI", "LEAGUE", LEAGUE_SCORE,
-              {"weeklyPlayersData": LEAGUE, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS], "totalCount": 100}, True),
+              {"weeklyPlayersData": LEAGUE, "listReward": [R + "rewards/rank_%d" % r for r, _ in REWARDS], "totalCount": 100}, True,
+              slots),
     ]
     return obj("RankUI", [rt(*FULL), {
         "type": "RankUIBase", "userName": USER_NAME, "popupType": "Menu", "tabDefault": "AllTime", "root": ui + "Root",
@@ -366,10 +395,11 @@ def rank_view():
         "stringFormatTextUnlock": "rank_unlock"}], [
         obj("State", [rt(*FULL), {"type": "ButtonActiveUI", "groupActive": v + "State/Unlocked", "groupDeactive": v + "State/Locked"}], [
             obj("Unlocked", [rt(*FULL)], [
-                # Drawn over the home screen's buttons (the main canvas is 10, the popups 100 and up).
-                obj("Panel", [rt((0, 0), (1, 1), (0, -20), (-60, -460)), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
+                # Drawn over the home screen's buttons (the main canvas is 10, the popups 100 and up),
+                # its top below the settings button; the tab pages its rows (the popup scrolls).
+                obj("Panel", [rt((0, 0), (1, 1), (0, -125), (-60, -670)), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 20},
                               image("sprites/popups/panel", sliced=True, raycast=True)],
-                    [rank_ui(v + "State/Unlocked/Panel/RankUI/", 150)])]),
+                    [rank_ui(v + "State/Unlocked/Panel/RankUI/", 150, 3)])]),
             obj("Locked", [rt(*FULL)], [
                 obj("Card", [rt((0.5, 0.5), (0.5, 0.5), (0, 80), (820, 360)), image("sprites/ui/card", sliced=True)], [
                     obj("Icon", [rt((0.5, 0.5), (0.5, 0.5), (0, 70), (140, 140)), image(S + "cup")]),

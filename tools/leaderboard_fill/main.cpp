@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -18,6 +19,9 @@
 namespace {
 
 const char* kCountries[] = {"US", "FR", "DE", "VN", "BR", "JP", "KR", "ES", "IT", "GB", "IN", "TH"};
+// The looks the profile ships (home/profile/avatars and frames): a row shows what its ids name.
+const char* kAvatars[] = {"avatar_sunny", "avatar_berry", "avatar_mint", "avatar_snow", "avatar_royal", "avatar_king_frost"};
+const char* kFrames[] = {"frame_wood", "frame_silver", "frame_gold", "frame_ruby", "frame_winter"};
 
 std::string Nested(int depth) {
   std::string s;
@@ -90,8 +94,10 @@ int main(int argc, char** argv) {
     char id[32], name[48], meta[128];
     std::snprintf(id, sizeof id, "FILL%04u%06d", seed % 10000, i);
     std::snprintf(name, sizeof name, "Player%u#%04u", unsigned(rng() % 100000), unsigned(rng() % 10000));
-    std::snprintf(meta, sizeof meta, R"({"COUNTRY_CODE":"%s","AVATAR_ID":"avatar_%u","FRAME_ID":"frame_%u"})",
-                  kCountries[rng() % 12], unsigned(rng() % 8), unsigned(rng() % 6));
+    const char* country = kCountries[rng() % std::size(kCountries)];
+    const char* avatar = kAvatars[rng() % std::size(kAvatars)];
+    std::snprintf(meta, sizeof meta, R"({"COUNTRY_CODE":"%s","AVATAR_ID":"%s","FRAME_ID":"%s"})", country, avatar,
+                  kFrames[rng() % std::size(kFrames)]);
     std::string n = name, m = meta;
     if (hostile && i % 10 == 9) std::tie(n, m) = Hostile(i / 10, m);
     const double score = double(rng() % 5000);
