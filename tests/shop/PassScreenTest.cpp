@@ -202,6 +202,35 @@ TEST_F(PassScreenTest, PremiumFromThePopupOpensTheLocksAndPaysThePremiumReward) 
   EXPECT_TRUE(active->groupUnavailable.Get()->activeSelf());
 }
 
+// A locked premium cell keeps its reward counts readable: the lock sits in a corner clear of them.
+TEST_F(PassScreenTest, APremiumCellsLockLeavesItsRewardCountsInSight) {
+  ASSERT_NO_FATAL_FAILURE(Home("2027-01-05"));
+  game::BattlePassPopup* popup = OpenPass();
+  ASSERT_TRUE(Shown(popup));
+  popup->tutorial.Get()->Hide();
+  Run(1.0);
+  int counts = 0;
+  for (size_t i = 0; i < 4 && i < popup->Cells().size(); ++i) {
+    game::BattlePassPremiumElementUI* premium = popup->Cells()[i]->premiumElementUI.Get();
+    engine::GameObject* lock = premium->gameObject()->Find("PremiumLock/Lock");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->activeInHierarchy());
+    const engine::Rect lockRect = lock->GetComponent<engine::RectTransform>()->ScreenRect();
+    std::vector<engine::GameObject*> stack{premium->gameObject()->Find("Rewards")};
+    while (!stack.empty()) {
+      engine::GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o || !o->activeInHierarchy()) continue;
+      for (const auto& c : o->children()) stack.push_back(c.get());
+      if (o->Name() != "Value") continue;
+      ++counts;
+      const engine::Rect hit = engine::Rect::Intersect(lockRect, o->GetComponent<engine::RectTransform>()->ScreenRect());
+      EXPECT_EQ(hit.w * hit.h, 0.0f) << "level " << i << ": the lock covers a reward count";
+    }
+  }
+  EXPECT_GE(counts, 4);
+}
+
 TEST_F(PassScreenTest, TheBankCellPaysAReachedThresholdOnceFromTheStoredCoins) {
   ASSERT_NO_FATAL_FAILURE(Home("2027-01-05"));
   game::BattlePassData* pass = Pass();

@@ -151,8 +151,8 @@ def reward_row():
                                     "childControlWidth": False, "childControlHeight": False,
                                     "childForceExpandWidth": False, "childForceExpandHeight": False}]),
         obj("Template", [rt((0.5, 0.5), (0.5, 0.5), (0, 0), (120, 120)), {"type": "RewardUI", "icon": "Template/Icon", "txtValue": "Template/Value"}], [
-            obj("Icon", [rt((0.5, 1), (0.5, 1), (0, 0), (84, 84)), image("sprites/rewards/coin")]),
-            obj("Value", [rt((0, 0), (1, 0), (0, 0), (0, 40)), text("0", 32, BROWN, best_fit=False)])], active=False)])
+            obj("Icon", [rt((0.5, 1), (0.5, 1), (0, -4), (84, 84), pivot=(0.5, 1)), image("sprites/rewards/coin", preserveAspect=True)]),
+            obj("Value", [rt((0, 0), (1, 0), (0, 0), (0, 34), pivot=(0.5, 0)), text("0", 30, BROWN, best_fit=False)])], active=False)])
 
 
 def process_widget(path, runtime):

@@ -358,7 +358,7 @@ def element(name, x, premium, path):
                      active=False)])]
     if premium:
         kids.append(obj("PremiumLock", [full(), image("sprites/white_square", "#2b1a4a88"), lock_ui(path + "/PremiumLock/Lock")],
-                        [lock("Lock", path + "/PremiumLock/Lock", (90, 90), (0, 10), with_lock_ui=False)]))
+                        [lock("Lock", path + "/PremiumLock/Lock", (56, 56), (136, -64), with_lock_ui=False)]))
     return obj(name, comps, kids)
 
 
