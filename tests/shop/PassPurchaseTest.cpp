@@ -45,7 +45,7 @@ TEST_F(PassPurchaseTest, TheUltimateOrderTurnsPremiumOnAndAddsItsLevelsOnce) {
   a.Run();
   EXPECT_TRUE(pass->IsActive());
   EXPECT_EQ(pass->Point(), 3 * 5);  // five 3-point levels from the first
-  EXPECT_EQ(a.Asset<game::EnergyData>("rewards/owners/energy")->Max(), 15);
+  EXPECT_EQ(a.Asset<game::EnergyData>("rewards/owners/energy")->Max(), 150) << "premium raises the hearts' maximum above the normal 120";
   Request("pass_premium");  // premium is on: the order is paid, and changes nothing more
   a.Run();
   EXPECT_EQ(pass->Point(), 15);

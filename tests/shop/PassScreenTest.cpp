@@ -183,7 +183,7 @@ TEST_F(PassScreenTest, PremiumFromThePopupOpensTheLocksAndPaysThePremiumReward) 
   ASSERT_TRUE(pass->IsActive());
   Run(0.1);  // the card's answer: the popup takes the premium and closes
   EXPECT_EQ(cyclesAsked, 1);
-  EXPECT_EQ(assets().Load<game::EnergyData>("rewards/owners/energy")->Max(), 15);
+  EXPECT_EQ(assets().Load<game::EnergyData>("rewards/owners/energy")->Max(), 150) << "premium raises the hearts' maximum above the normal 120";
   EXPECT_TRUE(premium->lockUI.Get()->gameObject()->activeSelf());  // the lock waits 0.5 s
   Run(1.5);
   EXPECT_FALSE(premium->lockUI.Get()->gameObject()->activeSelf());

@@ -271,7 +271,8 @@ def data_assets():
     for season, name in (("winter", "Winter Pass"), ("kingdom", "Kingdom Pass"), ("summer", "Summer Pass")):
         write("shop/pass/seasons/frame_" + season, {"type": "PassProfileItem", "id": "frame_battle_pass_" + season})
         write("shop/pass/seasons/avatar_" + season, {"type": "PassProfileItem", "id": "avatar_battle_pass_" + season})
-        write("shop/pass/seasons/reward_" + season, {"type": "BattlePassActiveNormalReward", "energyAmount": 15,
+        # Premium raises the hearts' maximum above the normal 120 (a loss costs 15 of them).
+        write("shop/pass/seasons/reward_" + season, {"type": "BattlePassActiveNormalReward", "energyAmount": 150,
                                                      "energyData": "rewards/owners/energy",
                                                      "frameReward": "shop/pass/seasons/frame_" + season,
                                                      "avatarReward": "shop/pass/seasons/avatar_" + season})
