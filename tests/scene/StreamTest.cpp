@@ -192,7 +192,7 @@ TEST_F(Stream, APrewarmedPoolMakesItsInstancesAtTheFirstRequestAndGrowsOnlyPastT
   ev.returnAll->Raise();
   for (auto& ch : keeper->gameObject()->children()) EXPECT_FALSE(ch->activeSelf());
 
-  // A negative count prewarms nothing: the Part's one instance at a time.
+  // A negative count prewarms nothing: the pool makes one instance at a time.
   engine::GameObject* gem = BallTemplate(templates, kBallLayer);
   keeper->prewarmCount = -5;
   ev.rentRequest->Raise(gem);
