@@ -33,6 +33,11 @@ class Object {
   /// True once a scene object or component has been destroyed (it is freed at the end of the
   /// frame); assets never are.
   bool IsDestroyed() const { return destroyed_; }
+  /// True when `id` names no live object, or one destroyed this frame.
+  static bool IsGone(ObjectId id) {
+    const Object* o = Resolve(id);
+    return !o || o->IsDestroyed();
+  }
 
  protected:
   std::string name_;

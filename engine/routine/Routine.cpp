@@ -13,15 +13,6 @@ namespace engine {
 
 namespace {
 
-// Gone means freed, or scheduled for destruction at the end of this frame.
-bool OwnerGone(ObjectId id) {
-  Object* o = Object::Resolve(id);
-  if (!o) return true;
-  if (auto* go = dynamic_cast<GameObject*>(o)) return go->IsDestroyed();
-  if (auto* c = dynamic_cast<Component*>(o)) return c->IsDestroyed();
-  return false;
-}
-
 // Schedulers alive now: a handle kept past its scheduler (engine shutdown) is inert.
 std::vector<const RoutineScheduler*>& LiveSchedulers() {
   static std::vector<const RoutineScheduler*> live;
@@ -216,7 +207,7 @@ void RoutineScheduler::Tick() {
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry& e = *slots_[order_[i]];
     if (!e.root) continue;
-    if (e.hasOwner && OwnerGone(e.owner)) {
+    if (e.hasOwner && Object::IsGone(e.owner)) {
       Finish(e);
       continue;
     }

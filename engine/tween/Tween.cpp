@@ -91,11 +91,6 @@ namespace {
 constexpr size_t kReservedPoints = 32;
 constexpr size_t kReservedChildren = 8;
 
-bool Gone(ObjectId id) {
-  Object* o = Object::Resolve(id);
-  return !o || o->IsDestroyed();
-}
-
 Transform* TargetOf(const TweenNode& n) {
   if (!n.hasTarget) return nullptr;
   auto* go = static_cast<GameObject*>(Object::Resolve(n.target));
@@ -403,8 +398,8 @@ TweenNode* TweenManager::Live(Slot e) const {
 }
 
 bool TweenManager::Alive(const TweenNode* n) const {
-  if (n->hasOwner && Gone(n->owner)) return false;
-  if (n->hasTarget && Gone(n->target)) return false;
+  if (n->hasOwner && Object::IsGone(n->owner)) return false;
+  if (n->hasTarget && Object::IsGone(n->target)) return false;
   return true;
 }
 
@@ -731,7 +726,7 @@ void TweenManager::Tick(float dt, float unscaledDt) {
     if (!n) continue;
     if (!Alive(n)) {
       // Owner callbacks may touch the owner, so OnKill runs only while the owner lives.
-      KillNode(n, false, !(n->hasOwner && Gone(n->owner)));
+      KillNode(n, false, !(n->hasOwner && Object::IsGone(n->owner)));
       continue;
     }
     if (n->paused) continue;
