@@ -37,7 +37,11 @@ std::map<std::string, LevelScreens::ShowFn>& LevelScreens::Table() {
   static std::map<std::string, ShowFn> t;
   return t;
 }
-void LevelScreens::Register(const std::string& name, ShowFn show) { Table()[name] = std::move(show); }
+LevelScreens::ShowFn LevelScreens::Register(const std::string& name, ShowFn show) {
+  ShowFn& slot = Table()[name];
+  std::swap(slot, show);
+  return show;
+}
 void LevelScreens::Unregister(const std::string& name) { Table().erase(name); }
 bool LevelScreens::Has(const std::string& name) { return Table().count(name) != 0; }
 

@@ -84,7 +84,8 @@ class LevelScreens {
  public:
   using Opened = std::function<void(PopupBase*)>;
   using ShowFn = std::function<void(PopupManagerBase* manager, bool animatedHide, const std::any& data, Opened opened)>;
-  static void Register(const std::string& name, ShowFn show);
+  /// Sets the screen `name` opens; returns the one it replaces (empty when there was none).
+  static ShowFn Register(const std::string& name, ShowFn show);
   static void Unregister(const std::string& name);
   static bool Has(const std::string& name);
   /// Opens `name`; `opened` gets the popup, or nullptr at once when the screen is not available.

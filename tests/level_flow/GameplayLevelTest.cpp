@@ -175,12 +175,9 @@ class FakeRevive : public game::PopupBase, public game::IOfferResult {
 
 TEST_F(GameplayLevelTest, AReusedReviveOfferChargesEachLossOnceAndABoughtReviveNothing) {
   FakeRevive revive;
-  struct Unregister {
-    ~Unregister() { game::LevelScreens::Unregister("ResurrectionPopup"); }
-  } unregister;
   int shows = 0;
   ASSERT_NO_FATAL_FAILURE(ToMenu());  // the game registers its own screens as it starts; the fake one replaces the shipped offer
-  game::LevelScreens::Register("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
+  shippedlevel::ScopedLevelScreen fakeOffer("ResurrectionPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
     ++shows;
     opened(&revive);
   });

@@ -60,14 +60,7 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class ReplayQuitTest : public ShippedLevelTest, public ::testing::WithParamInterface<Case> {
- protected:
-  void TearDown() override {
-    game::LevelScreens::Unregister("QuitPopup");
-    game::LevelScreens::Unregister("GetMoreHeartPopup");
-    ShippedLevelTest::TearDown();
-  }
-};
+class ReplayQuitTest : public ShippedLevelTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(ReplayQuitTest, EndsTheAttemptOnceWithTheRightCharge) {
   const Case& c = GetParam();
@@ -79,11 +72,11 @@ TEST_P(ReplayQuitTest, EndsTheAttemptOnceWithTheRightCharge) {
   source->listFeatureInGameData.push_back({"", &feature});
   FakeOffer offer;
   int quitShows = 0, moreShows = 0;
-  game::LevelScreens::Register("QuitPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
+  shippedlevel::ScopedLevelScreen fakeQuit("QuitPopup", [&](game::PopupManagerBase*, bool, const std::any&, game::LevelScreens::Opened opened) {
     ++quitShows;
     opened(&offer);
   });
-  game::LevelScreens::Register("GetMoreHeartPopup", [&](game::PopupManagerBase*, bool, const std::any& data, game::LevelScreens::Opened opened) {
+  shippedlevel::ScopedLevelScreen fakeMoreHearts("GetMoreHeartPopup", [&](game::PopupManagerBase*, bool, const std::any& data, game::LevelScreens::Opened opened) {
     ++moreShows;
     EXPECT_EQ(std::any_cast<game::GetMorePopupData>(data).placement, game::EPlacement::replay_button_in_gameplay);
     opened(&offer);

@@ -31,6 +31,25 @@ struct Record {
   std::map<std::string, std::string> p;
 };
 
+/// Puts a test's own screen in place of the one the game registered under `name`, and puts the
+/// game's back at the end of the scope (the registrations last the whole process, so a later test
+/// in the same binary must find the shipped screen again).
+class ScopedLevelScreen {
+ public:
+  ScopedLevelScreen(std::string name, game::LevelScreens::ShowFn show)
+      : name_(std::move(name)), previous_(game::LevelScreens::Register(name_, std::move(show))) {}
+  ~ScopedLevelScreen() {
+    if (previous_) game::LevelScreens::Register(name_, std::move(previous_));
+    else game::LevelScreens::Unregister(name_);
+  }
+  ScopedLevelScreen(const ScopedLevelScreen&) = delete;
+  ScopedLevelScreen& operator=(const ScopedLevelScreen&) = delete;
+
+ private:
+  std::string name_;
+  game::LevelScreens::ShowFn previous_;
+};
+
 class ShippedLevelTest : public startuptest::StartupTest {
  protected:
   void SetUp() override {

@@ -21,11 +21,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
 #include "app/GameTypes.h"
 #include "framework/data/Data.h"
 #include "framework/runner/App.h"
 #include "shell/assets/AssetCatalogue.h"
 #include "shell/assets/AssetPackManager.h"
+#include "shell/localization/Localization.h"
 #include "shell/startup/GameSettings.h"
 #include "shell/startup/OnlineServices.h"
 #include "services/consent/ConsentDialogScreen.h"
@@ -89,6 +91,11 @@ inline void ResetShellState() {
   game::GameSettingsStatic::Reset();
   game::AppExit::Reset();
   game::FrameRate::SetTarget(0);
+  // The preferences and the language read from them live as long as the process: a test's choices
+  // (a settings test picks French, the consent form's answer) must not reach the next test, which
+  // reads its own folder's file again.
+  engine::Preferences::Reload();
+  game::LocalizationTables::Reset();
 }
 
 class StartupTest : public ::testing::Test {
