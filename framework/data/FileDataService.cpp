@@ -21,6 +21,15 @@ std::string_view StripBom(std::string_view s) {
   return s;
 }
 
+// Whether storing `b` over `a` changes nothing, not even the sign of a zero.
+bool SameValue(const DataValue& a, const DataValue& b) {
+  if (const double* x = std::get_if<double>(&a)) {
+    const double* y = std::get_if<double>(&b);
+    return y && std::memcmp(x, y, sizeof(double)) == 0;
+  }
+  return a == b;
+}
+
 }  // namespace
 
 FileDataService::FileDataService(const LocalStorageSettings& settings)
@@ -89,8 +98,11 @@ void FileDataService::Put(std::string_view key, DataValue value) {
   if (it == data_.end()) {
     data_.emplace(std::string(key), std::move(value));
     orderDirty_ = true;
-  } else
+  } else {
+    if (SameValue(it->second, value)) return;  // the store, and so the file, stays as it is
     it->second = std::move(value);
+  }
+  changed_ = true;
   if (autoSave_) {
     savePending_ = true;
     autoSaveFailed_ = false;
@@ -102,6 +114,7 @@ void FileDataService::Remove(std::string_view key) {
   if (it == data_.end()) return;
   data_.erase(it);
   orderDirty_ = true;
+  changed_ = true;
 }
 
 bool FileDataService::Contains(std::string_view key) const { return data_.find(key) != data_.end(); }
@@ -357,6 +370,12 @@ bool FileDataService::Save() {
     spdlog::error("[GameDataService] save refused: {}", saveRefusedReason_);
     return false;
   }
+  if (!changed_) {
+    // The file already holds this store: writing it again would give the same bytes.
+    savePending_ = false;
+    autoSaveFailed_ = false;
+    return true;
+  }
   if (orderDirty_) {
     SortedEntries(data_, order_);
     orderDirty_ = false;
@@ -367,6 +386,7 @@ bool FileDataService::Save() {
     return false;
   }
   if (!writer_(path_, encrypt_ ? cipherText_ : plain_)) return false;
+  changed_ = false;
   savePending_ = false;
   autoSaveFailed_ = false;
   return true;
@@ -391,6 +411,7 @@ bool FileDataService::Update(std::string_view json) {
   if (!Parse(StripBom(json), data, isNull, error)) return false;
   data_ = std::move(data);
   orderDirty_ = true;
+  changed_ = true;
   return true;
 }
 
