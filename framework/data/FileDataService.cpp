@@ -98,12 +98,13 @@ void FileDataService::Put(std::string_view key, DataValue value) {
   if (it == data_.end()) {
     data_.emplace(std::string(key), std::move(value));
     orderDirty_ = true;
-  } else {
-    if (SameValue(it->second, value)) return;  // the store, and so the file, stays as it is
+    changed_ = true;
+  } else if (!SameValue(it->second, value)) {  // an equal value leaves the store, and so the file, as it is
     it->second = std::move(value);
+    changed_ = true;
   }
-  changed_ = true;
-  if (autoSave_) {
+  // A write asks for an auto-save while the file lags the store (also after a failed one: it is retried).
+  if (autoSave_ && changed_) {
     savePending_ = true;
     autoSaveFailed_ = false;
   }
