@@ -75,10 +75,13 @@ void BM_PersistentVariableRead(benchmark::State& state) {
 BENCHMARK(BM_PersistentVariableRead);
 
 // The whole store serialised, encrypted, Base64-encoded and written through a temporary file,
-// flushed to disk and renamed over the old one.
+// flushed to disk and renamed over the old one. One counter changes before each save (a save of an
+// unchanged store writes nothing).
 void BM_DataSaveEncryptedAtomic(benchmark::State& state) {
   BenchStore store;
+  int64_t n = 0;
   for (auto _ : state) {
+    game::Data::Set(store.keys[0], ++n);
     if (!game::Data::Save()) state.SkipWithError("save failed");
   }
   state.counters["file_bytes"] = static_cast<double>(fs::file_size(store.service->path()));

@@ -1,5 +1,7 @@
 #include "engine/video/AvIo.h"
 
+#include "engine/video/AvLibrary.h"
+
 #include <cstdio>
 
 extern "C" {
@@ -10,8 +12,10 @@ extern "C" {
 namespace engine::avio {
 
 std::string ErrorText(int code) {
+  const av::Api* api = av::Load();
+  if (!api) return "error " + std::to_string(code);
   char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, buf, sizeof buf);
+  api->av_strerror(code, buf, sizeof buf);
   return buf;
 }
 

@@ -9,18 +9,19 @@
 #include <mutex>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 #include "engine/video/AvIo.h"
+#include "engine/video/AvLibrary.h"
 
 namespace engine {
 namespace {
 
 constexpr int kIoBufferSize = 32 * 1024;
+
+// The libraries' functions; reached only once Open has found them loaded.
+const av::Api& Av() { return *av::Load(); }
 
 // The libraries' own messages go to the debug log: every failure is reported by the decoder's caller
 // with its reason, and a damaged clip must not spill lines onto stderr.
@@ -35,7 +36,7 @@ void LogFromLibrary(void*, int level, const char* fmt, va_list args) {
 
 void RouteLibraryLog() {
   static std::once_flag once;
-  std::call_once(once, [] { av_log_set_callback(LogFromLibrary); });
+  std::call_once(once, [] { Av().av_log_set_callback(LogFromLibrary); });
 }
 
 }  // namespace
@@ -55,14 +56,14 @@ struct VideoDecoder::State {
   bool draining = false;
 
   ~State() {
-    if (sws) sws_freeContext(sws);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    if (format) avformat_close_input(&format);  // leaves our I/O context alone (custom I/O)
+    if (sws) Av().sws_freeContext(sws);
+    Av().av_frame_free(&frame);
+    Av().av_packet_free(&packet);
+    Av().avcodec_free_context(&codec);
+    if (format) Av().avformat_close_input(&format);  // leaves our I/O context alone (custom I/O)
     if (io) {
-      av_freep(&io->buffer);
-      avio_context_free(&io);
+      Av().av_freep(&io->buffer);
+      Av().avio_context_free(&io);
     }
   }
 
@@ -118,48 +119,49 @@ bool VideoDecoder::FailOpen(std::string why) {
 }
 
 bool VideoDecoder::Open(std::shared_ptr<const std::vector<uint8_t>> bytes) {
-  RouteLibraryLog();
   Close();
   error_.clear();
+  if (!av::Load()) return FailOpen("the video libraries cannot be opened");
+  RouteLibraryLog();
   if (!bytes || bytes->empty()) return FailOpen("the clip is empty");
   auto s = std::make_unique<State>();
   s->bytes = std::move(bytes);
-  auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+  auto* buffer = static_cast<uint8_t*>(Av().av_malloc(kIoBufferSize));
   if (!buffer) return FailOpen("out of memory");
-  s->io = avio_alloc_context(buffer, kIoBufferSize, 0, s.get(), &State::Read, nullptr, &State::Seek);
+  s->io = Av().avio_alloc_context(buffer, kIoBufferSize, 0, s.get(), &State::Read, nullptr, &State::Seek);
   if (!s->io) {
-    av_free(buffer);
+    Av().av_free(buffer);
     return FailOpen("out of memory");
   }
-  s->format = avformat_alloc_context();
+  s->format = Av().avformat_alloc_context();
   if (!s->format) return FailOpen("out of memory");
   s->format->pb = s->io;
   s->format->flags |= AVFMT_FLAG_CUSTOM_IO;
   // The game's clips are WebM: nothing else is probed.
-  const AVInputFormat* webm = av_find_input_format("matroska");
-  if (int r = avformat_open_input(&s->format, nullptr, webm, nullptr); r < 0) {
+  const AVInputFormat* webm = Av().av_find_input_format("matroska");
+  if (int r = Av().avformat_open_input(&s->format, nullptr, webm, nullptr); r < 0) {
     s->format = nullptr;  // freed by the failed open
     return FailOpen("not a WebM clip (" + avio::ErrorText(r) + ")");
   }
-  if (int r = avformat_find_stream_info(s->format, nullptr); r < 0)
+  if (int r = Av().avformat_find_stream_info(s->format, nullptr); r < 0)
     return FailOpen("unreadable stream table (" + avio::ErrorText(r) + ")");
   const AVCodec* decoder = nullptr;
-  s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  s->stream = Av().av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (s->stream < 0 || !decoder) return FailOpen("no video stream that can be decoded");
   AVStream* st = s->format->streams[s->stream];
   s->timeBase = av_q2d(st->time_base);
-  s->codec = avcodec_alloc_context3(decoder);
+  s->codec = Av().avcodec_alloc_context3(decoder);
   if (!s->codec) return FailOpen("out of memory");
-  if (int r = avcodec_parameters_to_context(s->codec, st->codecpar); r < 0)
+  if (int r = Av().avcodec_parameters_to_context(s->codec, st->codecpar); r < 0)
     return FailOpen("bad stream parameters (" + avio::ErrorText(r) + ")");
   s->codec->thread_count = 1;  // small clips: one thread keeps the decode on the caller's
-  if (int r = avcodec_open2(s->codec, decoder, nullptr); r < 0)
+  if (int r = Av().avcodec_open2(s->codec, decoder, nullptr); r < 0)
     return FailOpen("the decoder does not start (" + avio::ErrorText(r) + ")");
   const int w = s->codec->width, h = s->codec->height;
   if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
     return FailOpen("picture size " + std::to_string(w) + "x" + std::to_string(h) + " out of range");
-  s->packet = av_packet_alloc();
-  s->frame = av_frame_alloc();
+  s->packet = Av().av_packet_alloc();
+  s->frame = Av().av_frame_alloc();
   if (!s->packet || !s->frame) return FailOpen("out of memory");
   s_ = std::move(s);
   return true;
@@ -174,12 +176,12 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
   }
   State& s = *s_;
   for (;;) {
-    int r = avcodec_receive_frame(s.codec, s.frame);
+    int r = Av().avcodec_receive_frame(s.codec, s.frame);
     if (r == 0) {
       const int w = s.frame->width, h = s.frame->height;
       if (w != s.codec->width || h != s.codec->height || w <= 0 || h <= 0)
         return Fail("a frame changes the picture size");
-      s.sws = sws_getCachedContext(s.sws, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA,
+      s.sws = Av().sws_getCachedContext(s.sws, w, h, AVPixelFormat(s.frame->format), w, h, AV_PIX_FMT_RGBA,
                                    SWS_BILINEAR, nullptr, nullptr, nullptr);
       if (!s.sws) return Fail("no conversion from the clip's pixel format");
       out.width = w;
@@ -187,11 +189,11 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
       out.rgba.resize(size_t(w) * size_t(h) * 4);
       uint8_t* dst[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
       int dstStride[4] = {w * 4, 0, 0, 0};
-      sws_scale(s.sws, s.frame->data, s.frame->linesize, 0, h, dst, dstStride);
+      Av().sws_scale(s.sws, s.frame->data, s.frame->linesize, 0, h, dst, dstStride);
       const int64_t pts = s.frame->best_effort_timestamp;
       out.time = pts == AV_NOPTS_VALUE ? std::max(0.0, s.lastTime) : std::max(0.0, double(pts) * s.timeBase);
       s.lastTime = out.time;
-      av_frame_unref(s.frame);
+      Av().av_frame_unref(s.frame);
       return Result::Frame;
     }
     if (r == AVERROR_EOF) {
@@ -205,19 +207,19 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
     }
     if (r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + avio::ErrorText(r) + ")");
     if (s.draining) return Fail("the decoder stalls at the end");
-    r = av_read_frame(s.format, s.packet);
+    r = Av().av_read_frame(s.format, s.packet);
     if (r == AVERROR_EOF) {
       s.draining = true;
-      avcodec_send_packet(s.codec, nullptr);
+      Av().avcodec_send_packet(s.codec, nullptr);
       continue;
     }
     if (r < 0) return Fail("the clip cannot be read (" + avio::ErrorText(r) + ")");
     if (s.packet->stream_index != s.stream) {
-      av_packet_unref(s.packet);
+      Av().av_packet_unref(s.packet);
       continue;
     }
-    r = avcodec_send_packet(s.codec, s.packet);
-    av_packet_unref(s.packet);
+    r = Av().avcodec_send_packet(s.codec, s.packet);
+    Av().av_packet_unref(s.packet);
     if (r < 0 && r != AVERROR(EAGAIN)) return Fail("a frame cannot be decoded (" + avio::ErrorText(r) + ")");
   }
 }
@@ -225,9 +227,9 @@ VideoDecoder::Result VideoDecoder::Next(VideoFrame& out) {
 bool VideoDecoder::Rewind() {
   if (!s_) return false;
   State& s = *s_;
-  if (int r = av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD); r < 0)
+  if (int r = Av().av_seek_frame(s.format, s.stream, 0, AVSEEK_FLAG_BACKWARD); r < 0)
     return FailOpen("the clip cannot seek (" + avio::ErrorText(r) + ")");
-  avcodec_flush_buffers(s.codec);
+  Av().avcodec_flush_buffers(s.codec);
   s.draining = false;
   s.lastTime = -1;
   hasPending_ = false;
@@ -239,9 +241,9 @@ VideoDecoder::Result VideoDecoder::SeekTo(double seconds, VideoFrame& out) {
   State& s = *s_;
   seconds = std::max(0.0, seconds);
   const int64_t target = s.timeBase > 0 ? int64_t(seconds / s.timeBase) : 0;
-  if (int r = av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD); r < 0)
+  if (int r = Av().av_seek_frame(s.format, s.stream, target, AVSEEK_FLAG_BACKWARD); r < 0)
     return Fail("the clip cannot seek (" + avio::ErrorText(r) + ")");
-  avcodec_flush_buffers(s.codec);
+  Av().avcodec_flush_buffers(s.codec);
   s.draining = false;
   s.lastTime = -1;
   hasPending_ = false;

@@ -80,9 +80,10 @@ bool Expect(std::string_view s, size_t& pos, char c) {
   return true;
 }
 
-void Append2(std::string& out, int64_t v) {
-  out.push_back(static_cast<char>('0' + v / 10));
-  out.push_back(static_cast<char>('0' + v % 10));
+char* Put2(char* p, int64_t v) {
+  p[0] = static_cast<char>('0' + v / 10);
+  p[1] = static_cast<char>('0' + v % 10);
+  return p + 2;
 }
 
 }  // namespace
@@ -115,6 +116,11 @@ DateTime DateTime::ToUtc() const {
 }
 
 std::string DateTime::ToIsoString() const {
+  char buf[kIsoMaxLength];
+  return std::string(buf, WriteIso(buf));
+}
+
+size_t DateTime::WriteIso(char* out) const {
   int64_t secs = FloorDiv(ticks, kTicksPerSecond);
   int64_t frac = ticks - secs * kTicksPerSecond;
   int64_t days = FloorDiv(secs, 86400);
@@ -122,24 +128,23 @@ std::string DateTime::ToIsoString() const {
   int64_t y = 0;
   unsigned m = 1, d = 1;
   CivilFromDays(days, y, m, d);
-  std::string out;
-  out.reserve(33);
-  if (y < 0 || y > 9999) return {};  // outside the text form's range
-  out.push_back(static_cast<char>('0' + y / 1000));
-  out.push_back(static_cast<char>('0' + y / 100 % 10));
-  Append2(out, y % 100);
-  out.push_back('-');
-  Append2(out, m);
-  out.push_back('-');
-  Append2(out, d);
-  out.push_back('T');
-  Append2(out, rem / 3600);
-  out.push_back(':');
-  Append2(out, rem / 60 % 60);
-  out.push_back(':');
-  Append2(out, rem % 60);
+  if (y < 0 || y > 9999) return 0;  // outside the text form's range
+  char* p = out;
+  *p++ = static_cast<char>('0' + y / 1000);
+  *p++ = static_cast<char>('0' + y / 100 % 10);
+  p = Put2(p, y % 100);
+  *p++ = '-';
+  p = Put2(p, m);
+  *p++ = '-';
+  p = Put2(p, d);
+  *p++ = 'T';
+  p = Put2(p, rem / 3600);
+  *p++ = ':';
+  p = Put2(p, rem / 60 % 60);
+  *p++ = ':';
+  p = Put2(p, rem % 60);
   if (frac != 0) {
-    char digits[8] = {};
+    char digits[7];
     int64_t f = frac;
     for (int i = 6; i >= 0; --i) {
       digits[i] = static_cast<char>('0' + f % 10);
@@ -147,20 +152,20 @@ std::string DateTime::ToIsoString() const {
     }
     int len = 7;
     while (len > 0 && digits[len - 1] == '0') --len;
-    out.push_back('.');
-    out.append(digits, static_cast<size_t>(len));
+    *p++ = '.';
+    for (int i = 0; i < len; ++i) *p++ = digits[i];
   }
   if (kind == DateTimeKind::Utc) {
-    out.push_back('Z');
+    *p++ = 'Z';
   } else if (kind == DateTimeKind::Local) {
     int64_t off = LocalOffsetAtLocal(secs) / 60;
-    out.push_back(off < 0 ? '-' : '+');
+    *p++ = off < 0 ? '-' : '+';
     if (off < 0) off = -off;
-    Append2(out, off / 60);
-    out.push_back(':');
-    Append2(out, off % 60);
+    p = Put2(p, off / 60);
+    *p++ = ':';
+    p = Put2(p, off % 60);
   }
-  return out;
+  return static_cast<size_t>(p - out);
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view s) {

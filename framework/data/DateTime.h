@@ -32,6 +32,11 @@ struct DateTime {
 
   /// ISO 8601 text as stored; fraction digits only when non-zero, trailing zeros left out.
   std::string ToIsoString() const;
+  /// The longest text ToIsoString gives: "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm".
+  static constexpr size_t kIsoMaxLength = 33;
+  /// Writes the ToIsoString text to `out` (room for kIsoMaxLength characters); its length, 0 when the
+  /// value is outside the text form's range (years 0 to 9999).
+  size_t WriteIso(char* out) const;
   /// Parses "yyyy-MM-ddTHH:mm:ss[.fffffff][Z|+hh:mm|-hh:mm]". A value with an offset becomes local
   /// time; "Z" gives UTC; no suffix gives unspecified. Nothing on any other text.
   static std::optional<DateTime> ParseIso(std::string_view text);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/io/Files.h"
@@ -18,6 +19,15 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 std::string_view StripBom(std::string_view s) {
   if (s.substr(0, kBom.size()) == kBom) s.remove_prefix(kBom.size());
   return s;
+}
+
+// Whether storing `b` over `a` changes nothing, not even the sign of a zero.
+bool SameValue(const DataValue& a, const DataValue& b) {
+  if (const double* x = std::get_if<double>(&a)) {
+    const double* y = std::get_if<double>(&b);
+    return y && std::memcmp(x, y, sizeof(double)) == 0;
+  }
+  return a == b;
 }
 
 }  // namespace
@@ -88,9 +98,13 @@ void FileDataService::Put(std::string_view key, DataValue value) {
   if (it == data_.end()) {
     data_.emplace(std::string(key), std::move(value));
     orderDirty_ = true;
-  } else
+    changed_ = true;
+  } else if (!SameValue(it->second, value)) {  // an equal value leaves the store, and so the file, as it is
     it->second = std::move(value);
-  if (autoSave_) {
+    changed_ = true;
+  }
+  // A write asks for an auto-save while the file lags the store (also after a failed one: it is retried).
+  if (autoSave_ && changed_) {
     savePending_ = true;
     autoSaveFailed_ = false;
   }
@@ -101,6 +115,7 @@ void FileDataService::Remove(std::string_view key) {
   if (it == data_.end()) return;
   data_.erase(it);
   orderDirty_ = true;
+  changed_ = true;
 }
 
 bool FileDataService::Contains(std::string_view key) const { return data_.find(key) != data_.end(); }
@@ -120,91 +135,171 @@ size_t Utf8SequenceLength(std::string_view s, size_t i) {
   return n;
 }
 
+// The serialiser writes into one buffer whose whole size is working room: `n` characters are written,
+// and the rest is overwritten by the next save without being cleared first.
+struct Out {
+  std::string& buf;
+  size_t n = 0;
+  // Room for `k` more characters at the returned pointer.
+  char* Room(size_t k) {
+    if (n + k > buf.size()) buf.resize(std::max(n + k, buf.size() * 2));
+    return buf.data() + n;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    n += text.size();
+  }
+  void Put(char c) {
+    *Room(1) = c;
+    ++n;
+  }
+};
+
+// How each byte is written inside a JSON string: 0 as it is, 1 escaped, 2 the start of a UTF-8 sequence
+// (or a stray byte) to check.
+struct EscapeTable {
+  unsigned char kind[256];
+  constexpr EscapeTable() : kind() {
+    for (int c = 0; c < 256; ++c) kind[c] = c < 0x20 || c == '"' || c == '\\' ? 1 : c >= 0x80 ? 2 : 0;
+  }
+};
+constexpr EscapeTable kEscape;
+
+// Whether any of the eight bytes is below 0x20, a '"', a '\\' or not ASCII.
+constexpr bool NeedsLook(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  auto zeroByte = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+  const uint64_t below20 = (w - kOnes * 0x20) & ~w & kHigh;
+  return ((below20 | zeroByte(w ^ (kOnes * '"')) | zeroByte(w ^ (kOnes * '\\')) | w) & kHigh) != 0;
+}
+static_assert(!NeedsLook(0x6162636465666768ull) && NeedsLook(0x6162636465666722ull) && NeedsLook(0x1f62636465666768ull) &&
+              NeedsLook(0x61626364655c6768ull) && NeedsLook(0x6162636465666780ull) && !NeedsLook(0x2020202020202020ull));
+
 // A JSON string; bytes that are not UTF-8 become U+FFFD so that the file always parses back.
-void AppendJsonString(std::string& out, std::string_view s) {
+void PutJsonString(Out& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
-  size_t run = 0;  // start of the pending run of bytes copied as they are
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-      ++i;
+  // The longest form of a byte is six characters ("\u001f"); room for all of them at once.
+  char* const begin = out.Room(s.size() * 6 + 2);
+  char* p = begin;
+  *p++ = '"';
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t size = s.size();
+  for (size_t i = 0; i < size;) {
+    // Eight bytes at a time while none of them needs a look: copied as one word.
+    while (i + 8 <= size) {
+      uint64_t w;
+      std::memcpy(&w, b + i, 8);
+      if (NeedsLook(w)) break;
+      std::memcpy(p, &w, 8);
+      p += 8;
+      i += 8;
+    }
+    while (i < size && kEscape.kind[b[i]] == 0) *p++ = static_cast<char>(b[i++]);
+    if (i == size) break;
+    const unsigned char c = b[i];
+    if (kEscape.kind[c] == 2) {
+      if (size_t len = Utf8SequenceLength(s, i)) {
+        std::memcpy(p, b + i, len);
+        p += len;
+        i += len;
+      } else {
+        std::memcpy(p, "\xEF\xBF\xBD", 3);
+        p += 3;
+        ++i;
+      }
       continue;
     }
-    if (c >= 0x80) {
-      if (size_t n = Utf8SequenceLength(s, i)) {
-        i += n;
-        continue;
-      }
-    }
-    out.append(s.data() + run, i - run);
+    *p++ = '\\';
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"': *p++ = '"'; break;
+      case '\\': *p++ = '\\'; break;
+      case '\n': *p++ = 'n'; break;
+      case '\r': *p++ = 'r'; break;
+      case '\t': *p++ = 't'; break;
+      case '\b': *p++ = 'b'; break;
+      case '\f': *p++ = 'f'; break;
       default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 15]);
-        } else {
-          out += "\xEF\xBF\xBD";
-        }
+        std::memcpy(p, "u00", 3);
+        p[3] = kHex[c >> 4];
+        p[4] = kHex[c & 15];
+        p += 5;
     }
-    run = ++i;
+    ++i;
   }
-  out.append(s.data() + run, s.size() - run);
-  out.push_back('"');
+  *p++ = '"';
+  out.n += static_cast<size_t>(p - begin);
 }
 
 template <class N>
-void AppendNumber(std::string& out, N n) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
-  out.append(buf, ec == std::errc() ? end : buf);
+void PutNumber(Out& out, N v) {
+  char* p = out.Room(32);
+  auto [end, ec] = std::to_chars(p, p + 32, v);
+  if (ec == std::errc()) out.n += static_cast<size_t>(end - p);
 }
 
-void AppendValue(std::string& out, const DataValue& v) {
+void PutValue(Out& out, const DataValue& v) {
   switch (v.index()) {
-    case 1: out += std::get<bool>(v) ? "true" : "false"; break;
-    case 2: AppendNumber(out, std::get<int64_t>(v)); break;
-    case 3: AppendNumber(out, std::get<uint64_t>(v)); break;
+    case 1: out.Put(std::get<bool>(v) ? std::string_view("true") : std::string_view("false")); break;
+    case 2: PutNumber(out, std::get<int64_t>(v)); break;
+    case 3: PutNumber(out, std::get<uint64_t>(v)); break;
     case 4: {
       double d = std::get<double>(v);
       if (!std::isfinite(d)) {
-        out += "null";  // JSON has no infinities or NaN
+        out.Put("null");  // JSON has no infinities or NaN
         break;
       }
-      size_t start = out.size();
-      AppendNumber(out, d);
+      const size_t start = out.n;
+      PutNumber(out, d);
       // A whole number keeps a ".0" so that it reads back as a float.
-      if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
+      if (std::string_view(out.buf.data() + start, out.n - start).find_first_of(".e") == std::string_view::npos)
+        out.Put(".0");
       break;
     }
-    case 5: AppendJsonString(out, std::get<std::string>(v)); break;
+    case 5: PutJsonString(out, std::get<std::string>(v)); break;
     case 6: {
-      std::string iso = std::get<DateTime>(v).ToIsoString();
-      if (iso.empty()) out += "null"; else AppendJsonString(out, iso);
+      // ISO text needs no escaping: digits, '-', ':', 'T', '.', 'Z' and '+'.
+      char* p = out.Room(DateTime::kIsoMaxLength + 2);
+      const size_t len = std::get<DateTime>(v).WriteIso(p + 1);
+      if (len == 0) {
+        out.Put("null");
+        break;
+      }
+      p[0] = '"';
+      p[len + 1] = '"';
+      out.n += len + 2;
       break;
     }
     case 7: {
-      out.push_back('[');
+      out.Put('[');
       bool first = true;
       for (const auto& item : std::get<StringList>(v)) {
-        if (!first) out.push_back(',');
+        if (!first) out.Put(',');
         first = false;
-        AppendJsonString(out, item);
+        PutJsonString(out, item);
       }
-      out.push_back(']');
+      out.Put(']');
       break;
     }
-    case 8: out += std::get<nlohmann::json>(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); break;
-    default: out += "null";
+    case 8: out.Put(std::get<nlohmann::json>(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); break;
+    default: out.Put("null");
   }
+}
+
+// The plain form of the entries into `buf` (used as working room); the text's length.
+size_t SerializeInto(const std::vector<const FileDataService::Map::value_type*>& entries, std::string& buf) {
+  Out out{buf};
+  out.Room(16 + entries.size() * 40);
+  out.Put("{\"data\":{");
+  bool first = true;
+  for (const auto* e : entries) {
+    if (!first) out.Put(',');
+    first = false;
+    PutJsonString(out, e->first);
+    out.Put(':');
+    PutValue(out, e->second);
+  }
+  out.Put("}}");
+  return out.n;
 }
 
 }  // namespace
@@ -238,18 +333,8 @@ std::string FileDataService::Serialize(const std::vector<const Map::value_type*>
 }
 
 void FileDataService::SerializeTo(const std::vector<const Map::value_type*>& entries, std::string& out) {
-  out.clear();
-  out.reserve(16 + entries.size() * 40);
-  out += "{\"data\":{";
-  bool first = true;
-  for (const auto* e : entries) {
-    if (!first) out.push_back(',');
-    first = false;
-    AppendJsonString(out, e->first);
-    out.push_back(':');
-    AppendValue(out, e->second);
-  }
-  out += "}}";
+  out.resize(out.capacity());
+  out.resize(SerializeInto(entries, out));
 }
 
 bool FileDataService::Parse(std::string_view text, Map& out, bool& isNull, std::string& error) {
@@ -286,6 +371,12 @@ bool FileDataService::Save() {
     spdlog::error("[GameDataService] save refused: {}", saveRefusedReason_);
     return false;
   }
+  if (!changed_) {
+    // The file already holds this store: writing it again would give the same bytes.
+    savePending_ = false;
+    autoSaveFailed_ = false;
+    return true;
+  }
   if (orderDirty_) {
     SortedEntries(data_, order_);
     orderDirty_ = false;
@@ -296,6 +387,7 @@ bool FileDataService::Save() {
     return false;
   }
   if (!writer_(path_, encrypt_ ? cipherText_ : plain_)) return false;
+  changed_ = false;
   savePending_ = false;
   autoSaveFailed_ = false;
   return true;
@@ -320,6 +412,7 @@ bool FileDataService::Update(std::string_view json) {
   if (!Parse(StripBom(json), data, isNull, error)) return false;
   data_ = std::move(data);
   orderDirty_ = true;
+  changed_ = true;
   return true;
 }
 

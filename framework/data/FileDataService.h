@@ -6,6 +6,9 @@
 // document is not {"data": {...}}, is kept beside it as "<name>.corrupt-<time>" (never over an earlier
 // backup) before the store starts empty; when it cannot be kept, the file is not overwritten in this run.
 //
+// A save writes only when the store changed since this run last wrote it (a write of an equal value
+// is no change): the file would come out byte for byte the same.
+//
 // Auto-save does not write inside Set: a write only marks the store as wanting a save, and
 // FlushPendingSave (run once at the end of each frame by the store manager) performs at most one
 // file write for all the writes of that frame.
@@ -77,6 +80,9 @@ class FileDataService : public IDataService {
   // Entries in key order, kept while no key is added or removed (nodes of the map do not move).
   mutable std::vector<const Map::value_type*> order_;
   mutable bool orderDirty_ = true;
+  // Whether the store differs from what this run last wrote (true until the first write: the file
+  // read at start may be in an older form, or missing). A save of an unchanged store writes nothing.
+  bool changed_ = true;
   bool savePending_ = false;
   bool autoSaveFailed_ = false;
   std::string backupPath_;

@@ -81,19 +81,80 @@ void ReadSection(State& s, const nlohmann::json& doc, const char* name, AssetCat
   }
 }
 
-// Adds the component types of the prefab file's root object to `byType` (a bad file adds nothing;
-// loading it later reports its fault).
+// The component types of a prefab document's root object, read as the text streams by: nothing is
+// built, and reading stops once the root's "components" list has ended (a level file's objects
+// follow it). Values other than the components' "type" are skipped.
+class RootTypesReader : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::vector<std::string> types;
+  bool failed = false;  // the text broke off or was malformed before the list ended
+  bool finished = false;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool string(string_t& v) override {
+    if (inComponents_ && depth_ == 3 && typeKey_) types.push_back(v);
+    return Value();
+  }
+  bool start_object(std::size_t) override {
+    typeKey_ = componentsKey_ = false;
+    ++depth_;
+    return true;
+  }
+  bool key(string_t& k) override {
+    componentsKey_ = depth_ == 1 && k == "components";
+    typeKey_ = inComponents_ && depth_ == 3 && k == "type";
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (componentsKey_ && depth_ == 1) inComponents_ = true;
+    typeKey_ = componentsKey_ = false;
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    if (inComponents_ && depth_ == 1) {
+      finished = true;
+      return false;  // the rest of the file is not needed
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    failed = true;
+    return false;
+  }
+
+ private:
+  bool Value() {
+    typeKey_ = componentsKey_ = false;
+    return true;
+  }
+  int depth_ = 0;
+  bool inComponents_ = false;
+  bool componentsKey_ = false;  // the last key was the root's "components"
+  bool typeKey_ = false;        // the last key was a component's "type"
+};
+
+// Adds the component types of the prefab file's root object to `byType` (a file that breaks off or
+// is malformed before its root's components end adds nothing; loading it later reports its fault).
 void IndexRootTypes(const std::string& file, const std::string& key, std::map<std::string, std::vector<std::string>>& byType) {
   auto text = engine::ReadFileText(file);
   if (!text) return;
-  auto doc = nlohmann::json::parse(*text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return;
+  RootTypesReader reader;
+  nlohmann::json::sax_parse(*text, &reader, nlohmann::json::input_format_t::json, /*strict=*/true);
+  if (reader.failed || !reader.finished) return;
   std::set<std::string> seen;
-  for (const auto& c : doc["components"]) {
-    if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
-    const std::string type = c["type"].get<std::string>();
+  for (const auto& type : reader.types)
     if (SafePath(type) && seen.insert(type).second) byType[type].push_back(key);
-  }
 }
 
 // Reads the table; false (logged) when it is missing or unreadable.

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "shell/localization/TextFormat.h"
 
@@ -20,7 +21,7 @@ constexpr std::array<const char*, kLanguageCount> kNames = {
     "English", "Spanish", "Portuguese", "German", "French", "Russian",
     "Japanese", "Korean", "Vietnamese", "Thai", "Indonesian", "SimplifiedChinese"};
 // A table bigger than this is not a translation table.
-constexpr std::streamsize kMaxTableBytes = 4 << 20;
+constexpr size_t kMaxTableBytes = 4 << 20;
 
 struct Table {
   bool loaded = false;
@@ -43,19 +44,17 @@ Tables& State() {
 // Reads one table file into t; false when the file is missing or is not a translation table.
 // A key the table already holds keeps its first text (the main table comes first).
 bool ReadTable(const std::string& path, const std::string& name, Table& t, bool isMain) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Read to its size (a table is a few kilobytes), refused past the cap.
+  engine::FileRead read = engine::ReadFileSafe(path, kMaxTableBytes);
+  if (read.missing()) {
     if (isMain) spdlog::warn("[Localization] table '{}' is missing", path);
     return false;
   }
-  std::string text(size_t(kMaxTableBytes) + 1, '\0');
-  in.read(text.data(), kMaxTableBytes + 1);
-  text.resize(size_t(in.gcount()));
-  if (std::streamsize(text.size()) > kMaxTableBytes) {
-    spdlog::warn("[Localization] table '{}' is too large; ignored", path);
+  if (!read.ok()) {
+    spdlog::warn("[Localization] table '{}' cannot be read ({}); ignored", path, read.error);
     return false;
   }
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j = nlohmann::json::parse(read.text, nullptr, false);
   if (!j.is_object() || !j.contains("texts") || !j["texts"].is_object()) {
     spdlog::warn("[Localization] table '{}' is not a translation table; ignored", path);
     return false;

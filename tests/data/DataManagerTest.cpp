@@ -94,14 +94,23 @@ TEST_F(DataManagerTest, ASceneSwitchRequestWritesTheFile) {
   EXPECT_EQ(Data::Get("game_coin", 0), 40);
 }
 
-TEST_F(DataManagerTest, EveryFocusLossWritesTheFileAndAFailureKeepsTheStore) {
+TEST_F(DataManagerTest, EveryFocusLossWritesTheChangedStoreAndAFailureKeepsTheStore) {
   testsupport::ExpectLoggedError("[GameDataService]");
   AddManager();
   int* writes = CountWrites();
   App::NotifyApplicationFocus(false);
+  EXPECT_EQ(*writes, 1) << "the first save of a run writes the file";
   App::NotifyApplicationFocus(false);
+  EXPECT_EQ(*writes, 1) << "nothing changed: the file already holds the store";
+  Data::Set("game_coin", 3);
   App::NotifyApplicationFocus(true);
+  EXPECT_EQ(*writes, 1) << "gaining focus saves nothing";
+  App::NotifyApplicationFocus(false);
   EXPECT_EQ(*writes, 2);
+  Data::Set("game_coin", 3);
+  App::NotifyApplicationFocus(false);
+  EXPECT_EQ(*writes, 2) << "storing an equal value is no change";
+  EXPECT_TRUE(Logged("<color=green>[GameDataService]</color> Save successful."));
 
   int* failing = CountWrites(/*fail=*/true);
   Data::Set("game_coin", 5);
@@ -150,6 +159,29 @@ TEST_F(DataManagerTest, AutoSaveWritesOnceAtTheEndOfAFrame) {
   EXPECT_EQ(Data::Get("score", 0), 1000);
 }
 
+TEST_F(DataManagerTest, SaveMomentsInOneFrameWriteTheFileOnce) {
+  storage_->autoSaveOnSet = true;
+  AddManager();
+  AddGame();
+  int* writes = CountWrites();
+  Frames(1);
+  // A frame that changes the store, requests a scene switch and loses focus.
+  Data::Set("score", 7);
+  sceneEvent_->Raise(std::string("gameplay"));
+  EXPECT_EQ(*writes, 1) << "the switch request writes at once";
+  App::NotifyApplicationFocus(false);
+  Frames(1);
+  EXPECT_EQ(*writes, 1) << "neither the focus loss nor the frame's auto-save writes the same store again";
+  Data::Set("score", 8);
+  Frames(1);
+  EXPECT_EQ(*writes, 2) << "the next frame's change is written as that frame ends";
+  App::NotifyApplicationQuit();
+  EXPECT_EQ(*writes, 2) << "the quit finds the file up to date";
+  Data::Initialize(nullptr);
+  Start();
+  EXPECT_EQ(Data::Get("score", 0), 8);
+}
+
 TEST_F(DataManagerTest, QuittingSavesTheStoreOnceAndAFailedQuitSaveIsReported) {
   testsupport::ExpectLoggedError("[GameDataService]");
   AddManager();
@@ -162,15 +194,17 @@ TEST_F(DataManagerTest, QuittingSavesTheStoreOnceAndAFailedQuitSaveIsReported) {
   EXPECT_EQ(*writes, 1) << "nothing is left pending after the quit save";
 
   int* failing = CountWrites(/*fail=*/true);
+  Data::Set("game_coin", 13);
   App::NotifyApplicationQuit();
   EXPECT_EQ(*failing, 1);
   EXPECT_TRUE(DataManager::QuitSaveFailed()) << "the program exits with code 3";
-  CountWrites();
+  int* again = CountWrites();
   App::NotifyApplicationQuit();
+  EXPECT_EQ(*again, 1) << "what a failed write left unsaved is written by the next save";
   EXPECT_FALSE(DataManager::QuitSaveFailed());
   Data::Initialize(nullptr);
   Start();
-  EXPECT_EQ(Data::Get("game_coin", 0), 12);
+  EXPECT_EQ(Data::Get("game_coin", 0), 13);
 }
 
 TEST_F(DataManagerTest, PlayerDataConvertEncodesAndDecodes) {

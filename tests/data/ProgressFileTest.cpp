@@ -8,6 +8,10 @@
 
 #include "DataTestSupport.h"
 #include "framework/data/AESStringEncryptor.h"
+
+#include <openssl/evp.h>
+
+#include <limits>
 #include "support/LogCheck.h"
 
 using namespace game;
@@ -216,6 +220,78 @@ TEST_F(EncryptionTest, TheFileDecryptsWithTheCommandLineToolAndTheConfiguredKey)
   while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
   EXPECT_EQ(::pclose(p), 0);
   EXPECT_EQ(out, R"({"data":{"codes":["a"],"game_coin":77}})");
+}
+
+TEST_F(EncryptionTest, Base64MatchesTheCipherLibraryForEveryLengthAndByte) {
+  // Lengths across the three-byte groups and both paddings, over every byte value.
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes.push_back(static_cast<char>((i * 167 + 13) & 0xFF));
+  for (size_t n : {0, 1, 2, 3, 4, 5, 6, 7, 64, 65, 66, 299, 300}) {
+    const std::string_view in(bytes.data(), n);
+    std::string expected(4 * ((n + 2) / 3) + 1, '\0');
+    expected.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                                        reinterpret_cast<const unsigned char*>(in.data()),
+                                                        static_cast<int>(n))));
+    std::string out = "left over from an earlier, longer encoding";
+    AESStringEncryptor::Base64EncodeTo(in, out);
+    EXPECT_EQ(out, expected) << n << " bytes";
+    EXPECT_EQ(AESStringEncryptor::Base64Decode(out), std::string(in)) << n << " bytes";
+  }
+}
+
+TEST(PlainForm, TextsAreWrittenAsJsonThatReadsBackToThem) {
+  // Each text as the file writes it; lengths cross the eight-byte steps of the copy.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"abcdefgh", R"("abcdefgh")"},
+      {"abcdefghijklmnopq", R"("abcdefghijklmnopq")"},
+      {"quote\" back\\ slash/", R"("quote\" back\\ slash/")"},
+      {"tab\tnl\ncr\rbs\bff\f", R"("tab\tnl\ncr\rbs\bff\f")"},
+      {std::string("nul\0ctl\x01\x1f", 9), R"("nul\u0000ctl\u0001\u001f")"},
+      {"Kim \xE9\x87\x91 \xF0\x9F\x8E\x81 caf\xC3\xA9", "\"Kim \xE9\x87\x91 \xF0\x9F\x8E\x81 caf\xC3\xA9\""},
+      // Not UTF-8: a stray continuation, a cut sequence, an overlong form, a surrogate, past U+10FFFF.
+      {"a\x80" "b\xE9\x87" "c\xC0\xAF" "d\xED\xA0\x80" "e\xF4\x90\x80\x80",
+       "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xEF\xBF\xBD" "c\xEF\xBF\xBD\xEF\xBF\xBD" "d\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"
+       "e\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"0123456\"89abcdef\x7f", "\"0123456\\\"89abcdef\x7f\""},
+  };
+  for (const auto& [text, json] : cases) {
+    FileDataService::Map map;
+    map.emplace(text, DataValue(std::in_place_type<std::string>, text));
+    const std::string written = FileDataService::Serialize(map);
+    EXPECT_EQ(written, "{\"data\":{" + json + ":" + json + "}}");
+    FileDataService::Map back;
+    bool isNull = false;
+    std::string error;
+    ASSERT_TRUE(FileDataService::Parse(written, back, isNull, error)) << error;
+    ASSERT_EQ(back.size(), 1u);
+    // Valid UTF-8 reads back as it was.
+    if (json.find("\xEF\xBF\xBD") == std::string::npos) {
+      EXPECT_EQ(std::get<std::string>(back.begin()->second), text);
+    }
+  }
+}
+
+TEST(PlainForm, ValuesOfEveryKindAreWrittenCompactly) {
+  FileDataService::Map map;
+  map.emplace("b", DataValue(std::in_place_type<bool>, true));
+  map.emplace("i", DataValue(std::in_place_type<int64_t>, -9'007'199'254'740'993));
+  map.emplace("u", DataValue(std::in_place_type<uint64_t>, 18'446'744'073'709'551'615ull));
+  map.emplace("f", DataValue(std::in_place_type<double>, 3.0));
+  map.emplace("g", DataValue(std::in_place_type<double>, 0.1));
+  map.emplace("h", DataValue(std::in_place_type<double>, 1e300));
+  map.emplace("n", DataValue(std::in_place_type<double>, std::numeric_limits<double>::infinity()));
+  map.emplace("t", DataValue(std::in_place_type<DateTime>,
+                             DateTime::FromFields(2026, 12, 1, 10, 5, 9, 1'250'000, DateTimeKind::Utc)));
+  map.emplace("v", DataValue(std::in_place_type<DateTime>, DateTime::FromFields(2026, 1, 2)));
+  map.emplace("x", DataValue(std::in_place_type<DateTime>, DateTime::FromFields(10000, 1, 1)));
+  map.emplace("l", DataValue(std::in_place_type<StringList>, StringList{"a", "\""}));
+  map.emplace("j", DataValue(std::in_place_type<nlohmann::json>, nlohmann::json{{"k", 1}}));
+  map.emplace("z", DataValue());
+  EXPECT_EQ(FileDataService::Serialize(map),
+            R"({"data":{"b":true,"f":3.0,"g":0.1,"h":1e+300,"i":-9007199254740993,"j":{"k":1},"l":["a","\""],)"
+            R"("n":null,"t":"2026-12-01T10:05:09.125Z","u":18446744073709551615,"v":"2026-01-02T00:00:00",)"
+            R"("x":null,"z":null}})");
 }
 
 TEST_F(EncryptionTest, ShortKeysArePaddedWithSpacesAndLongOnesCut) {

@@ -272,6 +272,26 @@ TEST_F(AssetPackManagerTest, OperationResultComesApart) {
 
 }  // namespace
 
+TEST_F(AssetPackManagerTest, APrefabIsFoundByTheTypesOnItsRootOnly) {
+  Write("prefabs/popups/Late.json",
+        R"({"name": "Late", "children": [{"name": "Inner", "components": [{"type": "InnerType"}]}],
+            "components": [{"type": "FirstType", "list": [{"type": "NestedType"}]}, {"name": "x", "type": "SecondType"}]})");
+  // Cut short inside its components, or malformed before they end: its types are not keys.
+  Write("prefabs/popups/Cut.json", R"({"name": "Cut", "components": [{"type": "CutType"}, {"type": )");
+  Write("prefabs/popups/Bad.json", R"({"name": "Bad", "components": [{"type": "BadType"} {"type": "Other"}]})");
+  Write("prefabs/popups/List.json", R"([{"components": [{"type": "ListType"}]}])");
+  Write("prefabs/popups/Twice.json", R"({"components": [{"type": "FirstType"}]})");
+  Start();
+  AssetCatalogue::Entry entry;
+  ASSERT_TRUE(AssetCatalogue::Resolve("SecondType", entry));
+  EXPECT_EQ(entry.path, "prefabs/popups/Late");
+  EXPECT_EQ(entry.kind, AssetCatalogue::EntryKind::Prefab);
+  ASSERT_TRUE(AssetCatalogue::Resolve("Nope", entry)) << "the fixture's one-component prefab";
+  EXPECT_EQ(entry.path, "prefabs/popups/Broken");
+  for (const char* type : {"InnerType", "NestedType", "CutType", "BadType", "Other", "ListType", "FirstType"})
+    EXPECT_FALSE(AssetCatalogue::Resolve(type, entry)) << type << " (FirstType is on two roots)";
+}
+
 TEST_F(AssetPackManagerTest, EveryShippedPopupResolvesByItsTypeName) {
   // Popup managers in AssetPack mode ask the catalogue by the popup's type name: each popup prefab
   // the game ships is found that way, and a manager shows one that is not listed by name.
