@@ -2,8 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <bit>
-#include <cstring>
 #include <memory>
 
 namespace game {
@@ -91,53 +89,11 @@ std::string AESStringEncryptor::Base64Encode(std::string_view bytes) {
   return out;
 }
 
-namespace {
-
-// The two Base64 characters of every 12-bit group: a save encodes the whole file, and a table lookup
-// per two characters is several times cheaper than the cipher library's encoder per character.
-struct Base64Pairs {
-  char pair[4096][2];
-  Base64Pairs() {
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (int i = 0; i < 4096; ++i) {
-      pair[i][0] = kAlphabet[i >> 6];
-      pair[i][1] = kAlphabet[i & 63];
-    }
-  }
-};
-
-}  // namespace
-
 void AESStringEncryptor::Base64EncodeTo(std::string_view bytes, std::string& out) {
-  static const Base64Pairs kPairs;
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  out.resize(4 * ((bytes.size() + 2) / 3));
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  char* p = out.data();
-  size_t i = 0;
-  // Six bytes at a time from one eight-byte load: eight characters from four pairs.
-  for (; i + 8 <= bytes.size(); i += 6, p += 8) {
-    uint64_t w;
-    std::memcpy(&w, in + i, 8);
-    if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
-    w >>= 16;  // the first six bytes, the first one highest
-    std::memcpy(p, kPairs.pair[(w >> 36) & 0xFFF], 2);
-    std::memcpy(p + 2, kPairs.pair[(w >> 24) & 0xFFF], 2);
-    std::memcpy(p + 4, kPairs.pair[(w >> 12) & 0xFFF], 2);
-    std::memcpy(p + 6, kPairs.pair[w & 0xFFF], 2);
-  }
-  for (; i + 3 <= bytes.size(); i += 3, p += 4) {
-    const uint32_t v = uint32_t(in[i]) << 16 | uint32_t(in[i + 1]) << 8 | in[i + 2];
-    std::memcpy(p, kPairs.pair[v >> 12], 2);
-    std::memcpy(p + 2, kPairs.pair[v & 0xFFF], 2);
-  }
-  if (const size_t rest = bytes.size() - i) {
-    const uint32_t v = uint32_t(in[i]) << 16 | (rest == 2 ? uint32_t(in[i + 1]) << 8 : 0);
-    p[0] = kAlphabet[v >> 18];
-    p[1] = kAlphabet[(v >> 12) & 63];
-    p[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    p[3] = '=';
-  }
+  out.resize(4 * ((bytes.size() + 2) / 3) + 1);  // the encoder ends its text with a NUL
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
 }
 
 std::optional<std::string> AESStringEncryptor::Base64Decode(std::string_view text) {
