@@ -55,7 +55,20 @@ void SafeHook(Component* c, Fn fn, Arg arg, const char* what) {
 
 }  // namespace
 
-// Records begin/end events by collider id only; nothing runs game code inside the step.
+// Whether a component of the fixture's object may answer the hook: the same test Deliver makes
+// before calling anything, plus the object's hook bits. Nothing runs game code inside the step, so
+// what is true here still holds when the events go out.
+namespace {
+bool Heard(b2Fixture* f, uint8_t hook) {
+  const Collider2D* c = ColliderOf(f);
+  if (!c || c->IsDestroyed()) return false;
+  const GameObject* go = c->gameObject();
+  return go && !go->IsDestroyed() && (go->hooksSeen() & hook);
+}
+}  // namespace
+
+// Records begin/end events by collider id only, for pairs where a component of either object
+// answers them; nothing runs game code inside the step.
 class ContactRecorder final : public b2ContactListener {
  public:
   std::vector<ContactEvent> events;
@@ -68,11 +81,15 @@ class ContactRecorder final : public b2ContactListener {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (!fa->GetUserData().pointer || !fb->GetUserData().pointer) return;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    // Most pairs (a pile of bodies touching each other) have nobody listening on either side.
+    const uint8_t hook = trigger ? kHookTrigger : kHookCollision;
+    if (!Heard(fa, hook) && !Heard(fb, hook)) return;
     ContactEvent& e = events.emplace_back();
     e.a = ColliderIdOf(fa);
     e.b = ColliderIdOf(fb);
     e.begin = begin;
-    e.trigger = fa->IsSensor() || fb->IsSensor();
+    e.trigger = trigger;
     if (begin && !e.trigger) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
