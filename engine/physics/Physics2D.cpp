@@ -42,6 +42,10 @@ struct ContactEvent {
   b2Vec2 velocityA{0, 0}, velocityB{0, 0};
 };
 
+bool SameAffine(const Affine2& x, const Affine2& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 template <class Fn, class Arg>
 void SafeHook(Component* c, Fn fn, Arg arg, const char* what) {
   try {
@@ -182,6 +186,12 @@ void Physics2D::Step(float dt) {
   FlushDeferred();
 
   const float ppu = pixelsPerUnit_;
+  // Bodies under one parent (a stream's pool holds hundreds) share its inverse and rotation, worked
+  // out again only when the parent or its world changes. The values are the ones SetPosition,
+  // SetRotation, position() and rotation() compute, so what the transform reports is unchanged.
+  const Transform* parent = nullptr;
+  Affine2 parentWorld, parentInverse;
+  float parentRotation = 0;
   for (BodySlot& s : slots_) {
     if (!s.moves) continue;
     b2Body* b = s.body;
@@ -200,11 +210,20 @@ void Physics2D::Step(float dt) {
       s.lastPosition = p;
       s.lastRotation = r;
     } else {
-      t.SetPosition(p);
-      t.SetRotation(r);
+      const Transform* pt = t.parent();
+      const Affine2& pw = pt->LocalToWorld();
+      const float pr = pt->rotation();
+      if (pt != parent || !SameAffine(pw, parentWorld) || pr != parentRotation) {
+        parent = pt;
+        parentWorld = pw;
+        parentInverse = pw.Inverse();
+        parentRotation = pr;
+      }
+      t.SetLocalPosition(parentInverse.Apply(p));
+      t.SetLocalRotation(r - parentRotation);
       // Cache what the transform reports, so rounding through the parents is not seen as a move.
-      s.lastPosition = t.position();
-      s.lastRotation = t.rotation();
+      s.lastPosition = parentWorld.Apply(t.localPosition());
+      s.lastRotation = parentRotation + t.localRotation();
     }
   }
 }
