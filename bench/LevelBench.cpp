@@ -7,6 +7,14 @@
 // level's target is out of reach, so the whole minute is played. An error logged while timed fails
 // the case ("Data has not been initialized!" among them).
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+// Under valgrind --tool=callgrind --collect-atstart=no, only the timed minute is counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_COUNT_TOGGLE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_COUNT_TOGGLE()
+#endif
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
@@ -26,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "engine/scene/SceneLoader.h"
@@ -48,6 +57,38 @@ namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kShippedLevels = 10;
+
+// What the physics world holds, summed over the sampled frames (once a simulated second, so the
+// sampling costs nothing measurable): bodies in the simulation, awake ones, fixtures, broad-phase
+// proxies, contacts (pairs whose boxes overlap) and touching ones (pairs the narrow phase found in
+// contact).
+struct WorldCounts {
+  double bodies = 0, awake = 0, fixtures = 0, proxies = 0, contacts = 0, touching = 0;
+  int samples = 0;
+  void Sample(b2World& w) {
+    for (b2Body* b = w.GetBodyList(); b; b = b->GetNext()) {
+      if (!b->IsEnabled()) continue;
+      bodies += 1;
+      awake += b->IsAwake() && b->GetType() != b2_staticBody ? 1 : 0;
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) fixtures += 1;
+    }
+    proxies += w.GetProxyCount();
+    for (b2Contact* c = w.GetContactList(); c; c = c->GetNext()) {
+      contacts += 1;
+      touching += c->IsTouching() ? 1 : 0;
+    }
+    ++samples;
+  }
+  void Report(benchmark::State& state) const {
+    const double n = samples ? samples : 1;
+    state.counters["bodies"] = bodies / n;
+    state.counters["awake"] = awake / n;
+    state.counters["fixtures"] = fixtures / n;
+    state.counters["proxies"] = proxies / n;
+    state.counters["contacts"] = contacts / n;
+    state.counters["touching"] = touching / n;
+  }
+};
 
 // Counts the error lines logged while a case is timed, keeping the first.
 class ErrorCount : public spdlog::sinks::base_sink<std::mutex> {
@@ -172,6 +213,7 @@ void BM_Level60s(benchmark::State& state) {
   spdlog::default_logger()->set_level(spdlog::level::err);  // the informational lines would only fill the output
   int swaps = 0, errorLines = 0;
   std::string firstError;
+  WorldCounts counts;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -185,13 +227,18 @@ void BM_Level60s(benchmark::State& state) {
       errors->count = 0;
       sinks.push_back(errors);
       state.ResumeTiming();
+      BENCH_COUNT_TOGGLE();
       bool held = false;
       std::string name;
       game.Play();
+      counts = {};
       for (int i = 0; i < 60 * 60; ++i) {
         if (!held) held = game.HoldTarget(name);
         game.Frame();
+        if (i % 60 == 59)
+          if (engine::Physics2D* p = engine::Physics2D::Current()) counts.Sample(p->box2d());
       }
+      BENCH_COUNT_TOGGLE();
       state.PauseTiming();
       sinks.erase(std::remove(sinks.begin(), sinks.end(), errors), sinks.end());
       swaps = game::BoardAutoplay::Swaps() - swapsBefore;
@@ -209,6 +256,7 @@ void BM_Level60s(benchmark::State& state) {
   if (!firstError.empty()) state.SkipWithError(("an error was logged: " + firstError).c_str());
   state.counters["swaps"] = swaps;  // of the last iteration: every iteration plays the same minute
   state.counters["errors"] = errorLines;
+  counts.Report(state);  // of the last iteration, averaged over its seconds
 }
 BENCHMARK(BM_Level60s)->DenseRange(1, kShippedLevels)->Unit(benchmark::kMillisecond)->Iterations(3);
 

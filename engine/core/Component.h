@@ -4,6 +4,7 @@
 // FixedUpdate / Update / LateUpdate each frame, OnDisable when deactivated, OnDestroy at removal.
 // Only the per-frame hooks a type overrides are scheduled (detected at compile time).
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -15,7 +16,13 @@ class Collider2D;
 struct Collision2D;
 struct TypeInfo;
 
-enum HookBits : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookFixedUpdate = 4 };
+enum HookBits : uint8_t {
+  kHookUpdate = 1,
+  kHookLateUpdate = 2,
+  kHookFixedUpdate = 4,
+  kHookCollision = 8,  // OnCollisionEnter2D / OnCollisionExit2D
+  kHookTrigger = 16,   // OnTriggerEnter2D / OnTriggerExit2D
+};
 
 class Component : public Object {
  public:
@@ -66,13 +73,21 @@ class Component : public Object {
   int32_t hookSlot_[3] = {-1, -1, -1};
 };
 
-/// Which per-frame hooks `T` overrides.
+/// Which per-frame and physics hooks `T` overrides.
 template <class T>
 constexpr uint8_t HookMaskOf() {
   uint8_t m = 0;
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kHookUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kHookLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kHookFixedUpdate;
+  using CollisionHook = void (Component::*)(const Collision2D&);
+  using TriggerHook = void (Component::*)(Collider2D*);
+  if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionHook> ||
+                !std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionHook>)
+    m |= kHookCollision;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerHook> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerHook>)
+    m |= kHookTrigger;
   return m;
 }
 

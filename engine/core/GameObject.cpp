@@ -99,6 +99,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c, const TypeInfo
   // Components added in code find their registered type, so scene-wired calls can reach them.
   raw->type_ = type ? type : Registry::Get().Of(typeid(*raw));
   raw->hooks_ = hooks;
+  hooksSeen_ |= hooks;
   components_.push_back(std::move(c));
   World* w = World::Current();
   if (w && World::IsLive(this) && activeInHierarchy()) w->EnableComponent(raw);

@@ -106,6 +106,9 @@ class GameObject : public Object {
   /// Adds a component of type T; it awakes and enables at once if the object is live and active.
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
+  /// The hook bits (HookBits) of every component this object has been given; bits stay set when
+  /// a component goes, so a set bit means "may answer", a clear one "surely does not".
+  uint8_t hooksSeen() const { return hooksSeen_; }
   /// Adds an already built component (used by the scene loader).
   Component* AddComponent(std::unique_ptr<Component> c, const TypeInfo* type, uint8_t hooks);
 
@@ -168,6 +171,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  uint8_t hooksSeen_ = 0;
 };
 
 /// Schedules the object (and its children) for destruction at the end of the frame.

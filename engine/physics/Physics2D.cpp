@@ -42,6 +42,10 @@ struct ContactEvent {
   b2Vec2 velocityA{0, 0}, velocityB{0, 0};
 };
 
+bool SameAffine(const Affine2& x, const Affine2& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 template <class Fn, class Arg>
 void SafeHook(Component* c, Fn fn, Arg arg, const char* what) {
   try {
@@ -55,7 +59,20 @@ void SafeHook(Component* c, Fn fn, Arg arg, const char* what) {
 
 }  // namespace
 
-// Records begin/end events by collider id only; nothing runs game code inside the step.
+// Whether a component of the fixture's object may answer the hook: the same test Deliver makes
+// before calling anything, plus the object's hook bits. Nothing runs game code inside the step, so
+// what is true here still holds when the events go out.
+namespace {
+bool Heard(b2Fixture* f, uint8_t hook) {
+  const Collider2D* c = ColliderOf(f);
+  if (!c || c->IsDestroyed()) return false;
+  const GameObject* go = c->gameObject();
+  return go && !go->IsDestroyed() && (go->hooksSeen() & hook);
+}
+}  // namespace
+
+// Records begin/end events by collider id only, for pairs where a component of either object
+// answers them; nothing runs game code inside the step.
 class ContactRecorder final : public b2ContactListener {
  public:
   std::vector<ContactEvent> events;
@@ -68,11 +85,15 @@ class ContactRecorder final : public b2ContactListener {
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     if (!fa->GetUserData().pointer || !fb->GetUserData().pointer) return;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    // Most pairs (a pile of bodies touching each other) have nobody listening on either side.
+    const uint8_t hook = trigger ? kHookTrigger : kHookCollision;
+    if (!Heard(fa, hook) && !Heard(fb, hook)) return;
     ContactEvent& e = events.emplace_back();
     e.a = ColliderIdOf(fa);
     e.b = ColliderIdOf(fb);
     e.begin = begin;
-    e.trigger = fa->IsSensor() || fb->IsSensor();
+    e.trigger = trigger;
     if (begin && !e.trigger) {
       b2WorldManifold wm;
       contact->GetWorldManifold(&wm);
@@ -165,6 +186,12 @@ void Physics2D::Step(float dt) {
   FlushDeferred();
 
   const float ppu = pixelsPerUnit_;
+  // Bodies under one parent (a stream's pool holds hundreds) share its inverse and rotation, worked
+  // out again only when the parent or its world changes. The values are the ones SetPosition,
+  // SetRotation, position() and rotation() compute, so what the transform reports is unchanged.
+  const Transform* parent = nullptr;
+  Affine2 parentWorld, parentInverse;
+  float parentRotation = 0;
   for (BodySlot& s : slots_) {
     if (!s.moves) continue;
     b2Body* b = s.body;
@@ -183,11 +210,20 @@ void Physics2D::Step(float dt) {
       s.lastPosition = p;
       s.lastRotation = r;
     } else {
-      t.SetPosition(p);
-      t.SetRotation(r);
+      const Transform* pt = t.parent();
+      const Affine2& pw = pt->LocalToWorld();
+      const float pr = pt->rotation();
+      if (pt != parent || !SameAffine(pw, parentWorld) || pr != parentRotation) {
+        parent = pt;
+        parentWorld = pw;
+        parentInverse = pw.Inverse();
+        parentRotation = pr;
+      }
+      t.SetLocalPosition(parentInverse.Apply(p));
+      t.SetLocalRotation(r - parentRotation);
       // Cache what the transform reports, so rounding through the parents is not seen as a move.
-      s.lastPosition = t.position();
-      s.lastRotation = t.rotation();
+      s.lastPosition = parentWorld.Apply(t.localPosition());
+      s.lastRotation = parentRotation + t.localRotation();
     }
   }
 }

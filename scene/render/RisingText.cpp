@@ -53,17 +53,22 @@ engine::Vec2 RisingText::FreeStart(engine::Vec2 wanted) {
   std::erase_if(rising, [](const engine::Ref<RisingText>& r) { return !r.Get(); });
   const engine::Vec2 ext = Extent();
   if (ext.x <= 0) return wanted;
+  // Each rising text's place and size, read once for all the spots tried (the list is kept, so a
+  // busy stream of points places its texts without allocating).
+  struct Box {
+    engine::Vec2 p, e;
+  };
+  static std::vector<Box> boxes;
+  boxes.clear();
+  for (const auto& r : rising)
+    if (RisingText* o = r.Get(); o && o != this) boxes.push_back({o->transform().position(), o->Extent()});
   engine::Vec2 best = wanted;
   int fewest = -1;
   for (const auto& spot : kSpots) {
     const engine::Vec2 at{wanted.x + spot[0] * ext.x, wanted.y + spot[1] * ext.y};
     int overlaps = 0;
-    for (const auto& r : rising) {
-      RisingText* o = r.Get();
-      if (!o || o == this) continue;
-      const engine::Vec2 p = o->transform().position(), e = o->Extent();
-      if (std::fabs(p.x - at.x) < (e.x + ext.x) / 2 && std::fabs(p.y - at.y) < (e.y + ext.y) / 2) ++overlaps;
-    }
+    for (const Box& b : boxes)
+      if (std::fabs(b.p.x - at.x) < (b.e.x + ext.x) / 2 && std::fabs(b.p.y - at.y) < (b.e.y + ext.y) / 2) ++overlaps;
     if (fewest < 0 || overlaps < fewest) {
       fewest = overlaps;
       best = at;

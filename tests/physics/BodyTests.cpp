@@ -91,6 +91,49 @@ TEST_F(BodyTest, ChildColliderJoinsTheParentBodyWhateverTheOrder) {
   EXPECT_EQ(physics.OverlapPoint({-500, 50}), sameObject->GetComponent<BoxCollider2D>());
 }
 
+// Moved bodies are written back through their parent's world, worked out once for the bodies that
+// share a parent. A parent that is itself a moving body changes that world within the same write-back:
+// RiderB's slot comes after its parent's, RiderA's before it, so RiderB must be placed through the
+// parent's new world, not the one RiderA was placed through. (RiderA shows its parent's move of this
+// step until the next step takes it along; that is not what is checked here.)
+TEST_F(BodyTest, NestedBodiesShowTheirBodiesPlacesUnderSharedAndMovingParents) {
+  GameObject* holder = Spawn("Holder", {100, 200}, [](GameObject& g) {
+    g.transform().SetLocalRotation(30);
+    g.transform().SetLocalScale({2, 2});
+  });
+  std::vector<GameObject*> nested;  // checked: the balls and RiderB
+  for (int i = 0; i < 3; ++i) {
+    GameObject* b = holder->CreateChild("Ball" + std::to_string(i));
+    b->transform().SetLocalPosition({60.0f * i, 0});
+    b->AddComponent<Rigidbody2D>();
+    b->AddComponent<CircleCollider2D>()->radius = 10;
+    nested.push_back(b);
+  }
+  GameObject* carrier = Spawn("Carrier", {-400, 300}, [](GameObject&) {});
+  auto rider = [&](const char* name, Vec2 at) {
+    GameObject* r = carrier->CreateChild(name);
+    r->transform().SetLocalPosition(at);
+    r->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    r->AddComponent<CircleCollider2D>()->radius = 10;
+    return r;
+  };
+  rider("RiderA", {-60, 60});
+  carrier->AddComponent<Rigidbody2D>()->SetAngularVelocity(90);
+  carrier->AddComponent<CircleCollider2D>()->radius = 10;
+  nested.push_back(rider("RiderB", {60, 60}));
+  std::vector<Vec2> start;
+  for (GameObject* o : nested) start.push_back(o->transform().position());
+
+  RunSeconds(0.5f);
+  EXPECT_LT(carrier->transform().position().y, 250);  // the moving parent fell
+  for (size_t i = 0; i < nested.size(); ++i) {
+    const Vec2 body = nested[i]->GetComponent<Rigidbody2D>()->position(), shown = nested[i]->transform().position();
+    EXPECT_NEAR(shown.x, body.x, 0.01f) << nested[i]->Name();
+    EXPECT_NEAR(shown.y, body.y, 0.01f) << nested[i]->Name();
+    EXPECT_GT((body - start[i]).Length(), 5) << nested[i]->Name();  // fell, or went with its parent
+  }
+}
+
 TEST_F(BodyTest, VelocityImpulseAndMassUsePixelsAndKilograms) {
   physics.SetGravity({0, 0});
   GameObject* box = Box("Box", {0, 0});  // 1 m² at density 1: 1 kg

@@ -102,6 +102,42 @@ TEST_F(ContactTest, DestroyedPartnerStillEndsTheContact) {
   EXPECT_EQ(physics.BodyCount(), 1u);
 }
 
+// Answers only the end of a trigger contact, through a base that overrides it.
+class ExitCounter : public Component {
+ public:
+  int exits = 0;
+  void OnTriggerExit2D(Collider2D*) override { ++exits; }
+};
+class DerivedExitCounter final : public ExitCounter {};
+static_assert(HookMaskOf<DerivedExitCounter>() & kHookTrigger);
+static_assert(!(HookMaskOf<DerivedExitCounter>() & kHookCollision));
+static_assert(HookMaskOf<CallbackLog>() & kHookCollision);
+
+// Pairs whose objects have no component answering a contact are not reported; these are the cases
+// that still must be: one hook of the pair answered (through a base), and a listener that arrives
+// while the contact is on.
+TEST_F(ContactTest, ContactsReachListenersWithOneHookOrAddedDuringTheContact) {
+  Spawn("Zone", {-400, 200}, [](GameObject& g) {
+    auto* c = g.AddComponent<BoxCollider2D>();
+    c->size = {200, 100};
+    c->isTrigger = true;
+  });
+  GameObject* dropped = Spawn("Dropped", {-400, 500}, [](GameObject& g) {
+    g.AddComponent<Rigidbody2D>();
+    g.AddComponent<CircleCollider2D>()->radius = 20;
+    g.AddComponent<DerivedExitCounter>();
+  });
+  GameObject* floor = Floor();
+  GameObject* box = Box("Box", {300, 60});
+  RunSeconds(0.5f);  // the box rests on the floor; nobody listens on either side yet
+  auto* late = floor->AddComponent<CallbackLog>();
+  RunSeconds(1.5f);  // the dropped ball has passed through the zone onto the floor
+  EXPECT_EQ(dropped->GetComponent<DerivedExitCounter>()->exits, 1);
+  Destroy(box);
+  Run(2);
+  EXPECT_EQ(late->events, (std::vector<std::string>{"enter:Dropped", "exit:<gone>"}));
+}
+
 enum class Reaction { DestroySelf, DestroyOther, DeactivateSelf, DeactivateOther, SpawnBodies };
 
 // Reacts to its first collision by changing the world from inside the callback.
