@@ -37,6 +37,10 @@ void BossNew::Reflect(engine::TypeBuilder<BossNew>& t) {
 
 void BossNew::Initialize() {
   CharacterTrap::Initialize();
+  // Room for a level's shots and flights up front (a longer fight grows the record as it goes).
+  constexpr size_t kShotsAhead = 256, kFlightsAhead = 16;
+  aims_.reserve(kShotsAhead);
+  flights_.reserve(kFlightsAhead);
   if (GameEvent* e = playAttackEvent.Get(); e && !SubscribedUntilDestroy())
     KeepUntilDestroy(e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this)));
 }
