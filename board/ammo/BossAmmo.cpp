@@ -34,6 +34,7 @@ engine::GameObject* TemplatePool::Rent() {
   engine::GameObject* o = engine::SceneLoader::Clone(*t, parent_.Get());
   if (!o) return nullptr;
   all_.push_back(o);
+  free_.reserve(all_.size());  // room for every copy to come back without growing the list
   o->SetActive(true);
   return o;
 }
@@ -65,6 +66,7 @@ engine::TweenHandle Bullet::Move(engine::Vec2 start, engine::Vec2 target, float 
   if (soundStart && playSoundEvent) playSoundEvent->Raise(soundStart);
   engine::GameObject* o = gameObject();
   o->transform().SetPosition(start);
+  target_ = target;
   if (random.x != 0 || random.y != 0) target = target + random;
   const float dx = target.x - start.x, dy = target.y - start.y;
   engine::TweenHandle move;
@@ -74,10 +76,15 @@ engine::TweenHandle Bullet::Move(engine::Vec2 start, engine::Vec2 target, float 
     o->transform().SetRotation(std::atan2(dy, dx) * 180.0f / kPi);
     move = engine::Tween::Move(o->transform(), target, duration).SetEase(engine::Ease::Linear);
   }
-  engine::AssetRef<PlaySoundEvent> sound = playSoundEvent;
-  return move.SetOwner(this).OnComplete([sound, soundAttack, onComplete] {
-    if (soundAttack && sound) sound->Raise(soundAttack);
-    if (onComplete) onComplete();
+  // The arrival is kept on the bullet (a pooled bullet flies once at a time), so the tween's
+  // handler holds only the bullet.
+  arrival_ = std::move(onComplete);
+  arrivalSound_ = soundAttack;
+  return move.SetOwner(this).OnComplete([this] {
+    if (arrivalSound_ && playSoundEvent) playSoundEvent->Raise(arrivalSound_);
+    std::function<void()> done = std::move(arrival_);
+    arrival_ = nullptr;
+    if (done) done();
   });
 }
 
@@ -195,9 +202,9 @@ void BulletBar::AddAmount(int32_t count, bool isUpdate) {
 void BulletBar::RemoveAmount(int32_t count) {
   amount_ = std::clamp(amount_ - count, 0, max_);
   UpdateAmount();
-  auto listeners = RemoveEvent;
-  for (auto& fn : listeners)
-    if (fn) fn();
+  // The listeners there now, each called from a copy (one may add another, moving the list).
+  for (size_t i = 0, n = RemoveEvent.size(); i < n && i < RemoveEvent.size(); ++i)
+    if (std::function<void()> fn = RemoveEvent[i]) fn();
 }
 
 void BulletBar::Reflect(engine::TypeBuilder<BulletBar>& t) {
@@ -341,9 +348,9 @@ void MatchLevelBossManager::OnBulletBarUpdate() {
   BulletBar* bar = bulletBar.Get();
   while (bar && bar->Amount() < bar->Max() && !activeBullets_.empty()) {
     engine::Ref<BulletVirtual> token = activeBullets_.front();
-    activeBullets_.pop_front();
+    activeBullets_.erase(activeBullets_.begin());
     engine::Sequence wait = activeBulletTweens_.front();
-    activeBulletTweens_.pop_front();
+    activeBulletTweens_.erase(activeBulletTweens_.begin());
     wait.Kill();
     BulletVirtual* tv = token.Get();
     if (!tv) continue;
@@ -427,16 +434,17 @@ void BotShootController::Shoot() {
     const engine::Vec2 from = bulletStartPosition ? bulletStartPosition->transform().position() : engine::Vec2{};
     const engine::Vec2 to = bulletTarget ? bulletTarget->transform().position() : from;
     engine::Ref<BotShootController> self = this;
-    engine::Ref<engine::GameObject> ref = o;
-    b->Move(from, to, bulletMoveDuration, [self, ref, to] {
+    engine::Ref<Bullet> bullet = b;
+    b->Move(from, to, bulletMoveDuration, [self, bullet] {
       BotShootController* c = self.Get();
       if (!c) return;
+      Bullet* flown = bullet.Get();
       if (engine::GameObject* fx = c->bulletFx.Get())
         if (engine::GameObject* f = ObjectPool::Shared().Rent(fx, c->gameObject())) {
-          f->transform().SetPosition(to);
+          f->transform().SetPosition(flown ? flown->Target() : engine::Vec2{});
           f->transform().SetRotation(0);
         }
-      c->bulletPool_.Return(ref.Get());
+      c->bulletPool_.Return(flown ? flown->gameObject() : nullptr);
       if (c->dameEvent) c->dameEvent->Raise(int32_t(c->bulletDame));
     }, {}, soundShoot.Get(), nullptr);
   }

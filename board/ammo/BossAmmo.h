@@ -5,7 +5,6 @@
 // (BotShootController) fires one projectile (Bullet) per attack; each hit raises the damage event
 // and frees a slot.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -45,8 +44,15 @@ class Bullet : public SceneEntity {
   engine::TweenHandle Move(engine::Vec2 startPosition, engine::Vec2 targetPosition, float duration,
                            std::function<void()> onComplete, engine::Vec2 random = {}, SoundData* soundStart = nullptr,
                            SoundData* soundAttack = nullptr);
+  /// Where the last flight was sent (before its spread).
+  engine::Vec2 Target() const { return target_; }
   void DoDisable() override;
   static void Reflect(engine::TypeBuilder<Bullet>& t);
+
+ private:
+  engine::Vec2 target_{};
+  std::function<void()> arrival_;
+  SoundData* arrivalSound_ = nullptr;
 };
 
 /// An ammunition token.
@@ -149,8 +155,10 @@ class MatchLevelBossManager : public SceneEntity {
   engine::Sequence tweenMove_;
   bool isPlaying_ = false;
   float unit_ = 1;  // the board unit of the latest match, for the jumps of lying tokens
-  std::deque<engine::Ref<BulletVirtual>> activeBullets_;
-  std::deque<engine::Sequence> activeBulletTweens_;
+  // Tokens waiting for room in the bar, oldest first (vectors: a queue's chunks would come and go
+  // with every token).
+  std::vector<engine::Ref<BulletVirtual>> activeBullets_;
+  std::vector<engine::Sequence> activeBulletTweens_;
   size_t out_ = 0;
   bool barHooked_ = false;
 };

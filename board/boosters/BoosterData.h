@@ -131,9 +131,17 @@ class BoosterData : public EntityAsset {
   bool isUsing_ = false;
 
  private:
-  std::string CountKey() const { return id + "_count"; }
+  /// The count's key in the store, made once per id (the hints and the buttons ask for it often).
+  const std::string& CountKey() const {
+    if (countKey_.empty() || countKeyOf_ != id) {
+      countKeyOf_ = id;
+      countKey_ = id + "_count";
+    }
+    return countKey_;
+  }
   void Notify(int32_t stock);
   void Refund(bool isFree, const std::string& placement);
+  mutable std::string countKey_, countKeyOf_;
 };
 
 class BombBoosterData : public BoosterData {

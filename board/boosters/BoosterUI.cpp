@@ -249,6 +249,7 @@ void BoosterUI::Reflect(engine::TypeBuilder<BoosterUI>& t) {
 
 void BoosterGroupUI::DoEnable() {
   SceneEntity::DoEnable();
+  hint_.reserve(listBoosterUI.size());  // the hint rounds refill this list: room for every button
   if (SubscribedUntilDisable()) return;
   if (onTimeCountDownUpdate)
     KeepUntilDisable(onTimeCountDownUpdate->AddListener(IntGameEvent::TypedCallback::Bind<&BoosterGroupUI::OnTimeCountDownUpdate>(this)));

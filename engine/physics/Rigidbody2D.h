@@ -19,6 +19,8 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 class Rigidbody2D final : public Component {
  public:
+  // A pooled copy first switched on mid-level (a stream growing) finds room for its colliders.
+  Rigidbody2D() { colliders_.reserve(kCollidersAhead); }
   ~Rigidbody2D() override;
   static void Reflect(TypeBuilder<Rigidbody2D>& t);
 
@@ -85,6 +87,7 @@ class Rigidbody2D final : public Component {
 
   b2Body* body_ = nullptr;
   int32_t slot_ = -1;
+  static constexpr size_t kCollidersAhead = 2;  // most bodies have one or two
   std::vector<Collider2D*> colliders_;  // attached while both are enabled
 };
 

@@ -64,7 +64,7 @@ void LazerAttackAction::Shoot() {
   const engine::Vec2 start = from->transform().position();
   const engine::Vec2 end = to->transform().position();
   line->gameObject()->SetActive(true);
-  line->SetPositions({start, start});
+  line->SetPositions(start, start);
   engine::Ref<LineRenderer> lineRef(line);
   auto place = [this, lineRef, start, end](float t) {
     const engine::Vec2 p = engine::Vec2::Lerp(start, end, std::clamp(t, 0.0f, 1.0f));

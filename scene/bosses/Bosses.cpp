@@ -37,6 +37,10 @@ void BossNew::Reflect(engine::TypeBuilder<BossNew>& t) {
 
 void BossNew::Initialize() {
   CharacterTrap::Initialize();
+  // Room for a level's shots and flights up front (a longer fight grows the record as it goes).
+  constexpr size_t kShotsAhead = 256, kFlightsAhead = 16;
+  aims_.reserve(kShotsAhead);
+  flights_.reserve(kFlightsAhead);
   if (GameEvent* e = playAttackEvent.Get(); e && !SubscribedUntilDestroy())
     KeepUntilDestroy(e->AddListener(GameEvent::Callback::Bind<&BossNew::PlayAttack>(this)));
 }
@@ -69,22 +73,37 @@ void BossNew::PlayAttack() {
   });
 }
 
-void BossNew::Combo(Action onComboComplete) { ComboStep(comboAttackCount, std::move(onComboComplete)); }
+void BossNew::Combo(Action onComboComplete) {
+  comboLeft_ = comboAttackCount;
+  comboDone_ = std::move(onComboComplete);
+  ComboStep();
+}
 
-void BossNew::ComboStep(int left, Action done) {
-  if (left <= 0) {
+// The combo's count and its completion are kept here, so each attack's handler holds only the boss.
+void BossNew::ComboStep() {
+  if (comboLeft_ <= 0) {
+    Action done = std::move(comboDone_);
+    comboDone_ = nullptr;
     if (done) done();
     return;
   }
-  Attack(nullptr, [this, left, done] { ComboStep(left - 1, done); });
+  Attack(nullptr, [this] {
+    --comboLeft_;
+    ComboStep();
+  });
 }
 
 void BossNew::Attack(Action onAttackEvent, Action onCompleteEvent) {
   PlayAnimation(attackIdle, 0, std::move(onCompleteEvent));
   attackTween_.Kill();
-  attackTween_ = engine::Tween::DelayedCall(this, delayToAttack, [this, onAttackEvent] {
+  onShot_ = std::move(onAttackEvent);
+  attackTween_ = engine::Tween::DelayedCall(this, delayToAttack, [this] {
     Shoot();
-    if (onAttackEvent) onAttackEvent();
+    if (onShot_) {
+      Action shot = std::move(onShot_);
+      onShot_ = nullptr;
+      shot();
+    }
   });
 }
 

@@ -67,7 +67,10 @@ class BossNew : public CharacterTrap {
 
  private:
   void Shoot();
-  void ComboStep(int left, Action done);
+  void ComboStep();
+  int32_t comboLeft_ = 0;  // attacks of the running combo still to come
+  Action comboDone_;
+  Action onShot_;  // the running attack's call at its shot
   bool isIdle_ = false;
   float idleTime_ = 0;
   int32_t attackTime_ = 0;

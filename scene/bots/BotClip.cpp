@@ -69,15 +69,24 @@ BotClipState* BotClipPlayer::Play(const BotClipTransition& transition, float spe
   BotClipState* s = GetState(clip);
   const bool fresh = !s || !s->isPlaying;
   if (!s) {
-    // A state of a stopped clip is taken again before a new one is made.
-    if (!spare_.empty()) {
+    // A state of a stopped clip is taken again before a new one is made, and so is one of a clip
+    // neither shown nor faded from (an idle cycling through its clips keeps two or three).
+    for (auto& old : states_)
+      if (old.get() != current_ && old.get() != fadingFrom_) {
+        s = old.get();
+        break;
+      }
+    if (s) {
+      *s = BotClipState();
+    } else if (!spare_.empty()) {
       states_.push_back(std::move(spare_.back()));
       spare_.pop_back();
       *states_.back() = BotClipState();
+      s = states_.back().get();
     } else {
       states_.push_back(std::make_unique<BotClipState>());
+      s = states_.back().get();
     }
-    s = states_.back().get();
     s->clip = clip;
   }
   if (fresh) {

@@ -81,7 +81,8 @@ class BotClipPlayer : public SceneEntity {
   BotClipState* Play(const BotClipTransition& transition, float speed);
   /// Plays `clip` at once without a fade.
   BotClipState* Play(BotClip* clip);
-  /// The clip's state on this player (nullptr when it was never played or was stopped).
+  /// The clip's state on this player (nullptr when it was never played, was stopped, or its state
+  /// went to a later clip: only the current clip and the one it fades from keep theirs).
   BotClipState* GetState(const BotClip* clip);
   /// The state last played (nullptr when none or after Stop).
   BotClipState* CurrentState() const { return current_; }

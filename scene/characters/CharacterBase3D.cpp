@@ -58,11 +58,14 @@ void CharacterBase3D::PlayOne(const AnimationData3D& animation, Action actionCom
     if (actionComplete) actionComplete();
     return;
   }
+  // Read before the clip starts: ending the clip before may start another list, replacing the
+  // one `animation` lies in.
+  const bool loop = animation.isLoop;
   PlaySound(animation.sound.Get());
-  engine::TrackEntryHandle h = Clip(animation.clip, animation.isLoop, fadeDuration);
+  engine::TrackEntryHandle h = Clip(animation.clip, loop, fadeDuration);
   if (!actionComplete) return;
   engine::TrackEntry* e = h.Get();
-  if (!e || (animation.isLoop && !isCheckLoopComplete)) {
+  if (!e || (loop && !isCheckLoopComplete)) {
     actionComplete();
     return;
   }
@@ -102,16 +105,20 @@ void CharacterBase3D::PlayAnimation(const std::vector<AnimationData3D>& animatio
 void CharacterBase3D::PlayListItem(uint64_t generation, size_t index) {
   List& l = playSequenceRoutine_;
   if (!l.active || l.generation != generation) return;
-  const AnimationData3D item = l.items[index];
-  PlayOne(item, [this, generation, index] {
+  l.index = index;
+  // The item is played from the list itself and the handler names only the list: nothing is
+  // copied or stored anew per item.
+  PlayOne(l.items[index], [this, generation] {
     List& list = playSequenceRoutine_;
     if (!list.active || list.generation != generation) return;
-    if (index + 1 < list.items.size()) {
+    if (list.index + 1 < list.items.size()) {
       if (list.step) {
-        Action step = list.step;
+        Action step = std::move(list.step);
+        list.step = nullptr;
         step();
+        if (list.generation == generation && !list.step) list.step = std::move(step);
       }
-      PlayListItem(generation, index + 1);
+      PlayListItem(generation, list.index + 1);
       return;
     }
     list.active = false;

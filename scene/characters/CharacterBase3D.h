@@ -83,6 +83,7 @@ class CharacterBase3D : public SceneEntity {
     uint64_t generation = 0;
     bool active = false;
     std::vector<AnimationData3D> items;
+    size_t index = 0;  // the item playing
     Action step, done;
     bool checkLoop = false;
     float fade = 0.15f;

@@ -42,6 +42,9 @@ void RockZoneManager::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!o) return;
   for (auto& r : inside_)
     if (r.Get() == o) return;
+  // Room for the zone's maximum at the first arrival, so a filling zone does not grow its list.
+  constexpr int32_t kLeastAhead = 256, kMostAhead = 4096;
+  if (inside_.capacity() == 0) inside_.reserve(size_t(std::clamp(maxRocks(), kLeastAhead, kMostAhead)));
   inside_.emplace_back(o);
 }
 

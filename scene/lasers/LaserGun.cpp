@@ -66,7 +66,7 @@ void LaserGun::UpdatePoints() {
   engine::GameObject* fp = firePoint.Get();
   if (!l || !fp) return;
   const engine::Vec2 start = fp->transform().position();
-  l->SetPositions({start, start + Normalized(Direction()) * beamLength});
+  l->SetPositions(start, start + Normalized(Direction()) * beamLength);
 }
 
 void LaserGun::Initialize() {

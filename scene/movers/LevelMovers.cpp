@@ -203,6 +203,8 @@ void ElementMovePathTransofrm::Setup(int32_t time) {
   moveTime = std::max(float(time), 0.01f);
   points_.clear();
   wayCache_.clear();
+  constexpr float kMostSecondsAhead = 3600;  // a longer move grows its record as it goes
+  wayCache_.reserve(size_t(std::min(moveTime, kMostSecondsAhead)) + 2);
   ResetCounters();
   if (targets.empty()) return;
   std::vector<float> lengths;
@@ -239,7 +241,8 @@ void ElementMovePathTransofrm::Tick() {
   if (turnBackTime && moveTime >= float(timeMove_)) {
     const int s = int(std::floor(timer_ + timeCache_));
     if (s > timeMove_) {
-      wayCache_[s] = transform().position();
+      if (size_t(s) >= wayCache_.size()) wayCache_.resize(size_t(s) + 1);
+      wayCache_[size_t(s)] = transform().position();
       timeMove_ = s;
     }
   }
@@ -256,10 +259,10 @@ void ElementMovePathTransofrm::OnLevelAddTime(int32_t time) {
   timeLevelAdded_ = float(time);
   if (!turnBackTime) return;
   const int t = std::max(int(std::floor(moveTime)) - time, 0);
-  auto it = wayCache_.find(t);
-  if (it == wayCache_.end() || points_.empty()) return;
-  transform().SetPosition(it->second);
-  startPos_ = it->second;
+  if (size_t(t) >= wayCache_.size() || !wayCache_[size_t(t)] || points_.empty()) return;
+  const engine::Vec2 back = *wayCache_[size_t(t)];
+  transform().SetPosition(back);
+  startPos_ = back;
   const float ft = float(t);
   int index = int(points_.size()) - 1;
   for (size_t i = 0; i < points_.size(); ++i)

@@ -10,6 +10,7 @@
 // The latest added amount replaces the previous one (amounts are not summed).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -142,7 +143,9 @@ class ElementMovePathTransofrm : public SceneEntity {
   void ResetCounters();
 
   std::vector<float> points_;
-  std::map<int, engine::Vec2> wayCache_;
+  // The position at each whole second of the move (by second; unset where none was passed), sized
+  // for the move at its setup so recording it allocates nothing.
+  std::vector<std::optional<engine::Vec2>> wayCache_;
   bool isPause_ = true;
   float timeLevelAdded_ = 0;
   int currentIndex_ = 0;

@@ -170,7 +170,15 @@ void DragonBody::Reflect(engine::TypeBuilder<DragonBody>& t) {
       .Field("headTarget", &DragonBody::headTarget);
 }
 
-void DragonBody::Awake() { line_ = engine::Ref<LineRenderer>(gameObject()->GetComponent<LineRenderer>()); }
+void DragonBody::Awake() {
+  line_ = engine::Ref<LineRenderer>(gameObject()->GetComponent<LineRenderer>());
+  // Room for the whole trail from the start, here and in the line, so a growing trail allocates
+  // nothing frame by frame (a trail longer than any level draws grows as it goes).
+  constexpr int32_t kMostPointsAhead = 1024;
+  const size_t room = size_t(std::clamp(maxPoints, 1, kMostPointsAhead)) + 1;
+  bodyPoints.reserve(room);
+  if (LineRenderer* l = line_.Get()) l->positions.reserve(room);
+}
 
 void DragonBody::ResetBody() {
   sum_ = 0;
@@ -330,13 +338,11 @@ void Snake::GrowBody() {
   LineRenderer* b = body.Get();
   if (!h || !b) return;
   const engine::Vec2 at = h->transform().position();
-  std::vector<engine::Vec2> pts = b->positions;
+  // The body grows in the line's own points.
+  std::vector<engine::Vec2>& pts = b->positions;
   while (pts.size() < 2) pts.push_back(at);  // a line needs two points
   const engine::Vec2 last = pts.back();
-  if (engine::Vec2::Distance(at, last) < distanceCreateNextPosBody) {
-    if (b->positions.size() < 2) b->SetPositions(pts);
-    return;
-  }
+  if (engine::Vec2::Distance(at, last) < distanceCreateNextPosBody) return;
   engine::Vec2 target = at;
   if (currentTargetMoveIndex_ < int(listTargetMove.size()))
     if (engine::GameObject* t = listTargetMove[size_t(currentTargetMoveIndex_)].Get()) target = t->transform().position();
@@ -350,7 +356,6 @@ void Snake::GrowBody() {
   if (corner)
     for (int i = 0; i < 3; ++i) pts.push_back(last);
   pts.push_back(at);
-  b->SetPositions(std::move(pts));
 }
 
 void Snake::OnDestroy() {

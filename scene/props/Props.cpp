@@ -253,10 +253,11 @@ void ChestBonus::OnAddLevelPoint(engine::Vec2 pos) {
   rt->SetUpStartPos(pos);
   rt->UpdateText(text);
   engine::Ref<engine::GameObject> ref(copy);
-  rt->Show([this, self, ref] {
+  rt->Show([chest = engine::Ref<ChestBonus>(this), ref] {
     engine::GameObject* o = ref.Get();
     if (o) ObjectPool::Shared().Return(o);
-    if (self.Get()) std::erase_if(shown_, [o](const engine::Ref<engine::GameObject>& r) { return !r.Get() || r.Get() == o; });
+    if (ChestBonus* c = chest.Get())
+      std::erase_if(c->shown_, [o](const engine::Ref<engine::GameObject>& r) { return !r.Get() || r.Get() == o; });
   });
 }
 

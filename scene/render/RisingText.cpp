@@ -96,8 +96,11 @@ void RisingText::Show(std::function<void()> onShowComplete) {
   show_.Append(engine::Tween::Move(*tr, to, duration));
   if (text)
     show_.Insert(1.0f / 60 + half, engine::Tween::To<float>(this, [text] { return text->color.a; }, [text](float a) { text->color.a = a; }, 0.0f, half));
-  show_.OnComplete([this, done = std::move(onShowComplete)] {
+  onShown_ = std::move(onShowComplete);
+  show_.OnComplete([this] {
     Leave();
+    std::function<void()> done = std::move(onShown_);
+    onShown_ = nullptr;
     if (done) done();
   });
 }

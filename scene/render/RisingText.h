@@ -37,6 +37,7 @@ class RisingText : public engine::Component {
   void Leave();
   engine::Vec2 start_;
   engine::Sequence show_;
+  std::function<void()> onShown_;  // the running show's completion (a new show replaces it)
   bool rising_ = false;
 };
 

@@ -24,7 +24,8 @@ class LineRenderer : public engine::Component, public engine::WorldDrawable {
   engine::Color color = engine::Color::Hex(0xff4040);
   int sortingOrder = 20;
 
-  void SetPositions(std::vector<engine::Vec2> points) { positions = std::move(points); }
+  /// The points copied into the line's own storage (no allocation once it has held as many).
+  void SetPositions(const std::vector<engine::Vec2>& points) { positions.assign(points.begin(), points.end()); }
   /// A beam from one point to another, in the points' storage (no allocation once it holds two).
   void SetPositions(engine::Vec2 from, engine::Vec2 to) {
     positions.resize(2);

@@ -60,7 +60,9 @@ void SpawnManager::Rent(engine::GameObject* templ) {
     if (prewarmCount > kMaxPrewarm)
       spdlog::warn("[SpawnManager] prewarmCount {} is more than any scene holds; making {}", prewarmCount, kMaxPrewarm);
     pool->free.reserve(size_t(ahead));
-    rented_.reserve(rented_.size() + size_t(ahead) + 1);
+    // Room for every pool's instances out at once (the pools made before this one included).
+    aheadTotal_ += size_t(ahead) + 1;
+    rented_.reserve(std::max(aheadTotal_, rented_.size() + size_t(ahead) + 1));
     for (int32_t i = 0; i < ahead; ++i)
       if (engine::GameObject* made = Make(templ, *pool)) pool->free.emplace_back(made);
   }
@@ -74,6 +76,9 @@ void SpawnManager::Rent(engine::GameObject* templ) {
   // The position is the requester's to set; the scale goes back to one (a gate may have shrunk it).
   instance->transform().SetLocalScale({1, 1});
   instance->SetActive(true);
+  // Records of instances destroyed while out (never returned) go before the list would grow.
+  if (rented_.size() == rented_.capacity())
+    std::erase_if(rented_, [](const Record& r) { return engine::Object::IsGone(r.instance.Id()); });
   rented_.push_back(Record{instance, templ->Id()});
   if (onRentResponse) onRentResponse->Raise(instance);
 }
@@ -129,6 +134,7 @@ void SpawnManager::OnDestroy() {
       if (engine::GameObject* o = r.Get()) engine::Destroy(o);
   pools_.clear();
   rented_.clear();
+  aheadTotal_ = 0;
   SceneEntity::OnDestroy();
 }
 

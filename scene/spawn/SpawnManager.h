@@ -65,6 +65,7 @@ class SpawnManager : public SceneEntity {
 
   std::vector<Pool> pools_;
   std::vector<Record> rented_;
+  size_t aheadTotal_ = 0;  // the prewarmed instances of every pool, plus one each
 };
 
 }  // namespace game

@@ -41,7 +41,7 @@ void AudioService::CleanUp() {
   SceneEntity::CleanUp();
   for (AudioComponent* p : activeAudios) Return(p);
   activeAudios.clear();
-  soundOfPlayer_.clear();
+  players_.clear();
   for (AudioComponent* p : idle_)
     if (p && p->gameObject()) engine::Destroy(p->gameObject());
   idle_.clear();
@@ -80,8 +80,10 @@ AudioComponent* AudioService::Rent() {
 
 void AudioService::Return(AudioComponent* p) {
   if (!p) return;
-  soundOfPlayer_.erase(p);
-  completedSubs_.erase(p);
+  if (auto it = players_.find(p); it != players_.end()) {
+    it->second.listening = false;  // before the stop below, which reports a completion
+    it->second.sound = nullptr;
+  }
   p->Stop();
   if (p->gameObject()) p->gameObject()->SetActive(false);
   if (std::find(idle_.begin(), idle_.end(), p) == idle_.end()) idle_.push_back(p);
@@ -96,9 +98,14 @@ bool AudioService::PassesRepeatGuard(engine::AudioClip* clip) {
 }
 
 void AudioService::Start(AudioComponent* player, SoundData* sound) {
-  completedSubs_[player] = player->OnCompleted.Add(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
+  PlayerEntry& e = players_[player];
+  if (e.player != player->Id()) {
+    e.player = player->Id();
+    e.completed = player->OnCompleted.Add(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
+  }
+  e.listening = true;
+  e.sound = sound;
   activeAudios.push_back(player);
-  soundOfPlayer_[player] = sound;
 }
 
 void AudioService::PlaySound(SoundData* sound) {
@@ -127,6 +134,7 @@ void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
 }
 
 void AudioService::OnPlayerCompleted(AudioComponent* player) {
+  if (auto it = players_.find(player); it == players_.end() || !it->second.listening) return;
   std::erase(activeAudios, player);
   Return(player);
 }
@@ -139,8 +147,8 @@ std::vector<AudioComponent*> AudioService::PlayersOf(SoundData* sound) const {
 }
 
 SoundData* AudioService::SoundOf(const AudioComponent* player) const {
-  auto it = soundOfPlayer_.find(player);
-  return it == soundOfPlayer_.end() ? nullptr : it->second;
+  auto it = players_.find(player);
+  return it == players_.end() ? nullptr : it->second.sound;
 }
 
 void AudioService::PauseSound(SoundData* sound) {
@@ -180,8 +188,7 @@ void AudioService::OnMusicOnChanged(bool on) {
     // the music stops and is remembered, to start again when the switch is on
     std::vector<AudioComponent*> players = activeAudios;
     for (AudioComponent* p : players) {
-      auto it = soundOfPlayer_.find(p);
-      SoundData* s = it == soundOfPlayer_.end() ? nullptr : it->second;
+      SoundData* s = SoundOf(p);
       if (!s || !s->Loop()) continue;
       if (!Contains(cacheSounds, s)) cacheSounds.push_back(s);
       p->Stop();

@@ -78,8 +78,16 @@ class AudioService : public SceneEntity {
   std::vector<AudioComponent*> idle_;
   size_t created_ = 0;
   std::unordered_map<const engine::AudioClip*, double> lastSoundPlayedTimes_;
-  std::unordered_map<const AudioComponent*, SoundData*> soundOfPlayer_;
-  std::unordered_map<const AudioComponent*, Subscription> completedSubs_;  // each active player's end
+  // What the service knows of each player it started: the sound, and its completion, listened to
+  // while the player is active. Kept when the player goes back to the pool, so a sound started
+  // on a pooled player makes no entry or subscription anew.
+  struct PlayerEntry {
+    engine::ObjectId player;  // the player the subscription is on (another may reuse the address)
+    Subscription completed;
+    SoundData* sound = nullptr;
+    bool listening = false;
+  };
+  std::unordered_map<const AudioComponent*, PlayerEntry> players_;
   std::vector<Subscription> subscriptions_;
   bool initialized_ = false;
 };

@@ -1,14 +1,12 @@
-// A level's frames allocate nothing once warm: levels 1, 7 and 10, each from a new start of the game
+// A level's frames allocate nothing once warm: shipped levels, each from a new start of the game
 // over a progress file at that level, played on autoplay for a while (the stream fills, the pools and
 // lists reach their size, the cast and the heads-up display run), then 300 frames of the level going
-// on by itself (objects streaming into the goal, points and the clock counting, the cast animating)
-// are counted. This binary counts operator new (AllocationCounter.h).
-// Not run yet: the window still allocates a little (16, 10 and 52 allocations in 300 frames of
-// levels 1, 7 and 10): the stream's live objects keep growing while the board is closed and a
-// switched-on body's collider allocates with them; level 1's king and level 10's boss, traps and
-// characters hold their animation callbacks in std::function (completion handlers with captures
-// past its small size, shared completion flags). Enabled once those are pooled; run it with
-// --gtest_also_run_disabled_tests to see where a level stands.
+// on by itself (objects streaming into the goal, points and the clock counting, the cast animating:
+// the kings' pushes and cheers, the bots' idles, level 10's boss attacking with its combos and its
+// traps) are counted. This binary counts operator new (AllocationCounter.h).
+// Not listed: levels 4 and 6, whose window still meets a pool's first growth (level 4's eleventh
+// sound player at once, level 6's next rising text), and level 9, whose dark king keeps adding objects
+// to the field while nobody plays, so its stream never settles and new copies are made all along.
 #include "AllocationCounter.h"
 #include "ShippedLevelSupport.h"
 #include "board/BoardAutoplay.h"
@@ -39,7 +37,7 @@ class LevelAllocationTest : public ShippedLevelTest, public ::testing::WithParam
   }
 };
 
-TEST_P(LevelAllocationTest, DISABLED_SteadyFramesAllocateNothing) {
+TEST_P(LevelAllocationTest, SteadyFramesAllocateNothing) {
   const int level = GetParam();
   ASSERT_NO_FATAL_FAILURE(StartAt(level));
   game::LevelNormal* normal = Level();
@@ -66,7 +64,7 @@ TEST_P(LevelAllocationTest, DISABLED_SteadyFramesAllocateNothing) {
   EXPECT_EQ(LogCount("[error]"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAllocationTest, ::testing::Values(1, 7, 10),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAllocationTest, ::testing::Values(1, 2, 3, 5, 7, 8, 10),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace

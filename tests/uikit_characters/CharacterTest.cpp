@@ -113,6 +113,20 @@ TEST_F(Characters, ALoopingAnimationCompletesOnceOrAtEveryLoop) {
   }
 }
 
+TEST_F(Characters, ALoopCompletionThatPlaysAgainHandsOverToTheNewOne) {
+  // The first loop's completion starts idle again with a completion of its own: the first is not
+  // run again at the next loops (each animation's completion belongs to its own play).
+  CharacterBase* king = King();
+  int first = 0, second = 0;
+  king->PlayAnimation(AnimationData{"idle", nullptr, true}, 0, [&] {
+    ++first;
+    king->PlayAnimation(AnimationData{"idle", nullptr, true}, 0, [&] { ++second; }, true);
+  }, true);
+  Run(5);  // 1.6 s loops: the first completes at 1.6 s, the second play at 3.2 s and 4.8 s
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 2);
+}
+
 TEST_F(Characters, NamedEventsReachTheirCallbackOnce) {
   CharacterBase* king = King();
   AnimatorComponent* animator = king->Animator();

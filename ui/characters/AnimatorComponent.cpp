@@ -38,18 +38,36 @@ engine::TrackEntryHandle AnimatorComponent::PlayAnimation(int trackIndex, const 
   animationState->timeScale = speed;
   engine::TrackEntryHandle handle = animationState->SetAnimation(trackIndex, name, loop);
   if (engine::TrackEntry* entry = handle.Get(); entry && actionComplete) {
-    auto pending = std::make_shared<Action>(std::move(actionComplete));
-    entry->onComplete = [pending, isCheckLoopComplete](engine::TrackEntry&) {
-      if (!*pending) return;
-      Action run = *pending;  // the callback may replace this entry, and with it this handler
-      if (!isCheckLoopComplete) *pending = nullptr;
-      run();
+    if (completions_.size() <= size_t(trackIndex)) completions_.resize(size_t(trackIndex) + 1);
+    Completion& c = completions_[size_t(trackIndex)];
+    c.action = std::move(actionComplete);
+    c.entryId = entry->id();
+    c.everyLoop = isCheckLoopComplete;
+    entry->onComplete = [self = engine::Ref<AnimatorComponent>(this)](engine::TrackEntry& e) {
+      if (AnimatorComponent* a = self.Get()) a->OnComplete(e);
     };
   }
   skeleton->SetToSetupPose();
   animationState->Apply(*skeleton);
   skeleton->UpdateWorldTransform();
   return handle;
+}
+
+void AnimatorComponent::OnComplete(engine::TrackEntry& entry) {
+  const size_t track = size_t(entry.track());
+  if (track >= completions_.size()) return;
+  Completion& c = completions_[track];
+  if (c.entryId != entry.id() || !c.action) return;
+  const uint64_t id = c.entryId;
+  const bool everyLoop = c.everyLoop;
+  // Taken out while it runs: the callback may play another animation here, replacing it.
+  Action run = std::move(c.action);
+  c.action = nullptr;
+  run();
+  // A completion at every loop goes back unless the callback put another in its place.
+  if (!everyLoop || track >= completions_.size()) return;
+  Completion& again = completions_[track];
+  if (again.entryId == id && !again.action) again.action = std::move(run);
 }
 
 engine::TrackEntryHandle AnimatorComponent::AddAnimation(int trackIndex, const std::string& name, bool loop,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -61,6 +62,17 @@ class AnimatorComponent : public engine::Component {
 
  private:
   void OnEvent(const engine::EventKey& e);
+  void OnComplete(engine::TrackEntry& entry);
+
+  // The completion waited for on each track: the entry it belongs to (a newer play on the track
+  // replaces it) and whether it runs at every loop. Kept here, not in the entry's handler, so a
+  // character starting clips all level long makes no handler storage per clip.
+  struct Completion {
+    Action action;
+    uint64_t entryId = 0;
+    bool everyLoop = false;
+  };
+  std::vector<Completion> completions_;
 };
 
 class AnimatorSkeleton : public AnimatorComponent {

@@ -26,10 +26,7 @@ void CharacterBase::PlayAnimation(const AnimationData& animation, int trackIndex
   PlaySound(animation.Sound());
   AnimatorComponent* a = animator.Get();
   if (!a) return;
-  a->PlayAnimation(trackIndex, animation.AnimationName(), animation.IsLoop(), 1,
-                   [done = std::move(actionComplete)] {
-                     if (done) done();
-                   },
+  a->PlayAnimation(trackIndex, animation.AnimationName(), animation.IsLoop(), 1, std::move(actionComplete),
                    isCheckLoopComplete);
 }
 
@@ -43,29 +40,35 @@ void CharacterBase::PlayAnimation(const std::vector<AnimationData>& animationBas
   list_ = animationBases;
   listStep_ = std::move(actionStepComplete);
   listDone_ = std::move(actionComplete);
+  listTrack_ = trackIndex;
+  listEveryLoop_ = isCheckLoopComplete;
   playAnimationCount_ = 0;
-  PlayListItem(trackIndex, isCheckLoopComplete, run);
+  PlayListItem(run);
 }
 
-void CharacterBase::PlayListItem(int trackIndex, bool isCheckLoopComplete, uint64_t run) {
+void CharacterBase::PlayListItem(uint64_t run) {
   const AnimationData& item = list_[static_cast<size_t>(playAnimationCount_)];
-  PlayAnimation(item, trackIndex, [self = engine::Ref<CharacterBase>(this), trackIndex, isCheckLoopComplete, run] {
+  // The track and loop flag are the list's own: the handler holds only what names the list.
+  PlayAnimation(item, listTrack_, [self = engine::Ref<CharacterBase>(this), run] {
     CharacterBase* c = self.Get();
     if (!c || c->listRun_ != run) return;  // gone, or replaced by a newer list
     ++c->playAnimationCount_;
     if (static_cast<size_t>(c->playAnimationCount_) < c->list_.size()) {
       if (c->listStep_) {
-        Action step = c->listStep_;
+        // Taken out while it runs (it may start another list, replacing it) and put back after.
+        Action step = std::move(c->listStep_);
+        c->listStep_ = nullptr;
         step();
         if (c->listRun_ != run) return;  // the step started another list
+        c->listStep_ = std::move(step);
       }
-      c->PlayListItem(trackIndex, isCheckLoopComplete, run);
+      c->PlayListItem(run);
     } else {
       Action done = std::move(c->listDone_);
       c->listDone_ = nullptr;
       if (done) done();
     }
-  }, isCheckLoopComplete);
+  }, listEveryLoop_);
 }
 
 void CharacterBase::OnDisable() {

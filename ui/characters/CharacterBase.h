@@ -61,13 +61,15 @@ class CharacterBase : public SceneEntity {
   static void Reflect(engine::TypeBuilder<CharacterBase>& t);
 
  private:
-  void PlayListItem(int trackIndex, bool isCheckLoopComplete, uint64_t run);
+  void PlayListItem(uint64_t run);
 
   std::vector<engine::Ref<SoundData>> listSoundDataCache_;
   int playAnimationCount_ = 0;
   // The running list: a newer list (or a disable) makes the older one's completions stale.
   std::vector<AnimationData> list_;
   Action listStep_, listDone_;
+  int listTrack_ = 0;
+  bool listEveryLoop_ = false;
   uint64_t listRun_ = 0;
 };
 

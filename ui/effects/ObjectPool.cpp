@@ -61,6 +61,10 @@ engine::GameObject* ObjectPool::Rent(engine::GameObject* templ, engine::GameObje
       return nullptr;
     }
     obj->SetActive(false);
+    // Every copy out may come back at once: the free list has room for them from their making
+    // (looked up again: making the copy may have added lists).
+    FreeList& own = ListFor(templ->Id());
+    if (++own.made > own.items.capacity()) own.items.reserve(std::max(own.made, own.items.capacity() * 2));
   }
   obj->SetParent(parent ? parent : nullptr);
   obj->transform().SetLocalRotation(templ->transform().localRotation());

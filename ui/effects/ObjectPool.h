@@ -45,6 +45,7 @@ class ObjectPool {
   struct FreeList {
     engine::ObjectId templ;
     std::vector<engine::Ref<engine::GameObject>> items;
+    size_t made = 0;  // copies made of the template (room kept in `items` for all of them)
   };
   engine::GameObject* Root();
   FreeList& ListFor(engine::ObjectId templ);
