@@ -44,6 +44,27 @@ Object::~Object() {
   --t.live;
 }
 
+void Object::ReissueId() {
+  Table& t = GetTable();
+  Slot& old = t.slots[id_.index];
+  old.object = nullptr;
+  ++old.generation;
+  const uint32_t oldIndex = id_.index;
+  // The new slot is taken before the old one is freed, so the id changes even in an empty table.
+  uint32_t index;
+  if (!t.free.empty()) {
+    index = t.free.back();
+    t.free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(t.slots.size());
+    t.slots.emplace_back();
+  }
+  t.free.push_back(oldIndex);
+  t.slots[index].object = this;
+  id_ = {index, t.slots[index].generation};
+  tweenRefs_ = 0;  // the tweens counted named the old id
+}
+
 Object* Object::Resolve(ObjectId id) {
   Table& t = GetTable();
   if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
