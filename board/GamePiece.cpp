@@ -97,14 +97,27 @@ void GamePiece::HighlightOff() {
   isHighlighted_ = false;
 }
 
-void GamePiece::OnEnable() {
-  if (onCheckBlockEvent) checkBlock_ = onCheckBlockEvent->Listen([this] { GetBlock(); });
-}
-
-void GamePiece::OnDisable() {
-  checkBlock_ = Subscription();
+void GamePiece::ResetForReuse() {
+  handle_ = {};
+  grid_ = nullptr;
+  isHighlighted_ = false;
+  originalLayers_.clear();
+  selectInstance = nullptr;
+  blockerObject_ = {};
+  blocker_ = nullptr;
   blockerBreak_ = Subscription();
 }
+
+void GamePiece::OnEnable() {
+  // Subscribed once and kept while the piece is off (a kept view is enabled again and again);
+  // a piece that is off does not look for a blocker.
+  if (onCheckBlockEvent && !checkBlock_.Active())
+    checkBlock_ = onCheckBlockEvent->Listen([this] {
+      if (gameObject() && gameObject()->activeInHierarchy()) GetBlock();
+    });
+}
+
+void GamePiece::OnDisable() { blockerBreak_ = Subscription(); }
 
 IBlocker* GamePiece::Blocker() const {
   return blocker_ && engine::Object::Resolve(blockerObject_) ? blocker_ : nullptr;
@@ -196,6 +209,14 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   isMoving_ = true;
   waitingToClose_ = false;
   if (time_ <= 0) Update();
+}
+
+void MovablePiece::ResetForReuse() {
+  isMoving_ = waitingToClose_ = false;
+  ownLayer_ = -1;
+  waitFrames_ = 0;
+  start_ = end_ = {};
+  time_ = t_ = 0;
 }
 
 void MovablePiece::Update() {
@@ -313,6 +334,12 @@ void ClearablePiece::ShowBreakFx(int color) {
   fx->transform().SetRotation(0);
   // A pooled copy is enabled again, not created: its burst is asked for each time.
   if (auto* burst = fx->GetComponent<ParticleEffect>()) burst->Play();
+}
+
+void ClearablePiece::ResetForReuse() {
+  clearing_ = false;
+  t_ = 0;
+  baseScale_ = {1, 1};
 }
 
 void ClearablePiece::Update() {

@@ -71,6 +71,8 @@ class GamePiece final : public engine::Component, public IPointerInputHandler {
   /// Lifts every sprite of the piece to the highlight layer's order; `HighlightOff` restores them.
   void HighlightOn(int highlightSortingOrder);
   void HighlightOff();
+  /// Forgets the board, the cell and every state of play, for a view kept to be reused.
+  void ResetForReuse();
 
   void OnPointerEnter(engine::Vec2 position) override;
   void OnPointerDown(engine::Vec2 position) override;
@@ -109,6 +111,8 @@ class MovablePiece final : public engine::Component {
   bool IsWaitingToClose() const { return waitingToClose_; }
   /// Starts a move to `localTarget` (in the board's space) over `time` seconds.
   void MoveToLocal(engine::Vec2 localTarget, float time);
+  /// Back to a piece at rest, for a view kept to be reused.
+  void ResetForReuse();
   void Update() override;
   static void Reflect(engine::TypeBuilder<MovablePiece>& t);
 
@@ -161,6 +165,8 @@ class ClearablePiece final : public engine::Component {
   /// `cascade`: the board's clear passes before this one since its last move (0: the move's own).
   void StartClear(int cascade = 0);
   void OnBreak();
+  /// Back to a piece not being cleared, for a view kept to be reused.
+  void ResetForReuse();
   void Update() override;
   static void Reflect(engine::TypeBuilder<ClearablePiece>& t);
 
