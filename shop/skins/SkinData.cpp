@@ -52,7 +52,8 @@ SkinData* SkinSource::GetDataByIndex(int index) const {
 }
 
 std::string SkinSource::IdCurrent() const {
-  const std::string fallback = defaultData ? defaultData->id : std::string();
+  static const std::string none;
+  const std::string& fallback = defaultData ? defaultData->id : none;
   return Data::IsInitialized() ? Data::Get<std::string>(CurrentKey(), fallback) : fallback;
 }
 
