@@ -24,14 +24,6 @@
 namespace game {
 
 namespace {
-void SetCollidersEnabled(engine::GameObject* o, bool on) {
-  // Pieces switch their colliders at every move: one list, reused, and empty between calls.
-  thread_local std::vector<engine::Collider2D*> cols;
-  o->GetComponents(cols);
-  for (auto* c : cols) c->SetEnabled(on);
-  cols.clear();
-}
-
 // One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
 // time spent so far. True once the piece sits on `end`.
 bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, float time, float& t) {
@@ -45,6 +37,23 @@ bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, 
   return true;
 }
 }  // namespace
+
+// ---------------------------------------------------------------- PieceColliders
+
+const std::vector<engine::Collider2D*>& PieceColliders::Of(engine::GameObject* o) {
+  bool stale = o->components().size() != components_;
+  for (size_t i = 0; i < ids_.size() && !stale; ++i) stale = engine::Object::Resolve(ids_[i]) != list_[i];
+  if (stale) {
+    list_.clear();
+    o->GetComponents(list_);
+    ids_.clear();
+    for (engine::Collider2D* c : list_) ids_.push_back(c->Id());
+    components_ = o->components().size();
+  }
+  return list_;
+}
+
+void PieceColliders::SetEnabled(engine::Collider2D* c, bool on) { c->SetEnabled(on); }
 
 // ---------------------------------------------------------------- GamePiece
 
@@ -204,7 +213,7 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   end_ = localTarget;
   time_ = time;
   t_ = 0;
-  if (!isMoving_) SetCollidersEnabled(gameObject(), false);
+  if (!isMoving_) colliders_.SetEnabled(gameObject(), false);
   if (waitingToClose_ && ownLayer_ >= 0) SetLayer(ownLayer_);
   isMoving_ = true;
   waitingToClose_ = false;
@@ -237,10 +246,7 @@ void MovablePiece::Update() {
 void MovablePiece::SetLayer(int layer) {
   if (gameObject()->layer == layer) return;
   gameObject()->layer = layer;
-  thread_local std::vector<engine::Collider2D*> cols;  // reused, empty between calls
-  gameObject()->GetComponents(cols);
-  for (auto* c : cols) c->RefreshLayer();
-  cols.clear();
+  for (auto* c : colliders_.Of(gameObject())) c->RefreshLayer();
 }
 
 void MovablePiece::TryClose() {
@@ -262,12 +268,12 @@ void MovablePiece::TryClose() {
   if (overlapped) {
     if (open < 0) return;  // no open layer: stay off until the cell is empty
     SetLayer(open);
-    SetCollidersEnabled(gameObject(), true);
+    colliders_.SetEnabled(gameObject(), true);
     return;
   }
   waitingToClose_ = false;
   SetLayer(ownLayer_ >= 0 ? ownLayer_ : gameObject()->layer);
-  SetCollidersEnabled(gameObject(), true);
+  colliders_.SetEnabled(gameObject(), true);
 }
 
 void MovablePiece::Reflect(engine::TypeBuilder<MovablePiece>& t) { t.Field("openLayer", &MovablePiece::openLayer); }
@@ -308,7 +314,7 @@ void ClearablePiece::OnBreak() {
   if (engine::Collider2D* c = col2D.Get())
     c->SetEnabled(false);
   else
-    SetCollidersEnabled(gameObject(), false);
+    colliders_.SetEnabled(gameObject(), false);
   if (auto* c = GetComponent<ColorPiece>()) {
     if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
     if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);

@@ -33,6 +33,22 @@ class MovablePiece;
 class ColorPiece;
 class ClearablePiece;
 
+/// The colliders of a piece's object, found once and looked for again only when the object's
+/// parts change (a piece switches them at every move and every landing).
+class PieceColliders {
+ public:
+  const std::vector<engine::Collider2D*>& Of(engine::GameObject* o);
+  void SetEnabled(engine::GameObject* o, bool on) {
+    for (engine::Collider2D* c : Of(o)) SetEnabled(c, on);
+  }
+
+ private:
+  static void SetEnabled(engine::Collider2D* c, bool on);
+  std::vector<engine::Collider2D*> list_;
+  std::vector<engine::ObjectId> ids_;
+  size_t components_ = size_t(-1);
+};
+
 /// Every board piece's component: its cell and kind as the board model sees them.
 class GamePiece final : public engine::Component, public IPointerInputHandler {
  public:
@@ -122,6 +138,7 @@ class MovablePiece final : public engine::Component {
   void TryClose();
   void SetLayer(int layer);
 
+  PieceColliders colliders_;
   bool isMoving_ = false;
   bool waitingToClose_ = false;
   int ownLayer_ = -1;  // the layer before the brick opened
@@ -172,6 +189,7 @@ class ClearablePiece final : public engine::Component {
 
  private:
   void ShowBreakFx(int color);
+  PieceColliders colliders_;
   bool clearing_ = false;
   float t_ = 0;
   engine::Vec2 baseScale_{1, 1};

@@ -37,6 +37,7 @@
 #include "framework/variables/Variables.h"
 #include "scene/elements/BoardElements.h"
 #include "scene/spawn/ObjectSpawn.h"
+#include "support/SceneTest.h"
 #include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 
@@ -295,6 +296,28 @@ TEST_F(BoardScene, AClearedPiecesViewComesBackAsANewPieceThatNothingOfTheOldOneR
   std::vector<engine::Collider2D*> hits;
   E().physics().OverlapPoint(at, hits);
   EXPECT_NE(std::find(hits.begin(), hits.end(), collider), hits.end()) << "the physics world does not find the brick";
+}
+
+// A piece's collider list is found once and again only when the object's parts or their ids
+// change; it always names exactly the object's colliders.
+class PieceCollidersTest : public testsupport::SceneTest {
+ protected:
+  PieceCollidersTest() : SceneTest("colliders") {}
+};
+
+TEST_F(PieceCollidersTest, NameExactlyTheObjectsCollidersAsItsPartsAndIdsChange) {
+  engine::GameObject* o = scene->CreateObject("piece");
+  auto* box = o->AddComponent<engine::BoxCollider2D>();
+  PieceColliders cols;
+  for (int i = 0; i < 3; ++i) cols.SetEnabled(o, i % 2 == 0);
+  EXPECT_EQ(cols.Of(o), std::vector<engine::Collider2D*>{box});
+  auto* circle = o->AddComponent<engine::CircleCollider2D>();
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  box->ReissueId();  // a kept view's parts get new ids
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  cols.SetEnabled(o, false);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_FALSE(circle->enabled());
 }
 
 TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
