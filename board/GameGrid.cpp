@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -121,7 +122,13 @@ engine::GameObject* GameGrid::MakeObject(const std::string& key, const char* fal
 void GameGrid::ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits) {
   pieceKindTemplate_.assign(kPieceTypeSlots, -1);
   DropSpareViews();
+  retiring_.clear();  // views of the last build still waiting are destroyed
   spare_.assign(pieceTemplates.size(), {});
+  if (!spareHolder_.Get()) {
+    engine::GameObject* holder = gameObject()->CreateChild("SpareViews");
+    holder->SetActive(false);
+    spareHolder_ = holder;
+  }
   for (size_t i = 0; i < pieceTemplates.size(); ++i) {
     const int k = int(pieceTemplates[i].type);
     if (k < 0 || k >= kPieceTypeSlots || pieceKindTemplate_[size_t(k)] >= 0) continue;  // first entry wins
@@ -139,10 +146,8 @@ void GameGrid::ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits) 
     }
     // The copy read here is the first one kept for the board's pieces.
     LearnTemplate(spare_[i], o);
-    if (!KeepView(o, int(i))) {
-      o->SetActive(false);
-      engine::Destroy(o);
-    }
+    o->SetActive(false);
+    RetireView(o, int(i));
   }
 }
 
@@ -151,6 +156,7 @@ void GameGrid::LearnTemplate(SpareViews& spare, engine::GameObject* fresh) {
   spare.poolable = fresh->children().empty();
   spare.layer = fresh->layer;
   spare.rotation = fresh->transform().localRotation();
+  spare.position = fresh->transform().localPosition();
   spare.scale = fresh->transform().localScale();
   spare.types.clear();
   spare.parts.clear();
@@ -178,6 +184,26 @@ void GameGrid::LearnTemplate(SpareViews& spare, engine::GameObject* fresh) {
   }
 }
 
+void GameGrid::RetireView(engine::GameObject* o, int templateIndex) {
+  engine::World* world = engine::World::Current();
+  if (!world) return engine::Destroy(o);
+  retiring_.push_back({o, templateIndex});
+  // The board by id: a board gone before the sweep lets its views be destroyed.
+  static_assert(sizeof(void*) >= sizeof(uint64_t));
+  world->ScheduleRetire(o, &GameGrid::KeepRetired, reinterpret_cast<void*>(uintptr_t(Id().Packed())));
+}
+
+bool GameGrid::KeepRetired(void* board, engine::GameObject* o) {
+  const uint64_t packed = uint64_t(reinterpret_cast<uintptr_t>(board));
+  auto* grid = dynamic_cast<GameGrid*>(engine::Object::Resolve({uint32_t(packed), uint32_t(packed >> 32)}));
+  if (!grid || grid->IsDestroyed()) return false;
+  auto it = std::find_if(grid->retiring_.begin(), grid->retiring_.end(), [o](const Retiring& r) { return r.view == o; });
+  if (it == grid->retiring_.end()) return false;
+  const int templateIndex = it->templateIndex;
+  grid->retiring_.erase(it);
+  return grid->KeepView(o, templateIndex);
+}
+
 bool GameGrid::KeepView(engine::GameObject* o, int templateIndex) {
   using Part = SpareViews::Part;
   if (!o || templateIndex < 0 || size_t(templateIndex) >= spare_.size()) return false;
@@ -192,18 +218,19 @@ bool GameGrid::KeepView(engine::GameObject* o, int templateIndex) {
   const size_t cap = size_t(std::max(1, model_.xDim() * model_.yDim()));
   if (spare.free.size() >= cap) return false;
   engine::GameObject* holder = spareHolder_.Get();
-  if (!holder) {
-    holder = gameObject()->CreateChild("SpareViews");
-    holder->SetActive(false);
-    spareHolder_ = holder;
-  }
+  if (!holder) return false;
   o->SetActive(false);
   if (o->IsDestroyed() || comps.size() != spare.types.size()) return false;  // a part's OnDisable changed it
+  // The bodies go as a destroyed piece's go and are made again when the view comes back, so the
+  // physics world sees the same bodies come and go in the same order as with new views.
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (spare.parts[i] == Part::Collider) static_cast<engine::Collider2D*>(comps[i].get())->ReleaseBody();
   o->SetParent(holder);
   // New ids: tweens, routines and listeners of the gone piece end as if it had been destroyed.
   o->ReissueId();
   for (const auto& c : comps) c->ReissueId();
   o->layer = spare.layer;
+  o->transform().SetLocalPosition(spare.position);
   o->transform().SetLocalRotation(spare.rotation);
   o->transform().SetLocalScale(spare.scale);
   size_t si = 0, ci = 0;
@@ -403,10 +430,11 @@ void GameGrid::OnPieceSpawned(PieceHandle h, int fromX, int fromY) {
   const int k = int(p->type);
   const int ti = k >= 0 && k < int(pieceKindTemplate_.size()) ? pieceKindTemplate_[size_t(k)] : -1;
   if (ti < 0) return;
+  // A kept view wakes where a new copy would (the template's place), then moves to the cell.
   engine::GameObject* o = TakeView(ti);
   if (o) {
-    o->transform().SetLocalPosition(LocalPosition(float(fromX), float(fromY)));
     o->SetActive(true);
+    o->transform().SetLocalPosition(LocalPosition(float(fromX), float(fromY)));
   } else {
     o = MakeObject(pieceTemplates[size_t(ti)]._template, "piece");
     if (!o) return;
@@ -460,7 +488,7 @@ void GameGrid::OnPieceBroken(PieceHandle h) {
 
 void GameGrid::OnPieceDestroyed(PieceHandle h) {
   if (engine::GameObject* o = ViewOf(h))
-    if (!KeepView(o, viewTemplates_[h.index])) engine::Destroy(o);
+    RetireView(o, viewTemplates_[h.index]);
   if (h.index < views_.size()) {
     views_[h.index] = nullptr;
     pieces_[h.index] = nullptr;

@@ -53,6 +53,18 @@ const std::vector<engine::Collider2D*>& PieceColliders::Of(engine::GameObject* o
   return list_;
 }
 
+void PieceColliders::Renamed(const engine::GameObject* o) {
+  const auto& comps = o->components();
+  bool same = comps.size() == components_;
+  for (size_t i = 0; i < list_.size() && same; ++i)
+    same = std::any_of(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == list_[i]; });
+  if (!same) {
+    components_ = size_t(-1);  // found again at the next use
+    return;
+  }
+  for (size_t i = 0; i < list_.size(); ++i) ids_[i] = list_[i]->Id();
+}
+
 void PieceColliders::SetEnabled(engine::Collider2D* c, bool on) { c->SetEnabled(on); }
 
 // ---------------------------------------------------------------- GamePiece
@@ -221,6 +233,7 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
 }
 
 void MovablePiece::ResetForReuse() {
+  colliders_.Renamed(gameObject());
   isMoving_ = waitingToClose_ = false;
   ownLayer_ = -1;
   waitFrames_ = 0;
@@ -343,6 +356,7 @@ void ClearablePiece::ShowBreakFx(int color) {
 }
 
 void ClearablePiece::ResetForReuse() {
+  colliders_.Renamed(gameObject());
   clearing_ = false;
   t_ = 0;
   baseScale_ = {1, 1};

@@ -41,6 +41,9 @@ class PieceColliders {
   void SetEnabled(engine::GameObject* o, bool on) {
     for (engine::Collider2D* c : Of(o)) SetEnabled(c, on);
   }
+  /// The object's parts were given new ids (a kept view): the list is kept when its colliders are
+  /// still the object's own.
+  void Renamed(const engine::GameObject* o);
 
  private:
   static void SetEnabled(engine::Collider2D* c, bool on);

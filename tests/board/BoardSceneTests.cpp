@@ -315,6 +315,14 @@ TEST_F(PieceCollidersTest, NameExactlyTheObjectsCollidersAsItsPartsAndIdsChange)
   EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
   box->ReissueId();  // a kept view's parts get new ids
   EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  circle->ReissueId();
+  cols.Renamed(o);  // as the board tells a kept view
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  engine::Destroy(circle);
+  Frames(1);
+  auto* other = o->AddComponent<engine::CircleCollider2D>();
+  cols.Renamed(o);  // the same count of parts, but not the same collider
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, other}));
   cols.SetEnabled(o, false);
   EXPECT_FALSE(box->enabled());
   EXPECT_FALSE(circle->enabled());
