@@ -266,10 +266,7 @@ void World::Sweep() {
           break;
         }
     }
-    // The batch takes the queue and the queue the spare storage, as the starts do, so a frame
-    // that retires or destroys objects allocates nothing once warm.
-    std::vector<PendingDestroy> objs = std::move(destroySpare_);
-    objs.clear();
+    std::vector<PendingDestroy> objs;
     objs.swap(destroyObjects_);
     for (const PendingDestroy& d : objs) {
       auto* o = static_cast<GameObject*>(Object::Resolve(d.id));
@@ -277,7 +274,6 @@ void World::Sweep() {
       if (d.keep && d.keep(d.context, o)) continue;
       DestroyNow(o);
     }
-    destroySpare_ = std::move(objs);
   }
   for (size_t i = 0; i < scenes_.size();) {
     Scene* s = scenes_[i].get();

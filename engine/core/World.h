@@ -92,7 +92,6 @@ class World {
   };
   void DestroyNow(GameObject* o);
   std::vector<PendingDestroy> destroyObjects_;
-  std::vector<PendingDestroy> destroySpare_;  // storage of the last batch, reused
   std::vector<ObjectId> destroyComponents_;
   World* previous_ = nullptr;
 };
