@@ -56,17 +56,19 @@ bool Move(game::BoardModel& m) {
   return true;
 }
 
+// The model's timed move, out of line for the same count as TimedViewMove below.
+[[gnu::noinline]] bool TimedModelMove(game::BoardModel& m) { return Move(m); }
+
 void BM_BoardMove9x9(benchmark::State& state) {
   game::BoardModel m;
   m.Init(Board9x9(), Traits(), 42);
   m.Settle();
-  auto move = [&] { return Move(m); };
   // Warm-up: the piece slots and every list reach their working size.
-  for (int i = 0; i < 200; ++i) move();
+  for (int i = 0; i < 200; ++i) Move(m);
   uint64_t allocs = 0, moves = 0, steps = 0;
   for (auto _ : state) {
     const uint64_t before = BenchAllocationCount();
-    if (move()) ++moves;
+    if (TimedModelMove(m)) ++moves;
     steps += uint64_t(m.fillSteps());
     allocs += BenchAllocationCount() - before;
   }
@@ -101,6 +103,13 @@ struct BoardScene {
   void Frame() { engine->Frame(1.0f / 60); }
 };
 
+// One timed move with its frame, kept out of line so a profiler can count one move's instructions
+// (callgrind --toggle-collect='*TimedViewMove*': the inclusive cost over the call count).
+[[gnu::noinline]] void TimedViewMove(BoardScene& s, game::BoardModel& m) {
+  Move(m);
+  s.Frame();
+}
+
 void BM_BoardMove9x9WithViews(benchmark::State& state) {
   BoardScene s;
   if (!s.grid) {
@@ -117,8 +126,7 @@ void BM_BoardMove9x9WithViews(benchmark::State& state) {
   uint64_t allocs = 0;
   for (auto _ : state) {
     const uint64_t before = BenchAllocationCount();
-    Move(m);
-    s.Frame();
+    TimedViewMove(s, m);
     allocs += BenchAllocationCount() - before;
   }
   state.counters["allocs_per_move"] = benchmark::Counter(double(allocs) / double(state.iterations()));

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,6 +121,14 @@ engine::GameObject* GameGrid::MakeObject(const std::string& key, const char* fal
 
 void GameGrid::ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits) {
   pieceKindTemplate_.assign(kPieceTypeSlots, -1);
+  DropSpareViews();
+  retiring_.clear();  // views of the last build still waiting are destroyed
+  spare_.assign(pieceTemplates.size(), {});
+  if (!spareHolder_.Get()) {
+    engine::GameObject* holder = gameObject()->CreateChild("SpareViews");
+    holder->SetActive(false);
+    spareHolder_ = holder;
+  }
   for (size_t i = 0; i < pieceTemplates.size(); ++i) {
     const int k = int(pieceTemplates[i].type);
     if (k < 0 || k >= kPieceTypeSlots || pieceKindTemplate_[size_t(k)] >= 0) continue;  // first entry wins
@@ -135,9 +144,146 @@ void GameGrid::ReadTraits(std::array<PieceKindTraits, kPieceTypeSlots>& traits) 
       t.timeDelayClear = c->timeDelayClear;
       t.clipLength = c->clipLength;
     }
+    // The copy read here is the first one kept for the board's pieces.
+    LearnTemplate(spare_[i], o);
     o->SetActive(false);
-    engine::Destroy(o);
+    RetireView(o, int(i));
   }
+}
+
+void GameGrid::LearnTemplate(SpareViews& spare, engine::GameObject* fresh) {
+  using Part = SpareViews::Part;
+  spare.poolable = fresh->children().empty();
+  spare.layer = fresh->layer;
+  spare.rotation = fresh->transform().localRotation();
+  spare.position = fresh->transform().localPosition();
+  spare.scale = fresh->transform().localScale();
+  spare.types.clear();
+  spare.parts.clear();
+  spare.sprites.clear();
+  spare.colliders.clear();
+  for (const auto& c : fresh->components()) {
+    spare.types.push_back(c->Type());
+    if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
+      spare.parts.push_back(Part::Sprite);
+      spare.sprites.push_back({sr->sprite, sr->color, sr->size, sr->sortingOrder, sr->flipX, sr->flipY, sr->enabled()});
+    } else if (auto* col = dynamic_cast<engine::Collider2D*>(c.get())) {
+      spare.parts.push_back(Part::Collider);
+      spare.colliders.push_back(col->enabled());
+    } else if (dynamic_cast<GamePiece*>(c.get())) {
+      spare.parts.push_back(Part::Piece);
+    } else if (dynamic_cast<MovablePiece*>(c.get())) {
+      spare.parts.push_back(Part::Movable);
+    } else if (dynamic_cast<ClearablePiece*>(c.get())) {
+      spare.parts.push_back(Part::Clearable);
+    } else if (dynamic_cast<ColorPiece*>(c.get())) {
+      spare.parts.push_back(Part::Color);
+    } else {
+      spare.poolable = false;  // a part whose state the board does not know how to reset
+    }
+  }
+}
+
+void GameGrid::RetireView(engine::GameObject* o, int templateIndex) {
+  engine::World* world = engine::World::Current();
+  if (!world) return engine::Destroy(o);
+  retiring_.push_back({o, templateIndex});
+  // The board by id: a board gone before the sweep lets its views be destroyed.
+  static_assert(sizeof(void*) >= sizeof(uint64_t));
+  world->ScheduleRetire(o, &GameGrid::KeepRetired, reinterpret_cast<void*>(uintptr_t(Id().Packed())));
+}
+
+bool GameGrid::KeepRetired(void* board, engine::GameObject* o) {
+  const uint64_t packed = uint64_t(reinterpret_cast<uintptr_t>(board));
+  auto* grid = dynamic_cast<GameGrid*>(engine::Object::Resolve({uint32_t(packed), uint32_t(packed >> 32)}));
+  if (!grid || grid->IsDestroyed()) return false;
+  auto it = std::find_if(grid->retiring_.begin(), grid->retiring_.end(), [o](const Retiring& r) { return r.view == o; });
+  if (it == grid->retiring_.end()) return false;
+  const int templateIndex = it->templateIndex;
+  grid->retiring_.erase(it);
+  return grid->KeepView(o, templateIndex);
+}
+
+bool GameGrid::KeepView(engine::GameObject* o, int templateIndex) {
+  using Part = SpareViews::Part;
+  if (!o || templateIndex < 0 || size_t(templateIndex) >= spare_.size()) return false;
+  SpareViews& spare = spare_[size_t(templateIndex)];
+  // A view that gained a child (an element, a marker) or a part since it was made is not reused.
+  const auto& comps = o->components();
+  if (!spare.poolable || o->IsDestroyed() || o->parent() != gameObject() || !o->children().empty() ||
+      comps.size() != spare.types.size())
+    return false;
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (comps[i]->Type() != spare.types[i]) return false;
+  const size_t cap = size_t(std::max(1, model_.xDim() * model_.yDim()));
+  if (spare.free.size() >= cap) return false;
+  engine::GameObject* holder = spareHolder_.Get();
+  if (!holder) return false;
+  o->SetActive(false);
+  if (o->IsDestroyed() || comps.size() != spare.types.size()) return false;  // a part's OnDisable changed it
+  // The bodies go as a destroyed piece's go and are made again when the view comes back, so the
+  // physics world sees the same bodies come and go in the same order as with new views.
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (spare.parts[i] == Part::Collider) static_cast<engine::Collider2D*>(comps[i].get())->ReleaseBody();
+  o->SetParent(holder);
+  // New ids: tweens, routines and listeners of the gone piece end as if it had been destroyed.
+  o->ReissueId();
+  for (const auto& c : comps) c->ReissueId();
+  o->layer = spare.layer;
+  o->transform().SetLocalPosition(spare.position);
+  o->transform().SetLocalRotation(spare.rotation);
+  o->transform().SetLocalScale(spare.scale);
+  size_t si = 0, ci = 0;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    engine::Component* c = comps[i].get();
+    switch (spare.parts[i]) {
+      case Part::Sprite: {
+        auto* sr = static_cast<engine::SpriteRenderer*>(c);
+        const SpareViews::Sprite& k = spare.sprites[si++];
+        sr->sprite = k.sprite;
+        sr->color = k.color;
+        sr->size = k.size;
+        sr->sortingOrder = k.sortingOrder;
+        sr->flipX = k.flipX;
+        sr->flipY = k.flipY;
+        sr->SetEnabled(k.enabled);
+        break;
+      }
+      case Part::Collider: {
+        auto* col = static_cast<engine::Collider2D*>(c);
+        col->SetEnabled(spare.colliders[ci++] != 0);
+        col->RefreshLayer();
+        break;
+      }
+      case Part::Piece: static_cast<GamePiece*>(c)->ResetForReuse(); break;
+      case Part::Movable: static_cast<MovablePiece*>(c)->ResetForReuse(); break;
+      case Part::Clearable: static_cast<ClearablePiece*>(c)->ResetForReuse(); break;
+      case Part::Color: static_cast<ColorPiece*>(c)->_color = 0; break;
+    }
+  }
+  spare.free.push_back(o);
+  return true;
+}
+
+engine::GameObject* GameGrid::TakeView(int templateIndex) {
+  if (templateIndex < 0 || size_t(templateIndex) >= spare_.size()) return nullptr;
+  auto& free = spare_[size_t(templateIndex)].free;
+  while (!free.empty()) {
+    engine::GameObject* o = free.back().Get();
+    free.pop_back();
+    if (o && !o->IsDestroyed()) {
+      o->SetParent(gameObject());
+      return o;
+    }
+  }
+  return nullptr;
+}
+
+void GameGrid::DropSpareViews() {
+  for (SpareViews& s : spare_)
+    for (auto& r : s.free)
+      if (engine::GameObject* o = r.Get()) engine::Destroy(o);
+  spare_.clear();
 }
 
 void GameGrid::Clear() {
@@ -149,6 +295,7 @@ void GameGrid::Clear() {
     if (auto* o = r.Get()) engine::Destroy(o);
   views_.clear();
   viewGens_.clear();
+  viewTemplates_.clear();
   pieces_.clear();
   elements_.clear();
   backgrounds_.clear();
@@ -283,9 +430,16 @@ void GameGrid::OnPieceSpawned(PieceHandle h, int fromX, int fromY) {
   const int k = int(p->type);
   const int ti = k >= 0 && k < int(pieceKindTemplate_.size()) ? pieceKindTemplate_[size_t(k)] : -1;
   if (ti < 0) return;
-  engine::GameObject* o = MakeObject(pieceTemplates[size_t(ti)]._template, "piece");
-  if (!o) return;
-  o->transform().SetLocalPosition(LocalPosition(float(fromX), float(fromY)));
+  // A kept view wakes where a new copy would (the template's place), then moves to the cell.
+  engine::GameObject* o = TakeView(ti);
+  if (o) {
+    o->SetActive(true);
+    o->transform().SetLocalPosition(LocalPosition(float(fromX), float(fromY)));
+  } else {
+    o = MakeObject(pieceTemplates[size_t(ti)]._template, "piece");
+    if (!o) return;
+    o->transform().SetLocalPosition(LocalPosition(float(fromX), float(fromY)));
+  }
   GamePiece* gp = o->GetComponent<GamePiece>();
   if (!gp) gp = o->AddComponent<GamePiece>();
   gp->Init(h, this, p->type);
@@ -294,8 +448,10 @@ void GameGrid::OnPieceSpawned(PieceHandle h, int fromX, int fromY) {
     views_.resize(h.index + 1);
     viewGens_.resize(h.index + 1, 0);
     pieces_.resize(h.index + 1, nullptr);
+    viewTemplates_.resize(h.index + 1, -1);
   }
   views_[h.index] = o;
+  viewTemplates_[h.index] = ti;
   viewGens_[h.index] = h.gen;
   pieces_[h.index] = gp;
 }
@@ -331,7 +487,8 @@ void GameGrid::OnPieceBroken(PieceHandle h) {
 }
 
 void GameGrid::OnPieceDestroyed(PieceHandle h) {
-  if (engine::GameObject* o = ViewOf(h)) engine::Destroy(o);
+  if (engine::GameObject* o = ViewOf(h))
+    RetireView(o, viewTemplates_[h.index]);
   if (h.index < views_.size()) {
     views_[h.index] = nullptr;
     pieces_[h.index] = nullptr;

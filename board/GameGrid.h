@@ -162,7 +162,52 @@ class GameGrid : public SceneEntity, public BoardListener {
   void SpawnElements();
   void SetElementView(PieceHandle h, ElementPiece* e);
 
+  /// Piece views of one template kept for reuse, with the template's settings a kept view is
+  /// reset to. Only templates made of the piece's own parts (sprites, colliders and the piece
+  /// components) are kept; any other view is destroyed as it goes.
+  struct SpareViews {
+    struct Sprite {
+      engine::AssetRef<engine::Sprite> sprite;
+      engine::Color color;
+      engine::Vec2 size;
+      int sortingOrder = 0;
+      bool flipX = false, flipY = false, enabled = true;
+    };
+    enum class Part : uint8_t { Sprite, Collider, Piece, Movable, Clearable, Color };
+    bool poolable = false;
+    std::vector<const engine::TypeInfo*> types;  // the template's parts, in order
+    std::vector<Part> parts;
+    int layer = 0;
+    float rotation = 0;
+    engine::Vec2 position{}, scale{1, 1};
+    std::vector<Sprite> sprites;
+    std::vector<char> colliders;  // enabled, in component order
+    std::vector<engine::Ref<engine::GameObject>> free;
+  };
+  /// Learns a template's settings from a fresh copy of it.
+  void LearnTemplate(SpareViews& spare, engine::GameObject* fresh);
+  /// Lets a gone piece's view go as a destroyed one goes (at the same point of the frame's
+  /// sweep), to be kept there when it can be, else destroyed.
+  void RetireView(engine::GameObject* o, int templateIndex);
+  static bool KeepRetired(void* board, engine::GameObject* o);
+  /// Takes a gone piece's view for reuse: stopped, its body given back, given new ids (so nothing
+  /// that referred to the gone piece finds it again), reset to its template. False when it
+  /// cannot be kept.
+  bool KeepView(engine::GameObject* o, int templateIndex);
+  /// A kept view of the template, inactive under the board, or null.
+  engine::GameObject* TakeView(int templateIndex);
+  /// Destroys the kept views.
+  void DropSpareViews();
+
   BoardModel model_;
+  std::vector<SpareViews> spare_;         // by piece template index
+  engine::Ref<engine::GameObject> spareHolder_;  // inactive child of the board holding kept views
+  struct Retiring {
+    engine::GameObject* view;
+    int templateIndex;
+  };
+  std::vector<Retiring> retiring_;  // views waiting for the sweep
+  std::vector<int> viewTemplates_;        // by piece slot: the template index of its view
   std::vector<engine::Ref<engine::GameObject>> views_;   // by piece slot
   std::vector<uint32_t> viewGens_;
   std::vector<GamePiece*> pieces_;  // by piece slot: the view's GamePiece, valid while the view lives

@@ -24,14 +24,6 @@
 namespace game {
 
 namespace {
-void SetCollidersEnabled(engine::GameObject* o, bool on) {
-  // Pieces switch their colliders at every move: one list, reused, and empty between calls.
-  thread_local std::vector<engine::Collider2D*> cols;
-  o->GetComponents(cols);
-  for (auto* c : cols) c->SetEnabled(on);
-  cols.clear();
-}
-
 // One frame of a straight move of a board piece from `start` to `end` over `time` seconds, `t` the
 // time spent so far. True once the piece sits on `end`.
 bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, float time, float& t) {
@@ -45,6 +37,35 @@ bool StepLocalMove(engine::Transform& tr, engine::Vec2 start, engine::Vec2 end, 
   return true;
 }
 }  // namespace
+
+// ---------------------------------------------------------------- PieceColliders
+
+const std::vector<engine::Collider2D*>& PieceColliders::Of(engine::GameObject* o) {
+  bool stale = o->components().size() != components_;
+  for (size_t i = 0; i < ids_.size() && !stale; ++i) stale = engine::Object::Resolve(ids_[i]) != list_[i];
+  if (stale) {
+    list_.clear();
+    o->GetComponents(list_);
+    ids_.clear();
+    for (engine::Collider2D* c : list_) ids_.push_back(c->Id());
+    components_ = o->components().size();
+  }
+  return list_;
+}
+
+void PieceColliders::Renamed(const engine::GameObject* o) {
+  const auto& comps = o->components();
+  bool same = comps.size() == components_;
+  for (size_t i = 0; i < list_.size() && same; ++i)
+    same = std::any_of(comps.begin(), comps.end(), [&](const auto& c) { return c.get() == list_[i]; });
+  if (!same) {
+    components_ = size_t(-1);  // found again at the next use
+    return;
+  }
+  for (size_t i = 0; i < list_.size(); ++i) ids_[i] = list_[i]->Id();
+}
+
+void PieceColliders::SetEnabled(engine::Collider2D* c, bool on) { c->SetEnabled(on); }
 
 // ---------------------------------------------------------------- GamePiece
 
@@ -97,14 +118,27 @@ void GamePiece::HighlightOff() {
   isHighlighted_ = false;
 }
 
-void GamePiece::OnEnable() {
-  if (onCheckBlockEvent) checkBlock_ = onCheckBlockEvent->Listen([this] { GetBlock(); });
-}
-
-void GamePiece::OnDisable() {
-  checkBlock_ = Subscription();
+void GamePiece::ResetForReuse() {
+  handle_ = {};
+  grid_ = nullptr;
+  isHighlighted_ = false;
+  originalLayers_.clear();
+  selectInstance = nullptr;
+  blockerObject_ = {};
+  blocker_ = nullptr;
   blockerBreak_ = Subscription();
 }
+
+void GamePiece::OnEnable() {
+  // Subscribed once and kept while the piece is off (a kept view is enabled again and again);
+  // a piece that is off does not look for a blocker.
+  if (onCheckBlockEvent && !checkBlock_.Active())
+    checkBlock_ = onCheckBlockEvent->Listen([this] {
+      if (gameObject() && gameObject()->activeInHierarchy()) GetBlock();
+    });
+}
+
+void GamePiece::OnDisable() { blockerBreak_ = Subscription(); }
 
 IBlocker* GamePiece::Blocker() const {
   return blocker_ && engine::Object::Resolve(blockerObject_) ? blocker_ : nullptr;
@@ -191,11 +225,20 @@ void MovablePiece::MoveToLocal(engine::Vec2 localTarget, float time) {
   end_ = localTarget;
   time_ = time;
   t_ = 0;
-  if (!isMoving_) SetCollidersEnabled(gameObject(), false);
+  if (!isMoving_) colliders_.SetEnabled(gameObject(), false);
   if (waitingToClose_ && ownLayer_ >= 0) SetLayer(ownLayer_);
   isMoving_ = true;
   waitingToClose_ = false;
   if (time_ <= 0) Update();
+}
+
+void MovablePiece::ResetForReuse() {
+  colliders_.Renamed(gameObject());
+  isMoving_ = waitingToClose_ = false;
+  ownLayer_ = -1;
+  waitFrames_ = 0;
+  start_ = end_ = {};
+  time_ = t_ = 0;
 }
 
 void MovablePiece::Update() {
@@ -216,10 +259,7 @@ void MovablePiece::Update() {
 void MovablePiece::SetLayer(int layer) {
   if (gameObject()->layer == layer) return;
   gameObject()->layer = layer;
-  thread_local std::vector<engine::Collider2D*> cols;  // reused, empty between calls
-  gameObject()->GetComponents(cols);
-  for (auto* c : cols) c->RefreshLayer();
-  cols.clear();
+  for (auto* c : colliders_.Of(gameObject())) c->RefreshLayer();
 }
 
 void MovablePiece::TryClose() {
@@ -241,12 +281,12 @@ void MovablePiece::TryClose() {
   if (overlapped) {
     if (open < 0) return;  // no open layer: stay off until the cell is empty
     SetLayer(open);
-    SetCollidersEnabled(gameObject(), true);
+    colliders_.SetEnabled(gameObject(), true);
     return;
   }
   waitingToClose_ = false;
   SetLayer(ownLayer_ >= 0 ? ownLayer_ : gameObject()->layer);
-  SetCollidersEnabled(gameObject(), true);
+  colliders_.SetEnabled(gameObject(), true);
 }
 
 void MovablePiece::Reflect(engine::TypeBuilder<MovablePiece>& t) { t.Field("openLayer", &MovablePiece::openLayer); }
@@ -287,7 +327,7 @@ void ClearablePiece::OnBreak() {
   if (engine::Collider2D* c = col2D.Get())
     c->SetEnabled(false);
   else
-    SetCollidersEnabled(gameObject(), false);
+    colliders_.SetEnabled(gameObject(), false);
   if (auto* c = GetComponent<ColorPiece>()) {
     if (c->_color == int(ColorType::Red) && breakRedBrickMission) breakRedBrickMission->Add(1);
     if (c->_color == int(ColorType::Green) && breakGreenBrickMission) breakGreenBrickMission->Add(1);
@@ -313,6 +353,13 @@ void ClearablePiece::ShowBreakFx(int color) {
   fx->transform().SetRotation(0);
   // A pooled copy is enabled again, not created: its burst is asked for each time.
   if (auto* burst = fx->GetComponent<ParticleEffect>()) burst->Play();
+}
+
+void ClearablePiece::ResetForReuse() {
+  colliders_.Renamed(gameObject());
+  clearing_ = false;
+  t_ = 0;
+  baseScale_ = {1, 1};
 }
 
 void ClearablePiece::Update() {

@@ -33,6 +33,25 @@ class MovablePiece;
 class ColorPiece;
 class ClearablePiece;
 
+/// The colliders of a piece's object, found once and looked for again only when the object's
+/// parts change (a piece switches them at every move and every landing).
+class PieceColliders {
+ public:
+  const std::vector<engine::Collider2D*>& Of(engine::GameObject* o);
+  void SetEnabled(engine::GameObject* o, bool on) {
+    for (engine::Collider2D* c : Of(o)) SetEnabled(c, on);
+  }
+  /// The object's parts were given new ids (a kept view): the list is kept when its colliders are
+  /// still the object's own.
+  void Renamed(const engine::GameObject* o);
+
+ private:
+  static void SetEnabled(engine::Collider2D* c, bool on);
+  std::vector<engine::Collider2D*> list_;
+  std::vector<engine::ObjectId> ids_;
+  size_t components_ = size_t(-1);
+};
+
 /// Every board piece's component: its cell and kind as the board model sees them.
 class GamePiece final : public engine::Component, public IPointerInputHandler {
  public:
@@ -71,6 +90,8 @@ class GamePiece final : public engine::Component, public IPointerInputHandler {
   /// Lifts every sprite of the piece to the highlight layer's order; `HighlightOff` restores them.
   void HighlightOn(int highlightSortingOrder);
   void HighlightOff();
+  /// Forgets the board, the cell and every state of play, for a view kept to be reused.
+  void ResetForReuse();
 
   void OnPointerEnter(engine::Vec2 position) override;
   void OnPointerDown(engine::Vec2 position) override;
@@ -109,6 +130,8 @@ class MovablePiece final : public engine::Component {
   bool IsWaitingToClose() const { return waitingToClose_; }
   /// Starts a move to `localTarget` (in the board's space) over `time` seconds.
   void MoveToLocal(engine::Vec2 localTarget, float time);
+  /// Back to a piece at rest, for a view kept to be reused.
+  void ResetForReuse();
   void Update() override;
   static void Reflect(engine::TypeBuilder<MovablePiece>& t);
 
@@ -118,6 +141,7 @@ class MovablePiece final : public engine::Component {
   void TryClose();
   void SetLayer(int layer);
 
+  PieceColliders colliders_;
   bool isMoving_ = false;
   bool waitingToClose_ = false;
   int ownLayer_ = -1;  // the layer before the brick opened
@@ -161,11 +185,14 @@ class ClearablePiece final : public engine::Component {
   /// `cascade`: the board's clear passes before this one since its last move (0: the move's own).
   void StartClear(int cascade = 0);
   void OnBreak();
+  /// Back to a piece not being cleared, for a view kept to be reused.
+  void ResetForReuse();
   void Update() override;
   static void Reflect(engine::TypeBuilder<ClearablePiece>& t);
 
  private:
   void ShowBreakFx(int color);
+  PieceColliders colliders_;
   bool clearing_ = false;
   float t_ = 0;
   engine::Vec2 baseScale_{1, 1};

@@ -18,10 +18,8 @@ Table& GetTable() {
   static Table table;
   return table;
 }
-}  // namespace
-
-Object::Object() {
-  Table& t = GetTable();
+// A free slot (or a new one) holding `o`; its id.
+ObjectId TakeSlot(Table& t, Object* o) {
   uint32_t index;
   if (!t.free.empty()) {
     index = t.free.back();
@@ -30,8 +28,14 @@ Object::Object() {
     index = static_cast<uint32_t>(t.slots.size());
     t.slots.emplace_back();
   }
-  t.slots[index].object = this;
-  id_ = {index, t.slots[index].generation};
+  t.slots[index].object = o;
+  return {index, t.slots[index].generation};
+}
+}  // namespace
+
+Object::Object() {
+  Table& t = GetTable();
+  id_ = TakeSlot(t, this);
   ++t.live;
 }
 
@@ -42,6 +46,18 @@ Object::~Object() {
   ++s.generation;
   t.free.push_back(id_.index);
   --t.live;
+}
+
+void Object::ReissueId() {
+  Table& t = GetTable();
+  Slot& old = t.slots[id_.index];
+  old.object = nullptr;
+  ++old.generation;
+  const uint32_t oldIndex = id_.index;
+  // The new slot is taken before the old one is freed, so the index changes too.
+  id_ = TakeSlot(t, this);
+  t.free.push_back(oldIndex);
+  tweenRefs_ = 0;  // the tweens counted named the old id
 }
 
 Object* Object::Resolve(ObjectId id) {

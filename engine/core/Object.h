@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class TweenManager;
+
 struct ObjectId {
   uint32_t index = 0;       // 0 is never a live slot
   uint32_t generation = 0;
@@ -39,12 +41,21 @@ class Object {
     return !o || o->IsDestroyed();
   }
 
+  /// Gives the object a new id, as if it had been destroyed and made again: every id and Ref
+  /// taken before resolves to nothing, so tweens, routines and listeners tied to the old id stop.
+  /// For objects kept for reuse (a pooled view handed out again as a new one).
+  void ReissueId();
+
  protected:
   std::string name_;
   bool destroyed_ = false;
 
  private:
+  friend class TweenManager;
   ObjectId id_;
+  // Tweens naming this object as owner or target (kept by the tween manager; killing the tweens
+  // of an object with none then costs nothing).
+  uint32_t tweenRefs_ = 0;
 };
 
 /// A weak, typed reference by id. Get() is nullptr once the target is destroyed.
@@ -61,7 +72,11 @@ class Ref {
   bool operator==(const Ref&) const = default;
 
  private:
+  friend class TweenManager;
   ObjectId id_;
+  // Tweens naming this object as owner or target (kept by the tween manager; killing the tweens
+  // of an object with none then costs nothing).
+  uint32_t tweenRefs_ = 0;
 };
 
 }  // namespace engine

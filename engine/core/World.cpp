@@ -206,7 +206,12 @@ size_t World::HookCount(HookBits hook) const {
 
 void World::ScheduleDestroy(GameObject* obj) {
   if (obj->destroyed_) return;
-  destroyObjects_.push_back(obj->Id());
+  destroyObjects_.push_back({obj->Id()});
+}
+
+void World::ScheduleRetire(GameObject* obj, bool (*keep)(void*, GameObject*), void* context) {
+  if (!obj || obj->destroyed_) return;
+  destroyObjects_.push_back({obj->Id(), keep, context});
 }
 
 void World::ScheduleDestroy(Component* c) {
@@ -231,6 +236,20 @@ void World::DestroyTree(GameObject* obj) {
   for (size_t i = obj->components_.size(); i-- > 0;) DestroyComponentNow(obj->components_[i].get());
 }
 
+void World::DestroyNow(GameObject* o) {
+  DestroyTree(o);
+  if (o->parent_) {
+    auto& sib = o->parent_->children_;
+    for (auto it = sib.begin(); it != sib.end(); ++it)
+      if (it->get() == o) {
+        sib.erase(it);
+        break;
+      }
+  } else if (o->scene_) {
+    o->scene_->Detach(o);  // the returned owner frees it here
+  }
+}
+
 void World::Sweep() {
   // OnDestroy may destroy more, so loop until both queues are empty.
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
@@ -247,22 +266,13 @@ void World::Sweep() {
           break;
         }
     }
-    std::vector<ObjectId> objs;
+    std::vector<PendingDestroy> objs;
     objs.swap(destroyObjects_);
-    for (ObjectId id : objs) {
-      auto* o = static_cast<GameObject*>(Object::Resolve(id));
+    for (const PendingDestroy& d : objs) {
+      auto* o = static_cast<GameObject*>(Object::Resolve(d.id));
       if (!o || o->destroyed_) continue;
-      DestroyTree(o);
-      if (o->parent_) {
-        auto& sib = o->parent_->children_;
-        for (auto it = sib.begin(); it != sib.end(); ++it)
-          if (it->get() == o) {
-            sib.erase(it);
-            break;
-          }
-      } else if (o->scene_) {
-        o->scene_->Detach(o);  // the returned owner frees it here
-      }
+      if (d.keep && d.keep(d.context, o)) continue;
+      DestroyNow(o);
     }
   }
   for (size_t i = 0; i < scenes_.size();) {

@@ -45,6 +45,11 @@ class World {
   /// Performs deferred destructions and scene unloads.
   void Sweep();
 
+  /// Like Destroy(obj), at the same point of the sweep, but the object is handed to
+  /// `keep(context, obj)` instead (for objects kept for reuse); when `keep` returns false it is
+  /// destroyed there.
+  void ScheduleRetire(GameObject* obj, bool (*keep)(void*, GameObject*), void* context);
+
   /// Number of components scheduled for each hook (for tests and benchmarks).
   size_t HookCount(HookBits hook) const;
 
@@ -80,7 +85,13 @@ class World {
   int iterating_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startSpare_;  // storage of the last batch of starts, reused
-  std::vector<ObjectId> destroyObjects_;
+  struct PendingDestroy {
+    ObjectId id;
+    bool (*keep)(void*, GameObject*) = nullptr;  // set: retired, not destroyed
+    void* context = nullptr;
+  };
+  void DestroyNow(GameObject* o);
+  std::vector<PendingDestroy> destroyObjects_;
   std::vector<ObjectId> destroyComponents_;
   World* previous_ = nullptr;
 };

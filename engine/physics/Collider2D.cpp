@@ -92,6 +92,8 @@ void Collider2D::Unpark() {
     Attach();
     return;
   }
+  // A kept object may have been given a new id while parked: contacts and queries name it anew.
+  if (fixture_) fixture_->GetUserData().pointer = static_cast<uintptr_t>(Id().Packed());
   Transform& t = transform();
   const Vec2 pos = p->PixelsToUnits(t.position());
   ownBody_->SetTransform({pos.x, pos.y}, t.rotation() * kDeg2Rad);

@@ -54,6 +54,9 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  /// Gives the body (or the fixture) back now, as a destroyed collider does; the next enable
+  /// makes it again. For objects kept for reuse.
+  void ReleaseBody() { Detach(); }
 
  protected:
   /// Builds the shape in body space (metres). `toBody` maps the object's local pixels to the body

@@ -386,6 +386,7 @@ TweenNode* TweenManager::ForTransform(Transform& t, int kind, float duration) {
   TweenNode* n = Allocate(kind);
   n->hasTarget = true;
   n->target = go->Id();
+  ++go->tweenRefs_;
   n->duration = std::max(0.0f, duration);
   n->dims = ChannelDims(uint8_t(kind));
   return n;
@@ -395,6 +396,22 @@ TweenNode* TweenManager::ForTransform(Transform& t, int kind, float duration) {
 TweenNode* TweenManager::Live(Slot e) const {
   TweenNode* n = nodes_[e.index].get();
   return n->inUse && !n->killed && n->generation == e.generation && n->parent < 0 ? n : nullptr;
+}
+
+void TweenManager::Name(TweenNode* n, Object* owner) {
+  if (n->hasOwner)
+    if (Object* o = Object::Resolve(n->owner); o && o->tweenRefs_ > 0) --o->tweenRefs_;
+  n->hasOwner = owner != nullptr;
+  n->owner = owner ? owner->Id() : ObjectId{};
+  if (owner) ++owner->tweenRefs_;
+}
+
+void TweenManager::Unname(TweenNode* n) {
+  if (n->hasOwner)
+    if (Object* o = Object::Resolve(n->owner); o && o->tweenRefs_ > 0) --o->tweenRefs_;
+  if (n->hasTarget)
+    if (Object* o = Object::Resolve(n->target); o && o->tweenRefs_ > 0) --o->tweenRefs_;
+  n->hasOwner = n->hasTarget = false;
 }
 
 bool TweenManager::Alive(const TweenNode* n) const {
@@ -470,8 +487,7 @@ TweenHandle TweenManager::Custom(Object* owner, int dims, std::function<void(flo
     return {};
   }
   TweenNode* n = Allocate(kCustom);
-  n->hasOwner = owner != nullptr;
-  n->owner = owner ? owner->Id() : ObjectId{};
+  Name(n, owner);
   n->dims = std::clamp(dims, 1, 4);
   std::copy(end, end + n->dims, n->to);
   n->get = std::move(get);
@@ -488,8 +504,7 @@ TweenHandle TweenManager::TypedTo(Object* owner, std::function<T()> get, std::fu
     return {};
   }
   TweenNode* n = Allocate(kCustom);
-  n->hasOwner = owner != nullptr;
-  n->owner = owner ? owner->Id() : ObjectId{};
+  Name(n, owner);
   n->dims = V::dims;
   V::Pack(end, n->to);
   n->duration = std::max(0.0f, duration);
@@ -514,8 +529,7 @@ TweenHandle TweenManager::To(Object* owner, std::function<Color()> get, std::fun
 
 TweenHandle TweenManager::DelayedCall(Object* owner, float delay, std::function<void()> fn) {
   TweenNode* n = Allocate(kCall);
-  n->hasOwner = owner != nullptr;
-  n->owner = owner ? owner->Id() : ObjectId{};
+  Name(n, owner);
   n->delay = std::max(0.0f, delay);
   n->call = std::move(fn);
   return HandleOf(n);
@@ -523,8 +537,7 @@ TweenHandle TweenManager::DelayedCall(Object* owner, float delay, std::function<
 
 engine::Sequence TweenManager::NewSequence(Object* owner) {
   TweenNode* n = Allocate(kSequence);
-  n->hasOwner = owner != nullptr;
-  n->owner = owner ? owner->Id() : ObjectId{};
+  Name(n, owner);
   return engine::Sequence(HandleOf(n));
 }
 
@@ -782,6 +795,7 @@ void TweenManager::Release(TweenNode* n) {
     child->killed = true;
     Release(child);
   }
+  Unname(n);
   n->inUse = false;
   n->killed = true;
   n->get = nullptr;
@@ -793,7 +807,7 @@ void TweenManager::Release(TweenNode* n) {
 }
 
 int TweenManager::KillAll(Object* object, bool complete) {
-  if (!object) return 0;
+  if (!object || object->tweenRefs_ == 0) return 0;
   ObjectId id = object->Id();
   int killed = 0;
   for (size_t i = 0; i < active_.size(); ++i) {
@@ -860,10 +874,7 @@ TweenHandle TweenHandle::SetRelative(bool relative) const {
   return *this;
 }
 TweenHandle TweenHandle::SetOwner(Object* owner) const {
-  if (auto* n = Configurable(Node(), "SetOwner")) {
-    n->hasOwner = owner != nullptr;
-    n->owner = owner ? owner->Id() : ObjectId{};
-  }
+  if (auto* n = Configurable(Node(), "SetOwner")) m_->Name(n, owner);
   return *this;
 }
 TweenHandle TweenHandle::OnStart(std::function<void()> fn) const {

@@ -157,6 +157,10 @@ class TweenManager {
   void Release(TweenNode* n);
   void Advance(TweenNode* n, float dt);
   bool Alive(const TweenNode* n) const;
+  /// Sets the tween's owner, keeping the objects' counts of the tweens that name them.
+  void Name(TweenNode* n, Object* owner);
+  /// Forgets the tween's owner and target (at its release).
+  void Unname(TweenNode* n);
 
   std::vector<std::unique_ptr<TweenNode>> nodes_;
   std::vector<uint32_t> free_;

@@ -20,8 +20,7 @@ class EffectAutoReturn : public engine::Component {
   static void Reflect(engine::TypeBuilder<EffectAutoReturn>& t);
 
  private:
-  engine::TweenHandle pop_;
-  engine::TweenHandle end_;
+  engine::TweenHandle end_;  // the pop (or the wait) that returns the copy when it ends
 };
 
 }  // namespace game

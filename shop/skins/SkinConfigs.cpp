@@ -40,7 +40,8 @@ template <class Config>
 const auto* CurrentOf(const Config& config) {
   SkinSource* source = config.source.Get();
   SkinData* current = source ? source->GetCurrentData() : nullptr;
-  return config.GetDataById(current ? current->id : std::string());
+  static const std::string none;
+  return config.GetDataById(current ? current->id : none);
 }
 
 }  // namespace

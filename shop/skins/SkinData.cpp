@@ -51,15 +51,36 @@ SkinData* SkinSource::GetDataByIndex(int index) const {
   return listData[size_t(index)].Get();
 }
 
+const std::string& SkinSource::CurrentKey() const {
+  if (currentKey_.empty() || currentKeyOf_ != id) {
+    currentKeyOf_ = id;
+    currentKey_ = id + "_current_profile_id";
+  }
+  return currentKey_;
+}
+
+const std::string& SkinSource::CurrentIdRef(std::string& scratch) const {
+  static const std::string none;
+  const std::string& fallback = defaultData ? defaultData->id : none;
+  if (!Data::IsInitialized()) return fallback;
+  const DataValue* v = Data::Service()->Find(CurrentKey());
+  if (!v) return fallback;
+  if (const std::string* text = std::get_if<std::string>(v)) return *text;
+  scratch = Data::Get<std::string>(CurrentKey(), fallback);  // another kind of value, converted
+  return scratch;
+}
+
 std::string SkinSource::IdCurrent() const {
-  const std::string fallback = defaultData ? defaultData->id : std::string();
+  static const std::string none;
+  const std::string& fallback = defaultData ? defaultData->id : none;
   return Data::IsInitialized() ? Data::Get<std::string>(CurrentKey(), fallback) : fallback;
 }
 
 SkinData* SkinSource::GetCurrentData() {
   SkinData* def = defaultData.Get();
   if (!def) return nullptr;
-  SkinData* stored = GetDataById(IdCurrent());
+  std::string scratch;
+  SkinData* stored = GetDataById(CurrentIdRef(scratch));
   if (stored && (stored == def || stored->IsUnlocked())) return stored;
   if (repairing_) return def;  // a listener reading the current skin during the repair
   // Unknown or locked: the default, unlocked and stored once.

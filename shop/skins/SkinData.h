@@ -78,13 +78,17 @@ class SkinSource : public EntityAsset {
   /// for an unknown or locked id.
   bool SetCurrent(const std::string& skinId);
 
-  std::string CurrentKey() const { return id + "_current_profile_id"; }
+  /// The store key of the current skin's id (made once per asset id).
+  const std::string& CurrentKey() const;
   /// Checks the list and the default (set and listed, else the first entry), each logged.
   void OnLoaded() override;
   static void Reflect(engine::TypeBuilder<SkinSource>& t);
 
  private:
+  /// The stored current id, or the default's, without a copy while the stored value is text.
+  const std::string& CurrentIdRef(std::string& scratch) const;
   bool repairing_ = false;
+  mutable std::string currentKey_, currentKeyOf_;
 };
 
 class KingSkinSource : public SkinSource {

@@ -21,9 +21,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "framework/runner/CallbackList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -34,6 +37,7 @@
 #include "framework/variables/Variables.h"
 #include "scene/elements/BoardElements.h"
 #include "scene/spawn/ObjectSpawn.h"
+#include "support/SceneTest.h"
 #include "support/ShippedStart.h"
 #include "support/ShotFolder.h"
 
@@ -54,6 +58,13 @@ class TestCurtain : public engine::Component, public IBlocker {
     active = false;
   }
 };
+
+engine::Routine CountFrames(int* frames) {
+  for (;;) {
+    ++*frames;
+    co_await engine::WaitForSeconds(0.01f);
+  }
+}
 
 class BoardScene : public ::testing::Test {
  protected:
@@ -199,6 +210,122 @@ TEST_F(BoardScene, EachClearedBrickSoundsAndBurstsAndEachClearPopsTheHaptics) {
   ASSERT_TRUE(m.TrySwap(x1, y1, x2, y2));
   RunUntilIdle();
   EXPECT_TRUE(platform::Haptics::History().empty()) << "no pop with the vibration setting off";
+}
+
+// The view of a cleared brick is kept and handed out again for a later piece. Nothing that
+// referred to the gone piece reaches it any more (its ids, tweens and routines), and the new piece
+// starts as its template made it: full colour, its own layer and order, whole, its collider on.
+TEST_F(BoardScene, AClearedPiecesViewComesBackAsANewPieceThatNothingOfTheOldOneReaches) {
+  StopStream();
+  RunUntilIdle();
+  BoardModel& m = grid->model();
+  // The views on the board before the move; a cleared one leaves its cell as it starts clearing.
+  std::vector<engine::Ref<GamePiece>> before;
+  for (int y = 0; y < m.yDim(); ++y)
+    for (int x = 0; x < m.xDim(); ++x)
+      if (GamePiece* p = grid->GetPiece(x, y)) before.push_back(p);
+  auto clearingView = [&]() -> GamePiece* {
+    for (auto& r : before)
+      if (GamePiece* p = r.Get(); p && p->Clearable() && p->Clearable()->IsBeingCleared()) return p;
+    return nullptr;
+  };
+  auto move = [&] {
+    int x1, y1, x2, y2;
+    if (!m.FindFirstValidSwap(x1, y1, x2, y2)) return m.ShufflePieces(0), false;
+    m.TrySwap(x1, y1, x2, y2);
+    return true;
+  };
+  ASSERT_TRUE(move());
+  GamePiece* old = nullptr;
+  for (int i = 0; i < 120 && !old; ++i) {
+    Frame();
+    old = clearingView();
+  }
+  ASSERT_NE(old, nullptr);
+  engine::GameObject* view = old->gameObject();
+  auto* sprite = view->GetComponent<engine::SpriteRenderer>();
+  auto* collider = view->GetComponent<engine::Collider2D>();
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(collider, nullptr);
+  const engine::ObjectId viewId = view->Id(), pieceId = old->Id(), spriteId = sprite->Id();
+  const int order = sprite->sortingOrder, layer = view->layer;
+  int frames = 0;
+  engine::StartRoutine(old, CountFrames(&frames));
+  engine::TweenHandle drift = engine::Tween::Move(view->transform(), {-5000, 0}, 30);
+  engine::TweenHandle fade = engine::Tween::To<float>(sprite, [&] { return sprite->color.a; },
+                                                     [&](float a) { sprite->color.a = a; }, 0, 30);
+  old->HighlightOn(40);
+  // The board takes moves again while its last breaks play out: the piece goes at its clip's end.
+  for (int i = 0; i < 120 && engine::Object::Resolve(viewId); ++i) Frame();
+  EXPECT_EQ(engine::Object::Resolve(viewId), nullptr);
+  EXPECT_EQ(engine::Object::Resolve(pieceId), nullptr);
+  EXPECT_EQ(engine::Object::Resolve(spriteId), nullptr);
+  Frame();
+  EXPECT_FALSE(drift.IsActive());
+  EXPECT_FALSE(fade.IsActive());
+  const int framesThen = frames;
+  Run(0.2f);
+  EXPECT_EQ(frames, framesThen) << "the gone piece's routine still runs";
+
+  GamePiece* back = nullptr;
+  int bx = -1, by = -1;
+  for (int round = 0; round < 40 && !back; ++round) {
+    for (int y = 0; y < m.yDim() && !back; ++y)
+      for (int x = 0; x < m.xDim() && !back; ++x)
+        if (GamePiece* p = grid->GetPiece(x, y); p && p->gameObject() == view) back = p, bx = x, by = y;
+    if (!back) {
+      move();
+      RunUntilIdle();
+    }
+  }
+  ASSERT_NE(back, nullptr) << "the view was never used again";
+  Run(0.5f);  // landed and closed
+  EXPECT_EQ(back->Handle(), m.At(bx, by));
+  EXPECT_EQ(back->X(), bx);
+  EXPECT_EQ(back->Y(), by);
+  EXPECT_TRUE(view->activeInHierarchy());
+  EXPECT_EQ(view->layer, layer);
+  EXPECT_EQ(sprite->sortingOrder, order);
+  EXPECT_EQ(sprite->color.a, 1.0f);
+  EXPECT_EQ(sprite->sprite.Get(), grid->SpriteOf(m.Get(back->Handle())->color));
+  EXPECT_EQ(view->transform().localScale(), engine::Vec2(1, 1));
+  const engine::Vec2 at = view->transform().position(), want = grid->GetWorldPosition(bx, by);
+  EXPECT_NEAR(at.x, want.x, 0.5f);
+  EXPECT_NEAR(at.y, want.y, 0.5f);
+  EXPECT_TRUE(collider->enabled());
+  std::vector<engine::Collider2D*> hits;
+  E().physics().OverlapPoint(at, hits);
+  EXPECT_NE(std::find(hits.begin(), hits.end(), collider), hits.end()) << "the physics world does not find the brick";
+}
+
+// A piece's collider list is found once and again only when the object's parts or their ids
+// change; it always names exactly the object's colliders.
+class PieceCollidersTest : public testsupport::SceneTest {
+ protected:
+  PieceCollidersTest() : SceneTest("colliders") {}
+};
+
+TEST_F(PieceCollidersTest, NameExactlyTheObjectsCollidersAsItsPartsAndIdsChange) {
+  engine::GameObject* o = scene->CreateObject("piece");
+  auto* box = o->AddComponent<engine::BoxCollider2D>();
+  PieceColliders cols;
+  for (int i = 0; i < 3; ++i) cols.SetEnabled(o, i % 2 == 0);
+  EXPECT_EQ(cols.Of(o), std::vector<engine::Collider2D*>{box});
+  auto* circle = o->AddComponent<engine::CircleCollider2D>();
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  box->ReissueId();  // a kept view's parts get new ids
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  circle->ReissueId();
+  cols.Renamed(o);  // as the board tells a kept view
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, circle}));
+  engine::Destroy(circle);
+  Frames(1);
+  auto* other = o->AddComponent<engine::CircleCollider2D>();
+  cols.Renamed(o);  // the same count of parts, but not the same collider
+  EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, other}));
+  cols.SetEnabled(o, false);
+  EXPECT_FALSE(box->enabled());
+  EXPECT_FALSE(circle->enabled());
 }
 
 TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {

@@ -297,6 +297,40 @@ TEST_F(TweenTest, KillAllByOwnerOrTargetAndKillWithComplete) {
   EXPECT_EQ(completed, 1);
 }
 
+// KillAll skips objects no tween names; the count behind that must follow owners that change,
+// tweens that end and objects given a new id.
+TEST_F(TweenTest, KillAllFollowsOwnersThatChangeTweensThatEndAndObjectsGivenANewId) {
+  GameObject* a = scene->CreateObject("a");
+  GameObject* b = scene->CreateObject("b");
+  TweenHandle moved = Tween::DelayedCall(a, 1, [] {}).SetOwner(b);
+  EXPECT_EQ(Tween::KillAll(a), 0);
+  EXPECT_EQ(Tween::KillAll(b), 1);
+  EXPECT_FALSE(moved.IsActive());
+
+  Tween::Move(tr, {1, 0}, 0.1f);
+  Frames(10);  // ended and released
+  EXPECT_EQ(engine.tweens().ActiveCount(), 0u);
+  Tween::Move(tr, {2, 0}, 1);
+  EXPECT_EQ(Tween::KillAll(go), 1) << "a tween after an ended one is still found";
+
+  // A new id: the tweens of the old one stop at the next tick without touching the object.
+  tr.SetLocalPosition({0, 0});
+  int killed = 0;
+  TweenHandle old = Tween::Move(tr, {5, 0}, 1).OnKill([&] { ++killed; });
+  const ObjectId before = go->Id();
+  go->ReissueId();
+  EXPECT_NE(go->Id(), before);
+  EXPECT_EQ(Object::Resolve(before), nullptr);
+  EXPECT_EQ(Object::Resolve(go->Id()), go);
+  EXPECT_EQ(Tween::KillAll(go), 0) << "no tween names the new id";
+  Frames(2);
+  EXPECT_FALSE(old.IsActive());
+  EXPECT_EQ(killed, 1);
+  EXPECT_EQ(tr.position(), Vec2(0, 0));
+  Tween::Move(tr, {1, 0}, 1);
+  EXPECT_EQ(Tween::KillAll(go), 1);
+}
+
 TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
   tr.SetLocalPosition({0, 0});
   TweenHandle h = Tween::Move(tr, {1, 0}, 0.5f).SetEase(Ease::Linear);

@@ -26,12 +26,17 @@ void ParticleEmitter::Emit(const Settings& s, int n, engine::Vec2 at) {
 }
 
 void ParticleEmitter::Step(const Settings& s, float dt, engine::Vec2 at) {
+  // Every particle ages by the same step and new ones join at the back, so the buffer is ordered
+  // oldest first and the expired ones are always at its front.
+  size_t expired = 0;
+  const float fall = s.gravity * dt;
   for (Particle& p : particles_) {
     p.age += dt;
-    p.vel.y -= s.gravity * dt;
+    if (p.age >= s.lifetime) ++expired;
+    p.vel.y -= fall;
     p.pos = p.pos + p.vel * dt;
   }
-  std::erase_if(particles_, [&s](const Particle& p) { return p.age >= s.lifetime; });
+  if (expired) particles_.erase(particles_.begin(), particles_.begin() + std::ptrdiff_t(expired));
   if (!playing_ || !(s.rateOverTime > 0)) return;
   carry_ += s.rateOverTime * dt;
   const int n = int(carry_);
