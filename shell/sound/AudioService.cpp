@@ -95,7 +95,7 @@ bool AudioService::PassesRepeatGuard(engine::AudioClip* clip) {
   return true;
 }
 
-void AudioService::Start(AudioComponent* player, SoundData* sound) {
+void AudioService::StartPlayer(AudioComponent* player, SoundData* sound) {
   completedSubs_[player] = player->OnCompleted.Add(PlayerCb::Bind<&AudioService::OnPlayerCompleted>(this));
   activeAudios.push_back(player);
   soundOfPlayer_[player] = sound;
@@ -113,7 +113,7 @@ void AudioService::PlaySound(SoundData* sound) {
   AudioComponent* player = Rent();
   if (!player) return;
   player->Play(clip, sound->Loop(), sound->Volume(), sound->TimeDelayPlay());
-  Start(player, sound);
+  StartPlayer(player, sound);
 }
 
 void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
@@ -123,7 +123,7 @@ void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
   AudioComponent* player = Rent();
   if (!player) return;
   player->Play(clip, false, 1, 0);
-  Start(player, nullptr);
+  StartPlayer(player, nullptr);
 }
 
 void AudioService::OnPlayerCompleted(AudioComponent* player) {
