@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/core/Math.h"
 #include "engine/reflect/Registry.h"
 
@@ -29,7 +31,13 @@ void AudioClip::OnLoaded() {
 void AudioClip::Generate() {
   samples_.clear();
   if (!generated()) return;
-  const size_t n = size_t(std::max(0.0f, duration) * kSampleRate + 0.5f);
+  float seconds = std::max(0.0f, duration);  // a NaN reads as 0
+  if (seconds > kMaxGeneratedSeconds) {
+    spdlog::warn("[AudioClip] '{}': a generated tone of {} s is longer than {} s; cut to {} s", key(), duration,
+                 kMaxGeneratedSeconds, kMaxGeneratedSeconds);
+    seconds = kMaxGeneratedSeconds;
+  }
+  const size_t n = size_t(seconds * kSampleRate + 0.5f);
   samples_.resize(n);
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> noise(-1.0f, 1.0f);

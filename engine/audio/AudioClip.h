@@ -20,6 +20,9 @@ enum class Waveform : uint8_t { Sine, Square, Triangle, Noise };
 class AudioClip : public Asset {
  public:
   static constexpr int kSampleRate = 44100;
+  /// The longest generated tone: the tones are short effects, and a clip file asking for hours of
+  /// samples would stall the load and take the memory.
+  static constexpr float kMaxGeneratedSeconds = 10;
 
   std::string path;                 // content-relative file; empty: a generated tone
   Waveform waveform = Waveform::Sine;

@@ -1,6 +1,7 @@
 // Remote configuration values, the realtime ingest's settings, the cloud copy of progress and the
 // program's pointer scripts.
 #include <cmath>
+#include <limits>
 
 #include "app/InputScript.h"
 #include "engine/input/Input.h"
@@ -92,7 +93,8 @@ int InputScript(const uint8_t* data, size_t size) {
     script.Feed(frame / 60.0, input);
     input.EndFrame();
   }
-  script.Feed(1e300, input);
+  // Any finite time is a line's time, however far off: the largest double is past every line.
+  script.Feed(std::numeric_limits<double>::max(), input);
   Expect(script.Done(), "a script fed past its last event is done");
   return 0;
 }

@@ -138,7 +138,7 @@ void FaceBookProvider::LoginAsync(CancellationToken cancel, LoginDone done) {
 
 void FaceBookProvider::StartLogin(CancellationToken cancel, LoginDone finish) {
   auto state = std::make_shared<std::pair<uint64_t, int>>(0, 0);  // timer, cancel handle
-  auto settle = [this, cancel, state, finish](LoginMetadataPtr result) {
+  auto settle = [cancel, state, finish](LoginMetadataPtr result) {
     platform::Dispatch::Cancel(state->first);
     if (cancel) cancel->RemoveOnCancel(state->second);
     finish(std::move(result));

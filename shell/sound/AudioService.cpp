@@ -97,7 +97,7 @@ bool AudioService::PassesRepeatGuard(engine::AudioClip* clip) {
   return true;
 }
 
-void AudioService::Start(AudioComponent* player, SoundData* sound) {
+void AudioService::StartPlayer(AudioComponent* player, SoundData* sound) {
   PlayerEntry& e = players_[player];
   if (e.player != player->Id()) {
     e.player = player->Id();
@@ -120,7 +120,7 @@ void AudioService::PlaySound(SoundData* sound) {
   AudioComponent* player = Rent();
   if (!player) return;
   player->Play(clip, sound->Loop(), sound->Volume(), sound->TimeDelayPlay());
-  Start(player, sound);
+  StartPlayer(player, sound);
 }
 
 void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
@@ -130,7 +130,7 @@ void AudioService::PlaySoundOneShot(engine::AudioClip* clip) {
   AudioComponent* player = Rent();
   if (!player) return;
   player->Play(clip, false, 1, 0);
-  Start(player, nullptr);
+  StartPlayer(player, nullptr);
 }
 
 void AudioService::OnPlayerCompleted(AudioComponent* player) {

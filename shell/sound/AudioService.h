@@ -72,7 +72,7 @@ class AudioService : public SceneEntity {
   AudioComponent* Rent();
   void Return(AudioComponent* player);
   AudioComponent* CreatePlayer();
-  void Start(AudioComponent* player, SoundData* sound);
+  void StartPlayer(AudioComponent* player, SoundData* sound);
   std::vector<AudioComponent*> PlayersOf(SoundData* sound) const;
 
   std::vector<AudioComponent*> idle_;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/Audio.h"
@@ -98,6 +99,22 @@ TEST_F(AudioTest, GeneratedToneHasItsLengthEnvelopeAndVolume) {
     EXPECT_GT(peak, 10000);
     EXPECT_EQ(clip.ToWav().size(), 44 + clip.samples().size() * 2);
   }
+}
+
+TEST_F(AudioTest, AGeneratedToneAskingForHoursIsCutToTheLongestTone) {
+  // A clip file is content a modder or a damaged download can change: a duration of hours (or one
+  // beyond a float's range) once asked for that many samples at load.
+  for (float duration : {628.5f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(duration);
+    AudioClip clip;
+    clip.duration = duration;
+    clip.Generate();
+    EXPECT_FLOAT_EQ(clip.length(), AudioClip::kMaxGeneratedSeconds);
+  }
+  AudioClip nan;
+  nan.duration = std::numeric_limits<float>::quiet_NaN();
+  nan.Generate();
+  EXPECT_TRUE(nan.samples().empty());
 }
 
 TEST_F(AudioTest, SourcePlaysOnAwakeAndStopsItsLoopWhenDisabled) {
