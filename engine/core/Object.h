@@ -72,11 +72,10 @@ class Ref {
   bool operator==(const Ref&) const = default;
 
  private:
-  friend class TweenManager;
   ObjectId id_;
-  // Tweens naming this object as owner or target (kept by the tween manager; killing the tweens
-  // of an object with none then costs nothing).
-  uint32_t tweenRefs_ = 0;
 };
+// A Ref is its id alone: a callback holding `this` and a Ref fits std::function's own room, so
+// handing one to a tween or an event allocates nothing.
+static_assert(sizeof(Ref<Object>) == sizeof(ObjectId));
 
 }  // namespace engine

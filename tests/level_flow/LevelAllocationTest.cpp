@@ -7,10 +7,6 @@
 // Not listed: levels 4 and 6, whose window still meets a pool's first growth (level 4's eleventh
 // sound player at once, level 6's next rising text), and level 9, whose dark king keeps adding objects
 // to the field while nobody plays, so its stream never settles and new copies are made all along.
-// Nor levels 5 and 10, whose shots still allocate when they fall in the window: level 5's bot fires
-// when the bullet bar its matches filled is full, and its tokens jump to the bar through callbacks
-// too big for std::function's own room; level 10's boss shoots on its own clock, each shot a tween
-// with a callback of the same size and a growing aim list.
 #include "AllocationCounter.h"
 #include "ShippedLevelSupport.h"
 #include "board/BoardAutoplay.h"
@@ -68,7 +64,7 @@ TEST_P(LevelAllocationTest, SteadyFramesAllocateNothing) {
   EXPECT_EQ(LogCount("[error]"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAllocationTest, ::testing::Values(1, 2, 3, 7, 8),
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelAllocationTest, ::testing::Values(1, 2, 3, 5, 7, 8, 10),
                          [](const ::testing::TestParamInfo<int>& p) { return "Level" + std::to_string(p.param); });
 
 }  // namespace
