@@ -325,7 +325,7 @@ TEST_F(PieceCollidersTest, NameExactlyTheObjectsCollidersAsItsPartsAndIdsChange)
   EXPECT_EQ(cols.Of(o), (std::vector<engine::Collider2D*>{box, other}));
   cols.SetEnabled(o, false);
   EXPECT_FALSE(box->enabled());
-  EXPECT_FALSE(circle->enabled());
+  EXPECT_FALSE(other->enabled());
 }
 
 TEST_F(BoardScene, AutoplayKeepsMakingMatchesAndALeavingItemFalls) {
