@@ -266,7 +266,10 @@ void World::Sweep() {
           break;
         }
     }
-    std::vector<PendingDestroy> objs;
+    // The batch takes the queue and the queue the spare storage, as the starts do, so a frame
+    // that retires or destroys objects (cleared pieces) grows no new queue.
+    std::vector<PendingDestroy> objs = std::move(destroySpare_);
+    objs.clear();
     objs.swap(destroyObjects_);
     for (const PendingDestroy& d : objs) {
       auto* o = static_cast<GameObject*>(Object::Resolve(d.id));
@@ -274,6 +277,8 @@ void World::Sweep() {
       if (d.keep && d.keep(d.context, o)) continue;
       DestroyNow(o);
     }
+    objs.clear();
+    if (objs.capacity() > destroySpare_.capacity()) destroySpare_ = std::move(objs);
   }
   for (size_t i = 0; i < scenes_.size();) {
     Scene* s = scenes_[i].get();

@@ -92,6 +92,7 @@ class World {
   };
   void DestroyNow(GameObject* o);
   std::vector<PendingDestroy> destroyObjects_;
+  std::vector<PendingDestroy> destroySpare_;  // storage of the last batch of destructions, reused
   std::vector<ObjectId> destroyComponents_;
   World* previous_ = nullptr;
 };
